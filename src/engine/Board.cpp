@@ -1,0 +1,57 @@
+// The board: the pool of piece objects, their slots, landing and the reset of a game.
+#include "Game.h"
+
+#include <utility>
+
+namespace vostral {
+
+TGame::TGame(TGameHost& host) : Host(host) {
+    // Falling objects first, then the grid, then the next pair, all owned by this game.
+    std::size_t next = 0;
+    for (auto& object : Pool)
+        object.Owner = this;
+    for (auto& slot : Falling)
+        slot = &Pool[next++];
+    for (auto& column : Cells)
+        for (auto& cell : column)
+            cell = &Pool[next++];
+    for (auto& slot : Nexts)
+        slot = &Pool[next++];
+    InitMoves();
+}
+
+void TGame::SwapChara(TChara*& a, TChara*& b) {
+    std::swap(a, b);
+}
+
+// The falling object of slot i lands in the cell it occupies; the cell's empty object takes
+// its place in the slot and keeps its coordinates.
+void TGame::FixChara(int i) {
+    TChara*& slot = Falling[i];
+    SwapChara(Cells[slot->X][slot->Y], slot);
+    slot->Kind = Empty;
+}
+
+void TGame::InitBoard() {
+    Random.Seed(static_cast<std::uint64_t>(Host.WallClock().Seconds));
+    for (int x = 0; x < GridSize; ++x) {
+        for (int y = 0; y < GridSize; ++y) {
+            TChara& cell = *Cells[x][y];
+            cell.X = x;
+            cell.Y = y;
+            cell.Remove = cell.Target = cell.Taker = cell.Taken = false;
+            // Columns 0 and 10 and the floor row 10 are walls; row 0 is the hidden entry row.
+            cell.Kind = (x < 1 || x > 9 || y > 9) ? Wall : Empty;
+        }
+    }
+    for (TChara* slot : Falling)
+        slot->Kind = Empty;
+    Point = 0;
+    edPoint.SetNumber(0);
+    ggJama.SetProgress(0);
+    PlayTime = 0;
+    SetLevel(1);
+    LastTime = Host.MonotonicMs();
+}
+
+} // namespace vostral

@@ -1,0 +1,154 @@
+// The game cycle: one timer tick advances the clocks, the level and one step of the state
+// machine; the start, pause and cancel commands; the end of a game.
+#include "Game.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vostral {
+
+std::int32_t TGame::ReadClock() {
+    const std::int64_t now = Host.MonotonicMs();
+    const std::int64_t elapsed = now - LastTime;
+    LastTime = now;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(elapsed, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+// The pair falls one pixel per FallWait ms under control; released halves and obstruction
+// rows fall twice as fast.
+int TGame::FallInterval() const {
+    return State == 2 ? FallWait : std::max(1, FallWait / 2);
+}
+
+void TGame::TimerTimer() {
+    if (State == 0) {
+        Timer.Enabled = false;
+        return;
+    }
+    // The credits and the name entry stand outside play time: no clock, music or redraw.
+    if (State != 9 && State != 10) {
+        Host.KeepMusicAlive();
+        const std::int32_t elapsed = ReadClock();
+        PlayTime += elapsed;
+        edTime.SetNumber(PlayTime / 1000);
+        FallCount += elapsed;
+        JamaCount += elapsed;
+        TurnCount += elapsed;
+        if (TurnCount >= TurnWait) {
+            TurnJama();
+            TurnCount %= TurnWait;
+        }
+        // One level more for every full minute; stage n starts at level n.
+        const int base = (Stage >= 1 && Stage <= 10) ? Stage : 1;
+        SetLevel(PlayTime / 60000 + base);
+        Host.DrawBoard();
+    }
+
+    switch (State) {
+    case 1:
+        Timer.Interval = 100;
+        if (ggJama.Progress() >= TGauge::Max)
+            DropJama();
+        else
+            NextPair();
+        FallCount = 0;
+        JamaCount = 0;
+        break;
+    case 2:
+    case 3:
+        // Only time spent while a pair falls fills the gauge.
+        if (JamaCount >= JamaWait) {
+            ggJama.SetProgress(ggJama.Progress() + JamaCount / JamaWait);
+            JamaCount %= JamaWait;
+        }
+        [[fallthrough]];
+    case 4: {
+        const int interval = FallInterval();
+        if (FallCount >= interval) {
+            FallCharas(FallCount / interval + (FastDrop ? FastDropBonus : 0));
+            FallCount %= interval;
+        }
+        break;
+    }
+    case 5:
+        // Promotion, capture scan and removal follow each other every half second.
+        Timer.Interval = 500;
+        PromoteCharas();
+        break;
+    case 6:
+        CheckTake();
+        break;
+    case 7:
+        RemoveTaken();
+        break;
+    case 8:
+        StageClear();
+        break;
+    case 9:
+        ScrollEnding();
+        break;
+    case 10:
+        EntryHiScore();
+        break;
+    default:
+        break;
+    }
+}
+
+void TGame::SetLevel(int level) {
+    if (level == Level) return;
+    Level = level;
+    edLevel.SetNumber(level);
+    FallWait = std::max(1, 75 / level);
+    JamaWait = std::max(1, 1000 / level);
+    TurnWait = 1000;
+}
+
+void TGame::mnStartClick() {
+    if (State != 0) return;
+    TotalPoint = 0;
+    TotalTime = 0;
+    StartStage = Stage;
+    LoadStage(Stage);
+    Host.DrawBoard();
+    State = 1;
+    Timer.Enabled = true;
+}
+
+void TGame::mnPauseClick() {
+    if (State == 0) return;
+    Timer.Enabled = !Timer.Enabled;
+    Host.PauseResumeMusic();
+    // Time spent paused counts neither as play time nor towards falling, gauge or turning.
+    LastTime = Host.MonotonicMs();
+}
+
+void TGame::mnGameCancelClick() {
+    // In State 10 the game is already over and its result waits for the ranking; ending it
+    // again would count its score twice.
+    if (State == 0 || State == 10) return;
+    GameOver();
+    InitBoard();
+    Host.DrawBoard();
+}
+
+void TGame::GameOver() {
+    Timer.Enabled = false;
+    Host.StopMusic();
+    TMessageText text;
+    text << Point << " 点でした";
+    Host.ShowMessage("ゲームオーバー", text.View());
+    TotalPoint += Point;
+    TotalTime += PlayTime;
+    if (StartStage == 0) {
+        // The next tick ranks the result.
+        State = 10;
+        Timer.Enabled = true;
+    } else {
+        State = 0;
+        ShowHiScore(1);
+    }
+}
+
+} // namespace vostral

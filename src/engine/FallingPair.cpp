@@ -1,0 +1,184 @@
+// The falling pair: its entry, the keys that move and turn it, and the fall step with the
+// lock delay and landing, which also carries the obstruction pieces of a drop.
+#include "Game.h"
+#include "VirtualKeys.h"
+
+namespace vostral {
+
+namespace {
+
+// r from 0 to 19: a king 1 in 20, gold, silver, knight and lance 2 in 20 each, rook and
+// bishop 1 in 20 each, and a pawn for the other 9.
+int PieceTypeFor(int r) {
+    return (r == 1 || r == 11 || r >= 13) ? 7 : r / 2;
+}
+
+int TurnFacing(int dir, int delta) {
+    dir += delta;
+    if (dir < 0) dir += 8;
+    if (dir > 7) dir -= 8;
+    return dir;
+}
+
+} // namespace
+
+void TGame::RollNextPiece(int i) {
+    TChara& piece = *Nexts[i];
+    piece.X = i + 1;
+    piece.Y = 1;
+    piece.Offset = 0;
+    piece.Lock = 0;
+    piece.Kind = Piece;
+    piece.Remove = false;
+    piece.Target = false;
+    piece.Type = PieceTypeFor(Random.Draw(20));
+    piece.Dir = 2 * Random.Draw(4);
+}
+
+void TGame::NextPair() {
+    if (Cells[5][0]->Kind != Empty || Cells[6][0]->Kind != Empty) {
+        GameOver();
+        return;
+    }
+    for (int i = 0; i < NextSlots; ++i) {
+        SwapChara(Falling[i], Nexts[i]);
+        Falling[i]->X = 5 + i;
+        Falling[i]->Y = 0;
+        RollNextPiece(i);
+    }
+    // The very first turn after the program starts finds the next pair still empty: the pair
+    // just rolled waits for the next tick.
+    if (Falling[0]->Kind == Piece) State = 2;
+}
+
+void TGame::FormKeyDown(int key) {
+    if (key == VirtualKey::Down || key == VirtualKey::Numpad2) FastDrop = true;
+    if (State != 2) return;
+
+    TChara& a = *Falling[0];
+    TChara& b = *Falling[1];
+    // Side moves test both halves against the grid only; the partner is not in it.
+    const auto slide = [&](int dir, int dx) {
+        if (a.Neighbor(dir)->Kind != Empty || b.Neighbor(dir)->Kind != Empty) return;
+        a.X += dx;
+        b.X += dx;
+        a.Lock = 0;
+        b.Lock = 0;
+    };
+    switch (key) {
+    case VirtualKey::Left:
+    case VirtualKey::Numpad4:
+        slide(4, -1);
+        break;
+    case VirtualKey::Right:
+    case VirtualKey::Numpad6:
+        slide(0, +1);
+        break;
+    case VirtualKey::Up:
+    case VirtualKey::Z:
+    case VirtualKey::Numpad5:
+        RotatePair(+2);
+        break;
+    case VirtualKey::X:
+    case VirtualKey::Numpad8:
+        RotatePair(-2);
+        break;
+    default:
+        break;
+    }
+}
+
+void TGame::FormKeyUp(int key) {
+    if (key == VirtualKey::Down || key == VirtualKey::Numpad2) FastDrop = false;
+}
+
+void TGame::RotatePair(int delta) {
+    TChara& a = *Falling[0];
+    TChara& b = *Falling[1];
+
+    int side = 6; // where B lies as seen from A
+    if (a.X < b.X)
+        side = 0;
+    else if (a.Y > b.Y)
+        side = 2;
+    else if (a.X > b.X)
+        side = 4;
+    const int turned = TurnFacing(side, delta);
+
+    const TChara* target = a.Neighbor(turned);
+    if (target->Kind == Empty) {
+        b.X = target->X;
+        b.Y = target->Y;
+    } else if (turned == 0 || turned == 4) {
+        // Kick: A steps away from the blocked side and B takes A's former cell.
+        const int away = turned == 0 ? 4 : 0;
+        if (a.Neighbor(away)->Kind != Empty) return;
+        b.X = a.X;
+        b.Y = a.Y;
+        a.X += away == 0 ? 1 : -1;
+    } else {
+        return; // no vertical kick
+    }
+    a.Dir = TurnFacing(a.Dir, delta);
+    b.Dir = TurnFacing(b.Dir, delta);
+    a.Lock = 0;
+    b.Lock = 0;
+}
+
+void TGame::FallCharas(int step) {
+    TChara& a = *Falling[0];
+    TChara& b = *Falling[1];
+
+    // The upper half of an upright pair rests with its lower half: the cell below it is its
+    // partner's, which the grid shows as empty.
+    int support = -1;
+    if (a.X == b.X) {
+        if (a.Y == b.Y - 1 && b.Neighbor(6)->Kind != Empty)
+            support = 0;
+        else if (b.Y == a.Y - 1 && a.Neighbor(6)->Kind != Empty)
+            support = 1;
+    }
+
+    bool any = false;
+    for (int i = 0; i < FallingSlots; ++i) {
+        TChara& p = *Falling[i];
+        if (p.Kind == Empty) continue;
+        any = true;
+        if (p.Offset < -step) {
+            p.Offset += step;
+            p.Lock = 0;
+        } else if (p.Neighbor(6)->Kind == Empty && i != support) {
+            p.Offset += step; // on into the cell below
+            p.Lock = 0;
+        } else if (State == 2 && p.Lock < LockDelay) {
+            p.Lock += step;
+        } else {
+            p.Offset = 0;
+            if (State == 2) State = 3;
+            FixChara(i);
+        }
+    }
+    if (!any) {
+        // Everything landed in an earlier call: resolve promotion and captures next.
+        Host.PlaySound(TSound::Ochi);
+        ChainRate = 1;
+        State = 5;
+        return;
+    }
+    // During the lock delay both halves are held exactly in their cells.
+    if (State == 2 && (a.Lock > 0 || b.Lock > 0)) {
+        a.Offset = 0;
+        b.Offset = 0;
+        return;
+    }
+    // A piece moves at most one cell per call; the rest of the step is dropped.
+    for (TChara* p : Falling) {
+        if (p->Offset > 0) {
+            p->Y += 1;
+            p->Offset -= CellPitch;
+            if (p->Offset > 0) p->Offset = 0;
+        }
+    }
+}
+
+} // namespace vostral

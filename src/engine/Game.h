@@ -1,0 +1,169 @@
+// The game itself: the board of 132 piece objects, the timer-driven cycle and every rule of
+// play. It has no toolkit: the world reaches it through TGameHost, and the controls it writes
+// are plain models that the window mirrors.
+#pragma once
+
+#include "Controls.h"
+#include "GameHost.h"
+#include "Random.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vostral {
+
+class TGame {
+public:
+    // A cell of the grid, a falling piece or a piece of the next pair. The 132 objects are made
+    // with the game and only ever change places; nothing is created or copied during play.
+    struct TChara {
+        explicit TChara(TGame* owner = nullptr) : Owner(owner) {}
+        TChara(const TChara&) = delete;
+        TChara& operator=(const TChara&) = delete;
+
+        // The grid object next to this object's cell in absolute direction dir (0 right, then
+        // counter-clockwise in 45 degree steps), wrapping around the grid's edges; any other
+        // dir gives the object itself.
+        TChara* Neighbor(int dir) const;
+        void Promote();
+
+        TGame* Owner;
+        std::uint8_t Kind = 0; // 0 empty, 1 piece, 2 obstruction piece, 3 wall
+        std::int32_t X = 0;
+        std::int32_t Y = 0;
+        std::int32_t Offset = 0; // drawn -Offset pixels above its cell while falling
+        std::int32_t Lock = 0;   // lock delay of the controlled pair, in pixels of fall
+        std::int32_t Type = 0;
+        std::int32_t Dir = 0; // 0 up, 2 left, 4 down, 6 right
+        bool Remove = false;
+        bool Taken = false;
+        bool Taker = false;
+        bool Target = false;
+    };
+
+    static constexpr int GridSize = 11; // columns and rows 0..10; 1..9 are visible
+    static constexpr int FallingSlots = 9;
+    static constexpr int NextSlots = 2;
+    static constexpr int CellPitch = 35; // pixels between two rows
+    static constexpr int LockDelay = 35; // pixels of fall a blocked pair may still wait
+    static constexpr int FastDropBonus = 7;
+
+    enum TKind : std::uint8_t { Empty = 0, Piece = 1, Obstruction = 2, Wall = 3 };
+
+    explicit TGame(TGameHost& host);
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    // Board.
+    static void SwapChara(TChara*& a, TChara*& b);
+    void FixChara(int i);
+    void InitBoard();
+
+    // Game cycle.
+    void TimerTimer();
+    void SetLevel(int level);
+    void mnStartClick();
+    void mnPauseClick();
+    void mnGameCancelClick();
+    void GameOver();
+
+    // Falling pair.
+    void NextPair();
+    void FormKeyDown(int key);
+    void FormKeyUp(int key);
+    void RotatePair(int delta);
+    void FallCharas(int step);
+
+    // Steps of the cycle that the rules of capture, obstruction pieces, stages, credits and
+    // records complete.
+    void InitMoves();
+    void PromoteCharas();
+    void CheckTake();
+    void RemoveTaken();
+    void DropJama();
+    void TurnJama();
+    void LoadStage(int index);
+    void StageClear();
+    void ScrollEnding();
+    void EntryHiScore();
+    void ShowHiScore(int mode);
+
+    // The pieces, in slots. Cells is indexed [X][Y].
+    std::array<TChara*, FallingSlots> Falling{};
+    std::array<std::array<TChara*, GridSize>, GridSize> Cells{};
+    std::array<TChara*, NextSlots> Nexts{};
+
+    // Game cycle.
+    std::uint8_t State = 0;
+    std::int32_t Level = 0;
+    std::int32_t FallWait = 1;
+    std::int32_t JamaWait = 1;
+    std::int32_t TurnWait = 1000;
+    std::int64_t LastTime = 0; // monotonic milliseconds of the previous clock reading
+    std::int32_t PlayTime = 0;
+    std::int32_t FallCount = 0;
+    std::int32_t JamaCount = 0;
+    std::int32_t TurnCount = 0;
+    std::int32_t Point = 0;
+    std::int32_t TotalPoint = 0;
+    std::int32_t TotalTime = 0;
+    std::int32_t ChainRate = 1;
+    bool FastDrop = false;
+    std::int32_t Stage = 0;
+    std::int32_t StartStage = 0;
+
+    // The controls the game writes.
+    TDisplay edPoint{"0"};
+    TDisplay edLevel{"1"};
+    TDisplay edTime{"0"};
+    TGauge ggJama;
+    TTimerModel Timer;
+
+    TRandom Random;
+
+private:
+    // Milliseconds since the previous reading; never negative, even if the host's clock is.
+    std::int32_t ReadClock();
+    void RollNextPiece(int i);
+    int FallInterval() const;
+
+    TGameHost& Host;
+    // The pool that the slots point into: 9 falling, 121 grid and 2 next objects.
+    std::array<TChara, FallingSlots + GridSize * GridSize + NextSlots> Pool;
+};
+
+inline TGame::TChara* TGame::TChara::Neighbor(int dir) const {
+    const auto& cells = Owner->Cells;
+    const auto right = [&](int x, int y) { return cells[x < 10 ? x + 1 : 0][y]; };
+    const auto up = [&](int x, int y) { return cells[x][y > 0 ? y - 1 : 10]; };
+    const auto left = [&](int x, int y) { return cells[x > 0 ? x - 1 : 10][y]; };
+    const auto down = [&](int x, int y) { return cells[x][y < 10 ? y + 1 : 0]; };
+    TChara* step = nullptr;
+    switch (dir) {
+    case 0:
+        return right(X, Y);
+    case 2:
+        return up(X, Y);
+    case 4:
+        return left(X, Y);
+    case 6:
+        return down(X, Y);
+    // A diagonal is two orthogonal steps, the second from the first cell's own coordinates.
+    case 1:
+        step = right(X, Y);
+        return up(step->X, step->Y);
+    case 3:
+        step = left(X, Y);
+        return up(step->X, step->Y);
+    case 5:
+        step = left(X, Y);
+        return down(step->X, step->Y);
+    case 7:
+        step = right(X, Y);
+        return down(step->X, step->Y);
+    default:
+        return const_cast<TChara*>(this);
+    }
+}
+
+} // namespace vostral

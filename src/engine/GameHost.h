@@ -1,0 +1,50 @@
+// The engine's only window on the world. The Qt window implements it for play, vostral-sim
+// for scenarios, the tests with small fakes. Every call comes from the one thread that drives
+// the engine, inside a tick, a key event or a command.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vostral {
+
+// The wall clock as the game reads it: whole seconds since the Unix epoch (UTC) and the
+// milliseconds within that second. It seeds the piece generator and dates the records.
+struct TWallClock {
+    std::int64_t Seconds = 0;
+    int Milliseconds = 0;
+};
+
+enum class TSound : std::uint8_t {
+    Ochi, // every falling piece has landed
+    Tori, // a removal step took pieces off the board
+    Jama, // a row of obstruction pieces starts to drop
+};
+
+class TGameHost {
+public:
+    virtual TWallClock WallClock() = 0;
+    // A clock that never runs backwards, in milliseconds; the game measures play time with it.
+    virtual std::int64_t MonotonicMs() = 0;
+
+    // Compose and show a frame from the engine's current state.
+    virtual void DrawBoard() = 0;
+    // A modal box with one OK button; returns when the player has closed it.
+    virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
+    // Opens the name dialog with this title and returns the dialog's text afterwards: what the
+    // player confirmed, or after a cancel the name last confirmed in this run (or "").
+    virtual std::string EnterName(std::string_view title) = 0;
+
+    virtual void PlaySound(TSound sound) = 0;
+    // Starts the tune again if it is not playing (it loops this way).
+    virtual void KeepMusicAlive() = 0;
+    virtual void StopMusic() = 0;
+    // A playing tune pauses, a paused one resumes.
+    virtual void PauseResumeMusic() = 0;
+
+protected:
+    ~TGameHost() = default;
+};
+
+} // namespace vostral

@@ -1,0 +1,39 @@
+// A host for engine unit tests: a clock the test sets, and a record of what the engine asked.
+#pragma once
+
+#include "GameHost.h"
+
+#include <string>
+#include <vector>
+
+namespace vostral::test {
+
+class TFakeHost final : public TGameHost {
+public:
+    std::int64_t ClockMs = 1'000'000'000;
+    int Frames = 0;
+    int MusicKeptAlive = 0;
+    int MusicStopped = 0;
+    int MusicToggled = 0;
+    std::vector<std::string> Messages; // "caption | text"
+    std::vector<TSound> Sounds;
+    std::vector<std::string> NameTitles;
+    std::string NameAnswer;
+
+    TWallClock WallClock() override { return {ClockMs / 1000, static_cast<int>(ClockMs % 1000)}; }
+    std::int64_t MonotonicMs() override { return ClockMs; }
+    void DrawBoard() override { ++Frames; }
+    void ShowMessage(std::string_view caption, std::string_view text) override {
+        Messages.push_back(std::string(caption) + " | " + std::string(text));
+    }
+    std::string EnterName(std::string_view title) override {
+        NameTitles.emplace_back(title);
+        return NameAnswer;
+    }
+    void PlaySound(TSound sound) override { Sounds.push_back(sound); }
+    void KeepMusicAlive() override { ++MusicKeptAlive; }
+    void StopMusic() override { ++MusicStopped; }
+    void PauseResumeMusic() override { ++MusicToggled; }
+};
+
+} // namespace vostral::test

@@ -1,0 +1,263 @@
+#include "Scenario.h"
+
+#include "Snapshot.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace vostral::sim {
+
+namespace {
+
+constexpr std::int64_t IntMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t IntMin = std::numeric_limits<std::int32_t>::min();
+
+TCommandLine Split(std::string_view line) {
+    TCommandLine command;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::size_t pos = 0;
+    bool first = true;
+    while (pos < line.size()) {
+        while (pos < line.size() && isBlank(line[pos]))
+            ++pos;
+        if (pos >= line.size()) break;
+        if (!first && command.Rest.empty()) command.Rest = line.substr(pos);
+        std::size_t end = pos;
+        while (end < line.size() && !isBlank(line[end]))
+            ++end;
+        const std::string_view word = line.substr(pos, end - pos);
+        if (first)
+            command.Name = word;
+        else
+            command.Args.push_back(word);
+        first = false;
+        pos = end;
+    }
+    while (!command.Rest.empty() && isBlank(command.Rest.back()))
+        command.Rest.remove_suffix(1);
+    return command;
+}
+
+void ExpectArgs(const TCommandLine& line, std::size_t min, std::size_t max) {
+    const std::size_t n = line.Args.size();
+    if (n >= min && n <= max) return;
+    std::string expected = std::to_string(min);
+    if (max != min) expected += (max == min + 1 ? " or " : " to ") + std::to_string(max);
+    throw TScenarioError(std::string(line.Name) + ": expected " + expected + " argument" +
+                         (max == 1 ? "" : "s") + ", got " + std::to_string(n));
+}
+
+int ParseFacing(std::string_view text) {
+    const auto dir = static_cast<int>(ParseNumber(text, "facing", 0, 6));
+    if (dir % 2 != 0) throw TScenarioError("facing must be 0, 2, 4 or 6, not " + std::string(text));
+    return dir;
+}
+
+int ParseType(std::string_view text) {
+    return static_cast<int>(ParseNumber(text, "type", 0, 13));
+}
+
+// A piece as a stage layout would place it: types above 11 are obstruction pieces.
+void MakePiece(TGame::TChara& piece, int type, int dir) {
+    piece.Kind = type > 11 ? TGame::Obstruction : TGame::Piece;
+    piece.Type = type;
+    piece.Dir = dir;
+    piece.Offset = 0;
+    piece.Lock = 0;
+    piece.Remove = piece.Taken = piece.Taker = piece.Target = false;
+}
+
+} // namespace
+
+std::int64_t ParseNumber(std::string_view text, std::string_view what, std::int64_t min,
+                         std::int64_t max) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        throw TScenarioError(std::string(what) + " is not a number: " + std::string(text));
+    if (value < min || value > max)
+        throw TScenarioError(std::string(what) + " " + std::string(text) + " out of range " +
+                             std::to_string(min) + ".." + std::to_string(max));
+    return value;
+}
+
+TSimulation::TSimulation(std::ostream& out) : Host(out), Engine(Host) {
+    // What the window does when it is first shown.
+    Engine.SetLevel(1);
+}
+
+void TSimulation::Execute(std::string_view text) {
+    const TCommandLine line = Split(text);
+    if (line.Name.empty() || line.Name.front() == '#') return;
+
+    using THandler = void (TSimulation::*)(const TCommandLine&);
+    struct TCommand {
+        std::string_view Name;
+        THandler Handler;
+    };
+    static constexpr std::array<TCommand, 12> Commands{{
+        {"clock", &TSimulation::Clock},
+        {"wait", &TSimulation::Wait},
+        {"tick", &TSimulation::Tick},
+        {"ticks", &TSimulation::Ticks},
+        {"run", &TSimulation::RunFor},
+        {"until", &TSimulation::Until},
+        {"next", &TSimulation::Next},
+        {"put", &TSimulation::Put},
+        {"empty", &TSimulation::MakeEmpty},
+        {"gauge", &TSimulation::Gauge},
+        {"answer", &TSimulation::Answer},
+        {"print", &TSimulation::Print},
+    }};
+    for (const TCommand& command : Commands) {
+        if (command.Name == line.Name) {
+            (this->*command.Handler)(line);
+            return;
+        }
+    }
+
+    // The commands without arguments that the window's menu and keyboard give.
+    struct TSimpleCommand {
+        std::string_view Name;
+        void (TGame::*Handler)();
+    };
+    static constexpr std::array<TSimpleCommand, 3> GameCommands{{
+        {"start", &TGame::mnStartClick},
+        {"pause", &TGame::mnPauseClick},
+        {"cancel", &TGame::mnGameCancelClick},
+    }};
+    for (const TSimpleCommand& command : GameCommands) {
+        if (command.Name == line.Name) {
+            ExpectArgs(line, 0, 0);
+            (Engine.*command.Handler)();
+            return;
+        }
+    }
+    if (line.Name == "key" || line.Name == "keyup") {
+        ExpectArgs(line, 1, 1);
+        const auto key = static_cast<int>(ParseNumber(line.Args[0], "key code", 0, 255));
+        if (line.Name == "key")
+            Engine.FormKeyDown(key);
+        else
+            Engine.FormKeyUp(key);
+        return;
+    }
+    if (line.Name == "answer-cancel") {
+        ExpectArgs(line, 0, 0);
+        Host.NextAnswer.reset();
+        return;
+    }
+    throw TScenarioError("unknown command: " + std::string(line.Name));
+}
+
+void TSimulation::Run(std::int64_t ms, std::optional<int> untilState) {
+    std::int64_t left = ms;
+    while (Engine.Timer.Enabled && Engine.Timer.Interval <= left) {
+        Advance(Engine.Timer.Interval);
+        left -= Engine.Timer.Interval;
+        Engine.TimerTimer();
+        if (untilState && Engine.State == *untilState) return;
+    }
+    Advance(left);
+    if (untilState) Host.Output() << "until: state " << *untilState << " not reached\n";
+}
+
+void TSimulation::Clock(const TCommandLine& line) {
+    ExpectArgs(line, 2, 2);
+    const std::int64_t seconds =
+        ParseNumber(line.Args[0], "seconds", 0, std::numeric_limits<std::int64_t>::max() / 2000);
+    const std::int64_t ms = ParseNumber(line.Args[1], "milliseconds", 0, 999);
+    Host.ClockMs = seconds * 1000 + ms;
+}
+
+void TSimulation::Wait(const TCommandLine& line) {
+    ExpectArgs(line, 1, 1);
+    Advance(ParseNumber(line.Args[0], "milliseconds", 0, IntMax));
+}
+
+void TSimulation::Tick(const TCommandLine& line) {
+    ExpectArgs(line, 0, 1);
+    Advance(line.Args.empty() ? Engine.Timer.Interval
+                              : ParseNumber(line.Args[0], "milliseconds", 0, IntMax));
+    Engine.TimerTimer();
+}
+
+void TSimulation::Ticks(const TCommandLine& line) {
+    ExpectArgs(line, 1, 2);
+    const std::int64_t count = ParseNumber(line.Args[0], "count", 0, 1'000'000);
+    const std::optional<std::int64_t> ms =
+        line.Args.size() > 1 ? std::optional(ParseNumber(line.Args[1], "milliseconds", 0, IntMax))
+                             : std::nullopt;
+    for (std::int64_t i = 0; i < count; ++i) {
+        Advance(ms.value_or(Engine.Timer.Interval));
+        Engine.TimerTimer();
+    }
+}
+
+void TSimulation::RunFor(const TCommandLine& line) {
+    ExpectArgs(line, 1, 1);
+    Run(ParseNumber(line.Args[0], "milliseconds", 0, IntMax), std::nullopt);
+}
+
+void TSimulation::Until(const TCommandLine& line) {
+    ExpectArgs(line, 1, 2);
+    const auto state = static_cast<int>(ParseNumber(line.Args[0], "state", 0, 10));
+    const std::int64_t ms =
+        line.Args.size() > 1 ? ParseNumber(line.Args[1], "milliseconds", 0, IntMax) : 600000;
+    Run(ms, state);
+}
+
+void TSimulation::Next(const TCommandLine& line) {
+    ExpectArgs(line, 4, 4);
+    for (int i = 0; i < TGame::NextSlots; ++i) {
+        const auto index = static_cast<std::size_t>(2 * i);
+        TGame::TChara& piece = *Engine.Nexts[i];
+        MakePiece(piece, ParseType(line.Args[index]), ParseFacing(line.Args[index + 1]));
+        piece.X = i + 1;
+        piece.Y = 1;
+    }
+}
+
+void TSimulation::Put(const TCommandLine& line) {
+    ExpectArgs(line, 4, 5);
+    const auto x = static_cast<int>(ParseNumber(line.Args[0], "column", 1, 9));
+    const auto y = static_cast<int>(ParseNumber(line.Args[1], "row", 0, 9));
+    const int dir = ParseFacing(line.Args[2]);
+    const int type = ParseType(line.Args[3]);
+    const bool target = line.Args.size() == 5;
+    if (target && line.Args[4] != "target")
+        throw TScenarioError("put: the fifth word can only be 'target', not " +
+                             std::string(line.Args[4]));
+    TGame::TChara& piece = *Engine.Cells[x][y];
+    MakePiece(piece, type, dir);
+    piece.X = x;
+    piece.Y = y;
+    piece.Target = target;
+}
+
+void TSimulation::MakeEmpty(const TCommandLine& line) {
+    ExpectArgs(line, 2, 2);
+    const auto x = static_cast<int>(ParseNumber(line.Args[0], "column", 1, 9));
+    const auto y = static_cast<int>(ParseNumber(line.Args[1], "row", 0, 9));
+    TGame::TChara& cell = *Engine.Cells[x][y];
+    cell.Kind = TGame::Empty;
+    cell.Remove = cell.Taken = cell.Taker = cell.Target = false;
+}
+
+void TSimulation::Gauge(const TCommandLine& line) {
+    ExpectArgs(line, 1, 1);
+    Engine.ggJama.SetProgress(static_cast<int>(ParseNumber(line.Args[0], "gauge", IntMin, IntMax)));
+}
+
+void TSimulation::Answer(const TCommandLine& line) {
+    if (line.Rest.empty()) throw TScenarioError("answer: expected a name");
+    Host.NextAnswer = std::string(line.Rest);
+}
+
+void TSimulation::Print(const TCommandLine& line) {
+    ExpectArgs(line, 0, 0);
+    WriteSnapshot(Host.Output(), Engine);
+}
+
+} // namespace vostral::sim

@@ -1,0 +1,71 @@
+// A simulated game driven by scenario lines: the engine as the window would drive it, with a
+// virtual clock. One instance runs one scenario.
+#pragma once
+
+#include "Game.h"
+#include "SimHost.h"
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vostral::sim {
+
+// A line that the simulation cannot take: an unknown command, a wrong count of arguments or
+// a number out of range.
+class TScenarioError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TCommandLine {
+    std::string_view Name;
+    std::vector<std::string_view> Args;
+    std::string_view Rest; // everything after the command name, leading blanks removed
+};
+
+class TSimulation {
+public:
+    explicit TSimulation(std::ostream& out);
+
+    // Runs one line; blank lines and lines starting with '#' do nothing.
+    void Execute(std::string_view line);
+
+    // Where the printed lines go from now on.
+    void SetOutput(std::ostream& out) { Host.SetOutput(out); }
+
+    TGame& Game() { return Engine; }
+    TSimHost& SimHost() { return Host; }
+
+private:
+    void Advance(std::int64_t ms) { Host.ClockMs += ms; }
+    // Lets ms pass as the window's timer would, delivering an event each interval while the
+    // timer is on; with a target state, stops right after the event that reaches it.
+    void Run(std::int64_t ms, std::optional<int> untilState);
+
+    void Clock(const TCommandLine& line);
+    void Wait(const TCommandLine& line);
+    void Tick(const TCommandLine& line);
+    void Ticks(const TCommandLine& line);
+    void RunFor(const TCommandLine& line);
+    void Until(const TCommandLine& line);
+    void Next(const TCommandLine& line);
+    void Put(const TCommandLine& line);
+    void MakeEmpty(const TCommandLine& line);
+    void Gauge(const TCommandLine& line);
+    void Answer(const TCommandLine& line);
+    void Print(const TCommandLine& line);
+
+    TSimHost Host;
+    TGame Engine;
+};
+
+// A whole number from text, within [min, max]; names the argument in its error.
+std::int64_t ParseNumber(std::string_view text, std::string_view what, std::int64_t min,
+                         std::int64_t max);
+
+} // namespace vostral::sim

@@ -1,0 +1,46 @@
+// The host of a simulated game: a virtual clock that only moves when the scenario says so,
+// modal boxes and sounds printed as lines, and a name dialog answered by the scenario.
+#pragma once
+
+#include "GameHost.h"
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace vostral::sim {
+
+class TSimHost final : public TGameHost {
+public:
+    static constexpr std::int64_t StartMs = 1'000'000'000; // 1000000 s, Unix time
+
+    explicit TSimHost(std::ostream& out) : Out(&out) {}
+
+    void SetOutput(std::ostream& out) { Out = &out; }
+    std::ostream& Output() { return *Out; }
+
+    std::int64_t ClockMs = StartMs;
+    // What the name dialog answers when it next opens; empty means cancel.
+    std::optional<std::string> NextAnswer;
+    int FramesDrawn = 0;
+
+    TWallClock WallClock() override;
+    std::int64_t MonotonicMs() override { return ClockMs; }
+    void DrawBoard() override { ++FramesDrawn; }
+    void ShowMessage(std::string_view caption, std::string_view text) override;
+    std::string EnterName(std::string_view title) override;
+    void PlaySound(TSound sound) override;
+    void KeepMusicAlive() override {}
+    void StopMusic() override {}
+    void PauseResumeMusic() override {}
+
+private:
+    std::ostream* Out;
+    std::string LastConfirmed; // the dialog offers and keeps the last confirmed name
+};
+
+// Writes text with line feeds, tabs and backslashes escaped, so every event is one line.
+void WriteEscaped(std::ostream& out, std::string_view text);
+
+} // namespace vostral::sim

@@ -1,0 +1,66 @@
+#include "Snapshot.h"
+
+namespace vostral::sim {
+
+namespace {
+
+char FacingLetter(int dir) {
+    switch (dir) {
+    case 0:
+        return 'u';
+    case 2:
+        return 'l';
+    case 4:
+        return 'd';
+    case 6:
+        return 'r';
+    default:
+        return '?';
+    }
+}
+
+} // namespace
+
+void WritePiece(std::ostream& out, const TGame::TChara& piece) {
+    if (piece.Kind == TGame::Empty) {
+        out << '.';
+        return;
+    }
+    out << piece.Type << FacingLetter(piece.Dir);
+    if (piece.Target) out << '*';
+    if (piece.Taken) out << 'x';
+    if (piece.Taker) out << 'o';
+}
+
+void WriteSnapshot(std::ostream& out, const TGame& game) {
+    out << "state " << int{game.State} << " level " << game.Level << " point " << game.Point
+        << " gauge " << game.ggJama.Progress() << " chain " << game.ChainRate << " time "
+        << game.PlayTime << " timer " << (game.Timer.Enabled ? "on " : "off ")
+        << game.Timer.Interval << '\n';
+
+    out << "next ";
+    WritePiece(out, *game.Nexts[0]);
+    out << ' ';
+    WritePiece(out, *game.Nexts[1]);
+    out << '\n';
+
+    for (int slot = 0; slot < TGame::FallingSlots; ++slot) {
+        const TGame::TChara& piece = *game.Falling[slot];
+        if (piece.Kind == TGame::Empty) continue;
+        out << "falling " << slot << ' ' << piece.X << ' ' << piece.Y << ' ' << piece.Offset << ' '
+            << piece.Lock << ' ';
+        WritePiece(out, piece);
+        out << '\n';
+    }
+
+    for (int y = 0; y <= 9; ++y) {
+        out << "row " << y;
+        for (int x = 1; x <= 9; ++x) {
+            out << ' ';
+            WritePiece(out, *game.Cells[x][y]);
+        }
+        out << '\n';
+    }
+}
+
+} // namespace vostral::sim

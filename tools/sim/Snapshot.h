@@ -1,0 +1,17 @@
+// The snapshot that a scenario's `print` writes: the game's numbers, the next pair, the
+// falling slots and the rows 0 to 9 of the board.
+#pragma once
+
+#include "Game.h"
+
+#include <ostream>
+
+namespace vostral::sim {
+
+// A piece as its type, its facing letter (u l d r) and its markers: * target, x taken,
+// o taker. An empty object is ".".
+void WritePiece(std::ostream& out, const TGame::TChara& piece);
+
+void WriteSnapshot(std::ostream& out, const TGame& game);
+
+} // namespace vostral::sim
