@@ -20,6 +20,7 @@ public:
     void KeepMusicAlive() override {}
     void StopMusic() override {}
     void PauseResumeMusic() override {}
+    void HiScoreChanged() override {}
 };
 
 // A pair falling under control: one tick of State 2, the pair lifted back up whenever it

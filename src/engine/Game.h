@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "GameHost.h"
+#include "HiScore.h"
 #include "Random.h"
 
 #include <array>
@@ -47,6 +48,8 @@ public:
     static constexpr int CellPitch = 35; // pixels between two rows
     static constexpr int LockDelay = 35; // pixels of fall a blocked pair may still wait
     static constexpr int FastDropBonus = 7;
+    static constexpr int StageItems = 11; // "none" and stages 1 to 10
+    static constexpr int EndingLines = 16;
 
     enum TKind : std::uint8_t { Empty = 0, Piece = 1, Obstruction = 2, Wall = 3 };
 
@@ -83,10 +86,17 @@ public:
     void DropJama();
     void TurnJama();
     void LoadStage(int index);
+    void mnStageClick(int tag);
+    void UpdateStageMenu();
     void StageClear();
+    void StartEnding();
     void ScrollEnding();
     void EntryHiScore();
     void ShowHiScore(int mode);
+    void mnHiScoreClick(int tag);
+
+    // Where line i of the credits starts in the 316-pixel frame, for lines lineHeight high.
+    static int EndingLineTop(int endingTop, int i, int lineHeight);
 
     // The pieces, in slots. Cells is indexed [X][Y].
     std::array<TChara*, FallingSlots> Falling{};
@@ -118,6 +128,16 @@ public:
     TDisplay edTime{"0"};
     TGauge ggJama;
     TTimerModel Timer;
+    // The Stage menu, indexed by the items' tags: "none" chosen, stage 1 offered.
+    std::array<TMenuItemModel, StageItems> mnStage{{{true, true}, {true, false}}};
+
+    THiScore HiScore;
+
+    // The credits: their lines, the top of the first line in the frame, and whether frames
+    // carry them.
+    std::array<TFixedText<48>, EndingLines> Ending{};
+    std::int32_t EndingTop = 315;
+    bool ShowEnding = false;
 
     TRandom Random;
 

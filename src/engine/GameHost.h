@@ -43,6 +43,10 @@ public:
     // A playing tune pauses, a paused one resumes.
     virtual void PauseResumeMusic() = 0;
 
+    // The high-score record has just changed (a row entered, a stage unlocked): keep it now,
+    // so that nothing earned is lost if the program ends abnormally.
+    virtual void HiScoreChanged() = 0;
+
 protected:
     ~TGameHost() = default;
 };

@@ -11,4 +11,8 @@ void TGame::EntryHiScore() {
 
 void TGame::ShowHiScore(int /*mode*/) {}
 
+void TGame::mnHiScoreClick(int tag) {
+    ShowHiScore(tag);
+}
+
 } // namespace vostral

@@ -15,6 +15,7 @@ public:
     int MusicKeptAlive = 0;
     int MusicStopped = 0;
     int MusicToggled = 0;
+    int HiScoreSaves = 0;
     std::vector<std::string> Messages; // "caption | text"
     std::vector<TSound> Sounds;
     std::vector<std::string> NameTitles;
@@ -34,6 +35,7 @@ public:
     void KeepMusicAlive() override { ++MusicKeptAlive; }
     void StopMusic() override { ++MusicStopped; }
     void PauseResumeMusic() override { ++MusicToggled; }
+    void HiScoreChanged() override { ++HiScoreSaves; }
 };
 
 } // namespace vostral::test

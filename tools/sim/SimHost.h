@@ -34,6 +34,7 @@ public:
     void KeepMusicAlive() override {}
     void StopMusic() override {}
     void PauseResumeMusic() override {}
+    void HiScoreChanged() override {}
 
 private:
     std::ostream* Out;

@@ -1,0 +1,24 @@
+#include "HiScore.h"
+
+namespace vostral {
+
+void ClearHiScore(THiScore& record) {
+    // "なし" ("none") in code page 932, with its NUL.
+    constexpr std::array<char, 5> NoName{'\x82', '\xC8', '\x82', '\xB5', '\0'};
+    constexpr double Year2000 = 36526.0; // 2000-01-01 00:00
+    record.MaxStage = 1;
+    for (int m = 0; m < THiScore::Tables; ++m) {
+        for (int r = 0; r < THiScore::Rows; ++r) {
+            const auto table = static_cast<std::size_t>(m);
+            const auto row = static_cast<std::size_t>(r);
+            record.Point[table][row] = 10000 - 1000 * r;
+            record.Time[table][row] = 1000 + 1000 * r;
+            record.Date[table][row] = Year2000;
+            // Only the five bytes are written; the rest of the field keeps what it held.
+            for (std::size_t i = 0; i < NoName.size(); ++i)
+                record.Name[table][row][i] = NoName[i];
+        }
+    }
+}
+
+} // namespace vostral
