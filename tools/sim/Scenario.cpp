@@ -96,7 +96,7 @@ void TSimulation::Execute(std::string_view text) {
         std::string_view Name;
         THandler Handler;
     };
-    static constexpr std::array<TCommand, 12> Commands{{
+    static constexpr std::array<TCommand, 14> Commands{{
         {"clock", &TSimulation::Clock},
         {"wait", &TSimulation::Wait},
         {"tick", &TSimulation::Tick},
@@ -109,6 +109,8 @@ void TSimulation::Execute(std::string_view text) {
         {"gauge", &TSimulation::Gauge},
         {"answer", &TSimulation::Answer},
         {"print", &TSimulation::Print},
+        {"stage", &TSimulation::ChooseStage},
+        {"maxstage", &TSimulation::MaxStage},
     }};
     for (const TCommand& command : Commands) {
         if (command.Name == line.Name) {
@@ -253,6 +255,18 @@ void TSimulation::Gauge(const TCommandLine& line) {
 void TSimulation::Answer(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("answer: expected a name");
     Host.NextAnswer = std::string(line.Rest);
+}
+
+void TSimulation::ChooseStage(const TCommandLine& line) {
+    ExpectArgs(line, 1, 1);
+    Engine.mnStageClick(static_cast<int>(ParseNumber(line.Args[0], "stage", 0, 10)));
+}
+
+void TSimulation::MaxStage(const TCommandLine& line) {
+    ExpectArgs(line, 1, 1);
+    Engine.HiScore.MaxStage =
+        static_cast<std::int32_t>(ParseNumber(line.Args[0], "stage", IntMin, IntMax));
+    Engine.UpdateStageMenu();
 }
 
 void TSimulation::Print(const TCommandLine& line) {

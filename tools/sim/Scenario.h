@@ -59,6 +59,8 @@ private:
     void Gauge(const TCommandLine& line);
     void Answer(const TCommandLine& line);
     void Print(const TCommandLine& line);
+    void ChooseStage(const TCommandLine& line);
+    void MaxStage(const TCommandLine& line);
 
     TSimHost Host;
     TGame Engine;

@@ -38,6 +38,18 @@ void WriteSnapshot(std::ostream& out, const TGame& game) {
         << game.PlayTime << " timer " << (game.Timer.Enabled ? "on " : "off ")
         << game.Timer.Interval << '\n';
 
+    out << "stages ";
+    for (int tag = 0; tag < TGame::StageItems; ++tag)
+        if (game.mnStage[static_cast<std::size_t>(tag)].Checked) out << tag;
+    out << " items ";
+    const char* separator = "";
+    for (int tag = 0; tag < TGame::StageItems; ++tag) {
+        if (!game.mnStage[static_cast<std::size_t>(tag)].Visible) continue;
+        out << separator << tag;
+        separator = ",";
+    }
+    out << '\n';
+
     out << "next ";
     WritePiece(out, *game.Nexts[0]);
     out << ' ';
