@@ -1,10 +1,12 @@
 // Capture resolution and obstruction pieces: the cases a scenario cannot set up.
 #include "FakeHost.h"
 #include "Game.h"
+#include "VirtualKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 
 namespace vostral {
 namespace {
@@ -68,6 +70,58 @@ TEST_F(ResolutionTest, AWanderingPieceNeverStepsIntoTheCellOfAFallingPiece) {
     EXPECT_EQ(Game.Cells[3][1], wanderer);
     EXPECT_EQ(wanderer->X, 3);
     EXPECT_EQ(wanderer->Y, 1);
+}
+
+// Plays the stages with wandering pieces at random, with obstruction rows dropping often, and
+// checks after every event that each object is in exactly one slot, that every grid object
+// knows its cell, and that no object outside the grid carries a stage target or a highlight.
+TEST_F(ResolutionTest, RandomStagePlayLosesNoTargetAndKeepsEveryObjectInPlace) {
+    TRandom dice;
+    dice.Seed(11);
+    constexpr int Stages[] = {5, 6, 8, 9, 10};
+    constexpr int Keys[] = {VirtualKey::Left, VirtualKey::Right, VirtualKey::Z, VirtualKey::X,
+                            VirtualKey::Down};
+    int games = 0;
+    for (int event = 0; event < 40000; ++event) {
+        if (Game.State == 0) {
+            Game.mnStageClick(Stages[games % 5]);
+            Game.mnStartClick();
+            ++games;
+        }
+        const int roll = dice.Draw(400);
+        if (roll == 0) {
+            Game.ggJama.SetProgress(100);
+        } else if (roll < 100) {
+            const int key = Keys[dice.Draw(5)];
+            if (dice.Draw(2) == 0)
+                Game.FormKeyDown(key);
+            else
+                Game.FormKeyUp(key);
+        } else {
+            Host.ClockMs += Game.Timer.Interval;
+            Game.TimerTimer();
+        }
+        std::set<const TGame::TChara*> seen;
+        for (const auto* slot : Game.Falling) {
+            seen.insert(slot);
+            ASSERT_FALSE(slot->Target || slot->Taken || slot->Taker) << "event " << event;
+        }
+        for (const auto* slot : Game.Nexts) {
+            seen.insert(slot);
+            ASSERT_FALSE(slot->Target || slot->Taken || slot->Taker) << "event " << event;
+        }
+        for (int x = 0; x < TGame::GridSize; ++x) {
+            for (int y = 0; y < TGame::GridSize; ++y) {
+                const TGame::TChara* cell = Game.Cells[x][y];
+                seen.insert(cell);
+                ASSERT_EQ(cell->X, x) << "event " << event;
+                ASSERT_EQ(cell->Y, y) << "event " << event;
+                ASSERT_EQ(cell->Kind == TGame::Wall, x == 0 || x == 10 || y == 10);
+            }
+        }
+        ASSERT_EQ(seen.size(), 132U) << "event " << event;
+    }
+    EXPECT_GE(games, 5);
 }
 
 } // namespace
