@@ -167,6 +167,8 @@ private:
     // The tag of the Stage menu item that carries the radio mark (0 if none does).
     int CheckedStageItem() const;
     int FallInterval() const;
+    // Whether t's cell is named by a slot of the controlled pair or held by a falling piece:
+    // a wandering piece never steps there.
     bool CellOfFallingPiece(const TChara& t) const;
 
     TGameHost& Host;
