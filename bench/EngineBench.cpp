@@ -49,6 +49,34 @@ void TickFallingPair(benchmark::State& state) {
 }
 BENCHMARK(TickFallingPair);
 
+// The capture scan on a board filled, hidden row included, with long-range pieces (lances,
+// rooks, bishops, dragons, horses) in every facing, so that most pieces have opposite-facing
+// neighbours to mark.
+void CaptureScanFullBoard(benchmark::State& state) {
+    TQuietHost host;
+    TGame game(host);
+    game.SetLevel(1);
+    game.InitBoard();
+    constexpr int LongRange[] = {4, 5, 6, 9, 10};
+    int n = 0;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 0; y <= 9; ++y, ++n) {
+            TGame::TChara& piece = *game.Cells[x][y];
+            piece.Kind = TGame::Piece;
+            piece.Type = LongRange[n % 5];
+            piece.Dir = 2 * ((n / 5 + x) % 4);
+        }
+    }
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        game.CheckTake();
+        benchmark::DoNotOptimize(game.Cells[5][5]->Taken);
+    }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before));
+}
+BENCHMARK(CaptureScanFullBoard);
+
 } // namespace
 } // namespace vostral
 

@@ -17,6 +17,7 @@ TGame::TGame(TGameHost& host) : Host(host) {
             cell = &Pool[next++];
     for (auto& slot : Nexts)
         slot = &Pool[next++];
+    InitStageData();
     InitMoves();
 }
 

@@ -1,15 +1,105 @@
 // Capture resolution: the scan, the marking and the removal step of a chain.
 #include "Game.h"
+#include "Saturating.h"
 
 namespace vostral {
 
-// Captures are not in play yet: a scan finds nothing and the removal step ends the chain.
+namespace {
+
+// Up against down, left against right.
+bool FaceEachOther(const TGame::TChara& a, const TGame::TChara& b) {
+    return a.Dir - b.Dir == 4 || b.Dir - a.Dir == 4;
+}
+
+constexpr int PointsPerCell = 10;
+
+} // namespace
+
 void TGame::CheckTake() {
+    // Pieces in the hidden row can be captured but never attack: the scan starts at row 1.
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            TChara* attacker = Cells[x][y];
+            if (attacker->Kind != Piece) continue;
+            if (attacker->Type == 3) {
+                // A knight jumps: whatever lies between does not matter.
+                for (TChara* target : attacker->KnightTargets())
+                    if (target->Kind == Piece && FaceEachOther(*target, *attacker))
+                        MarkTaken(target, attacker);
+                continue;
+            }
+            if (attacker->Type < 0 || attacker->Type >= MoveTypes) continue;
+            const auto& row = Moves[static_cast<std::size_t>(attacker->Type)];
+            for (int k = 0; k < MoveDirections; ++k) {
+                const std::int32_t reach = row[static_cast<std::size_t>(k)];
+                if (reach == 0) continue;
+                const int dir = (k + attacker->Dir) % 8;
+                // A slide passes empty cells and ends at the first cell that holds anything,
+                // at the latest a wall; that cell is the last one examined.
+                TChara* cursor = attacker;
+                for (;;) {
+                    cursor = cursor->Neighbor(dir);
+                    if (cursor->Kind == Piece && FaceEachOther(*cursor, *attacker))
+                        MarkTaken(cursor, attacker);
+                    if (cursor->Kind != Empty || reach != 2) break;
+                }
+            }
+        }
+    }
     State = 7;
 }
 
+void TGame::MarkTaken(TChara* victim, TChara* capturer) {
+    victim->Remove = true;
+    // Obstruction pieces go with the piece next to them: above, left, below and right.
+    for (const int dir : {2, 4, 6, 0}) {
+        TChara* neighbour = victim->Neighbor(dir);
+        if (neighbour->Kind == Obstruction) neighbour->Remove = true;
+    }
+    victim->Taken = true;
+    capturer->Taker = true;
+}
+
 void TGame::RemoveTaken() {
-    State = 1;
+    bool stageDone = Stage != 0;
+    bool removedAny = false;
+    for (int x = 1; x <= 9; ++x) {
+        auto& column = Cells[x];
+        // Top to bottom: a removal only moves cells above the current row, so every cell of
+        // the column is visited once and several removals collapse one row each.
+        for (int y = 0; y <= 9; ++y) {
+            TChara* cell = column[y];
+            cell->Taker = false;
+            cell->Taken = false;
+            if (cell->Remove) {
+                // Lift the removed cell to the top; everything above drops one row at once.
+                for (int r = y; r >= 1; --r) {
+                    SwapChara(column[r], column[r - 1]);
+                    column[r]->Y = r;
+                    column[r - 1]->Y = r - 1;
+                }
+                cell->Kind = Empty;
+                cell->Target = false;
+                cell->Remove = false;
+                Point = SaturatingAdd(Point, std::int64_t{ChainRate} * PointsPerCell);
+                edPoint.SetNumber(Point);
+                // A full gauge is no longer relieved: the drop is certain.
+                if (ggJama.Progress() < TGauge::Max)
+                    ggJama.SetProgress(ggJama.Progress() - ChainRate);
+                removedAny = true;
+            }
+            if (column[y]->Target) stageDone = false;
+        }
+    }
+    if (removedAny) {
+        Host.PlaySound(TSound::Tori);
+        ChainRate = DoubledChainRate(ChainRate);
+        // Pieces that dropped into their zone promote before the next scan.
+        PromoteCharas();
+        State = 6;
+    } else {
+        State = stageDone ? 8 : 1;
+    }
 }
 
 } // namespace vostral

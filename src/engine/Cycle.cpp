@@ -107,6 +107,9 @@ void TGame::SetLevel(int level) {
 
 void TGame::mnStartClick() {
     if (State != 0) return;
+    // After a run that cleared stage 10, Stage stands past the last layout: start again from
+    // the stage that the menu shows as chosen.
+    if (Stage < 0 || Stage > LastStage) Stage = CheckedStageItem();
     TotalPoint = 0;
     TotalTime = 0;
     StartStage = Stage;
@@ -128,6 +131,8 @@ void TGame::mnGameCancelClick() {
     // In State 10 the game is already over and its result waits for the ranking; ending it
     // again would count its score twice.
     if (State == 0 || State == 10) return;
+    // A cancel during the credits ends the roll as well.
+    ShowEnding = false;
     GameOver();
     InitBoard();
     Host.DrawBoard();

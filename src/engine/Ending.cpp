@@ -3,17 +3,49 @@
 
 namespace vostral {
 
+namespace {
+
+// The credits scroll over the 316-pixel frame in lines a fifteenth of its height.
+constexpr int FramePixels = 316;
+constexpr int LineHeight = FramePixels / 15;
+constexpr int FirstTop = FramePixels - 1;
+
+} // namespace
+
 int TGame::EndingLineTop(int endingTop, int i, int lineHeight) {
     // Lines are one and a half heights apart, worked out in floating point and cut toward 0.
     return static_cast<int>(endingTop + (i * lineHeight) * 1.5);
 }
 
-void TGame::StartEnding() {}
+void TGame::StartEnding() {
+    for (auto& line : Ending)
+        line.Clear();
+    // Lines starting with "#" are headings. Lines 12 and 13 would carry the maker's web and
+    // mail addresses; the game names none.
+    Ending[0] << "#Victory!!!";
+    Ending[3] << "You are Vostral Master!";
+    Ending[4] << "Your Playing Time : " << std::int64_t{TotalTime / 1000} << "sec.";
+    Ending[5] << "Your Total Score : " << std::int64_t{TotalPoint};
+    Ending[8] << "#Vostral";
+    Ending[10] << "Kelvane factory";
+    Ending[15] << "#Thank You For Playing!";
+    EndingTop = FirstTop;
+    ShowEnding = true;
+    State = 9;
+    Timer.Interval = 100;
+    Timer.Enabled = true;
+}
 
-// No credits yet: the roll ends at once and the result is ranked.
 void TGame::ScrollEnding() {
     Timer.Interval = 100;
-    State = 10;
+    --EndingTop;
+    Host.DrawBoard();
+    // The roll ends once the last line's top has moved up past one line height above the
+    // frame; the game decides it here, so that it ends the same with or without a window.
+    if (EndingLineTop(EndingTop, EndingLines - 1, LineHeight) < -LineHeight) {
+        ShowEnding = false;
+        State = 10;
+    }
 }
 
 } // namespace vostral

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace vostral {
 
@@ -26,7 +27,11 @@ public:
         // counter-clockwise in 45 degree steps), wrapping around the grid's edges; any other
         // dir gives the object itself.
         TChara* Neighbor(int dir) const;
+        // Turns the piece into its promoted type; types without one stay as they are.
         void Promote();
+        // The two cells a knight jumps to: two forward and one to its right, then two forward
+        // and one to its left, found with the wrapping lookup.
+        std::array<TChara*, 2> KnightTargets() const;
 
         TGame* Owner;
         std::uint8_t Kind = 0; // 0 empty, 1 piece, 2 obstruction piece, 3 wall
@@ -50,6 +55,10 @@ public:
     static constexpr int FastDropBonus = 7;
     static constexpr int StageItems = 11; // "none" and stages 1 to 10
     static constexpr int EndingLines = 16;
+    static constexpr int MoveTypes = 12;     // king to tokin; obstruction pieces never attack
+    static constexpr int MoveDirections = 8; // relative to the facing: 2 is forward
+    static constexpr int StageLayouts = 12;  // normal mode, stages 1 to 10, an empty spare
+    static constexpr int LastStage = 10;
 
     enum TKind : std::uint8_t { Empty = 0, Piece = 1, Obstruction = 2, Wall = 3 };
 
@@ -82,6 +91,7 @@ public:
     void InitMoves();
     void PromoteCharas();
     void CheckTake();
+    void MarkTaken(TChara* victim, TChara* capturer);
     void RemoveTaken();
     void DropJama();
     void TurnJama();
@@ -97,6 +107,14 @@ public:
 
     // Where line i of the credits starts in the 316-pixel frame, for lines lineHeight high.
     static int EndingLineTop(int endingTop, int i, int lineHeight);
+
+    // How far each type reaches in each direction relative to its facing: 0 not at all, 1 the
+    // adjacent cell, 2 sliding up to and including the first cell that is not empty.
+    std::array<std::array<std::int32_t, MoveDirections>, MoveTypes> Moves{};
+
+    // The board layouts: 0 is the empty board of normal mode, 1 to 10 the stages, 11 stays
+    // empty. Entries are "XYD" followed by the type, separated by commas.
+    std::array<std::string_view, StageLayouts> StageData{};
 
     // The pieces, in slots. Cells is indexed [X][Y].
     std::array<TChara*, FallingSlots> Falling{};
@@ -145,7 +163,13 @@ private:
     // Milliseconds since the previous reading; never negative, even if the host's clock is.
     std::int32_t ReadClock();
     void RollNextPiece(int i);
+    void InitStageData();
+    // The tag of the Stage menu item that carries the radio mark (0 if none does).
+    int CheckedStageItem() const;
     int FallInterval() const;
+    // Whether t's cell is named by a slot of the controlled pair or held by a falling piece:
+    // a wandering piece never steps there.
+    bool CellOfFallingPiece(const TChara& t) const;
 
     TGameHost& Host;
     // The pool that the slots point into: 9 falling, 121 grid and 2 next objects.

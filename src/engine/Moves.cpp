@@ -1,12 +1,82 @@
-// Piece moves and promotion.
+// Piece moves and promotion: how far each piece reaches, the knight's jumps, and the pieces
+// that promote in the three lines in front of them.
 #include "Game.h"
 
 namespace vostral {
 
-void TGame::InitMoves() {}
+namespace {
 
-// Promotion is not in play yet: the pass only hands over to the capture scan.
+constexpr int Forward = 2; // relative direction: straight ahead
+constexpr int RightSide = 0;
+constexpr int LeftSide = 4;
+
+// Relative direction k of a piece facing dir, as an absolute direction of the grid.
+constexpr int Absolute(int k, int dir) {
+    return (k + dir) % 8;
+}
+
+} // namespace
+
+void TGame::InitMoves() {
+    // Columns: the piece's right, forward-right, forward, forward-left, left, back-left, back,
+    // back-right. 1 reaches the adjacent cell, 2 slides.
+    Moves = {{
+        {1, 1, 1, 1, 1, 1, 1, 1}, // king
+        {1, 1, 1, 1, 1, 0, 1, 0}, // gold
+        {0, 1, 1, 1, 0, 1, 0, 1}, // silver
+        {0, 0, 0, 0, 0, 0, 0, 0}, // knight: jumps instead (KnightTargets)
+        {0, 0, 2, 0, 0, 0, 0, 0}, // lance
+        {2, 0, 2, 0, 2, 0, 2, 0}, // rook
+        {0, 2, 0, 2, 0, 2, 0, 2}, // bishop
+        {0, 0, 1, 0, 0, 0, 0, 0}, // pawn
+        {1, 1, 1, 1, 1, 0, 1, 0}, // promoted silver, knight or lance: moves as a gold
+        {2, 1, 2, 1, 2, 1, 2, 1}, // dragon
+        {1, 2, 1, 2, 1, 2, 1, 2}, // horse
+        {1, 1, 1, 1, 1, 0, 1, 0}, // tokin: moves as a gold
+    }};
+}
+
+void TGame::TChara::Promote() {
+    switch (Type) {
+    case 2: // silver
+    case 3: // knight
+    case 4: // lance
+        Type = 8;
+        break;
+    case 5: // rook
+        Type = 9;
+        break;
+    case 6: // bishop
+        Type = 10;
+        break;
+    case 7: // pawn
+        Type = 11;
+        break;
+    default: // kings, golds, promoted and obstruction pieces stay as they are
+        break;
+    }
+}
+
+std::array<TGame::TChara*, 2> TGame::TChara::KnightTargets() const {
+    const int forward = Absolute(Forward, Dir);
+    const TChara* ahead = Neighbor(forward)->Neighbor(forward);
+    return {ahead->Neighbor(Absolute(RightSide, Dir)), ahead->Neighbor(Absolute(LeftSide, Dir))};
+}
+
 void TGame::PromoteCharas() {
+    // Line i of each zone, at depth j from the far edge: the top rows for pieces facing up,
+    // the left columns for pieces facing left, and so on. The hidden row is in no zone.
+    const auto promoteIf = [](TChara* cell, int facing) {
+        if (cell->Kind == Piece && cell->Dir == facing) cell->Promote();
+    };
+    for (int i = 1; i <= 9; ++i) {
+        for (int j = 0; j <= 2; ++j) {
+            promoteIf(Cells[i][1 + j], 0);
+            promoteIf(Cells[1 + j][i], 2);
+            promoteIf(Cells[i][9 - j], 4);
+            promoteIf(Cells[9 - j][i], 6);
+        }
+    }
     State = 6;
 }
 

@@ -1,14 +1,71 @@
-// Obstruction pieces: the drop when the gauge is full and the turning pass.
+// Obstruction pieces: the row that drops when the gauge is full, and the pass that turns them
+// once a second and lets the wandering kind step.
 #include "Game.h"
 
 namespace vostral {
 
-// Obstruction rows are not in play yet: a full gauge only empties again.
+namespace {
+
+constexpr int PlainObstruction = 12;
+constexpr int WanderingObstruction = 13;
+
+} // namespace
+
 void TGame::DropJama() {
+    Host.PlaySound(TSound::Jama);
+    // One piece for every column whose hidden-row cell is free; slot i carries column i + 1.
+    for (int x = 1; x <= 9; ++x) {
+        if (Cells[x][0]->Kind != Empty) continue;
+        TChara& piece = *Falling[x - 1];
+        piece.X = x;
+        piece.Y = 0;
+        piece.Offset = 0;
+        piece.Kind = Obstruction;
+        piece.Type = PlainObstruction;
+        piece.Remove = false;
+        piece.Dir = 2 * Random.Draw(4);
+    }
+    // Even when nothing could drop, the gauge starts again and the resolution runs once.
     State = 4;
     ggJama.SetProgress(0);
 }
 
-void TGame::TurnJama() {}
+// Whether a wandering piece may not step into the cell of t: the two slots of the controlled
+// pair name cells it must leave alone whatever they hold, and so does every piece that is
+// still falling, whose cell the grid shows as empty until it lands.
+bool TGame::CellOfFallingPiece(const TChara& t) const {
+    for (int i = 0; i < FallingSlots; ++i) {
+        const TChara& slot = *Falling[i];
+        if (i >= 2 && slot.Kind == Empty) continue;
+        if (slot.X == t.X && slot.Y == t.Y) return true;
+    }
+    return false;
+}
+
+void TGame::TurnJama() {
+    // Row by row from the top, left to right. A piece that steps right or down lands on a cell
+    // still to come and is visited again; row 0 and the falling pieces are left alone.
+    for (int y = 1; y <= 9; ++y) {
+        for (int x = 1; x <= 9; ++x) {
+            TChara& piece = *Cells[x][y];
+            if (piece.Kind != Obstruction) continue;
+            piece.Dir += 2; // a quarter turn counter-clockwise
+            if (piece.Dir > 7) piece.Dir -= 8;
+            if (piece.Type != WanderingObstruction) continue;
+
+            const TChara& target = *piece.Neighbor(2 * Random.Draw(4));
+            if (target.Kind != Empty || CellOfFallingPiece(target)) continue;
+            SwapChara(Cells[x][y], Cells[target.X][target.Y]);
+            // Both exchanged cells lie in the block around the old cell: give every object
+            // there its own position again.
+            for (int bx = x - 1; bx <= x + 1; ++bx) {
+                for (int by = y - 1; by <= y + 1; ++by) {
+                    Cells[bx][by]->X = bx;
+                    Cells[bx][by]->Y = by;
+                }
+            }
+        }
+    }
+}
 
 } // namespace vostral

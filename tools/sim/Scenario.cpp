@@ -96,7 +96,7 @@ void TSimulation::Execute(std::string_view text) {
         std::string_view Name;
         THandler Handler;
     };
-    static constexpr std::array<TCommand, 14> Commands{{
+    static constexpr std::array<TCommand, 15> Commands{{
         {"clock", &TSimulation::Clock},
         {"wait", &TSimulation::Wait},
         {"tick", &TSimulation::Tick},
@@ -111,6 +111,7 @@ void TSimulation::Execute(std::string_view text) {
         {"print", &TSimulation::Print},
         {"stage", &TSimulation::ChooseStage},
         {"maxstage", &TSimulation::MaxStage},
+        {"credits", &TSimulation::Credits},
     }};
     for (const TCommand& command : Commands) {
         if (command.Name == line.Name) {
@@ -239,7 +240,20 @@ void TSimulation::Put(const TCommandLine& line) {
 }
 
 void TSimulation::MakeEmpty(const TCommandLine& line) {
-    ExpectArgs(line, 2, 2);
+    if (line.Args.empty()) {
+        // The whole board, hidden row included: a stage layout stripped to set up a position.
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 0; y <= 9; ++y) {
+                TGame::TChara& cell = *Engine.Cells[x][y];
+                cell.Kind = TGame::Empty;
+                cell.Remove = cell.Taken = cell.Taker = cell.Target = false;
+            }
+        }
+        return;
+    }
+    if (line.Args.size() != 2)
+        throw TScenarioError("empty: expected 0 or 2 arguments, got " +
+                             std::to_string(line.Args.size()));
     const auto x = static_cast<int>(ParseNumber(line.Args[0], "column", 1, 9));
     const auto y = static_cast<int>(ParseNumber(line.Args[1], "row", 0, 9));
     TGame::TChara& cell = *Engine.Cells[x][y];
@@ -267,6 +281,11 @@ void TSimulation::MaxStage(const TCommandLine& line) {
     Engine.HiScore.MaxStage =
         static_cast<std::int32_t>(ParseNumber(line.Args[0], "stage", IntMin, IntMax));
     Engine.UpdateStageMenu();
+}
+
+void TSimulation::Credits(const TCommandLine& line) {
+    ExpectArgs(line, 0, 0);
+    WriteCredits(Host.Output(), Engine);
 }
 
 void TSimulation::Print(const TCommandLine& line) {

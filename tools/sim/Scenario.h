@@ -61,6 +61,7 @@ private:
     void Print(const TCommandLine& line);
     void ChooseStage(const TCommandLine& line);
     void MaxStage(const TCommandLine& line);
+    void Credits(const TCommandLine& line);
 
     TSimHost Host;
     TGame Engine;

@@ -50,6 +50,8 @@ void WriteSnapshot(std::ostream& out, const TGame& game) {
     }
     out << '\n';
 
+    if (game.ShowEnding) out << "ending " << game.EndingTop << '\n';
+
     out << "next ";
     WritePiece(out, *game.Nexts[0]);
     out << ' ';
@@ -71,6 +73,15 @@ void WriteSnapshot(std::ostream& out, const TGame& game) {
             out << ' ';
             WritePiece(out, *game.Cells[x][y]);
         }
+        out << '\n';
+    }
+}
+
+void WriteCredits(std::ostream& out, const TGame& game) {
+    for (int i = 0; i < TGame::EndingLines; ++i) {
+        out << "credit " << i + 1;
+        const std::string_view text = game.Ending[static_cast<std::size_t>(i)].View();
+        if (!text.empty()) out << ' ' << text;
         out << '\n';
     }
 }

@@ -1,5 +1,5 @@
 // The snapshot that a scenario's `print` writes: the game's numbers, the next pair, the
-// falling slots and the rows 0 to 9 of the board.
+// falling slots and the rows 0 to 9 of the board; while the credits roll, their position.
 #pragma once
 
 #include "Game.h"
@@ -13,5 +13,8 @@ namespace vostral::sim {
 void WritePiece(std::ostream& out, const TGame::TChara& piece);
 
 void WriteSnapshot(std::ostream& out, const TGame& game);
+
+// The credit lines, numbered from 1, with the line's text after a blank.
+void WriteCredits(std::ostream& out, const TGame& game);
 
 } // namespace vostral::sim
