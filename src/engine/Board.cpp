@@ -19,6 +19,8 @@ TGame::TGame(TGameHost& host) : Host(host) {
         slot = &Pool[next++];
     InitStageData();
     InitMoves();
+    // Until a stored record is read, the game holds the record of a first start.
+    ClearHiScore(HiScore);
 }
 
 void TGame::SwapChara(TChara*& a, TChara*& b) {
