@@ -38,8 +38,8 @@ void ShowText(QLineEdit& edit, std::string_view text) {
 
 } // namespace
 
-// Controls, then the pictures' places, then the game's own start: settings, board picture,
-// piece sprites, the Stage menu.
+// Controls and work surfaces first, then the game's own start: settings, board picture, piece
+// sprites, the Stage menu. The game's board objects exist from the start (the Game member).
 TfmMain::TfmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("fmMain"));
     setWindowTitle(QStringLiteral("Vostral"));
@@ -47,8 +47,6 @@ TfmMain::TfmMain(QWidget* parent) : QMainWindow(parent) {
     BuildControls();
     BuildMenu();
     resize(WindowSizeForClient(NormalClientSize));
-    MainPicture.clear();
-    BoardPicture.clear();
     bmpNext = QImage(rendering::NextSize, QImage::Format_RGB32);
 
     LoadSettings();

@@ -151,7 +151,7 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
 }
 
 QImage StretchFrame(const QImage& work, QSize size) {
-    if (size.isEmpty()) return {};
+    if (size.isEmpty() || work.isNull()) return {};
     return work.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 

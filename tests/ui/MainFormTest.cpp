@@ -4,6 +4,7 @@
 #include "MainForm.h"
 #include "Gauge.h"
 #include "ImageView.h"
+#include "InputBox.h"
 #include "InputFrm.h"
 #include "UiTestSupport.h"
 #include "VirtualKeys.h"
@@ -12,6 +13,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -241,9 +244,19 @@ TEST_F(MainFormTest, BoardStaysTheLargestSquareBesideThePanel) {
     EXPECT_EQ(Form->Board->Picture().size(), QSize(316, 316));
 }
 
-TEST_F(MainFormTest, WindowOpensAtTheNormalSize) {
+TEST_F(MainFormTest, WindowOpensCentredAtTheNormalSize) {
     EXPECT_EQ(Form->Client->size(), QSize(408, 316));
     EXPECT_EQ(Form->Board->geometry(), QRect(0, 0, 316, 316));
+    const QPoint offCentre =
+        Form->geometry().center() - QApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 4) << offCentre.x() << "," << offCentre.y();
+}
+
+TEST_F(MainFormTest, DesignFontIsDrawnWithIpaPGothic) {
+    const QFontInfo font(Form->font());
+    EXPECT_EQ(font.family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_EQ(QFontInfo(Form->dlgInput->Font).family(), QStringLiteral("IPAPGothic"));
 }
 
 TEST_F(MainFormTest, NoTickRunsWhileTheGameOverBoxIsOpen) {
