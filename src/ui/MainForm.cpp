@@ -1,0 +1,266 @@
+#include "MainForm.h"
+
+#include "DesignFont.h"
+#include "Gauge.h"
+#include "ImageView.h"
+#include "InputBox.h"
+#include "KeyMapping.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace vostral {
+
+namespace {
+
+const QColor WindowGreen(0, 128, 0);
+constexpr int GaugeWidth = 17;
+
+void PaintGreen(QWidget& widget) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, WindowGreen);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void ShowText(QLineEdit& edit, std::string_view text) {
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (edit.text() != shown) edit.setText(shown);
+}
+
+} // namespace
+
+// Controls and work surfaces first, then the game's own start: settings, board picture, piece
+// sprites, the Stage menu. The game's board objects exist from the start (the Game member).
+TfmMain::TfmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("fmMain"));
+    setWindowTitle(QStringLiteral("Vostral"));
+    setFont(DesignFont());
+    BuildControls();
+    BuildMenu();
+    resize(WindowSizeForClient(NormalClientSize));
+    bmpNext = QImage(rendering::NextSize, QImage::Format_RGB32);
+
+    LoadSettings();
+    MakeBoard();
+    LoadCharas();
+    Game.UpdateStageMenu();
+    MirrorGame();
+}
+
+TfmMain::~TfmMain() {
+    FormDestroy();
+}
+
+void TfmMain::BuildControls() {
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    PaintGreen(*Client);
+    setCentralWidget(Client);
+    Client->installEventFilter(this);
+    // The window itself takes the keys, as the game wants every key press and release.
+    setFocusPolicy(Qt::StrongFocus);
+
+    Board = new TImageView(Client);
+    Board->setObjectName(QStringLiteral("Board"));
+    Board->setGeometry(0, 0, rendering::FrameSide, rendering::FrameSide);
+
+    Panel = new QWidget(Client);
+    Panel->setObjectName(QStringLiteral("Panel"));
+    PaintGreen(*Panel);
+
+    ggJama = new TGaugeBar(Panel);
+    ggJama->setObjectName(QStringLiteral("ggJama"));
+
+    const auto label = [this](const char* name, const QString& text, int top) {
+        auto* made = new QLabel(text, Panel);
+        made->setObjectName(QString::fromLatin1(name));
+        made->move(0, top);
+        made->adjustSize();
+        return made;
+    };
+    const auto display = [this](const char* name, int top) {
+        auto* made = new QLineEdit(QStringLiteral("0"), Panel);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setGeometry(0, top, 65, 24);
+        made->setReadOnly(true);
+        // A click may put the focus there for a moment; EditEnter hands it straight back.
+        made->setFocusPolicy(Qt::ClickFocus);
+        made->installEventFilter(this);
+        return made;
+    };
+    lbPoint = label("lbPoint", QStringLiteral("得点："), 8);
+    edPoint = display("edPoint", 32);
+    lbLevel = label("lbLevel", QStringLiteral("レベル："), 72);
+    edLevel = display("edLevel", 96);
+    edLevel->setText(QStringLiteral("1"));
+    lbTime = label("lbTime", QStringLiteral("時間："), 136);
+    edTime = display("edTime", 160);
+    lbNext = label("lbNext", QStringLiteral("NEXT："), 200);
+    imgNext = new TImageView(Panel);
+    imgNext->setObjectName(QStringLiteral("imgNext"));
+    imgNext->setGeometry(QRect(QPoint(0, 224), rendering::NextSize));
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setTimerType(Qt::PreciseTimer);
+    Timer->setInterval(100);
+    connect(Timer, &QTimer::timeout, this, &TfmMain::TimerTimer);
+
+    dlgInput = new TInputBox(this);
+    dlgInput->setObjectName(QStringLiteral("dlgInput"));
+    dlgInput->Caption = QStringLiteral("名前を入力してください。");
+    dlgInput->Font = DesignFont();
+}
+
+QSize TfmMain::WindowSizeForClient(QSize client) const {
+    const QMenuBar* bar = menuBar();
+    int barHeight = bar->heightForWidth(client.width());
+    if (barHeight < 0) barHeight = bar->sizeHint().height();
+    return {client.width(), client.height() + barHeight};
+}
+
+// The settings store is not connected yet: every start is a first start, with the pictures
+// beside the program and the window centred at its design size.
+void TfmMain::LoadSettings() {
+    MainPicture = QStringLiteral("Shogi.bmp");
+    BoardPicture = QStringLiteral("Board.bmp");
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TfmMain::SaveSettings() {}
+
+void TfmMain::FormShow() {
+    Board->SetPicture(rendering::StretchFrame(bmpBoard, Board->size()));
+    Game.SetLevel(1);
+    setFocus(Qt::OtherFocusReason);
+    MirrorGame();
+}
+
+void TfmMain::FormDestroy() {
+    if (Destroyed) return;
+    Destroyed = true;
+    Timer->stop();
+    SaveSettings();
+    Charas.clear();
+    bmpBoard = bmpWork = bmpView = bmpNext = QImage();
+}
+
+void TfmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (Shown) return;
+    Shown = true;
+    FormShow();
+}
+
+// The panel keeps to the right edge with the gauge at its own right edge; the board is the
+// largest square left of the panel.
+void TfmMain::FormResize() {
+    const QSize client = Client->size();
+    Panel->setGeometry(client.width() - PanelWidth, 0, PanelWidth, client.height());
+    ggJama->setGeometry(PanelWidth - GaugeWidth, 0, GaugeWidth, client.height());
+    const int side = std::max(0, std::min(client.width() - PanelWidth, client.height()));
+    Board->resize(side, side);
+    // The frame on show follows at once, not only with the next tick.
+    bmpView = rendering::StretchFrame(bmpWork.isNull() ? bmpBoard : bmpWork, Board->size());
+    Board->SetPicture(bmpView);
+}
+
+void TfmMain::EditEnter() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Client && event->type() == QEvent::Resize) {
+        FormResize();
+        return false;
+    }
+    const bool display = watched == edPoint || watched == edLevel || watched == edTime;
+    if (!display) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        EditEnter();
+        return true;
+    // The window sees every key first, also while a display has the focus.
+    case QEvent::KeyPress:
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::KeyRelease:
+        keyReleaseEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfmMain::keyPressEvent(QKeyEvent* event) {
+    const int key = VirtualKeyCode(event->key(), event->modifiers());
+    if (key == 0) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    FormKeyDown(key); // auto-repeated presses count like any other
+}
+
+void TfmMain::keyReleaseEvent(QKeyEvent* event) {
+    // A held key repeats its press only; the releases that X11 sends between the repeats are
+    // not the player letting go.
+    if (event->isAutoRepeat()) return;
+    const int key = VirtualKeyCode(event->key(), event->modifiers());
+    if (key == 0) {
+        QMainWindow::keyReleaseEvent(event);
+        return;
+    }
+    FormKeyUp(key);
+}
+
+void TfmMain::FormKeyDown(int key) {
+    Game.FormKeyDown(key);
+    MirrorGame();
+}
+
+void TfmMain::FormKeyUp(int key) {
+    Game.FormKeyUp(key);
+    MirrorGame();
+}
+
+void TfmMain::TimerTimer() {
+    Game.TimerTimer();
+    MirrorGame();
+}
+
+void TfmMain::MirrorGame() {
+    SyncTimer();
+    ShowText(*edPoint, Game.edPoint.Text());
+    ShowText(*edLevel, Game.edLevel.Text());
+    ShowText(*edTime, Game.edTime.Text());
+    ggJama->SetProgress(Game.ggJama.Progress());
+    for (std::size_t i = 0; i < mnStageItems.size(); ++i) {
+        mnStageItems[i]->setVisible(Game.mnStage[i].Visible);
+        mnStageItems[i]->setChecked(Game.mnStage[i].Checked);
+    }
+}
+
+// The game switches its timer off before it opens a box or dialog, so the Qt timer has to be
+// stopped before any modal event loop runs: no tick may run inside one.
+void TfmMain::SyncTimer() {
+    if (!Game.Timer.Enabled) {
+        Timer->stop();
+        return;
+    }
+    if (!Timer->isActive() || Timer->interval() != Game.Timer.Interval)
+        Timer->start(Game.Timer.Interval);
+}
+
+} // namespace vostral

@@ -1,0 +1,143 @@
+// The game's window: the board, the green panel with score, level, time, the obstruction gauge
+// and the next pair, and the menu. It owns the game and is its host: it hands every key, menu
+// command and timer tick to the game and then mirrors the game's models (the displays, the
+// gauge, the timer, the Stage menu). It holds no rule of its own.
+#pragma once
+
+#include "Game.h"
+#include "GameHost.h"
+#include "Rendering.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <chrono>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace vostral {
+
+class TGaugeBar;
+class TImageView;
+class TInputBox;
+
+class TfmMain final : public QMainWindow, public TGameHost {
+    Q_OBJECT
+
+public:
+    // The client area of the design, which holds a 316 × 316 board beside the 88-pixel panel.
+    static constexpr int PanelWidth = 88;
+    static constexpr QSize NormalClientSize{408, 316};
+
+    // Builds the window and the game, reads the settings and the pictures. Throws
+    // rendering::TPictureError when the piece picture cannot be read.
+    explicit TfmMain(QWidget* parent = nullptr);
+    ~TfmMain() override;
+
+    TGame Game{*this};
+
+    // Controls.
+    QWidget* Client;
+    TImageView* Board;
+    QWidget* Panel;
+    TGaugeBar* ggJama;
+    QLabel* lbPoint;
+    QLineEdit* edPoint;
+    QLabel* lbLevel;
+    QLineEdit* edLevel;
+    QLabel* lbTime;
+    QLineEdit* edTime;
+    QLabel* lbNext;
+    TImageView* imgNext;
+    QTimer* Timer;
+    TInputBox* dlgInput;
+
+    // Menu.
+    QAction* mnStart;
+    QAction* mnPause;
+    QAction* mnGameCancel;
+    QAction* mnExit;
+    std::array<QAction*, TGame::StageItems> mnStageItems{};
+    QActionGroup* mnStageGroup;
+    QAction* mnHiScoreNormal;
+    QAction* mnHiScoreStage;
+    QAction* mnNomalSize;
+    QAction* mnHelpContents;
+    QAction* mnAbout;
+
+    // Pictures: the paths as stored, the sprites and the work surfaces.
+    QString MainPicture;
+    QString BoardPicture;
+    rendering::TSpriteList Charas;
+    QImage bmpBoard;
+    QImage bmpWork;
+    QImage bmpView;
+    QImage bmpNext;
+
+    // Handlers: each passes its event to the game and mirrors the game afterwards.
+    void mnStartClick();
+    void mnPauseClick();
+    void mnGameCancelClick();
+    void mnExitClick();
+    void mnStageClick(int tag);
+    void mnHiScoreClick(int tag);
+    void mnNomalSizeClick();
+    void mnHelpContentsClick();
+    void mnAboutClick();
+    void FormKeyDown(int key);
+    void FormKeyUp(int key);
+    void FormResize();
+    void EditEnter();
+    void FormShow();
+    void FormDestroy();
+    void TimerTimer();
+
+    // Rendering.
+    void MakeBoard();
+    void LoadCharas();
+    void DrawEnding(QImage& bitmap);
+
+    // The game's host.
+    TWallClock WallClock() override;
+    std::int64_t MonotonicMs() override;
+    void DrawBoard() override;
+    void ShowMessage(std::string_view caption, std::string_view text) override;
+    std::string EnterName(std::string_view title) override;
+    void PlaySound(TSound sound) override;
+    void KeepMusicAlive() override;
+    void StopMusic() override;
+    void PauseResumeMusic() override;
+    void HiScoreChanged() override;
+
+    // The window size whose client area, below the menu bar, is the given size.
+    QSize WindowSizeForClient(QSize client) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    void LoadSettings();
+    void SaveSettings();
+
+    // After every event handed to the game: the timer follows the game's timer model, and the
+    // displays, the gauge and the Stage menu show the game's values.
+    void MirrorGame();
+    void SyncTimer();
+
+    std::chrono::steady_clock::time_point ClockOrigin = std::chrono::steady_clock::now();
+    bool Shown = false;
+    bool Destroyed = false;
+};
+
+} // namespace vostral

@@ -1,0 +1,71 @@
+// The window as the game's host: clocks, frames, message boxes and the name dialog. Sound and
+// the keeping of records are left to their rooms.
+#include "MainForm.h"
+
+#include "ImageView.h"
+#include "InputBox.h"
+
+#include <QMessageBox>
+
+namespace vostral {
+
+TWallClock TfmMain::WallClock() {
+    using namespace std::chrono;
+    const auto sinceEpoch =
+        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return {sinceEpoch / 1000, static_cast<int>(sinceEpoch % 1000)};
+}
+
+std::int64_t TfmMain::MonotonicMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now() - ClockOrigin).count();
+}
+
+void TfmMain::MakeBoard() {
+    bmpBoard = rendering::MakeBoard(BoardPicture);
+}
+
+void TfmMain::LoadCharas() {
+    Charas = rendering::LoadCharas(MainPicture);
+}
+
+void TfmMain::DrawEnding(QImage& bitmap) {
+    rendering::DrawEnding(bitmap, Game, font());
+}
+
+// The frame is composed off screen, credits included, and only then stretched and shown.
+void TfmMain::DrawBoard() {
+    rendering::ComposeFrame(bmpWork, bmpBoard, Game, Charas);
+    if (Game.ShowEnding) DrawEnding(bmpWork);
+    bmpView = rendering::StretchFrame(bmpWork, Board->size());
+    Board->SetPicture(bmpView);
+    rendering::ComposeNext(bmpNext, Game, Charas);
+    imgNext->SetPicture(bmpNext);
+}
+
+void TfmMain::ShowMessage(std::string_view caption, std::string_view text) {
+    MirrorGame(); // the timer stops before the box's event loop runs
+    QMessageBox box(QMessageBox::NoIcon,
+                    QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+std::string TfmMain::EnterName(std::string_view title) {
+    MirrorGame(); // the timer stops before the dialog's event loop runs
+    dlgInput->Title = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    dlgInput->Execute(); // after a cancel, Text still holds the last confirmed name
+    return dlgInput->Text.toStdString();
+}
+
+// Sound and music are played by the sound room; until it is connected the game is silent.
+void TfmMain::PlaySound(TSound /*sound*/) {}
+void TfmMain::KeepMusicAlive() {}
+void TfmMain::StopMusic() {}
+void TfmMain::PauseResumeMusic() {}
+
+// The records store keeps the record; until it is connected nothing is written.
+void TfmMain::HiScoreChanged() {}
+
+} // namespace vostral

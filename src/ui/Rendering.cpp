@@ -1,0 +1,158 @@
+#include "Rendering.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QPainter>
+
+namespace vostral::rendering {
+
+namespace {
+
+constexpr int Pitch = TGame::CellPitch;
+
+// The 34 × 34 interior of cell (x, y), inside its grid lines.
+QRect CellInterior(int x, int y) {
+    return {Pitch * x - (Pitch - 1), Pitch * y - (Pitch - 1), Pitch - 1, Pitch - 1};
+}
+
+void DrawPlainBoard(QImage& board) {
+    board.fill(PlainBoardColour);
+    QPainter painter(&board);
+    for (int v = 0; v < FrameSide; v += Pitch) {
+        painter.fillRect(v, 0, 1, FrameSide, QColor(PlainGridColour));
+        painter.fillRect(0, v, FrameSide, 1, QColor(PlainGridColour));
+    }
+}
+
+} // namespace
+
+QImage MakeBoard(const QString& boardPicture) {
+    QImage board(FrameSide, FrameSide, QImage::Format_RGB32);
+    board.fill(Qt::white);
+    QImage picture;
+    if (!boardPicture.isEmpty() && QFileInfo::exists(boardPicture) && picture.load(boardPicture) &&
+        !picture.isNull()) {
+        // Each copy supplies one cell with its top and left grid line; the last row and column
+        // of copies only show their first line of pixels.
+        QPainter painter(&board);
+        for (int x = 0; x < FrameSide; x += Pitch)
+            for (int y = 0; y < FrameSide; y += Pitch)
+                painter.drawImage(x, y, picture);
+        return board;
+    }
+    DrawPlainBoard(board);
+    return board;
+}
+
+TSpriteList LoadCharas(const QString& mainPicture) {
+    QImageReader reader(mainPicture);
+    const QImage sheet = reader.read();
+    if (sheet.isNull()) {
+        throw TPictureError(
+            QStringLiteral("Cannot load the piece picture \"%1\" (%2): %3.")
+                .arg(mainPicture, QFileInfo(mainPicture).absoluteFilePath(), reader.errorString())
+                .toStdString());
+    }
+    TSpriteList charas;
+    for (int x = 0; x < sheet.width(); x += SpriteSide) {
+        for (int y = 0; y < sheet.height(); y += SpriteSide) {
+            QImage tile =
+                sheet.copy(x, y, SpriteSide, SpriteSide).convertToFormat(QImage::Format_ARGB32);
+            const QRgb background =
+                qRgb(qRed(tile.pixel(0, 0)), qGreen(tile.pixel(0, 0)), qBlue(tile.pixel(0, 0)));
+            for (int ty = 0; ty < SpriteSide; ++ty) {
+                auto* line = reinterpret_cast<QRgb*>(tile.scanLine(ty));
+                for (int tx = 0; tx < SpriteSide; ++tx)
+                    if ((line[tx] & RGB_MASK) == (background & RGB_MASK)) line[tx] = 0;
+            }
+            charas.push_back(std::move(tile));
+        }
+    }
+    return charas;
+}
+
+void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList& charas) {
+    if (record.Taken || record.Taker || record.Target) {
+        QRgb colour = TargetColour;
+        if (record.Taken && record.Taker)
+            colour = TakenAndTakerColour;
+        else if (record.Taken)
+            colour = TakenColour;
+        else if (record.Taker)
+            colour = TakerColour;
+        // The square marks the cell itself; a falling offset does not move it.
+        painter.fillRect(CellInterior(record.X, record.Y), QColor(colour));
+    }
+    if (record.Kind != TGame::Piece && record.Kind != TGame::Obstruction) return;
+    const int index = record.Type * 4 + record.Dir / 2;
+    if (index < 0 || static_cast<std::size_t>(index) >= charas.size()) return;
+    painter.drawImage(Pitch * record.X - 33, Pitch * record.Y + record.Offset - 33,
+                      charas[static_cast<std::size_t>(index)]);
+}
+
+void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas) {
+    work = board.copy();
+    QPainter painter(&work);
+    // The hidden row 0 and the walls are never drawn.
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x)
+            DrawChara(painter, *game.Cells[x][y], charas);
+    for (const TGame::TChara* falling : game.Falling)
+        DrawChara(painter, *falling, charas);
+}
+
+void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas) {
+    next = QImage(NextSize, QImage::Format_RGB32);
+    next.fill(WindowColour);
+    QPainter painter(&next);
+    for (const TGame::TChara* waiting : game.Nexts)
+        DrawChara(painter, *waiting, charas);
+}
+
+QFont CellFont(QFont face, int cellHeight) {
+    face.setPixelSize(std::max(1, cellHeight));
+    const int measured = QFontMetrics(face).height();
+    if (measured > cellHeight && measured > 0) {
+        // Faces differ in how much room above and below the letters they take.
+        int size = std::max(1, cellHeight * cellHeight / measured);
+        face.setPixelSize(size);
+        while (size > 1 && QFontMetrics(face).height() > cellHeight)
+            face.setPixelSize(--size);
+    }
+    return face;
+}
+
+void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
+    const int height = bitmap.height();
+    const int width = bitmap.width();
+    const int h = height / 15;
+    QFont font = face;
+    font.setBold(true);
+    const QFont lineFont = CellFont(font, h);
+    const QFont headingFont = CellFont(font, static_cast<int>(h * 1.5));
+
+    QPainter painter(&bitmap);
+    painter.setPen(QColor(EndingColour));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    for (int i = 0; i < TGame::EndingLines; ++i) {
+        const int y = TGame::EndingLineTop(game.EndingTop, i, h);
+        // Lines are drawn while their top lies in the frame or less than a plain line above it.
+        if (y <= -h || y >= height) continue;
+        QString text = QString::fromUtf8(game.Ending[static_cast<std::size_t>(i)].View());
+        const bool heading = text.size() > 1 && text.startsWith(QLatin1Char('#'));
+        if (heading) text.remove(0, 1);
+        const QFont& used = heading ? headingFont : lineFont;
+        const QFontMetrics metrics(used);
+        painter.setFont(used);
+        const int x = width / 2 - metrics.horizontalAdvance(text) / 2;
+        painter.drawText(x, y + metrics.ascent(), text);
+    }
+}
+
+QImage StretchFrame(const QImage& work, QSize size) {
+    if (size.isEmpty() || work.isNull()) return {};
+    return work.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace vostral::rendering

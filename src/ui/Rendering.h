@@ -1,0 +1,71 @@
+// The pictures of the game: the empty board, the piece sprites cut from their sheet, and the
+// frames composed from the board, the pieces, their highlights and the credits. Everything is
+// drawn on off-screen images; the window only ever receives finished ones.
+#pragma once
+
+#include "Game.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+#include <stdexcept>
+#include <vector>
+
+class QPainter;
+
+namespace vostral::rendering {
+
+// The frame: nine cells a side, 35 pixels apart, with grid lines at 0, 35, ..., 315.
+inline constexpr int FrameSide = 9 * TGame::CellPitch + 1;
+inline constexpr int SpriteSide = 32;
+inline constexpr QSize NextSize(71, 36);
+
+inline constexpr QRgb TakenAndTakerColour = qRgb(255, 0, 255);
+inline constexpr QRgb TakenColour = qRgb(255, 0, 0);
+inline constexpr QRgb TakerColour = qRgb(0, 0, 255);
+inline constexpr QRgb TargetColour = qRgb(0, 255, 0);
+inline constexpr QRgb PlainBoardColour = qRgb(128, 0, 0);
+inline constexpr QRgb PlainGridColour = qRgb(0, 0, 0);
+inline constexpr QRgb WindowColour = qRgb(0, 128, 0);
+inline constexpr QRgb EndingColour = qRgb(0, 0, 128);
+
+// The sprites, numbered type × 4 + facing / 2; pixels of a tile's background are transparent.
+using TSpriteList = std::vector<QImage>;
+
+// A picture the game cannot do without could not be read.
+class TPictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The empty board: the board picture repeated every 35 pixels, or, without a usable picture, a
+// maroon board with black grid lines.
+QImage MakeBoard(const QString& boardPicture);
+
+// Cuts the piece sheet column by column, top to bottom, into 32 × 32 sprites; the top-left
+// pixel of each tile is its transparent colour. Throws TPictureError if the sheet cannot be read.
+TSpriteList LoadCharas(const QString& mainPicture);
+
+// One record: its highlight square, then its sprite at its falling offset.
+void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList& charas);
+
+// The board with the pieces of rows 1 to 9 and the falling pieces over them.
+void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas);
+
+// The waiting pair on the window's green.
+void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas);
+
+// The credit lines over the frame: navy, bold, a fifteenth of its height (headings, marked by a
+// leading "#", one and a half times that), centred, with the board showing between the letters.
+void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face);
+
+// A font of the given face whose character cell (ascent plus descent) is cellHeight pixels.
+QFont CellFont(QFont face, int cellHeight);
+
+// The frame repeated or thinned pixel by pixel to the size of the board on screen.
+QImage StretchFrame(const QImage& work, QSize size);
+
+} // namespace vostral::rendering

@@ -1,0 +1,385 @@
+// The window: its menu, the keys that reach the game, the square board, the focus, the timer
+// around modal boxes, and the frames it shows. Each test runs the window in a folder of its own
+// that holds a test piece sheet and no board picture.
+#include "MainForm.h"
+#include "Gauge.h"
+#include "ImageView.h"
+#include "InputBox.h"
+#include "InputFrm.h"
+#include "UiTestSupport.h"
+#include "VirtualKeys.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace vostral {
+namespace {
+
+QStringList Captions(const QList<QAction*>& actions) {
+    QStringList captions;
+    for (const QAction* action : actions)
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+// The window's folder: the test sheet as "Shogi.bmp", and no "Board.bmp".
+class WindowFolder {
+public:
+    explicit WindowFolder(bool withSheet = true) : Previous(QDir::currentPath()) {
+        if (withSheet) test::MakeTestSheet().save(Folder.filePath(QStringLiteral("Shogi.bmp")));
+        QDir::setCurrent(Folder.path());
+    }
+    ~WindowFolder() { QDir::setCurrent(Previous); }
+    WindowFolder(const WindowFolder&) = delete;
+    WindowFolder& operator=(const WindowFolder&) = delete;
+
+private:
+    QTemporaryDir Folder;
+    QString Previous;
+};
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = std::make_unique<TfmMain>();
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    void TearDown() override {
+        // No tick of a game left running may reach a window that is going away.
+        Form->Game.Timer.Enabled = false;
+        Form->Timer->stop();
+        Form.reset();
+    }
+
+    TGame& Game() { return Form->Game; }
+
+    // Starts a game with Enter and ticks until the first pair is under control.
+    void StartWithAPair() {
+        QTest::keyClick(Form.get(), Qt::Key_Return);
+        ASSERT_EQ(Game().State, 1);
+        for (int i = 0; i < 3 && Game().State != 2; ++i)
+            Form->TimerTimer();
+        ASSERT_EQ(Game().State, 2);
+    }
+
+    void SendKey(QEvent::Type type, int key, bool autoRepeat,
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(Form.get(), &event);
+    }
+
+    bool ResizeClient(QSize client) {
+        Form->resize(Form->WindowSizeForClient(client));
+        return QTest::qWaitFor([&] { return Form->Client->size() == client; }, 2000);
+    }
+
+    WindowFolder Folder;
+    std::unique_ptr<TfmMain> Form;
+};
+
+TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Vostral"));
+    const QList<QAction*> top = Form->menuBar()->actions();
+    EXPECT_EQ(Captions(top),
+              QStringList({"ゲーム(&G)", "開始ステージ(&S)", "表示(&V)", "ヘルプ(&H)"}));
+    ASSERT_EQ(top.size(), 4);
+    EXPECT_EQ(Captions(top[0]->menu()->actions()),
+              QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "-", "終了(&X)"}));
+    QStringList stages{"なし(&N) "};
+    for (int i = 1; i <= 9; ++i)
+        stages << QStringLiteral("ステージ &%1").arg(i);
+    stages << QStringLiteral("ステージ 1&0");
+    EXPECT_EQ(Captions(top[1]->menu()->actions()), stages);
+    const QList<QAction*> view = top[2]->menu()->actions();
+    EXPECT_EQ(Captions(view), QStringList({"ハイスコア(&H)", "-", "標準サイズ(&N)"}));
+    ASSERT_NE(view[0]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[0]->menu()->actions()),
+              QStringList({"通常モード(&N)", "ステージモード(&S)"}));
+    EXPECT_EQ(Captions(top[3]->menu()->actions()), QStringList({"目次(&C)", "バージョン情報(&A)"}));
+}
+
+TEST_F(MainFormTest, EnterEscAndF1AreTheOnlyShortcuts) {
+    EXPECT_EQ(Form->mnStart->shortcuts(),
+              QList<QKeySequence>({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}));
+    EXPECT_EQ(Form->mnPause->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_Escape)}));
+    EXPECT_EQ(Form->mnHelpContents->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F1)}));
+    int withShortcut = 0;
+    for (const QAction* action : Form->findChildren<QAction*>())
+        if (!action->shortcuts().isEmpty()) ++withShortcut;
+    EXPECT_EQ(withShortcut, 3);
+}
+
+TEST_F(MainFormTest, StageItemsAreOneRadioGroupThatFollowsTheGame) {
+    const auto checked = [&] {
+        std::vector<int> tags;
+        for (const QAction* item : Form->mnStageItems)
+            if (item->isChecked()) tags.push_back(item->data().toInt());
+        return tags;
+    };
+    for (const QAction* item : Form->mnStageItems) {
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_EQ(item->actionGroup(), Form->mnStageGroup);
+    }
+    EXPECT_TRUE(Form->mnStageGroup->isExclusive());
+    EXPECT_EQ(checked(), std::vector<int>{0});
+    EXPECT_TRUE(Form->mnStageItems[0]->isVisible());
+    EXPECT_TRUE(Form->mnStageItems[1]->isVisible());
+    for (int tag = 2; tag <= 10; ++tag)
+        EXPECT_FALSE(Form->mnStageItems[static_cast<std::size_t>(tag)]->isVisible()) << tag;
+
+    Form->mnStageItems[1]->trigger();
+    EXPECT_EQ(checked(), std::vector<int>{1});
+    EXPECT_EQ(Game().Stage, 1);
+
+    // While a game runs the game refuses another stage, and the check stays where it was.
+    QTest::keyClick(Form.get(), Qt::Key_Return);
+    Form->mnStageItems[0]->trigger();
+    EXPECT_EQ(checked(), std::vector<int>{1});
+    EXPECT_EQ(Game().Stage, 1);
+
+    // A stage the game unlocks appears in the menu with the next event.
+    Game().mnStage[4].Visible = true;
+    Form->FormKeyUp(VirtualKey::Left);
+    EXPECT_TRUE(Form->mnStageItems[4]->isVisible());
+}
+
+TEST_F(MainFormTest, EnterStartsAGameAndEscPausesAndResumesIt) {
+    EXPECT_EQ(Game().State, 0);
+    EXPECT_FALSE(Form->Timer->isActive());
+    QTest::keyClick(Form.get(), Qt::Key_Return);
+    EXPECT_EQ(Game().State, 1);
+    EXPECT_TRUE(Form->Timer->isActive());
+    EXPECT_EQ(Form->Timer->interval(), 100);
+
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    EXPECT_EQ(Game().State, 1);
+    EXPECT_FALSE(Form->Timer->isActive());
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(Form->Timer->isActive());
+}
+
+TEST_F(MainFormTest, KeypadEnterStartsAGameToo) {
+    QTest::keyClick(Form.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Game().State, 1);
+}
+
+TEST_F(MainFormTest, KeysMoveAndTurnThePair) {
+    StartWithAPair();
+    const TGame::TChara& pivot = *Game().Falling[0];
+    const int column = pivot.X;
+    QTest::keyClick(Form.get(), Qt::Key_Left);
+    EXPECT_EQ(pivot.X, column - 1);
+    QTest::keyClick(Form.get(), Qt::Key_6, Qt::KeypadModifier);
+    EXPECT_EQ(pivot.X, column);
+    // Held keys repeat their presses, and every press counts.
+    SendKey(QEvent::KeyPress, Qt::Key_Right, false);
+    SendKey(QEvent::KeyPress, Qt::Key_Right, true);
+    SendKey(QEvent::KeyRelease, Qt::Key_Right, false);
+    EXPECT_EQ(pivot.X, column + 2);
+    // X turns the pair clockwise: the partner goes from the right to below the pivot.
+    const int facing = pivot.Dir;
+    QTest::keyClick(Form.get(), Qt::Key_X);
+    EXPECT_EQ(Game().Falling[1]->X, pivot.X);
+    EXPECT_EQ(Game().Falling[1]->Y, pivot.Y + 1);
+    EXPECT_EQ(pivot.Dir, (facing + 6) % 8);
+}
+
+TEST_F(MainFormTest, FastDropLastsUntilTheRealRelease) {
+    SendKey(QEvent::KeyPress, Qt::Key_Down, false);
+    EXPECT_TRUE(Game().FastDrop);
+    // X11 sends a release before every repeated press; the key is still held.
+    SendKey(QEvent::KeyRelease, Qt::Key_Down, true);
+    EXPECT_TRUE(Game().FastDrop);
+    SendKey(QEvent::KeyPress, Qt::Key_Down, true);
+    SendKey(QEvent::KeyRelease, Qt::Key_Down, false);
+    EXPECT_FALSE(Game().FastDrop);
+    SendKey(QEvent::KeyPress, Qt::Key_2, false, Qt::KeypadModifier);
+    EXPECT_TRUE(Game().FastDrop);
+    SendKey(QEvent::KeyRelease, Qt::Key_2, false, Qt::KeypadModifier);
+    EXPECT_FALSE(Game().FastDrop);
+}
+
+TEST_F(MainFormTest, ClickedDisplayGivesTheFocusBack) {
+    StartWithAPair();
+    for (QLineEdit* display : {Form->edPoint, Form->edLevel, Form->edTime}) {
+        QTest::mouseClick(display, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), Form.get()) << display->objectName().toStdString();
+    }
+    const int column = Game().Falling[0]->X;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(Game().Falling[0]->X, column - 1);
+}
+
+TEST_F(MainFormTest, BoardStaysTheLargestSquareBesideThePanel) {
+    ASSERT_TRUE(ResizeClient({800, 200}));
+    EXPECT_EQ(Form->Board->size(), QSize(200, 200));
+    EXPECT_EQ(Form->Panel->geometry(), QRect(712, 0, 88, 200));
+    EXPECT_EQ(Form->ggJama->geometry(), QRect(71, 0, 17, 200));
+
+    ASSERT_TRUE(ResizeClient({300, 600}));
+    EXPECT_EQ(Form->Board->size(), QSize(212, 212));
+    EXPECT_EQ(Form->Board->Picture().size(), QSize(212, 212));
+
+    Form->mnNomalSize->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Client->size() == QSize(408, 316); }, 2000));
+    EXPECT_EQ(Form->Board->size(), QSize(316, 316));
+    EXPECT_EQ(Form->Board->Picture().size(), QSize(316, 316));
+}
+
+TEST_F(MainFormTest, WindowOpensCentredAtTheNormalSize) {
+    EXPECT_EQ(Form->Client->size(), QSize(408, 316));
+    EXPECT_EQ(Form->Board->geometry(), QRect(0, 0, 316, 316));
+    const QPoint offCentre =
+        Form->geometry().center() - QApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 4) << offCentre.x() << "," << offCentre.y();
+}
+
+TEST_F(MainFormTest, DesignFontIsDrawnWithIpaPGothic) {
+    const QFontInfo font(Form->font());
+    EXPECT_EQ(font.family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_EQ(QFontInfo(Form->dlgInput->Font).family(), QStringLiteral("IPAPGothic"));
+}
+
+TEST_F(MainFormTest, NoTickRunsWhileTheGameOverBoxIsOpen) {
+    QTest::keyClick(Form.get(), Qt::Key_Return);
+    ASSERT_TRUE(Form->Timer->isActive());
+    Game().Cells[5][0]->Kind = TGame::Piece; // the entry cell is taken: the game is over
+    int ticks = 0;
+    QObject::connect(Form->Timer, &QTimer::timeout, Form.get(), [&] { ++ticks; });
+
+    bool timerActive = true;
+    int ticksWhileOpen = -1;
+    QString caption, text;
+    test::WhenModalOpens([&](QWidget& modal) {
+        timerActive = Form->Timer->isActive();
+        // Should a tick run now after all, the box it opens is closed, so that the test ends.
+        test::WhenModalOpens([](QWidget& nested) { nested.close(); }, Form.get(), &modal);
+        QTest::qWait(350);
+        ticksWhileOpen = ticks;
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        EXPECT_EQ(box->buttons().size(), 1);
+        box->button(QMessageBox::Ok)->click();
+    });
+    Form->TimerTimer();
+
+    EXPECT_FALSE(timerActive);
+    EXPECT_EQ(ticksWhileOpen, 0);
+    EXPECT_EQ(caption, QStringLiteral("ゲームオーバー"));
+    EXPECT_EQ(text, QStringLiteral("0 点でした"));
+    // Normal mode: the result is ranked at the next tick, so the timer runs again.
+    EXPECT_EQ(Game().State, 10);
+    EXPECT_TRUE(Form->Timer->isActive());
+}
+
+TEST_F(MainFormTest, NameDialogAsksWithTheTimerStopped) {
+    QTest::keyClick(Form.get(), Qt::Key_Return);
+    ASSERT_TRUE(Form->Timer->isActive());
+    Game().Timer.Enabled = false; // as the game does before it asks
+
+    bool timerActive = true;
+    QString title, prompt;
+    test::WhenModalOpens([&](QWidget& modal) {
+        timerActive = Form->Timer->isActive();
+        auto& form = dynamic_cast<TfmIpt&>(modal);
+        title = form.windowTitle();
+        prompt = form.lbCaption->text();
+        QTest::keyClicks(form.edText, QStringLiteral("Taro"));
+        QTest::keyClick(form.edText, Qt::Key_Return);
+    });
+    EXPECT_EQ(Form->EnterName("3位です！！！"), "Taro");
+    EXPECT_FALSE(timerActive);
+    EXPECT_EQ(title, QStringLiteral("3位です！！！"));
+    EXPECT_EQ(prompt, QStringLiteral("名前を入力してください。"));
+
+    // After a cancel the name confirmed last is the answer.
+    test::WhenModalOpens([](QWidget& modal) { dynamic_cast<TfmIpt&>(modal).reject(); });
+    EXPECT_EQ(Form->EnterName("ハイスコアです！！！"), "Taro");
+}
+
+TEST_F(MainFormTest, FrameAndPreviewReachTheWindow) {
+    StartWithAPair();
+    Form->DrawBoard();
+    const TGame::TChara& pivot = *Game().Falling[0];
+    const QImage shown = Form->Board->Picture();
+    ASSERT_EQ(shown.size(), QSize(316, 316));
+    // Just entered, the pair lies above the frame; the plain board shows.
+    EXPECT_EQ(test::ColourAt(shown, 178, 17), rendering::PlainBoardColour);
+
+    Game().Falling[0]->Offset = 0;
+    Game().Falling[0]->Y = 4;
+    Form->DrawBoard();
+    EXPECT_EQ(test::ColourAt(Form->Board->Picture(), 35 * pivot.X - 31, 35 * 4 - 31),
+              test::SpriteColour(pivot.Type, pivot.Dir));
+    const TGame::TChara& waiting = *Game().Nexts[0];
+    EXPECT_EQ(test::ColourAt(Form->imgNext->Picture(), 4, 4),
+              test::SpriteColour(waiting.Type, waiting.Dir));
+}
+
+TEST_F(MainFormTest, CreditsAreDrawnIntoTheFrameWhileTheyRoll) {
+    Game().Ending[0] = TFixedText<48>("#Victory!!!");
+    Game().EndingTop = 100;
+    const auto navyPixels = [&] {
+        const QImage shown = Form->Board->Picture();
+        int count = 0;
+        for (int y = 100; y < 131; ++y)
+            for (int x = 0; x < 316; ++x)
+                if (test::ColourAt(shown, x, y) == rendering::EndingColour) ++count;
+        return count;
+    };
+    Form->DrawBoard();
+    EXPECT_EQ(navyPixels(), 0);
+    Game().ShowEnding = true;
+    Form->DrawBoard();
+    EXPECT_GT(navyPixels(), 50);
+}
+
+TEST_F(MainFormTest, DisplaysGaugeAndTimerFollowTheGame) {
+    QTest::keyClick(Form.get(), Qt::Key_Return);
+    Game().edPoint.SetNumber(1230);
+    Game().edTime.SetNumber(75);
+    Game().ggJama.SetProgress(40);
+    Game().Timer.Interval = 500;
+    Form->FormKeyUp(VirtualKey::Left); // any event hands the models over
+    EXPECT_EQ(Form->edPoint->text(), QStringLiteral("1230"));
+    EXPECT_EQ(Form->edTime->text(), QStringLiteral("75"));
+    EXPECT_EQ(Form->edLevel->text(), QStringLiteral("1"));
+    EXPECT_EQ(Form->ggJama->Progress(), 40);
+    EXPECT_EQ(Form->Timer->interval(), 500);
+    EXPECT_TRUE(Form->Timer->isActive());
+}
+
+TEST(MainFormStart, MissingPieceSheetIsAnErrorThatNamesTheFile) {
+    WindowFolder folder(false);
+    try {
+        TfmMain form;
+        FAIL() << "the window was built without its pieces";
+    } catch (const rendering::TPictureError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"Shogi.bmp\""), std::string::npos)
+            << error.what();
+    }
+}
+
+} // namespace
+} // namespace vostral

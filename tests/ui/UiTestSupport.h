@@ -1,0 +1,32 @@
+// Small helpers of the window tests: a piece sheet whose sprites are plain coloured squares,
+// and answering a modal box or dialog from inside its event loop.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace vostral::test {
+
+// The background that surrounds each square in the test sheet; the game cuts it away.
+inline constexpr QRgb SheetBackground = qRgb(1, 2, 3);
+
+// The colour of the square of the tile in column type, row facing / 2.
+QRgb SpriteColour(int type, int dir);
+
+// A 448 × 128 sheet: every tile has a two-pixel background border around a square of its
+// own colour, pixels 2 to 29.
+QImage MakeTestSheet();
+
+// The colour of a pixel, opaque, whatever the image's format.
+QRgb ColourAt(const QImage& image, int x, int y);
+
+// Runs action on the modal box or dialog as soon as one is open, other than besides. The
+// watch ends with owner.
+void WhenModalOpens(std::function<void(QWidget&)> action, QObject* owner = nullptr,
+                    const QWidget* besides = nullptr);
+
+} // namespace vostral::test
