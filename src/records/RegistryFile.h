@@ -18,6 +18,8 @@ public:
     // Reads the file at path; with no file there the store starts empty, as on a first start.
     // Raises ERegistryException if the file cannot be read or parsed.
     explicit TRegistryFile(std::string path);
+    // A store on contents already read from path.
+    TRegistryFile(std::string path, TRegDocument contents);
 
     bool OpenKey(std::string_view key, bool canCreate) override;
     bool ValueExists(std::string_view name) override;
