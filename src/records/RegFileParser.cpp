@@ -80,8 +80,11 @@ public:
             else
                 ValueLine(line);
         }
-        // Comments below the last value stay with its key.
-        if (TRegKey* key = CurrentKey())
+        // Comments below the last value stay with its key, or after a removal with the last
+        // key there is, since the file is written back without the removal.
+        TRegKey* key = CurrentKey();
+        if (!key && !Document.Keys.empty()) key = &Document.Keys.back();
+        if (key)
             key->CommentsAfter.insert(key->CommentsAfter.end(), Comments.begin(), Comments.end());
         else
             Document.Comments.insert(Document.Comments.end(), Comments.begin(), Comments.end());

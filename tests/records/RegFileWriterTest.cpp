@@ -114,6 +114,18 @@ TEST(RegFileWriterTest, WhatTheParserReadsComesBackUnchanged) {
     EXPECT_NE(written.find("; about Speed\n\"Speed\"=dword:00000003\n"), std::string::npos);
 }
 
+TEST(RegFileWriterTest, CommentsBelowARemovedKeyStayAtTheEnd) {
+    const TRegDocument document = ParseRegFile("Windows Registry Editor Version 5.00\n"
+                                               "[A]\n"
+                                               "[B]\n"
+                                               "[-B]\n"
+                                               "; the last word\n",
+                                               "x.reg");
+    const std::string written = FormatRegFile(document);
+    EXPECT_EQ(written, "Windows Registry Editor Version 5.00\n\n[A]\n; the last word\n\n");
+    EXPECT_EQ(ParseRegFile(written, "x.reg"), document);
+}
+
 TEST(RegFileWriterTest, NewKeysFollowTheRegistryEditorsOrder) {
     TRegDocument document;
     document.AddKey("HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Picture");
