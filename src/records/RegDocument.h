@@ -35,8 +35,8 @@ struct TRegValue {
 struct TRegKey {
     std::string Path; // from the root key, without brackets
     std::vector<TRegValue> Values;
-    std::vector<std::string> CommentsBefore;
-    std::vector<std::string> CommentsAfter; // ";" lines below the last value
+    std::vector<std::string> CommentsBefore; // ";" lines above the key's line
+    std::vector<std::string> CommentsAfter;  // ";" lines that end the file, after the last key
 
     TRegValue* FindValue(std::string_view name);
     const TRegValue* FindValue(std::string_view name) const;

@@ -80,14 +80,11 @@ public:
             else
                 ValueLine(line);
         }
-        // Comments below the last value stay with its key, or after a removal with the last
-        // key there is, since the file is written back without the removal.
-        TRegKey* key = CurrentKey();
-        if (!key && !Document.Keys.empty()) key = &Document.Keys.back();
-        if (key)
-            key->CommentsAfter.insert(key->CommentsAfter.end(), Comments.begin(), Comments.end());
+        // Comments below the last value stay at the end of the file, with the last key.
+        if (!Document.Keys.empty())
+            Document.Keys.back().CommentsAfter = std::move(Comments);
         else
-            Document.Comments.insert(Document.Comments.end(), Comments.begin(), Comments.end());
+            Document.Comments = std::move(Comments);
         return std::move(Document);
     }
 
@@ -118,11 +115,7 @@ private:
         if (path.empty() || path.front() == '\\' || path.back() == '\\' ||
             path.find("\\\\") != std::string_view::npos)
             Fail("\"" + std::string(path) + "\" is not a key path");
-        if (TRegKey* previous = CurrentKey()) {
-            previous->CommentsAfter.insert(previous->CommentsAfter.end(), Comments.begin(),
-                                           Comments.end());
-            Comments.clear();
-        }
+        // Comments above a key line belong to that key; above a removal, to the next key.
         if (remove) {
             Document.DeleteKeyTree(path);
             CurrentPath.reset();

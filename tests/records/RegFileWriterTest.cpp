@@ -114,6 +114,25 @@ TEST(RegFileWriterTest, WhatTheParserReadsComesBackUnchanged) {
     EXPECT_NE(written.find("; about Speed\n\"Speed\"=dword:00000003\n"), std::string::npos);
 }
 
+TEST(RegFileWriterTest, CommentsStayAboveTheKeyTheyStandAbove) {
+    const TRegDocument document = ParseRegFile("Windows Registry Editor Version 5.00\n"
+                                               "[A]\n"
+                                               "; about B\n"
+                                               "[B]\n"
+                                               "[-X]\n"
+                                               "; about C\n"
+                                               "[C]\n"
+                                               "; more about A\n"
+                                               "[A]\n",
+                                               "x.reg");
+    const std::string written = FormatRegFile(document);
+    EXPECT_EQ(written, "Windows Registry Editor Version 5.00\n\n"
+                       "; more about A\n[A]\n\n"
+                       "; about B\n[B]\n\n"
+                       "; about C\n[C]\n\n");
+    EXPECT_EQ(ParseRegFile(written, "x.reg"), document);
+}
+
 TEST(RegFileWriterTest, CommentsBelowARemovedKeyStayAtTheEnd) {
     const TRegDocument document = ParseRegFile("Windows Registry Editor Version 5.00\n"
                                                "[A]\n"
