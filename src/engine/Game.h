@@ -7,6 +7,7 @@
 #include "GameHost.h"
 #include "HiScore.h"
 #include "Random.h"
+#include "ShiftJisCodec.h"
 
 #include <array>
 #include <cstdint>
@@ -172,6 +173,9 @@ private:
     bool CellOfFallingPiece(const TChara& t) const;
 
     TGameHost& Host;
+    // Player names between the dialog's UTF-8 and the record's Shift-JIS, opened with the game
+    // so that showing a table during play allocates nothing.
+    TShiftJisCodec NameCodec;
     // The pool that the slots point into: 9 falling, 121 grid and 2 next objects.
     std::array<TChara, FallingSlots + GridSize * GridSize + NextSlots> Pool;
 };

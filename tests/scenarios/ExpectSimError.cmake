@@ -1,5 +1,5 @@
-# Runs vostral-sim on INPUT (with \n for line breaks) and requires exit status 2 and exactly
-# EXPECTED on standard error.
+# Runs vostral-sim on INPUT (with \n for line breaks) and requires exit status STATUS and
+# exactly EXPECTED on standard error.
 string(REPLACE "\\n" "\n" script "${INPUT}\n")
 string(SHA1 hash "${INPUT}")
 set(input_file ${CMAKE_CURRENT_BINARY_DIR}/sim-error-${hash}.txt)
@@ -8,8 +8,8 @@ execute_process(COMMAND ${SIM} ${input_file} RESULT_VARIABLE status ERROR_VARIAB
                 OUTPUT_QUIET)
 file(REMOVE ${input_file})
 string(STRIP "${err}" err)
-if(NOT status EQUAL 2)
-  message(FATAL_ERROR "expected exit status 2, got ${status} (stderr: ${err})")
+if(NOT status EQUAL STATUS)
+  message(FATAL_ERROR "expected exit status ${STATUS}, got ${status} (stderr: ${err})")
 endif()
 if(NOT err STREQUAL EXPECTED)
   message(FATAL_ERROR "expected stderr\n  ${EXPECTED}\ngot\n  ${err}")

@@ -1,9 +1,12 @@
 // vostral-sim [FILE]            run a scenario from FILE or standard input
 // vostral-sim --check FILE...   run scenarios and compare with their "#>" lines
 // vostral-sim --bless FILE...   write each command's actual output into its "#>" lines
+#include "Registry.h"
 #include "Scenario.h"
 #include "ScriptCheck.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -22,6 +25,11 @@ int RunScenario(std::istream& in) {
             std::cout.flush();
             std::cerr << "vostral-sim: line " << lineNumber << ": " << error.what() << '\n';
             return 2;
+        } catch (const vostral::ERegistryException& error) {
+            // As in the game, a store that cannot be read or written ends the program.
+            std::cout.flush();
+            std::cerr << "vostral-sim: error: " << error.what() << '\n';
+            return 1;
         }
     }
     return 0;
@@ -38,6 +46,10 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // The virtual clock is Unix time; its local time is UTC on every machine, so the dates in
+    // the high-score tables come out the same everywhere.
+    setenv("TZ", "UTC0", 1);
+    tzset();
     if (argc >= 2 &&
         (std::string_view(argv[1]) == "--check" || std::string_view(argv[1]) == "--bless")) {
         if (argc < 3) return Usage();

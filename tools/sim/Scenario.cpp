@@ -1,5 +1,6 @@
 #include "Scenario.h"
 
+#include "RegistryFile.h"
 #include "Snapshot.h"
 
 #include <array>
@@ -83,7 +84,10 @@ std::int64_t ParseNumber(std::string_view text, std::string_view what, std::int6
 }
 
 TSimulation::TSimulation(std::ostream& out) : Host(out), Engine(Host) {
-    // What the window does when it is first shown.
+    // A first start: no store, so the record has its defaults. Then what the window does
+    // when it is first shown.
+    ClearHiScore(Engine.HiScore);
+    Host.Record = &Engine.HiScore;
     Engine.SetLevel(1);
 }
 
@@ -96,7 +100,7 @@ void TSimulation::Execute(std::string_view text) {
         std::string_view Name;
         THandler Handler;
     };
-    static constexpr std::array<TCommand, 15> Commands{{
+    static constexpr TCommand Commands[] = {
         {"clock", &TSimulation::Clock},
         {"wait", &TSimulation::Wait},
         {"tick", &TSimulation::Tick},
@@ -107,12 +111,16 @@ void TSimulation::Execute(std::string_view text) {
         {"put", &TSimulation::Put},
         {"empty", &TSimulation::MakeEmpty},
         {"gauge", &TSimulation::Gauge},
+        {"point", &TSimulation::SetPoint},
         {"answer", &TSimulation::Answer},
         {"print", &TSimulation::Print},
         {"stage", &TSimulation::ChooseStage},
         {"maxstage", &TSimulation::MaxStage},
         {"credits", &TSimulation::Credits},
-    }};
+        {"load", &TSimulation::Load},
+        {"save", &TSimulation::Save},
+        {"hiscore", &TSimulation::HiScoreTable},
+    };
     for (const TCommand& command : Commands) {
         if (command.Name == line.Name) {
             (this->*command.Handler)(line);
@@ -266,6 +274,13 @@ void TSimulation::Gauge(const TCommandLine& line) {
     Engine.ggJama.SetProgress(static_cast<int>(ParseNumber(line.Args[0], "gauge", IntMin, IntMax)));
 }
 
+// The score of the current game, as captures would have made it.
+void TSimulation::SetPoint(const TCommandLine& line) {
+    ExpectArgs(line, 1, 1);
+    Engine.Point = static_cast<std::int32_t>(ParseNumber(line.Args[0], "score", 0, IntMax));
+    Engine.edPoint.SetNumber(Engine.Point);
+}
+
 void TSimulation::Answer(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("answer: expected a name");
     Host.NextAnswer = std::string(line.Rest);
@@ -291,6 +306,29 @@ void TSimulation::Credits(const TCommandLine& line) {
 void TSimulation::Print(const TCommandLine& line) {
     ExpectArgs(line, 0, 0);
     WriteSnapshot(Host.Output(), Engine);
+}
+
+// The settings as the window reads them when it is made; the stage menu follows the record.
+// From now on a changed record is written to this file at once.
+void TSimulation::Load(const TCommandLine& line) {
+    if (line.Rest.empty()) throw TScenarioError("load: expected a file");
+    const std::string path(line.Rest);
+    TRegistryFile store(path);
+    LoadSettings(store, Settings, Engine.HiScore);
+    Engine.UpdateStageMenu();
+    Host.StorePath = path;
+}
+
+// The settings as the window writes them when it closes.
+void TSimulation::Save(const TCommandLine& line) {
+    if (line.Rest.empty()) throw TScenarioError("save: expected a file");
+    TRegistryFile store{std::string(line.Rest)};
+    SaveSettings(store, Settings, Engine.HiScore);
+}
+
+void TSimulation::HiScoreTable(const TCommandLine& line) {
+    ExpectArgs(line, 1, 1);
+    Engine.mnHiScoreClick(static_cast<int>(ParseNumber(line.Args[0], "table", 0, 1)));
 }
 
 } // namespace vostral::sim

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game.h"
+#include "Settings.h"
 #include "SimHost.h"
 
 #include <cstdint>
@@ -32,7 +33,9 @@ class TSimulation {
 public:
     explicit TSimulation(std::ostream& out);
 
-    // Runs one line; blank lines and lines starting with '#' do nothing.
+    // Runs one line; blank lines and lines starting with '#' do nothing. Raises
+    // TScenarioError for a line it cannot take, and lets ERegistryException from the settings
+    // store through.
     void Execute(std::string_view line);
 
     // Where the printed lines go from now on.
@@ -57,14 +60,20 @@ private:
     void Put(const TCommandLine& line);
     void MakeEmpty(const TCommandLine& line);
     void Gauge(const TCommandLine& line);
+    void SetPoint(const TCommandLine& line);
     void Answer(const TCommandLine& line);
     void Print(const TCommandLine& line);
     void ChooseStage(const TCommandLine& line);
     void MaxStage(const TCommandLine& line);
     void Credits(const TCommandLine& line);
+    void Load(const TCommandLine& line);
+    void Save(const TCommandLine& line);
+    void HiScoreTable(const TCommandLine& line);
 
     TSimHost Host;
     TGame Engine;
+    // The picture paths and the window's bounds: the design ones until a load sets them.
+    TSettings Settings;
 };
 
 // A whole number from text, within [min, max]; names the argument in its error.

@@ -1,5 +1,6 @@
 #include "ScriptCheck.h"
 
+#include "Registry.h"
 #include "Scenario.h"
 
 #include <fstream>
@@ -53,9 +54,10 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::os
     return true;
 }
 
-// Runs every non-expectation line; returns false (after reporting) if one cannot be taken.
-bool RunSteps(const std::string& path, const std::vector<std::string>& lines,
-              std::vector<TStep>& steps, std::ostream& err) {
+// Runs every non-expectation line; returns 0, or after reporting the exit status of a run
+// that a line ended: 2 for a line that cannot be taken, 1 for an error of the settings store.
+int RunSteps(const std::string& path, const std::vector<std::string>& lines,
+             std::vector<TStep>& steps, std::ostream& err) {
     std::ostringstream sink;
     TSimulation simulation(sink);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -69,7 +71,10 @@ bool RunSteps(const std::string& path, const std::vector<std::string>& lines,
             simulation.Execute(lines[i]);
         } catch (const TScenarioError& error) {
             err << path << ':' << i + 1 << ": " << error.what() << '\n';
-            return false;
+            return 2;
+        } catch (const ERegistryException& error) {
+            err << path << ':' << i + 1 << ": error: " << error.what() << '\n';
+            return 1;
         }
         TStep step{i + 1, lines[i], {}, SplitLines(out.str())};
         // Comments and blank lines print nothing and own no expectations; an expectation
@@ -79,7 +84,7 @@ bool RunSteps(const std::string& path, const std::vector<std::string>& lines,
         if (trimmed.empty() || trimmed.front() == '#') continue;
         steps.push_back(std::move(step));
     }
-    return true;
+    return 0;
 }
 
 void WriteBlock(std::ostream& out, const std::vector<std::string>& lines) {
@@ -94,7 +99,7 @@ int CheckScript(const std::string& path, std::ostream& err) {
     std::vector<std::string> lines;
     if (!ReadLines(path, lines, err)) return 2;
     std::vector<TStep> steps;
-    if (!RunSteps(path, lines, steps, err)) return 2;
+    if (const int status = RunSteps(path, lines, steps, err)) return status;
     for (const TStep& step : steps) {
         if (step.Expected == step.Actual) continue;
         err << path << ':' << step.LineNumber << ": `" << step.Command
@@ -111,7 +116,7 @@ int BlessScript(const std::string& path, std::ostream& err) {
     std::vector<std::string> lines;
     if (!ReadLines(path, lines, err)) return 2;
     std::vector<TStep> steps;
-    if (!RunSteps(path, lines, steps, err)) return 2;
+    if (const int status = RunSteps(path, lines, steps, err)) return status;
 
     std::ostringstream out;
     std::size_t next = 0;

@@ -9,8 +9,9 @@
 namespace vostral::sim {
 
 // Runs the scenario in path and compares every command's output with its "#>" lines. Reports
-// the first difference on err; returns the process exit status (0 all equal, 1 a difference,
-// 2 a line the simulation could not take or a file that cannot be read).
+// the first difference on err; returns the process exit status (0 all equal, 1 a difference
+// or an error of the settings store, 2 a line the simulation could not take or a file that
+// cannot be read).
 int CheckScript(const std::string& path, std::ostream& err);
 
 // Runs the scenario and writes the file back with each command's actual output as its "#>"

@@ -1,5 +1,8 @@
 #include "SimHost.h"
 
+#include "RegistryFile.h"
+#include "Settings.h"
+
 namespace vostral::sim {
 
 void WriteEscaped(std::ostream& out, std::string_view text) {
@@ -60,6 +63,15 @@ void TSimHost::PlaySound(TSound sound) {
         *Out << "sound jama\n";
         break;
     }
+}
+
+void TSimHost::HiScoreChanged() {
+    if (!StorePath || !Record) return;
+    TRegistryFile store(*StorePath);
+    SaveHiScore(store, *Record);
+    *Out << "store ";
+    WriteEscaped(*Out, *StorePath);
+    *Out << '\n';
 }
 
 } // namespace vostral::sim

@@ -1,8 +1,10 @@
 // The host of a simulated game: a virtual clock that only moves when the scenario says so,
-// modal boxes and sounds printed as lines, and a name dialog answered by the scenario.
+// modal boxes and sounds printed as lines, a name dialog answered by the scenario, and the
+// high-score record kept in the store file that the scenario loaded.
 #pragma once
 
 #include "GameHost.h"
+#include "HiScore.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +26,10 @@ public:
     // What the name dialog answers when it next opens; empty means cancel.
     std::optional<std::string> NextAnswer;
     int FramesDrawn = 0;
+    // The record that HiScoreChanged keeps, and the store file last loaded (none before a
+    // load): a changed record is written there at once, as the window writes its store.
+    const THiScore* Record = nullptr;
+    std::optional<std::string> StorePath;
 
     TWallClock WallClock() override;
     std::int64_t MonotonicMs() override { return ClockMs; }
@@ -34,7 +40,7 @@ public:
     void KeepMusicAlive() override {}
     void StopMusic() override {}
     void PauseResumeMusic() override {}
-    void HiScoreChanged() override {}
+    void HiScoreChanged() override;
 
 private:
     std::ostream* Out;

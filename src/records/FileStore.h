@@ -1,0 +1,21 @@
+// Reading a whole file, and replacing one so that a crash or a power cut at any moment leaves
+// either the old file or the new one: the new contents go to a temporary file in the same
+// folder, are flushed to the disk, and the temporary file is then renamed over the old one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vostral {
+
+// The file's bytes, or none if there is no file at path (nor its folder). Raises
+// std::system_error if it exists but cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Writes contents as the file at path, creating its folder if need be. A symbolic link at
+// path is followed, so the file it points to is replaced, not the link. Raises
+// std::system_error, leaving the old file as it was, if any step fails.
+void ReplaceFileAtomically(const std::string& path, std::string_view contents);
+
+} // namespace vostral

@@ -1,0 +1,46 @@
+// Little-endian integers and doubles in a byte buffer, written and read byte by byte so that
+// the stored layout never depends on the machine's own byte order or alignment.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace vostral {
+
+inline void PutUint32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+inline std::uint32_t GetUint32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value |= std::uint32_t{bytes[at + i]} << (8 * i);
+    return value;
+}
+
+inline void PutInt32(std::span<std::uint8_t> bytes, std::size_t at, std::int32_t value) {
+    PutUint32(bytes, at, static_cast<std::uint32_t>(value));
+}
+
+inline std::int32_t GetInt32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::int32_t>(GetUint32(bytes, at));
+}
+
+// A double as its IEEE 754 bits, so that every value, NaNs included, comes back unchanged.
+inline void PutDouble(std::span<std::uint8_t> bytes, std::size_t at, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+inline double GetDouble(std::span<const std::uint8_t> bytes, std::size_t at) {
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        bits |= std::uint64_t{bytes[at + i]} << (8 * i);
+    return std::bit_cast<double>(bits);
+}
+
+} // namespace vostral

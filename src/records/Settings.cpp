@@ -1,0 +1,71 @@
+#include "Settings.h"
+
+#include "HiScoreBytes.h"
+
+#include <array>
+
+namespace vostral {
+
+namespace {
+
+std::string ReadStringOr(TRegistry& registry, std::string_view name, std::string_view fallback) {
+    return registry.ValueExists(name) ? registry.ReadString(name) : std::string(fallback);
+}
+
+void ReadIntegerIfThere(TRegistry& registry, std::string_view name, std::int32_t& value) {
+    if (registry.ValueExists(name)) value = registry.ReadInteger(name);
+}
+
+void WriteScore(TRegistry& registry, const THiScore& hiScore) {
+    registry.OpenKey(ScoreKey, true);
+    registry.WriteBinaryData("Score", EncodeHiScore(hiScore));
+}
+
+} // namespace
+
+void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
+    // A key that cannot be opened has no values to read: its defaults apply.
+    const bool pictures = registry.OpenKey(PictureKey, true);
+    settings.MainPicture = pictures ? ReadStringOr(registry, "Main", "Shogi.bmp") : "Shogi.bmp";
+    settings.BoardPicture = pictures ? ReadStringOr(registry, "Board", "Board.bmp") : "Board.bmp";
+
+    settings.Form = TFormBounds{};
+    if (registry.OpenKey(FormKey, false)) {
+        settings.Form.Stored = true;
+        ReadIntegerIfThere(registry, "Left", settings.Form.Left);
+        ReadIntegerIfThere(registry, "Top", settings.Form.Top);
+        ReadIntegerIfThere(registry, "Width", settings.Form.Width);
+        ReadIntegerIfThere(registry, "Height", settings.Form.Height);
+    }
+
+    if (registry.OpenKey(ScoreKey, true) && registry.ValueExists("Score")) {
+        // A short value fills the record from its start; what it does not reach stays as a
+        // fresh record holds it: integers and dates 0, names empty.
+        THiScoreImage image{};
+        registry.ReadBinaryData("Score", image);
+        hiScore = DecodeHiScore(image);
+    } else {
+        ClearHiScore(hiScore);
+    }
+    registry.Release();
+}
+
+void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore& hiScore) {
+    registry.OpenKey(PictureKey, true);
+    registry.WriteString("Main", settings.MainPicture);
+    registry.WriteString("Board", settings.BoardPicture);
+    registry.OpenKey(FormKey, true);
+    registry.WriteInteger("Left", settings.Form.Left);
+    registry.WriteInteger("Top", settings.Form.Top);
+    registry.WriteInteger("Width", settings.Form.Width);
+    registry.WriteInteger("Height", settings.Form.Height);
+    WriteScore(registry, hiScore);
+    registry.Release();
+}
+
+void SaveHiScore(TRegistry& registry, const THiScore& hiScore) {
+    WriteScore(registry, hiScore);
+    registry.Release();
+}
+
+} // namespace vostral

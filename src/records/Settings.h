@@ -1,0 +1,60 @@
+// The game's settings in the store: the two picture paths, the window's bounds and the
+// high-score record, under these keys of the user's root:
+//
+//   \Software\Kelvane\Vostral\Picture   "Main", "Board"                  strings
+//   \Software\Kelvane\Vostral\Form      "Left", "Top", "Width", "Height"  32-bit integers
+//   \Software\Kelvane\Vostral           "Score"                           724 bytes of binary
+//
+// They are read once when the window is made and written back when it closes; a new row in a
+// high-score table or a newly unlocked stage is written at once with SaveHiScore.
+#pragma once
+
+#include "HiScore.h"
+#include "Registry.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vostral {
+
+inline constexpr std::string_view PictureKey = "\\Software\\Kelvane\\Vostral\\Picture";
+inline constexpr std::string_view FormKey = "\\Software\\Kelvane\\Vostral\\Form";
+inline constexpr std::string_view ScoreKey = "\\Software\\Kelvane\\Vostral";
+
+// The window's outer bounds in screen pixels.
+struct TFormBounds {
+    static constexpr std::int32_t DesignLeft = 294;
+    static constexpr std::int32_t DesignTop = 114;
+    static constexpr std::int32_t DesignWidth = 416;
+    static constexpr std::int32_t DesignHeight = 371;
+
+    // The "Form" key exists: the window takes these bounds instead of centring itself at its
+    // design size.
+    bool Stored = false;
+    std::int32_t Left = DesignLeft;
+    std::int32_t Top = DesignTop;
+    std::int32_t Width = DesignWidth;
+    std::int32_t Height = DesignHeight;
+};
+
+struct TSettings {
+    std::string MainPicture = "Shogi.bmp";  // the piece sprite sheet, UTF-8 path
+    std::string BoardPicture = "Board.bmp"; // the board tile, UTF-8 path
+    TFormBounds Form;
+};
+
+// Reads every setting, each missing one taking its default; a store without "Score" gives
+// the record of a first start (ClearHiScore). A "Score" shorter than the record fills it from
+// the start, the rest being zero. Creates the "Picture" key and the game's key if they are
+// missing. Raises ERegistryException for a value of another type or a "Score" longer than
+// the record.
+void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore);
+
+// Writes all seven values, "Score" last, and releases the store (a file is written then).
+void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore& hiScore);
+
+// Writes only "Score", and releases the store: the record is kept the moment it changes.
+void SaveHiScore(TRegistry& registry, const THiScore& hiScore);
+
+} // namespace vostral

@@ -1,0 +1,43 @@
+// Player names are stored as Shift-JIS (code page 932) bytes, while the game and its window
+// work in UTF-8. The converter opens glibc's iconv once, so converting a name later touches
+// no heap; without iconv's code page 932 only ASCII gets through and the rest shows as "?".
+#pragma once
+
+#include "HiScore.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace vostral {
+
+using TNameField = std::array<char, THiScore::NameBytes>;
+
+class TShiftJisCodec {
+public:
+    // One byte of code page 932 never gives more than three bytes of UTF-8.
+    static constexpr std::size_t MaxNameUtf8 = 3 * THiScore::NameBytes;
+
+    TShiftJisCodec();
+    ~TShiftJisCodec();
+    TShiftJisCodec(const TShiftJisCodec&) = delete;
+    TShiftJisCodec& operator=(const TShiftJisCodec&) = delete;
+
+    // Writes text (UTF-8) into field as a NUL-ended name of at most 19 bytes, cut before the
+    // first character that would not fit whole. Characters that code page 932 cannot hold,
+    // and bytes that are not UTF-8, become "?". A NUL in text ends the name. The bytes after
+    // the written NUL keep what they held.
+    void EncodeName(std::string_view text, TNameField& field);
+
+    // The name in field as UTF-8 in out, returning its length: the bytes up to the NUL, or all
+    // twenty if there is none. Bytes that are not Shift-JIS show as "?".
+    std::size_t DecodeName(const TNameField& field, std::span<char, MaxNameUtf8> out);
+
+private:
+    // iconv's descriptors, kept as void* so that this header does not pull in <iconv.h>.
+    void* ToShiftJis;
+    void* FromShiftJis;
+};
+
+} // namespace vostral
