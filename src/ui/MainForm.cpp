@@ -1,10 +1,13 @@
 #include "MainForm.h"
 
 #include "DesignFont.h"
+#include "ErrorBox.h"
 #include "Gauge.h"
 #include "ImageView.h"
 #include "InputBox.h"
 #include "KeyMapping.h"
+#include "RegistryFile.h"
+#include "StorePath.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -128,18 +131,41 @@ QSize TfmMain::WindowSizeForClient(QSize client) const {
     return {client.width(), client.height() + barHeight};
 }
 
-// The settings store is not connected yet: every start is a first start, with the pictures
-// beside the program and the window centred at its design size.
+std::string TfmMain::StorePath() {
+    return DefaultStorePath();
+}
+
+// The picture paths, the window's bounds and the records. Without stored bounds the window
+// keeps its design size, centred; with them it takes the stored place and size, the design
+// values standing in for any that are missing. A store that cannot be read is an error that
+// keeps the game from starting (the constructor passes it on).
 void TfmMain::LoadSettings() {
-    MainPicture = QStringLiteral("Shogi.bmp");
-    BoardPicture = QStringLiteral("Board.bmp");
-    if (const QScreen* screen = QApplication::primaryScreen()) {
+    TRegistryFile store(StorePath());
+    vostral::LoadSettings(store, Settings, Game.HiScore);
+    MainPicture = QString::fromStdString(Settings.MainPicture);
+    BoardPicture = QString::fromStdString(Settings.BoardPicture);
+    const TFormBounds& bounds = Settings.Form;
+    if (bounds.Stored) {
+        move(bounds.Left, bounds.Top);
+        resize(bounds.Width, bounds.Height);
+    } else if (const QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
 }
 
-void TfmMain::SaveSettings() {}
+// Everything is written back, the window's bounds as they are now: its place on the screen
+// (the corner of its frame) and its size inside the frame, so the next start restores both.
+void TfmMain::SaveSettings() {
+    Settings.MainPicture = MainPicture.toStdString();
+    Settings.BoardPicture = BoardPicture.toStdString();
+    Settings.Form.Left = x();
+    Settings.Form.Top = y();
+    Settings.Form.Width = width();
+    Settings.Form.Height = height();
+    TRegistryFile store(StorePath());
+    vostral::SaveSettings(store, Settings, Game.HiScore);
+}
 
 void TfmMain::FormShow() {
     Board->SetPicture(rendering::StretchFrame(bmpBoard, Board->size()));
@@ -152,7 +178,11 @@ void TfmMain::FormDestroy() {
     if (Destroyed) return;
     Destroyed = true;
     Timer->stop();
-    SaveSettings();
+    try {
+        SaveSettings();
+    } catch (const ERegistryException& error) {
+        ShowError("The settings and high scores could not be saved", error.what());
+    }
     Charas.clear();
     bmpBoard = bmpWork = bmpView = bmpNext = QImage();
 }

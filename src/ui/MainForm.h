@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "GameHost.h"
 #include "Rendering.h"
+#include "Settings.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -71,6 +72,10 @@ public:
     QAction* mnHelpContents;
     QAction* mnAbout;
 
+    // The settings as read from the store when the window was made; written back when it
+    // closes, with the window's bounds of that moment.
+    TSettings Settings;
+
     // Pictures: the paths as stored, the sprites and the work surfaces.
     QString MainPicture;
     QString BoardPicture;
@@ -117,6 +122,9 @@ public:
 
     // The window size whose client area, below the menu bar, is the given size.
     QSize WindowSizeForClient(QSize client) const;
+
+    // The store of the settings and records: a file in the user's configuration folder.
+    static std::string StorePath();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

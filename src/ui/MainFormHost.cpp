@@ -2,8 +2,10 @@
 // the keeping of records are left to their rooms.
 #include "MainForm.h"
 
+#include "ErrorBox.h"
 #include "ImageView.h"
 #include "InputBox.h"
+#include "RegistryFile.h"
 
 #include <QMessageBox>
 
@@ -65,7 +67,17 @@ void TfmMain::KeepMusicAlive() {}
 void TfmMain::StopMusic() {}
 void TfmMain::PauseResumeMusic() {}
 
-// The records store keeps the record; until it is connected nothing is written.
-void TfmMain::HiScoreChanged() {}
+// A new row or an unlocked stage is written at once, so a crash cannot take it away. If the
+// store cannot be written the record stays in memory and is tried again when the window
+// closes.
+void TfmMain::HiScoreChanged() {
+    try {
+        TRegistryFile store(StorePath());
+        SaveHiScore(store, Game.HiScore);
+    } catch (const ERegistryException& error) {
+        MirrorGame(); // no tick may run while the box is open
+        ShowError("The high scores could not be saved", error.what());
+    }
+}
 
 } // namespace vostral

@@ -1,7 +1,7 @@
 // Vostral: the application, its window, and a clean close on the termination signals.
 #include "DesignFont.h"
+#include "ErrorBox.h"
 #include "MainForm.h"
-#include "StartupError.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>

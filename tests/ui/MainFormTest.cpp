@@ -38,22 +38,6 @@ QStringList Captions(const QList<QAction*>& actions) {
     return captions;
 }
 
-// The window's folder: the test sheet as "Shogi.bmp", and no "Board.bmp".
-class WindowFolder {
-public:
-    explicit WindowFolder(bool withSheet = true) : Previous(QDir::currentPath()) {
-        if (withSheet) test::MakeTestSheet().save(Folder.filePath(QStringLiteral("Shogi.bmp")));
-        QDir::setCurrent(Folder.path());
-    }
-    ~WindowFolder() { QDir::setCurrent(Previous); }
-    WindowFolder(const WindowFolder&) = delete;
-    WindowFolder& operator=(const WindowFolder&) = delete;
-
-private:
-    QTemporaryDir Folder;
-    QString Previous;
-};
-
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -91,7 +75,7 @@ protected:
         return QTest::qWaitFor([&] { return Form->Client->size() == client; }, 2000);
     }
 
-    WindowFolder Folder;
+    test::WindowFolder Folder;
     std::unique_ptr<TfmMain> Form;
 };
 
@@ -371,7 +355,7 @@ TEST_F(MainFormTest, DisplaysGaugeAndTimerFollowTheGame) {
 }
 
 TEST(MainFormStart, MissingPieceSheetIsAnErrorThatNamesTheFile) {
-    WindowFolder folder(false);
+    test::WindowFolder folder(false);
     try {
         TfmMain form;
         FAIL() << "the window was built without its pieces";

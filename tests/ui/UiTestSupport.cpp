@@ -39,4 +39,19 @@ void WhenModalOpens(std::function<void(QWidget&)> action, QObject* owner, const 
     poll->start();
 }
 
+WindowFolder::WindowFolder(bool withSheet)
+    : Previous(QDir::currentPath()), PreviousConfig(qgetenv("XDG_CONFIG_HOME")) {
+    if (withSheet) MakeTestSheet().save(Folder.filePath(QStringLiteral("Shogi.bmp")));
+    QDir::setCurrent(Folder.path());
+    qputenv("XDG_CONFIG_HOME", Folder.path().toUtf8());
+}
+
+WindowFolder::~WindowFolder() {
+    QDir::setCurrent(Previous);
+    if (PreviousConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", PreviousConfig);
+}
+
 } // namespace vostral::test

@@ -2,9 +2,12 @@
 // and answering a modal box or dialog from inside its event loop.
 #pragma once
 
+#include <QByteArray>
+#include <QDir>
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -23,6 +26,25 @@ QImage MakeTestSheet();
 
 // The colour of a pixel, opaque, whatever the image's format.
 QRgb ColourAt(const QImage& image, int x, int y);
+
+// The window's folder for one test: the test sheet as "Shogi.bmp" and no "Board.bmp". It is
+// also the user's configuration folder, so every window starts as on a first start and keeps
+// its settings in StoreFile().
+class WindowFolder {
+public:
+    explicit WindowFolder(bool withSheet = true);
+    ~WindowFolder();
+    WindowFolder(const WindowFolder&) = delete;
+    WindowFolder& operator=(const WindowFolder&) = delete;
+
+    QString Path() const { return Folder.path(); }
+    QString StoreFile() const { return Folder.filePath(QStringLiteral("Kelvane/Vostral.reg")); }
+
+private:
+    QTemporaryDir Folder;
+    QString Previous;
+    QByteArray PreviousConfig;
+};
 
 // Runs action on the modal box or dialog as soon as one is open, other than besides. The
 // watch ends with owner.

@@ -1,0 +1,16 @@
+// Errors the player meets: those that keep the game from starting (a piece picture or settings
+// that cannot be read) and those met while it runs or closes, shown in a critical message box
+// and on standard error.
+#pragma once
+
+#include <string_view>
+
+namespace vostral {
+
+void ShowStartupError(std::string_view message);
+
+// An error the player meets while the game runs or closes: what could not be done, and why.
+// Shown in a critical message box and on standard error; the game goes on.
+void ShowError(std::string_view what, std::string_view why);
+
+} // namespace vostral

@@ -1,0 +1,113 @@
+// The window keeps its settings in the store: the picture paths, its place and size, and the
+// records, read when it is made and written when it closes; a new record is written at once.
+#include "MainForm.h"
+#include "RegistryFile.h"
+#include "Settings.h"
+#include "UiTestSupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace vostral {
+namespace {
+
+class WindowSettingsTest : public ::testing::Test {
+protected:
+    // The settings as the store file holds them now.
+    TSettings Stored(THiScore& record) {
+        TRegistryFile store(Folder.StoreFile().toStdString());
+        TSettings settings;
+        LoadSettings(store, settings, record);
+        return settings;
+    }
+
+    void WriteStore(const char* text) {
+        QDir().mkpath(Folder.Path() + QStringLiteral("/Kelvane"));
+        std::ofstream(Folder.StoreFile().toStdString()) << text;
+    }
+
+    test::WindowFolder Folder;
+};
+
+TEST_F(WindowSettingsTest, FirstStartWritesEveryValueWhenTheWindowCloses) {
+    ASSERT_FALSE(QFile::exists(Folder.StoreFile()));
+    QRect closedAt;
+    {
+        TfmMain form;
+        form.move(40, 30);
+        closedAt = QRect(form.pos(), form.size());
+        form.Game.HiScore.Point[0][0] = 23450;
+    }
+    ASSERT_TRUE(QFile::exists(Folder.StoreFile()));
+    THiScore record{};
+    const TSettings settings = Stored(record);
+    EXPECT_EQ(settings.MainPicture, "Shogi.bmp");
+    EXPECT_EQ(settings.BoardPicture, "Board.bmp");
+    EXPECT_TRUE(settings.Form.Stored);
+    EXPECT_EQ(
+        QRect(settings.Form.Left, settings.Form.Top, settings.Form.Width, settings.Form.Height),
+        closedAt);
+    EXPECT_EQ(record.Point[0][0], 23450);
+}
+
+TEST_F(WindowSettingsTest, NextStartOpensWhereTheWindowWasClosedWithItsSize) {
+    {
+        TfmMain form;
+        form.move(50, 60);
+        form.resize(600, 500);
+    }
+    TfmMain form;
+    EXPECT_EQ(form.pos(), QPoint(50, 60));
+    EXPECT_EQ(form.size(), QSize(600, 500));
+}
+
+TEST_F(WindowSettingsTest, StoredWidthAloneKeepsTheDesignPlaceAndHeight) {
+    WriteStore("Windows Registry Editor Version 5.00\n\n"
+               "[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Form]\n"
+               "\"Width\"=dword:000001f4\n");
+    TfmMain form;
+    EXPECT_EQ(form.pos(), QPoint(TFormBounds::DesignLeft, TFormBounds::DesignTop));
+    EXPECT_EQ(form.size(), QSize(500, TFormBounds::DesignHeight));
+}
+
+TEST_F(WindowSettingsTest, StoredPicturePathsAreTheOnesUsed) {
+    QFile::copy(Folder.Path() + QStringLiteral("/Shogi.bmp"),
+                Folder.Path() + QStringLiteral("/Pieces.bmp"));
+    QFile::remove(Folder.Path() + QStringLiteral("/Shogi.bmp"));
+    WriteStore("Windows Registry Editor Version 5.00\n\n"
+               "[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Picture]\n"
+               "\"Main\"=\"Pieces.bmp\"\n");
+    TfmMain form;
+    EXPECT_EQ(form.MainPicture, QStringLiteral("Pieces.bmp"));
+    EXPECT_EQ(form.BoardPicture, QStringLiteral("Board.bmp"));
+    EXPECT_FALSE(form.Charas.empty());
+}
+
+TEST_F(WindowSettingsTest, StoreThatCannotBeReadKeepsTheGameFromStartingAndSaysWhere) {
+    WriteStore("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\n");
+    try {
+        TfmMain form;
+        FAIL() << "the window was made from a store it could not read";
+    } catch (const ERegistryException& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Vostral.reg"), std::string::npos) << message;
+        EXPECT_NE(message.find('3'), std::string::npos) << message; // the line
+    }
+}
+
+TEST_F(WindowSettingsTest, ANewRecordIsWrittenAtOnce) {
+    TfmMain form;
+    form.Game.HiScore.MaxStage = 4;
+    form.HiScoreChanged();
+    THiScore record{};
+    Stored(record);
+    EXPECT_EQ(record.MaxStage, 4);
+}
+
+} // namespace
+} // namespace vostral
