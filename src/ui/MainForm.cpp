@@ -170,6 +170,7 @@ void TfmMain::SaveSettings() {
 void TfmMain::FormShow() {
     Board->SetPicture(rendering::StretchFrame(bmpBoard, Board->size()));
     Game.SetLevel(1);
+    Sounds.Open();
     setFocus(Qt::OtherFocusReason);
     MirrorGame();
 }

@@ -8,6 +8,7 @@
 #include "GameHost.h"
 #include "Rendering.h"
 #include "Settings.h"
+#include "Sound.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -42,6 +43,8 @@ public:
     ~TfmMain() override;
 
     TGame Game{*this};
+    // The tune and the effects; silent until the window is first shown.
+    TSoundPlayers Sounds;
 
     // Controls.
     QWidget* Client;
@@ -137,6 +140,8 @@ private:
     void BuildMenu();
     void LoadSettings();
     void SaveSettings();
+    // A modal box with the caption, the text and one OK button.
+    void MessageBox(const QString& caption, const QString& text);
 
     // After every event handed to the game: the timer follows the game's timer model, and the
     // displays, the gauge and the Stage menu show the game's values.

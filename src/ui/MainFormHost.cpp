@@ -1,5 +1,5 @@
-// The window as the game's host: clocks, frames, message boxes and the name dialog. Sound and
-// the keeping of records are left to their rooms.
+// The window as the game's host: clocks, frames, message boxes, the name dialog, sound and the
+// keeping of records.
 #include "MainForm.h"
 
 #include "ErrorBox.h"
@@ -46,11 +46,13 @@ void TfmMain::DrawBoard() {
 }
 
 void TfmMain::ShowMessage(std::string_view caption, std::string_view text) {
-    MirrorGame(); // the timer stops before the box's event loop runs
-    QMessageBox box(QMessageBox::NoIcon,
-                    QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::Ok, this);
+    MessageBox(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TfmMain::MessageBox(const QString& caption, const QString& text) {
+    MirrorGame(); // a timer the game has switched off stops before the box's event loop runs
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -61,11 +63,21 @@ std::string TfmMain::EnterName(std::string_view title) {
     return dlgInput->Text.toStdString();
 }
 
-// Sound and music are played by the sound room; until it is connected the game is silent.
-void TfmMain::PlaySound(TSound /*sound*/) {}
-void TfmMain::KeepMusicAlive() {}
-void TfmMain::StopMusic() {}
-void TfmMain::PauseResumeMusic() {}
+void TfmMain::PlaySound(TSound sound) {
+    Sounds.PlaySound(sound);
+}
+
+void TfmMain::KeepMusicAlive() {
+    Sounds.KeepMusicAlive();
+}
+
+void TfmMain::StopMusic() {
+    Sounds.StopMusic();
+}
+
+void TfmMain::PauseResumeMusic() {
+    Sounds.PauseResumeMusic();
+}
 
 // A new row or an unlocked stage is written at once, so a crash cannot take it away. If the
 // store cannot be written the record stays in memory and is tried again when the window

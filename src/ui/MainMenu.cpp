@@ -1,8 +1,12 @@
 // The menu of the window and its commands.
 #include "MainForm.h"
 
+#include "About.h"
+#include "DocumentLauncher.h"
+
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -117,9 +121,14 @@ void TfmMain::mnNomalSizeClick() {
     resize(WindowSizeForClient(NormalClientSize));
 }
 
-// The help page and the About box are opened by the help room.
-void TfmMain::mnHelpContentsClick() {}
+// The help page beside the program, opened with the program the desktop associates with it.
+void TfmMain::mnHelpContentsClick() {
+    OpenDocument(QCoreApplication::applicationDirPath() + QStringLiteral("/Help/index.html"),
+                 [this](const QString& text, const QString& title) { MessageBox(title, text); });
+}
 
-void TfmMain::mnAboutClick() {}
+void TfmMain::mnAboutClick() {
+    MessageBox(QStringLiteral("バージョン情報"), AboutText());
+}
 
 } // namespace vostral

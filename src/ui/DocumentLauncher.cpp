@@ -1,0 +1,98 @@
+#include "DocumentLauncher.h"
+
+#include "FreedesktopAssociations.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace vostral {
+namespace {
+
+bool IsBlankOrControl(QChar c) {
+    return c.unicode() <= u' ';
+}
+
+bool IsPathSeparator(QChar c) {
+#ifdef Q_OS_WIN
+    return c == u'\\' || c == u'/' || c == u':';
+#else
+    return c == u'/';
+#endif
+}
+
+} // namespace
+
+QString PathExtension(const QString& path) {
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (path[i] == u'.') return path.mid(i);
+        if (IsPathSeparator(path[i])) break;
+    }
+    return {};
+}
+
+QString FirstToken(const QString& command) {
+    qsizetype at = 0;
+    while (at < command.size() && IsBlankOrControl(command[at]))
+        ++at;
+    QString token;
+    if (at < command.size() && command[at] == u'"') {
+        for (++at; at < command.size(); ++at) {
+            if (command[at] != u'"') {
+                token += command[at];
+            } else if (at + 1 < command.size() && command[at + 1] == u'"') {
+                token += u'"';
+                ++at;
+            } else {
+                break;
+            }
+        }
+        return token;
+    }
+    while (at < command.size() && !IsBlankOrControl(command[at]) && command[at] != u',')
+        token += command[at++];
+    return token;
+}
+
+QString GetOpenCommand(const QString& extension, const TFileAssociations& associations) {
+    return associations.OpenCommand(extension);
+}
+
+QString GetOpenCommand(const QString& extension) {
+    return GetOpenCommand(extension, TFreedesktopAssociations());
+}
+
+bool OpenDocument(const QString& path, const TFileAssociations& associations,
+                  const TShowMessage& showMessage) {
+    QString full = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    QString extension = PathExtension(path);
+    // Only this exact spelling is an address; "HTTP://..." is taken for a file name.
+    if (path.startsWith(u"http://", Qt::CaseSensitive)) {
+        full = path;
+        extension = QStringLiteral(".html");
+    } else if (!QFileInfo(full).isFile()) {
+        if (!full.isEmpty())
+            showMessage(full + QStringLiteral("\nファイルが見つかりません。"),
+                        QStringLiteral("Not Found"));
+        return false;
+    }
+    if (extension.isEmpty()) extension = QStringLiteral(".txt");
+
+    QString command = GetOpenCommand(extension, associations);
+    if (command.isEmpty()) command = GetOpenCommand(QStringLiteral(".txt"), associations);
+    if (command.isEmpty()) return false;
+
+    // Only the program is taken from the command; the document is passed as one argument of
+    // its own, without a shell, so no character of its path can change what runs.
+    const QString program = FirstToken(command);
+    if (program == u"%1")
+        QProcess::startDetached(full, {}); // the document is a program itself
+    else
+        QProcess::startDetached(program, {full});
+    return true;
+}
+
+bool OpenDocument(const QString& path, const TShowMessage& showMessage) {
+    return OpenDocument(path, TFreedesktopAssociations(), showMessage);
+}
+
+} // namespace vostral

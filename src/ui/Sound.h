@@ -1,0 +1,43 @@
+// The game's sound: the background tune and three effects, each on a player of its own,
+// through SDL2_mixer. Sound is optional: a player that cannot be opened is switched off for
+// the rest of the run, and no missing file, missing device or device error ever reaches the
+// player or stops the game.
+#pragma once
+
+#include "AudioDevice.h"
+#include "EffectPlayer.h"
+#include "GameHost.h"
+#include "MusicPlayer.h"
+
+#include <optional>
+
+namespace vostral {
+
+class TSoundPlayers {
+    // Declared before the players: it is opened before them and closed after them.
+    std::optional<TAudioDevice> Device;
+
+public:
+    // Opens the audio device, then the four players in this order, each on its own: one that
+    // fails is switched off and the others go on. File names are relative to the current
+    // directory. Called once, when the window is first shown; later calls do nothing.
+    void Open();
+
+    void PlaySound(TSound sound);
+    // Starts the tune if it is not playing: when play begins, after a stop, or if the device
+    // dropped it. A paused tune resumes where it stopped.
+    void KeepMusicAlive();
+    void StopMusic();
+    // A playing tune pauses, a paused one resumes; a stopped one stays stopped.
+    void PauseResumeMusic();
+
+    // Why there is no sound at all, when the device could not be opened.
+    std::string DeviceError() const { return Device ? Device->Error() : std::string(); }
+
+    TMusicPlayer mpBgm{"Vostral.mid"};
+    TEffectPlayer mpJama{"Jama.wav", 0};
+    TEffectPlayer mpTori{"Tori.wav", 1};
+    TEffectPlayer mpOchi{"Ochi.wav", 2};
+};
+
+} // namespace vostral

@@ -1,0 +1,133 @@
+// The Help menu of the window: F1 opens the help page beside the program with the program the
+// desktop associates with web pages, and the version box works in every state of the game.
+#include "About.h"
+#include "MainForm.h"
+#include "UiTestSupport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace vostral {
+namespace {
+
+// What a modal box said, read and closed with OK as soon as it opens.
+struct TBoxSeen {
+    QString Caption;
+    QString Text;
+    int Buttons = 0;
+};
+
+void CloseNextBox(TBoxSeen& seen, QObject* owner) {
+    test::WhenModalOpens(
+        [&seen](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            if (box == nullptr) {
+                modal.close();
+                return;
+            }
+            seen = {box->windowTitle(), box->text(), static_cast<int>(box->buttons().size())};
+            box->button(QMessageBox::Ok)->click();
+        },
+        owner);
+}
+
+class HelpMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = std::make_unique<TfmMain>();
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    void TearDown() override {
+        Form->Game.Timer.Enabled = false;
+        Form->Timer->stop();
+        Form.reset();
+    }
+
+    QString HelpPage() const {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/Help/index.html");
+    }
+
+    test::WindowFolder Folder;
+    std::unique_ptr<TfmMain> Form;
+};
+
+TEST_F(HelpMenuTest, F1OpensThePageBesideTheProgramWithTheDesktopsBrowser) {
+    // A desktop whose web browser is a script that writes down its arguments.
+    const QString record = Folder.Path() + QStringLiteral("/browser-arguments");
+    const QString browser = Folder.Path() + QStringLiteral("/browser");
+    {
+        QFile script(browser);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nfor a; do echo \"$a\"; done > '%1.part'\n"
+                                    "mv '%1.part' '%1'\n")
+                         .arg(record)
+                         .toUtf8());
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QDir(Folder.Path()).mkpath(QStringLiteral("share/applications"));
+    QFile entry(Folder.Path() + QStringLiteral("/share/applications/test-browser.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Browser\n"
+                               "Exec=%1 %u\n")
+                    .arg(browser)
+                    .toUtf8());
+    entry.close();
+    QFile mimeApps(Folder.Path() + QStringLiteral("/mimeapps.list"));
+    ASSERT_TRUE(mimeApps.open(QIODevice::WriteOnly));
+    mimeApps.write("[Default Applications]\ntext/html=test-browser.desktop\n");
+    mimeApps.close();
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (Folder.Path() + QStringLiteral("/share")).toUtf8());
+
+    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/Help"));
+    QFile page(HelpPage());
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html></html>\n");
+    page.close();
+
+    QTest::keyClick(Form.get(), Qt::Key_F1);
+    const bool started = QTest::qWaitFor([&] { return QFile::exists(record); }, 5000);
+    QFile::remove(HelpPage());
+    qputenv("XDG_DATA_HOME", previousData);
+
+    ASSERT_TRUE(started) << "the browser was not started";
+    QFile arguments(record);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(arguments.readAll()), HelpPage() + QStringLiteral("\n"));
+}
+
+TEST_F(HelpMenuTest, F1WithoutThePageSaysItIsNotFound) {
+    QFile::remove(HelpPage());
+    TBoxSeen seen;
+    CloseNextBox(seen, Form.get());
+    QTest::keyClick(Form.get(), Qt::Key_F1);
+    EXPECT_EQ(seen.Caption, QStringLiteral("Not Found"));
+    EXPECT_EQ(seen.Text, HelpPage() + QStringLiteral("\nファイルが見つかりません。"));
+    EXPECT_EQ(seen.Buttons, 1);
+}
+
+TEST_F(HelpMenuTest, VersionBoxShowsTheVersionAndLeavesTheGameAsItWas) {
+    QTest::keyClick(Form.get(), Qt::Key_Return);
+    Form->Game.mnPauseClick(); // a game paused: the box must not resume or end it
+    const auto state = Form->Game.State;
+    TBoxSeen seen;
+    CloseNextBox(seen, Form.get());
+    Form->mnAbout->trigger();
+    EXPECT_EQ(seen.Caption, QStringLiteral("バージョン情報"));
+    EXPECT_EQ(seen.Text, AboutText());
+    EXPECT_TRUE(seen.Text.contains(QStringLiteral("Vostral")));
+    EXPECT_EQ(seen.Buttons, 1);
+    EXPECT_EQ(Form->Game.State, state);
+    EXPECT_FALSE(Form->Timer->isActive());
+}
+
+} // namespace
+} // namespace vostral
