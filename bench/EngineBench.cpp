@@ -1,8 +1,12 @@
-// The engine's tick, measured state by state, with the heap allocations made meanwhile.
+// The engine's tick, measured in each busy state, with the heap allocations made meanwhile
+// (the "allocations" counter, which must stay 0: nothing is allocated during play).
 #include "CountingAllocator.h"
 #include "Game.h"
+#include "VirtualKeys.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 namespace vostral {
 namespace {
@@ -23,59 +27,162 @@ public:
     void HiScoreChanged() override {}
 };
 
-// A pair falling under control: one tick of State 2, the pair lifted back up whenever it
-// has come down, so every measured tick is a falling one.
+// A game on its host, started, and the allocations counted from the first measured tick.
+class TBenchGame {
+public:
+    TBenchGame() {
+        Game.SetLevel(1);
+        Game.mnStartClick();
+    }
+
+    void Tick(int ms) {
+        Host.ClockMs += ms;
+        Game.TimerTimer();
+    }
+
+    void Put(int x, int y, int type, int dir) {
+        TGame::TChara& piece = *Game.Cells[x][y];
+        piece.Kind = type > 11 ? TGame::Obstruction : TGame::Piece;
+        piece.Type = type;
+        piece.Dir = dir;
+    }
+
+    void StartCounting() { AllocationsBefore = bench::AllocationCount(); }
+    void Report(benchmark::State& state) const {
+        state.counters["allocations"] =
+            benchmark::Counter(static_cast<double>(bench::AllocationCount() - AllocationsBefore));
+    }
+
+    TQuietHost Host;
+    TGame Game{Host};
+
+private:
+    std::uint64_t AllocationsBefore = 0;
+};
+
+// A crowded board: rows 3 to 9 full of pieces of every kind in every facing, so that a scan
+// finds many captures and a removal lifts many cells.
+void FillCrowded(TBenchGame& bench) {
+    int n = 0;
+    for (int x = 1; x <= 9; ++x)
+        for (int y = 3; y <= 9; ++y, ++n)
+            bench.Put(x, y, n % 13, 2 * ((n / 3 + x) % 4));
+}
+
+// State 2: a pair falling under control, lifted back up whenever it has come down, so every
+// measured tick is a falling one.
 void TickFallingPair(benchmark::State& state) {
-    TQuietHost host;
-    TGame game(host);
-    game.SetLevel(1);
-    game.mnStartClick();
-    while (game.State != 2) {
-        host.ClockMs += 100;
-        game.TimerTimer();
-    }
-    const std::uint64_t before = bench::AllocationCount();
+    TBenchGame bench;
+    while (bench.Game.State != 2)
+        bench.Tick(100);
+    bench.StartCounting();
     for (auto _ : state) {
-        host.ClockMs += 100;
-        game.TimerTimer();
-        if (game.Falling[0]->Y > 5) {
-            game.Falling[0]->Y = 0;
-            game.Falling[1]->Y = 0;
-        }
-        benchmark::DoNotOptimize(game.Falling[0]->Offset);
+        bench.Tick(100);
+        if (bench.Game.Falling[0]->Y > 5) bench.Game.Falling[0]->Y = bench.Game.Falling[1]->Y = 0;
     }
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before));
+    bench.Report(state);
 }
 BENCHMARK(TickFallingPair);
 
-// The capture scan on a board filled, hidden row included, with long-range pieces (lances,
-// rooks, bishops, dragons, horses) in every facing, so that most pieces have opposite-facing
-// neighbours to mark.
-void CaptureScanFullBoard(benchmark::State& state) {
-    TQuietHost host;
-    TGame game(host);
-    game.SetLevel(1);
-    game.InitBoard();
-    constexpr int LongRange[] = {4, 5, 6, 9, 10};
-    int n = 0;
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 0; y <= 9; ++y, ++n) {
-            TGame::TChara& piece = *game.Cells[x][y];
-            piece.Kind = TGame::Piece;
-            piece.Type = LongRange[n % 5];
-            piece.Dir = 2 * ((n / 5 + x) % 4);
-        }
-    }
-    const std::uint64_t before = bench::AllocationCount();
+// State 4: a row of nine obstruction pieces dropping, lifted back up as it comes down.
+void TickDroppingRow(benchmark::State& state) {
+    TBenchGame bench;
+    bench.Game.ggJama.SetProgress(100);
+    bench.Tick(100); // the row drops instead of a pair
+    bench.StartCounting();
     for (auto _ : state) {
-        game.CheckTake();
-        benchmark::DoNotOptimize(game.Cells[5][5]->Taken);
+        bench.Tick(100);
+        for (TGame::TChara* piece : bench.Game.Falling)
+            if (piece->Y > 5) piece->Y = 0;
     }
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before));
+    bench.Report(state);
+}
+BENCHMARK(TickDroppingRow);
+
+// State 6: the capture scan on the crowded board.
+void TickCaptureScan(benchmark::State& state) {
+    TBenchGame bench;
+    FillCrowded(bench);
+    bench.StartCounting();
+    for (auto _ : state) {
+        bench.Game.State = 6;
+        bench.Tick(500);
+    }
+    bench.Report(state);
+}
+BENCHMARK(TickCaptureScan);
+
+// State 7: the removal step on the crowded board, after its capture scan; the board is laid
+// out again between the measured ticks.
+void TickRemoval(benchmark::State& state) {
+    TBenchGame bench;
+    bench.StartCounting();
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillCrowded(bench);
+        bench.Game.CheckTake();
+        state.ResumeTiming();
+        bench.Tick(500);
+    }
+    bench.Report(state);
+}
+BENCHMARK(TickRemoval);
+
+// A tick with the turning pass, on a board of 40 wandering obstruction pieces set like a
+// chequerboard, so that each has room to step.
+void TickTurningPass(benchmark::State& state) {
+    TBenchGame bench;
+    for (int x = 1; x <= 9; ++x)
+        for (int y = 1; y <= 9; ++y)
+            if ((x + y) % 2 == 0) bench.Put(x, y, 13, 0);
+    bench.StartCounting();
+    for (auto _ : state) {
+        bench.Game.State = 6; // the scan finds no piece to capture
+        bench.Tick(1000);     // a full second: the pass runs
+    }
+    bench.Report(state);
+}
+BENCHMARK(TickTurningPass);
+
+// The capture scan alone on a board filled, hidden row included, with long-range pieces
+// (lances, rooks, bishops, dragons, horses) in every facing.
+void CaptureScanFullBoard(benchmark::State& state) {
+    TBenchGame bench;
+    constexpr std::array LongRange{4, 5, 6, 9, 10};
+    int n = 0;
+    for (int x = 1; x <= 9; ++x)
+        for (int y = 0; y <= 9; ++y, ++n)
+            bench.Put(x, y, LongRange[static_cast<std::size_t>(n % 5)], 2 * ((n / 5 + x) % 4));
+    bench.StartCounting();
+    for (auto _ : state) {
+        bench.Game.CheckTake();
+        benchmark::DoNotOptimize(bench.Game.Cells[5][5]->Taken);
+    }
+    bench.Report(state);
 }
 BENCHMARK(CaptureScanFullBoard);
+
+// Whole games of random play, each tick counted: the time is per tick, averaged over every
+// state that play passes through, and no tick may allocate.
+void TickRandomPlay(benchmark::State& state) {
+    TBenchGame bench;
+    TRandom player;
+    player.Seed(1);
+    constexpr std::array Keys{VirtualKey::Left, VirtualKey::Right, VirtualKey::Up,
+                              VirtualKey::X,    VirtualKey::Down,  VirtualKey::Down};
+    bench.StartCounting();
+    for (auto _ : state) {
+        if (bench.Game.State == 0) bench.Game.mnStartClick();
+        bench.Tick(bench.Game.Timer.Interval);
+        const int key = player.Draw(12);
+        if (key < 5)
+            bench.Game.FormKeyDown(Keys[static_cast<std::size_t>(key)]);
+        else if (key == 5)
+            bench.Game.FormKeyUp(VirtualKey::Down);
+    }
+    bench.Report(state);
+}
+BENCHMARK(TickRandomPlay);
 
 } // namespace
 } // namespace vostral

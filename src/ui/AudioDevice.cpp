@@ -41,6 +41,10 @@ TAudioDevice::TAudioDevice() {
     ChooseSoundFont();
     if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Channels, BufferSamples) != 0) {
         Reason = Mix_GetError();
+        // Without a device SDL's audio would only keep a thread looking for one, waking up
+        // every few seconds for the rest of the run.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        AudioStarted = false;
         return;
     }
     MixerOpen = true;

@@ -9,6 +9,7 @@
 #include "RegistryFile.h"
 #include "StorePath.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,9 +35,10 @@ void PaintGreen(QWidget& widget) {
     widget.setAutoFillBackground(true);
 }
 
-void ShowText(QLineEdit& edit, std::string_view text) {
-    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (edit.text() != shown) edit.setText(shown);
+void ShowText(QLineEdit& edit, std::string& shown, std::string_view text) {
+    if (shown == text) return;
+    shown = text;
+    edit.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 } // namespace
@@ -168,9 +170,12 @@ void TfmMain::SaveSettings() {
 }
 
 void TfmMain::FormShow() {
-    Board->SetPicture(rendering::StretchFrame(bmpBoard, Board->size()));
+    rendering::StretchFrame(bmpBoard, bmpView, Board->size());
+    Board->SetPicture(bmpView);
     Game.SetLevel(1);
-    Sounds.Open();
+    // The sound device and the soundfont take a while to open: the window goes on screen
+    // first, and the players open as soon as the event loop has put it there.
+    QTimer::singleShot(0, this, [this] { Sounds.Open(); });
     setFocus(Qt::OtherFocusReason);
     MirrorGame();
 }
@@ -204,7 +209,7 @@ void TfmMain::FormResize() {
     const int side = std::max(0, std::min(client.width() - PanelWidth, client.height()));
     Board->resize(side, side);
     // The frame on show follows at once, not only with the next tick.
-    bmpView = rendering::StretchFrame(bmpWork.isNull() ? bmpBoard : bmpWork, Board->size());
+    rendering::StretchFrame(bmpWork.isNull() ? bmpBoard : bmpWork, bmpView, Board->size());
     Board->SetPicture(bmpView);
 }
 
@@ -271,15 +276,19 @@ void TfmMain::TimerTimer() {
     MirrorGame();
 }
 
+// Runs after every tick: only what changed since the last time reaches the controls.
 void TfmMain::MirrorGame() {
     SyncTimer();
-    ShowText(*edPoint, Game.edPoint.Text());
-    ShowText(*edLevel, Game.edLevel.Text());
-    ShowText(*edTime, Game.edTime.Text());
+    ShowText(*edPoint, Mirrored.Point, Game.edPoint.Text());
+    ShowText(*edLevel, Mirrored.Level, Game.edLevel.Text());
+    ShowText(*edTime, Mirrored.Time, Game.edTime.Text());
     ggJama->SetProgress(Game.ggJama.Progress());
+    // The items are compared with the game's model, not with what was handed on last: a click
+    // may have moved the radio check in between.
     for (std::size_t i = 0; i < mnStageItems.size(); ++i) {
-        mnStageItems[i]->setVisible(Game.mnStage[i].Visible);
-        mnStageItems[i]->setChecked(Game.mnStage[i].Checked);
+        QAction& item = *mnStageItems[i];
+        if (item.isVisible() != Game.mnStage[i].Visible) item.setVisible(Game.mnStage[i].Visible);
+        if (item.isChecked() != Game.mnStage[i].Checked) item.setChecked(Game.mnStage[i].Checked);
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <chrono>
+#include <string>
 
 class QAction;
 class QActionGroup;
@@ -147,6 +148,13 @@ private:
     // displays, the gauge and the Stage menu show the game's values.
     void MirrorGame();
     void SyncTimer();
+
+    // What the displays show of the game's texts, so that only changes are handed on.
+    struct TShownModels {
+        std::string Point{"0"};
+        std::string Level{"1"};
+        std::string Time{"0"};
+    } Mirrored;
 
     std::chrono::steady_clock::time_point ClockOrigin = std::chrono::steady_clock::now();
     bool Shown = false;

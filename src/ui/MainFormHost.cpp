@@ -39,8 +39,13 @@ void TfmMain::DrawEnding(QImage& bitmap) {
 void TfmMain::DrawBoard() {
     rendering::ComposeFrame(bmpWork, bmpBoard, Game, Charas);
     if (Game.ShowEnding) DrawEnding(bmpWork);
-    bmpView = rendering::StretchFrame(bmpWork, Board->size());
-    Board->SetPicture(bmpView);
+    // At the normal size the frame goes to the screen as it is; otherwise stretched.
+    if (Board->size() == bmpWork.size()) {
+        Board->SetPicture(bmpWork);
+    } else {
+        rendering::StretchFrame(bmpWork, bmpView, Board->size());
+        Board->SetPicture(bmpView);
+    }
     rendering::ComposeNext(bmpNext, Game, Charas);
     imgNext->SetPicture(bmpNext);
 }

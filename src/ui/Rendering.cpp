@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cstring>
+
 namespace vostral::rendering {
 
 namespace {
@@ -92,7 +94,7 @@ void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList
 }
 
 void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas) {
-    work = board.copy();
+    CopyPixels(board, work);
     QPainter painter(&work);
     // The hidden row 0 and the walls are never drawn.
     for (int y = 1; y <= 9; ++y)
@@ -103,7 +105,8 @@ void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TS
 }
 
 void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas) {
-    next = QImage(NextSize, QImage::Format_RGB32);
+    if (next.size() != NextSize || next.format() != QImage::Format_RGB32)
+        next = QImage(NextSize, QImage::Format_RGB32);
     next.fill(WindowColour);
     QPainter painter(&next);
     for (const TGame::TChara* waiting : game.Nexts)
@@ -150,9 +153,56 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
     }
 }
 
+void CopyPixels(const QImage& from, QImage& to) {
+    if (to.size() != from.size() || to.format() != from.format()) {
+        to = from.copy();
+        return;
+    }
+    const auto rowBytes = static_cast<std::size_t>(from.bytesPerLine());
+    for (int y = 0; y < from.height(); ++y)
+        std::memcpy(to.scanLine(y), from.constScanLine(y), rowBytes);
+}
+
+void StretchFrame(const QImage& work, QImage& view, QSize size) {
+    if (size.isEmpty() || work.isNull()) {
+        view = QImage();
+        return;
+    }
+    if (size == work.size()) {
+        CopyPixels(work, view);
+        return;
+    }
+    const QImage source =
+        work.format() == QImage::Format_RGB32 ? work : work.convertToFormat(QImage::Format_RGB32);
+    if (view.size() != size || view.format() != QImage::Format_RGB32)
+        view = QImage(size, QImage::Format_RGB32);
+    // Nearest neighbour: target pixel x shows source pixel x · width / target width, each
+    // frame pixel repeated or dropped, never mixed with its neighbours.
+    const int width = size.width();
+    const int height = size.height();
+    std::vector<int> column(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+        column[static_cast<std::size_t>(x)] = x * source.width() / width;
+    int previousRow = -1;
+    for (int y = 0; y < height; ++y) {
+        const int row = y * source.height() / height;
+        auto* target = reinterpret_cast<QRgb*>(view.scanLine(y));
+        if (row == previousRow) {
+            std::memcpy(target, view.constScanLine(y - 1),
+                        static_cast<std::size_t>(width) * sizeof(QRgb));
+            continue;
+        }
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        for (int x = 0; x < width; ++x)
+            target[x] = line[column[static_cast<std::size_t>(x)]];
+        previousRow = row;
+    }
+}
+
 QImage StretchFrame(const QImage& work, QSize size) {
-    if (size.isEmpty() || work.isNull()) return {};
-    return work.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage view;
+    StretchFrame(work, view, size);
+    return view;
 }
 
 } // namespace vostral::rendering

@@ -52,7 +52,7 @@ TSpriteList LoadCharas(const QString& mainPicture);
 // One record: its highlight square, then its sprite at its falling offset.
 void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList& charas);
 
-// The board with the pieces of rows 1 to 9 and the falling pieces over them.
+// The board with the pieces of rows 1 to 9 and the falling pieces over them, composed in work.
 void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas);
 
 // The waiting pair on the window's green.
@@ -65,7 +65,13 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face);
 // A font of the given face whose character cell (ascent plus descent) is cellHeight pixels.
 QFont CellFont(QFont face, int cellHeight);
 
-// The frame repeated or thinned pixel by pixel to the size of the board on screen.
+// The frame repeated or thinned pixel by pixel to the size of the board on screen, drawn into
+// view (whose buffer serves again while its size stays), or returned as a new picture.
+void StretchFrame(const QImage& work, QImage& view, QSize size);
 QImage StretchFrame(const QImage& work, QSize size);
+
+// Copies the pixels of from into to, in to's own buffer when it already has the size and
+// format: the frames of a game reuse their surfaces instead of making new ones each tick.
+void CopyPixels(const QImage& from, QImage& to);
 
 } // namespace vostral::rendering

@@ -2,6 +2,7 @@
 
 #include "RegistryFile.h"
 #include "Snapshot.h"
+#include "VirtualKeys.h"
 
 #include <array>
 #include <charconv>
@@ -120,6 +121,7 @@ void TSimulation::Execute(std::string_view text) {
         {"load", &TSimulation::Load},
         {"save", &TSimulation::Save},
         {"hiscore", &TSimulation::HiScoreTable},
+        {"autoplay", &TSimulation::Autoplay},
     };
     for (const TCommand& command : Commands) {
         if (command.Name == line.Name) {
@@ -329,6 +331,72 @@ void TSimulation::Save(const TCommandLine& line) {
 void TSimulation::HiScoreTable(const TCommandLine& line) {
     ExpectArgs(line, 1, 1);
     Engine.mnHiScoreClick(static_cast<int>(ParseNumber(line.Args[0], "table", 0, 1)));
+}
+
+namespace {
+
+// Takes the printed lines of an autoplay and throws them away.
+class TNullBuffer final : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+};
+
+} // namespace
+
+// A player who presses keys at random between the timer events and starts a new game as soon
+// as one ends, for ms of the virtual clock. Nothing is printed meanwhile but the count of games
+// at the end: it serves to play long stretches quickly, for speed and for robustness.
+void TSimulation::Autoplay(const TCommandLine& line) {
+    ExpectArgs(line, 2, 2);
+    std::int64_t left = ParseNumber(line.Args[0], "milliseconds", 0, IntMax * 1000);
+    TRandom player;
+    player.Seed(static_cast<std::uint64_t>(ParseNumber(line.Args[1], "seed", 0, IntMax)));
+
+    std::ostream& out = Host.Output();
+    TNullBuffer nothing;
+    std::ostream quiet(&nothing);
+    Host.SetOutput(quiet);
+    std::int64_t games = 0;
+    while (left > 0) {
+        if (Engine.State == 0) {
+            Engine.mnStartClick();
+            ++games;
+        }
+        if (!Engine.Timer.Enabled) Engine.mnPauseClick(); // a paused game goes on
+        const std::int64_t interval = Engine.Timer.Interval;
+        if (interval > left) {
+            Advance(left);
+            break;
+        }
+        Advance(interval);
+        left -= interval;
+        Engine.TimerTimer();
+        // One event in two brings a key: mostly moves and turns, sometimes the fast drop.
+        switch (player.Draw(12)) {
+        case 0:
+            Engine.FormKeyDown(VirtualKey::Left);
+            break;
+        case 1:
+            Engine.FormKeyDown(VirtualKey::Right);
+            break;
+        case 2:
+            Engine.FormKeyDown(VirtualKey::Up);
+            break;
+        case 3:
+            Engine.FormKeyDown(VirtualKey::X);
+            break;
+        case 4:
+            Engine.FormKeyDown(VirtualKey::Down);
+            break;
+        case 5:
+            Engine.FormKeyUp(VirtualKey::Down);
+            break;
+        default:
+            break;
+        }
+    }
+    Host.SetOutput(out);
+    out << "autoplay " << games << (games == 1 ? " game" : " games") << '\n';
 }
 
 } // namespace vostral::sim

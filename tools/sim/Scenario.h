@@ -69,6 +69,7 @@ private:
     void Load(const TCommandLine& line);
     void Save(const TCommandLine& line);
     void HiScoreTable(const TCommandLine& line);
+    void Autoplay(const TCommandLine& line);
 
     TSimHost Host;
     TGame Engine;

@@ -1,0 +1,67 @@
+// One whole frame of the window (DrawBoard: compose the board with its pieces, stretch it to
+// the board's size, draw the preview), at the normal size and stretched to 1000 × 1000, on a
+// crowded board with a pair falling. Runs on Qt's offscreen platform, in the game's folder
+// (for its pictures) and with a configuration folder of its own (the player's settings are
+// left alone).
+#include "ImageView.h"
+#include "MainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace vostral {
+namespace {
+
+void CrowdTheBoard(TGame& game) {
+    game.InitBoard();
+    int n = 0;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 3; y <= 9; ++y, ++n) {
+            TGame::TChara& piece = *game.Cells[x][y];
+            piece.Kind = n % 13 > 11 ? TGame::Obstruction : TGame::Piece;
+            piece.Type = n % 13;
+            piece.Dir = 2 * (n % 4);
+            piece.Taken = n % 7 == 0;
+            piece.Target = n % 5 == 0;
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        TGame::TChara& falling = *game.Falling[i];
+        falling.Kind = TGame::Piece;
+        falling.Type = 5 + i;
+        falling.X = 5 + i;
+        falling.Y = 1;
+        falling.Offset = -17;
+    }
+}
+
+void DrawBoardAtSize(benchmark::State& state) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    TfmMain form;
+    CrowdTheBoard(form.Game);
+    const auto side = static_cast<int>(state.range(0));
+    form.Board->resize(side, side);
+    for (auto _ : state) {
+        form.DrawBoard();
+        benchmark::DoNotOptimize(form.bmpView.constBits());
+    }
+    state.SetLabel(std::to_string(side) + " x " + std::to_string(side));
+}
+BENCHMARK(DrawBoardAtSize)->Arg(316)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace vostral
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!QDir::setCurrent(QStringLiteral(VOSTRAL_GAME_DIR))) return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
