@@ -200,6 +200,12 @@ void TfmMain::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+void TfmMain::closeEvent(QCloseEvent* event) {
+    Closing = true;
+    Timer->stop();
+    QMainWindow::closeEvent(event);
+}
+
 // The panel keeps to the right edge with the gauge at its own right edge; the board is the
 // largest square left of the panel.
 void TfmMain::FormResize() {
@@ -295,7 +301,7 @@ void TfmMain::MirrorGame() {
 // The game switches its timer off before it opens a box or dialog, so the Qt timer has to be
 // stopped before any modal event loop runs: no tick may run inside one.
 void TfmMain::SyncTimer() {
-    if (!Game.Timer.Enabled) {
+    if (!Game.Timer.Enabled || Closing) {
         Timer->stop();
         return;
     }

@@ -135,6 +135,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();
@@ -158,6 +159,10 @@ private:
 
     std::chrono::steady_clock::time_point ClockOrigin = std::chrono::steady_clock::now();
     bool Shown = false;
+    // The window is closing (Exit, the close box, a termination signal): no tick runs any more
+    // and no box or dialog opens, so that the program ends at once. What the game still
+    // records on its way out is kept.
+    bool Closing = false;
     bool Destroyed = false;
 };
 

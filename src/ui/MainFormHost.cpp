@@ -57,12 +57,15 @@ void TfmMain::ShowMessage(std::string_view caption, std::string_view text) {
 
 void TfmMain::MessageBox(const QString& caption, const QString& text) {
     MirrorGame(); // a timer the game has switched off stops before the box's event loop runs
+    if (Closing) return;
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
     box.exec();
 }
 
 std::string TfmMain::EnterName(std::string_view title) {
     MirrorGame(); // the timer stops before the dialog's event loop runs
+    // Closing while the name is asked for counts as a cancel, and no new dialog opens.
+    if (Closing) return dlgInput->Text.toStdString();
     dlgInput->Title = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
     dlgInput->Execute(); // after a cancel, Text still holds the last confirmed name
     return dlgInput->Text.toStdString();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,40 @@ TEST_F(WindowSettingsTest, ANewRecordIsWrittenAtOnce) {
     THiScore record{};
     Stored(record);
     EXPECT_EQ(record.MaxStage, 4);
+}
+
+// A termination signal closes every window; one that comes while the name of a new record is
+// asked for ends the program without a further box, and the record is kept all the same.
+TEST_F(WindowSettingsTest, ClosingWhileTheNameIsAskedKeepsTheRecordAndOpensNoOtherBox) {
+    TfmMain form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Game.State = 10; // a normal-mode game is over and waits to be ranked
+    form.Game.StartStage = 0;
+    form.Game.TotalPoint = 20000;
+    int boxes = 0;
+    test::WhenModalOpens(
+        [&](QWidget& dialog) {
+            ++boxes;
+            QApplication::closeAllWindows();
+            // Anything that opens after this would keep the program alive: close and count it.
+            test::WhenModalOpens(
+                [&](QWidget& other) {
+                    ++boxes;
+                    other.close();
+                },
+                &form, &dialog);
+        },
+        &form);
+    form.TimerTimer();
+    QTest::qWait(100);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Timer->isActive());
+    EXPECT_EQ(form.Game.State, 0);
+    THiScore record{};
+    Stored(record);
+    EXPECT_EQ(record.Point[0][0], 20000);
 }
 
 } // namespace
