@@ -12,6 +12,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vostral"));
+    // The menu entry of the installed game, by which docks and task bars know its window.
+    QApplication::setDesktopFileName(QStringLiteral(VOSTRAL_APP_ID));
     vostral::SubstituteDesignFonts();
 
     std::unique_ptr<vostral::TfmMain> fmMain;

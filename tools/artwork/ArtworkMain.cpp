@@ -1,35 +1,94 @@
 // vostral-artwork DIR: draws the piece sheet "Shogi.bmp" and the board tile "Board.bmp" into
-// DIR. Run at build time on Qt's offscreen platform.
+// DIR.
+// vostral-artwork --icons DIR SIDE...: draws the game's icon into DIR, as "icon-SIDE.png" for
+// each side in pixels and as the scalable "icon.svg".
+// Run at build time on Qt's offscreen platform.
 #include "BoardArt.h"
+#include "IconArt.h"
+#include "IconSvg.h"
 #include "PieceArt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 const QString BrushFace = QStringLiteral("IPAMincho");
 
-bool Save(const QImage& image, const QDir& folder, const QString& name) {
+// Up to this side in pixels the icon is drawn simplified.
+constexpr int LargestSmallIcon = 32;
+constexpr int LargestIcon = 1024;
+
+bool Save(const QImage& image, const QDir& folder, const QString& name, const char* format) {
     const QString path = folder.filePath(name);
-    if (image.save(path, "BMP")) return true;
+    if (image.save(path, format)) return true;
     std::cerr << "vostral-artwork: cannot write " << path.toStdString() << '\n';
     return false;
+}
+
+bool SaveText(const QByteArray& text, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() &&
+        file.flush())
+        return true;
+    std::cerr << "vostral-artwork: cannot write " << path.toStdString() << '\n';
+    return false;
+}
+
+bool DrawGamePictures(const QDir& folder, const QFont& brush) {
+    return Save(vostral::artwork::DrawPieceSheet(brush), folder, "Shogi.bmp", "BMP") &&
+           Save(vostral::artwork::DrawBoardTile(), folder, "Board.bmp", "BMP");
+}
+
+bool DrawIcons(const QDir& folder, const std::vector<int>& sides, const QFont& brush) {
+    using namespace vostral::artwork;
+    const std::vector<TIconShape> small = IconShapes(TIconDetail::Small, brush);
+    const std::vector<TIconShape> full = IconShapes(TIconDetail::Full, brush);
+    for (const int side : sides) {
+        const QImage icon = DrawIcon(side <= LargestSmallIcon ? small : full, side);
+        if (!Save(icon, folder, QStringLiteral("icon-%1.png").arg(side), "PNG")) return false;
+    }
+    return SaveText(IconSvgDocument(full), folder, QStringLiteral("icon.svg"));
+}
+
+// The sides after DIR, each a whole number of pixels; none when one is not.
+std::vector<int> IconSidesOf(int argc, char* argv[]) {
+    std::vector<int> sides;
+    for (int i = 3; i < argc; ++i) {
+        bool number = false;
+        const int side = QString::fromLocal8Bit(argv[i]).toInt(&number);
+        if (!number || side < 1 || side > LargestIcon) return {};
+        sides.push_back(side);
+    }
+    return sides;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: vostral-artwork DIR\n";
+    const bool icons = argc >= 3 && std::string_view(argv[1]) == "--icons";
+    const std::vector<int> sides = icons ? IconSidesOf(argc, argv) : std::vector<int>();
+    if (icons ? sides.empty() : argc != 2) {
+        std::cerr << "usage: vostral-artwork DIR\n"
+                     "       vostral-artwork --icons DIR SIDE...   (sides 1 to "
+                  << LargestIcon << " pixels)\n";
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QDir folder(QString::fromLocal8Bit(argv[icons ? 2 : 1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::cerr << "vostral-artwork: cannot make the folder " << folder.path().toStdString()
+                  << '\n';
+        return 1;
+    }
 
     const QFont brush(BrushFace);
     if (QFontInfo(brush).family() != BrushFace) {
@@ -37,7 +96,6 @@ int main(int argc, char* argv[]) {
                   << " is missing (Debian package fonts-ipafont-mincho)\n";
         return 1;
     }
-    const bool saved = Save(vostral::artwork::DrawPieceSheet(brush), folder, "Shogi.bmp") &&
-                       Save(vostral::artwork::DrawBoardTile(), folder, "Board.bmp");
-    return saved ? 0 : 1;
+    const bool drawn = icons ? DrawIcons(folder, sides, brush) : DrawGamePictures(folder, brush);
+    return drawn ? 0 : 1;
 }
