@@ -39,7 +39,8 @@ void TfmMain::BuildMenu() {
 
     QMenu& game = *AddMenu(bar, "mnGame", QStringLiteral("ゲーム(&G)"));
     mnStart = AddItem(game, "mnStart", QStringLiteral("開始(&S)"));
-    mnStart->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    // The keypad's Enter first, so that the menu names the key "Enter"; both start a game.
+    mnStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
     mnPause = AddItem(game, "mnPause", QStringLiteral("一時停止(&P)"));
     mnPause->setShortcut(QKeySequence(Qt::Key_Escape));
     mnGameCancel = AddItem(game, "mnGameCancel", QStringLiteral("中止(&C)"));

@@ -102,7 +102,10 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
 
 TEST_F(MainFormTest, EnterEscAndF1AreTheOnlyShortcuts) {
     EXPECT_EQ(Form->mnStart->shortcuts(),
-              QList<QKeySequence>({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}));
+              QList<QKeySequence>({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}));
+    // The menu names the key as the player knows it.
+    EXPECT_EQ(Form->mnStart->shortcut().toString(QKeySequence::NativeText),
+              QStringLiteral("Enter"));
     EXPECT_EQ(Form->mnPause->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_Escape)}));
     EXPECT_EQ(Form->mnHelpContents->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F1)}));
     int withShortcut = 0;
