@@ -13,7 +13,7 @@ namespace {
 
 const QString EntryGroup = QStringLiteral("Desktop Entry");
 
-// The base directories of freedesktop.org's Base Directory Specification: a variable that is
+// The base directories as freedesktop.org defines them: a variable that is
 // unset, empty or not an absolute path gives way to the default.
 QString BaseDir(const char* variable, const QString& fallback) {
     const QString value = qEnvironmentVariable(variable);

@@ -1,5 +1,6 @@
 // Ranking a finished run: the dialog's title, the row written whatever the dialog's end, the
 // record kept at once, the table shown, and the state afterwards.
+#include "DefaultRecord.h"
 #include "FakeHost.h"
 #include "Game.h"
 
@@ -152,17 +153,8 @@ TEST_F(HiScoreEntryTest, ShowingATableFromTheMenuLeavesTheGameAsItIs) {
 TEST_F(HiScoreEntryTest, TheTableShowsTheRecordLineByLine) {
     Game.ShowHiScore(0);
     ASSERT_EQ(Host.Messages.size(), 1u);
-    EXPECT_EQ(Host.Messages[0], "ハイスコア（通常モード） | "
-                                "第1位：\t10000点\t1000秒\t00/01/01   なし\n"
-                                "第2位：\t9000点\t2000秒\t00/01/01   なし\n"
-                                "第3位：\t8000点\t3000秒\t00/01/01   なし\n"
-                                "第4位：\t7000点\t4000秒\t00/01/01   なし\n"
-                                "第5位：\t6000点\t5000秒\t00/01/01   なし\n"
-                                "第6位：\t5000点\t6000秒\t00/01/01   なし\n"
-                                "第7位：\t4000点\t7000秒\t00/01/01   なし\n"
-                                "第8位：\t3000点\t8000秒\t00/01/01   なし\n"
-                                "第9位：\t2000点\t9000秒\t00/01/01   なし\n"
-                                "第10位：\t1000点\t10000秒\t00/01/01   なし\n");
+    EXPECT_EQ(Host.Messages[0],
+              "ハイスコア（通常モード） | " + std::string(test::DefaultNormalTable));
 }
 
 } // namespace

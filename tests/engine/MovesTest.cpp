@@ -1,7 +1,7 @@
 // How far every piece reaches in each facing, the knight's jumps and promotion. The reach is
 // drawn once per piece as a shogi player sees it, facing up; the other facings are the same
 // picture turned with the piece.
-#include "FakeHost.h"
+#include "BoardFixture.h"
 #include "Game.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +17,7 @@
 namespace vostral {
 namespace {
 
-class MovesTest : public ::testing::Test {
-protected:
-    MovesTest() { Game.InitBoard(); }
-
-    TGame::TChara* Place(int x, int y, int type, int dir) {
-        TGame::TChara* piece = Game.Cells[x][y];
-        piece->Kind = type > 11 ? TGame::Obstruction : TGame::Piece;
-        piece->Type = type;
-        piece->Dir = dir;
-        return piece;
-    }
-
-    test::TFakeHost Host;
-    TGame Game{Host};
-};
+class MovesTest : public test::TBoardFixture {};
 
 // The visible board around a piece at (5, 5) facing up: "x" marks the cells it reaches when
 // the board is otherwise empty.

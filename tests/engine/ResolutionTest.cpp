@@ -1,5 +1,5 @@
 // Capture resolution and obstruction pieces: the cases a scenario cannot set up.
-#include "FakeHost.h"
+#include "BoardFixture.h"
 #include "Game.h"
 #include "VirtualKeys.h"
 
@@ -11,24 +11,7 @@
 namespace vostral {
 namespace {
 
-class ResolutionTest : public ::testing::Test {
-protected:
-    ResolutionTest() {
-        Game.SetLevel(1);
-        Game.InitBoard();
-    }
-
-    TGame::TChara* Place(int x, int y, int type, int dir) {
-        TGame::TChara* piece = Game.Cells[x][y];
-        piece->Kind = type > 11 ? TGame::Obstruction : TGame::Piece;
-        piece->Type = type;
-        piece->Dir = dir;
-        return piece;
-    }
-
-    test::TFakeHost Host;
-    TGame Game{Host};
-};
+class ResolutionTest : public test::TBoardFixture {};
 
 // A chain long enough to run the score past the largest 32-bit value stops there instead of
 // wrapping to a negative score.

@@ -1,5 +1,6 @@
 // The text of a high-score table's message box.
 #include "HiScoreTable.h"
+#include "DefaultRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,8 @@ namespace vostral {
 namespace {
 
 TEST(HiScoreTableTest, TheDefaultTableReadsLineByLine) {
-    THiScore record;
-    ClearHiScore(record);
     TShiftJisCodec codec;
-    EXPECT_EQ(FormatHiScoreTable(record, 0, codec).View(),
-              "第1位：\t10000点\t1000秒\t00/01/01   なし\n"
-              "第2位：\t9000点\t2000秒\t00/01/01   なし\n"
-              "第3位：\t8000点\t3000秒\t00/01/01   なし\n"
-              "第4位：\t7000点\t4000秒\t00/01/01   なし\n"
-              "第5位：\t6000点\t5000秒\t00/01/01   なし\n"
-              "第6位：\t5000点\t6000秒\t00/01/01   なし\n"
-              "第7位：\t4000点\t7000秒\t00/01/01   なし\n"
-              "第8位：\t3000点\t8000秒\t00/01/01   なし\n"
-              "第9位：\t2000点\t9000秒\t00/01/01   なし\n"
-              "第10位：\t1000点\t10000秒\t00/01/01   なし\n");
+    EXPECT_EQ(FormatHiScoreTable(test::DefaultRecord(), 0, codec).View(), test::DefaultNormalTable);
 }
 
 TEST(HiScoreTableTest, TheTitleNamesTheMode) {

@@ -1,5 +1,6 @@
 // Where a finished run enters a table, and how the rows below it move down.
 #include "Ranking.h"
+#include "DefaultRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,9 @@
 namespace vostral {
 namespace {
 
-THiScore Defaults() {
-    THiScore record;
-    ClearHiScore(record);
-    return record;
-}
-
 // Marks every row of both tables with its place, so that moved rows can be followed.
 THiScore Marked() {
-    THiScore record = Defaults();
+    THiScore record = test::DefaultRecord();
     for (std::size_t m = 0; m < 2; ++m) {
         for (std::size_t r = 0; r < 10; ++r) {
             record.Date[m][r] = 40000.0 + static_cast<double>(r);

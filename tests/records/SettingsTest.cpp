@@ -1,5 +1,6 @@
 // Reading the settings when the window is made and writing them when it closes.
 #include "Settings.h"
+#include "DefaultRecord.h"
 
 #include "HiScoreBytes.h"
 #include "RegistryFile.h"
@@ -9,12 +10,6 @@
 
 namespace vostral {
 namespace {
-
-THiScore Defaults() {
-    THiScore record;
-    ClearHiScore(record);
-    return record;
-}
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -53,7 +48,7 @@ TEST_F(SettingsTest, AFirstStartUsesTheDefaultsAndTheCloseWritesAllSevenValues) 
     EXPECT_EQ(Settings.Form.Top, 114);
     EXPECT_EQ(Settings.Form.Width, 416);
     EXPECT_EQ(Settings.Form.Height, 371);
-    EXPECT_EQ(EncodeHiScore(Record), EncodeHiScore(Defaults()));
+    EXPECT_EQ(EncodeHiScore(Record), EncodeHiScore(test::DefaultRecord()));
     // The picture key and the game's key (its parent) are made, the window's is not; nothing
     // is written until a value is.
     const TRegDocument& made = store.Document();
@@ -102,7 +97,7 @@ TEST_F(SettingsTest, AWindowKeyWithOnlyAWidthKeepsTheDesignPositionAndHeight) {
 }
 
 TEST_F(SettingsTest, AWholeRecordComesBackIdentical) {
-    Record = Defaults();
+    Record = test::DefaultRecord();
     Record.MaxStage = 7;
     Record.Point[1][4] = -5;
     Record.Date[0][9] = 45123.678;
@@ -117,7 +112,7 @@ TEST_F(SettingsTest, AWholeRecordComesBackIdentical) {
 TEST_F(SettingsTest, AShortScoreFillsTheRecordFromItsStartAndLeavesTheRestZero) {
     WriteStore(
         "[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\n\"Score\"=hex:05,00,00,00,10,27\n");
-    Record = Defaults();
+    Record = test::DefaultRecord();
     Load();
     EXPECT_EQ(Record.MaxStage, 5);
     EXPECT_EQ(Record.Point[0][0], 10000); // its two high bytes are the zeros of a fresh record
@@ -129,7 +124,7 @@ TEST_F(SettingsTest, AShortScoreFillsTheRecordFromItsStartAndLeavesTheRestZero) 
 
 TEST_F(SettingsTest, AnEmptyScoreLeavesAFreshRecord) {
     WriteStore("[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\n\"Score\"=hex:\n");
-    Record = Defaults();
+    Record = test::DefaultRecord();
     Load();
     EXPECT_EQ(EncodeHiScore(Record), THiScoreImage{});
 }
@@ -185,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsTest, KeepingTheRecordWritesTheScoreAndLeavesTheRest) {
     WriteStore("[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Form]\n\"Left\"=dword:00000005\n");
-    Record = Defaults();
+    Record = test::DefaultRecord();
     Record.Point[0][0] = 123456;
     {
         TRegistryFile store(StorePath());

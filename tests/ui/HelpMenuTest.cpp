@@ -2,6 +2,7 @@
 // desktop associates with web pages, and the version box works in every state of the game.
 #include "About.h"
 #include "MainForm.h"
+#include "ShownWindow.h"
 #include "UiTestSupport.h"
 
 #include <QCoreApplication>
@@ -37,26 +38,11 @@ void CloseNextBox(TBoxSeen& seen, QObject* owner) {
         owner);
 }
 
-class HelpMenuTest : public ::testing::Test {
+class HelpMenuTest : public test::TShownWindow {
 protected:
-    void SetUp() override {
-        Form = std::make_unique<TfmMain>();
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    }
-
-    void TearDown() override {
-        Form->Game.Timer.Enabled = false;
-        Form->Timer->stop();
-        Form.reset();
-    }
-
     QString HelpPage() const {
         return QCoreApplication::applicationDirPath() + QStringLiteral("/Help/index.html");
     }
-
-    test::WindowFolder Folder;
-    std::unique_ptr<TfmMain> Form;
 };
 
 TEST_F(HelpMenuTest, F1OpensThePageBesideTheProgramWithTheDesktopsBrowser) {

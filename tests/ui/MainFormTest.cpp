@@ -6,6 +6,7 @@
 #include "ImageView.h"
 #include "InputBox.h"
 #include "InputFrm.h"
+#include "ShownWindow.h"
 #include "UiTestSupport.h"
 #include "VirtualKeys.h"
 
@@ -38,21 +39,8 @@ QStringList Captions(const QList<QAction*>& actions) {
     return captions;
 }
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public test::TShownWindow {
 protected:
-    void SetUp() override {
-        Form = std::make_unique<TfmMain>();
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    }
-
-    void TearDown() override {
-        // No tick of a game left running may reach a window that is going away.
-        Form->Game.Timer.Enabled = false;
-        Form->Timer->stop();
-        Form.reset();
-    }
-
     TGame& Game() { return Form->Game; }
 
     // Starts a game with Enter and ticks until the first pair is under control.
@@ -74,9 +62,6 @@ protected:
         Form->resize(Form->WindowSizeForClient(client));
         return QTest::qWaitFor([&] { return Form->Client->size() == client; }, 2000);
     }
-
-    test::WindowFolder Folder;
-    std::unique_ptr<TfmMain> Form;
 };
 
 TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {

@@ -1,0 +1,29 @@
+// A game on a freshly reset board, with a helper that puts pieces on it as a stage layout
+// would: the common ground of the tests of moves, captures and their resolution.
+#pragma once
+
+#include "FakeHost.h"
+#include "Game.h"
+
+#include <gtest/gtest.h>
+
+namespace vostral::test {
+
+class TBoardFixture : public ::testing::Test {
+protected:
+    TBoardFixture() { Game.InitBoard(); }
+
+    // Types above 11 are obstruction pieces.
+    TGame::TChara* Place(int x, int y, int type, int dir) {
+        TGame::TChara* piece = Game.Cells[x][y];
+        piece->Kind = type > 11 ? TGame::Obstruction : TGame::Piece;
+        piece->Type = type;
+        piece->Dir = dir;
+        return piece;
+    }
+
+    TFakeHost Host;
+    TGame Game{Host};
+};
+
+} // namespace vostral::test
