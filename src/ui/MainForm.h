@@ -83,6 +83,8 @@ public:
     // Pictures: the paths as stored, the sprites and the work surfaces.
     QString MainPicture;
     QString BoardPicture;
+    // The help page that F1 opens: the one installed beside the program.
+    QString HelpPage;
     rendering::TSpriteList Charas;
     QImage bmpBoard;
     QImage bmpWork;

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -122,9 +121,9 @@ void TfmMain::mnNomalSizeClick() {
     resize(WindowSizeForClient(NormalClientSize));
 }
 
-// The help page beside the program, opened with the program the desktop associates with it.
+// The help page, opened with the program the desktop associates with it.
 void TfmMain::mnHelpContentsClick() {
-    OpenDocument(QCoreApplication::applicationDirPath() + QStringLiteral("/Help/index.html"),
+    OpenDocument(HelpPage,
                  [this](const QString& text, const QString& title) { MessageBox(title, text); });
 }
 

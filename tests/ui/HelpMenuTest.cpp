@@ -38,12 +38,21 @@ void CloseNextBox(TBoxSeen& seen, QObject* owner) {
         owner);
 }
 
+// Each test has its own help page, so that tests running side by side never see another's.
 class HelpMenuTest : public test::TShownWindow {
 protected:
-    QString HelpPage() const {
-        return QCoreApplication::applicationDirPath() + QStringLiteral("/Help/index.html");
+    void SetUp() override {
+        test::TShownWindow::SetUp();
+        Form->HelpPage = HelpPage();
     }
+    QString HelpPage() const { return Folder.Path() + QStringLiteral("/game/Help/index.html"); }
 };
+
+TEST_F(HelpMenuTest, PageIsTheOneBesideTheProgram) {
+    TfmMain window;
+    EXPECT_EQ(window.HelpPage,
+              QCoreApplication::applicationDirPath() + QStringLiteral("/Help/index.html"));
+}
 
 TEST_F(HelpMenuTest, F1OpensThePageBesideTheProgramWithTheDesktopsBrowser) {
     // A desktop whose web browser is a script that writes down its arguments.
@@ -73,7 +82,7 @@ TEST_F(HelpMenuTest, F1OpensThePageBesideTheProgramWithTheDesktopsBrowser) {
     const QByteArray previousData = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", (Folder.Path() + QStringLiteral("/share")).toUtf8());
 
-    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/Help"));
+    QDir().mkpath(Folder.Path() + QStringLiteral("/game/Help"));
     QFile page(HelpPage());
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.write("<html></html>\n");
@@ -81,7 +90,6 @@ TEST_F(HelpMenuTest, F1OpensThePageBesideTheProgramWithTheDesktopsBrowser) {
 
     QTest::keyClick(Form.get(), Qt::Key_F1);
     const bool started = QTest::qWaitFor([&] { return QFile::exists(record); }, 5000);
-    QFile::remove(HelpPage());
     qputenv("XDG_DATA_HOME", previousData);
 
     ASSERT_TRUE(started) << "the browser was not started";
@@ -91,7 +99,6 @@ TEST_F(HelpMenuTest, F1OpensThePageBesideTheProgramWithTheDesktopsBrowser) {
 }
 
 TEST_F(HelpMenuTest, F1WithoutThePageSaysItIsNotFound) {
-    QFile::remove(HelpPage());
     TBoxSeen seen;
     CloseNextBox(seen, Form.get());
     QTest::keyClick(Form.get(), Qt::Key_F1);
