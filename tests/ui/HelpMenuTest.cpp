@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -43,14 +44,16 @@ class HelpMenuTest : public test::TShownWindow {
 protected:
     void SetUp() override {
         test::TShownWindow::SetUp();
+        InstalledPage = Form->HelpPage;
         Form->HelpPage = HelpPage();
     }
     QString HelpPage() const { return Folder.Path() + QStringLiteral("/game/Help/index.html"); }
+
+    QString InstalledPage; // the page the window chose for itself
 };
 
 TEST_F(HelpMenuTest, PageIsTheOneBesideTheProgram) {
-    TfmMain window;
-    EXPECT_EQ(window.HelpPage,
+    EXPECT_EQ(InstalledPage,
               QCoreApplication::applicationDirPath() + QStringLiteral("/Help/index.html"));
 }
 
@@ -82,7 +85,7 @@ TEST_F(HelpMenuTest, F1OpensThePageBesideTheProgramWithTheDesktopsBrowser) {
     const QByteArray previousData = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", (Folder.Path() + QStringLiteral("/share")).toUtf8());
 
-    QDir().mkpath(Folder.Path() + QStringLiteral("/game/Help"));
+    QDir().mkpath(QFileInfo(HelpPage()).path());
     QFile page(HelpPage());
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.write("<html></html>\n");
