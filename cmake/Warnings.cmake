@@ -1,5 +1,5 @@
 # Every target of the project compiles with the same warnings, and the toolkit-free rooms
-# (engine, records) also with the conversion warnings that Qt's generated code would trip.
+# (engine, records, store) also with the conversion warnings that Qt's generated code would trip.
 add_library(vostral_warnings INTERFACE)
 target_compile_options(vostral_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
