@@ -21,14 +21,14 @@ void TGame::CheckTake() {
         for (int y = 1; y <= 9; ++y) {
             TChara* attacker = Cells[x][y];
             if (attacker->Kind != Piece) continue;
-            if (attacker->Type == 3) {
+            if (attacker->Type == ptKnight) {
                 // A knight jumps: whatever lies between does not matter.
                 for (TChara* target : attacker->KnightTargets())
                     if (target->Kind == Piece && FaceEachOther(*target, *attacker))
                         MarkTaken(target, attacker);
                 continue;
             }
-            if (attacker->Type < 0 || attacker->Type >= MoveTypes) continue;
+            if (attacker->Type < ptKing || attacker->Type >= MoveTypes) continue;
             const auto& row = Moves[static_cast<std::size_t>(attacker->Type)];
             for (int k = 0; k < MoveDirections; ++k) {
                 const std::int32_t reach = row[static_cast<std::size_t>(k)];
@@ -46,7 +46,7 @@ void TGame::CheckTake() {
             }
         }
     }
-    State = 7;
+    State = gsRemoval;
 }
 
 void TGame::MarkTaken(TChara* victim, TChara* capturer) {
@@ -96,9 +96,9 @@ void TGame::RemoveTaken() {
         ChainRate = DoubledChainRate(ChainRate);
         // Pieces that dropped into their zone promote before the next scan.
         PromoteCharas();
-        State = 6;
+        State = gsCaptureScan;
     } else {
-        State = stageDone ? 8 : 1;
+        State = stageDone ? gsStageClear : gsNextTurn;
     }
 }
 

@@ -38,19 +38,19 @@ void TGame::InitMoves() {
 
 void TGame::TChara::Promote() {
     switch (Type) {
-    case 2: // silver
-    case 3: // knight
-    case 4: // lance
-        Type = 8;
+    case ptSilver:
+    case ptKnight:
+    case ptLance:
+        Type = ptPromotedSilverKnightLance;
         break;
-    case 5: // rook
-        Type = 9;
+    case ptRook:
+        Type = ptDragon;
         break;
-    case 6: // bishop
-        Type = 10;
+    case ptBishop:
+        Type = ptHorse;
         break;
-    case 7: // pawn
-        Type = 11;
+    case ptPawn:
+        Type = ptTokin;
         break;
     default: // kings, golds, promoted and obstruction pieces stay as they are
         break;
@@ -77,7 +77,7 @@ void TGame::PromoteCharas() {
             promoteIf(Cells[9 - j][i], 6);
         }
     }
-    State = 6;
+    State = gsCaptureScan;
 }
 
 } // namespace vostral

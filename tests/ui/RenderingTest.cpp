@@ -45,11 +45,9 @@ protected:
     TGame::TChara& Cell(int x, int y) { return *Game.Cells[x][y]; }
 
     static void Place(TGame::TChara& record, int x, int y, int type, int dir) {
-        record.Kind = type >= 12 ? TGame::Obstruction : TGame::Piece;
+        record.SetPiece(static_cast<TPieceType>(type), dir);
         record.X = x;
         record.Y = y;
-        record.Type = type;
-        record.Dir = dir;
     }
 
     QTemporaryDir Folder;

@@ -90,12 +90,12 @@ QImage MoveDiagram(const TPieceSheet& sheet, int type) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPoint centre(Cells / 2, Cells / 2);
-    if (type == 3) {
+    if (type == ptKnight) {
         // The knight jumps two forward and one to the side, over anything in between.
         FillCell(painter, centre + QPoint(1, -2), Cell, Reached);
         FillCell(painter, centre + QPoint(-1, -2), Cell, Reached);
     }
-    for (int direction = 0; direction < 8 && type != 3; ++direction) {
+    for (int direction = 0; direction < 8 && type != ptKnight; ++direction) {
         const QPoint step = Steps[static_cast<std::size_t>(direction)];
         if (MoveOf(type, direction) == Step) FillCell(painter, centre + step, Cell, Reached);
         if (MoveOf(type, direction) != Slide) continue;
@@ -126,9 +126,9 @@ QImage CaptureDiagram(const TPieceSheet& sheet) {
     painter.setPen(QPen(QColor(Taken), 4, Qt::DashLine));
     painter.drawRect(
         QRectF(obstruction.x() * Cell + 4, obstruction.y() * Cell + 4, Cell - 8, Cell - 8));
-    DrawPiece(painter, sheet.Piece(12, Up, 2), obstruction, Cell);
-    DrawPiece(painter, sheet.Piece(7, Right, 2), pawn, Cell);
-    DrawPiece(painter, sheet.Piece(5, Left, 2), rook, Cell);
+    DrawPiece(painter, sheet.Piece(ptObstruction, Up, 2), obstruction, Cell);
+    DrawPiece(painter, sheet.Piece(ptPawn, Right, 2), pawn, Cell);
+    DrawPiece(painter, sheet.Piece(ptRook, Left, 2), rook, Cell);
     return image;
 }
 
@@ -141,8 +141,9 @@ QImage ZoneDiagram(const TPieceSheet& sheet) {
             FillCell(painter, QPoint(x, y), Size, Zone);
     painter.setPen(QPen(QColor(Arrow), 3));
     painter.drawLine(0, 3 * Size, Board * Size, 3 * Size);
-    DrawPiece(painter, sheet.Piece(7, Up, 1), QPoint(4, 6), Size);  // a pawn on its way
-    DrawPiece(painter, sheet.Piece(11, Up, 1), QPoint(2, 1), Size); // one that arrived: a tokin
+    DrawPiece(painter, sheet.Piece(ptPawn, Up, 1), QPoint(4, 6), Size); // a pawn on its way
+    DrawPiece(painter, sheet.Piece(ptTokin, Up, 1), QPoint(2, 1),
+              Size); // one that arrived: a tokin
     return image;
 }
 

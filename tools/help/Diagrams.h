@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PieceSheet.h"
+#include "PieceType.h"
 
 #include <QColor>
 #include <QImage>

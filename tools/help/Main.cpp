@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
             Save(sheet.Piece(type, 0, 2), dir, Numbered("piece", type));
         const char* const facings[] = {"up", "left", "down", "right"};
         for (int facing = 0; facing < TPieceSheet::Facings; ++facing)
-            Save(sheet.Piece(7, facing, 2), dir,
+            Save(sheet.Piece(vostral::ptPawn, facing, 2), dir,
                  QStringLiteral("facing-%1.png").arg(QString::fromLatin1(facings[facing])));
-        for (int type = 0; type < 12; ++type)
+        for (int type = 0; type < vostral::ptObstruction; ++type)
             Save(MoveDiagram(sheet, type), dir, Numbered("moves", type));
         Save(CaptureDiagram(sheet), dir, QStringLiteral("capture.png"));
         Save(ZoneDiagram(sheet), dir, QStringLiteral("zone.png"));

@@ -56,15 +56,13 @@ int ParseFacing(std::string_view text) {
     return dir;
 }
 
-int ParseType(std::string_view text) {
-    return static_cast<int>(ParseNumber(text, "type", 0, 13));
+TPieceType ParseType(std::string_view text) {
+    return static_cast<TPieceType>(ParseNumber(text, "type", ptKing, ptWanderingObstruction));
 }
 
-// A piece as a stage layout would place it: types above 11 are obstruction pieces.
-void MakePiece(TGame::TChara& piece, int type, int dir) {
-    piece.Kind = type > 11 ? TGame::Obstruction : TGame::Piece;
-    piece.Type = type;
-    piece.Dir = dir;
+// A piece as a stage layout would place it, at rest and with no marks.
+void MakePiece(TGame::TChara& piece, TPieceType type, int dir) {
+    piece.SetPiece(type, dir);
     piece.Offset = 0;
     piece.Lock = 0;
     piece.Remove = piece.Taken = piece.Taker = piece.Target = false;
@@ -215,7 +213,8 @@ void TSimulation::RunFor(const TCommandLine& line) {
 
 void TSimulation::Until(const TCommandLine& line) {
     ExpectArgs(line, 1, 2);
-    const auto state = static_cast<int>(ParseNumber(line.Args[0], "state", 0, 10));
+    const auto state =
+        static_cast<int>(ParseNumber(line.Args[0], "state", gsWaiting, gsRankingDue));
     const std::int64_t ms =
         line.Args.size() > 1 ? ParseNumber(line.Args[1], "milliseconds", 0, IntMax) : 600000;
     Run(ms, state);
@@ -237,7 +236,7 @@ void TSimulation::Put(const TCommandLine& line) {
     const auto x = static_cast<int>(ParseNumber(line.Args[0], "column", 1, 9));
     const auto y = static_cast<int>(ParseNumber(line.Args[1], "row", 0, 9));
     const int dir = ParseFacing(line.Args[2]);
-    const int type = ParseType(line.Args[3]);
+    const TPieceType type = ParseType(line.Args[3]);
     const bool target = line.Args.size() == 5;
     if (target && line.Args[4] != "target")
         throw TScenarioError("put: the fifth word can only be 'target', not " +
@@ -358,7 +357,7 @@ void TSimulation::Autoplay(const TCommandLine& line) {
     Host.SetOutput(quiet);
     std::int64_t games = 0;
     while (left > 0) {
-        if (Engine.State == 0) {
+        if (Engine.State == gsWaiting) {
             Engine.mnStartClick();
             ++games;
         }
