@@ -31,8 +31,8 @@ void TGame::CheckTake() {
             if (attacker->Type < ptKing || attacker->Type >= MoveTypes) continue;
             const auto& row = Moves[static_cast<std::size_t>(attacker->Type)];
             for (int k = 0; k < MoveDirections; ++k) {
-                const std::int32_t reach = row[static_cast<std::size_t>(k)];
-                if (reach == 0) continue;
+                const TReach reach = row[static_cast<std::size_t>(k)];
+                if (reach == rNone) continue;
                 const int dir = (k + attacker->Dir) % 8;
                 // A slide passes empty cells and ends at the first cell that holds anything,
                 // at the latest a wall; that cell is the last one examined.
@@ -41,7 +41,7 @@ void TGame::CheckTake() {
                     cursor = cursor->Neighbor(dir);
                     if (cursor->Kind == Piece && FaceEachOther(*cursor, *attacker))
                         MarkTaken(cursor, attacker);
-                    if (cursor->Kind != Empty || reach != 2) break;
+                    if (cursor->Kind != Empty || reach != rSlide) break;
                 }
             }
         }

@@ -7,6 +7,7 @@
 #include "GameHost.h"
 #include "GameState.h"
 #include "HiScore.h"
+#include "MoveTable.h"
 #include "PieceType.h"
 #include "Random.h"
 #include "ShiftJisCodec.h"
@@ -61,10 +62,7 @@ public:
     static constexpr int FastDropBonus = 7;
     static constexpr int StageItems = 11; // "none" and stages 1 to 10
     static constexpr int EndingLines = 16;
-    // King to tokin; obstruction pieces never attack.
-    static constexpr int MoveTypes = ptObstruction;
-    static constexpr int MoveDirections = 8; // relative to the facing: 2 is forward
-    static constexpr int StageLayouts = 12;  // normal mode, stages 1 to 10, an empty spare
+    static constexpr int StageLayouts = 12; // normal mode, stages 1 to 10, an empty spare
     static constexpr int LastStage = 10;
 
     enum TKind : std::uint8_t { Empty = 0, Piece = 1, Obstruction = 2, Wall = 3 };
@@ -123,9 +121,8 @@ public:
     void ShowHiScore(int mode);
     void mnHiScoreClick(int tag);
 
-    // How far each type reaches in each direction relative to its facing: 0 not at all, 1 the
-    // adjacent cell, 2 sliding up to and including the first cell that is not empty.
-    std::array<std::array<std::int32_t, MoveDirections>, MoveTypes> Moves{};
+    // How far each type reaches in each direction relative to its facing.
+    TMoveTable Moves{};
 
     // The board layouts: 0 is the empty board of normal mode, 1 to 10 the stages, 11 stays
     // empty. Entries are "XYD" followed by the type, separated by commas.

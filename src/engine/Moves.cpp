@@ -6,7 +6,6 @@ namespace vostral {
 
 namespace {
 
-constexpr int Forward = 2; // relative direction: straight ahead
 constexpr int RightSide = 0;
 constexpr int LeftSide = 4;
 
@@ -18,22 +17,7 @@ constexpr int Absolute(int k, int dir) {
 } // namespace
 
 void TGame::InitMoves() {
-    // Columns: the piece's right, forward-right, forward, forward-left, left, back-left, back,
-    // back-right. 1 reaches the adjacent cell, 2 slides.
-    Moves = {{
-        {1, 1, 1, 1, 1, 1, 1, 1}, // king
-        {1, 1, 1, 1, 1, 0, 1, 0}, // gold
-        {0, 1, 1, 1, 0, 1, 0, 1}, // silver
-        {0, 0, 0, 0, 0, 0, 0, 0}, // knight: jumps instead (KnightTargets)
-        {0, 0, 2, 0, 0, 0, 0, 0}, // lance
-        {2, 0, 2, 0, 2, 0, 2, 0}, // rook
-        {0, 2, 0, 2, 0, 2, 0, 2}, // bishop
-        {0, 0, 1, 0, 0, 0, 0, 0}, // pawn
-        {1, 1, 1, 1, 1, 0, 1, 0}, // promoted silver, knight or lance: moves as a gold
-        {2, 1, 2, 1, 2, 1, 2, 1}, // dragon
-        {1, 2, 1, 2, 1, 2, 1, 2}, // horse
-        {1, 1, 1, 1, 1, 0, 1, 0}, // tokin: moves as a gold
-    }};
+    Moves = ShogiMoves;
 }
 
 void TGame::TChara::Promote() {

@@ -123,7 +123,7 @@ QImage DrawPieceSheet(const QFont& brush) {
     QImage sheet(TileSide * PieceTypes, TileSide * Facings, QImage::Format_RGB32);
     sheet.fill(Background);
     QPainter painter(&sheet);
-    for (int type = 0; type < PieceTypes; ++type) {
+    for (int type = ptKing; type < PieceTypes; ++type) {
         const QImage up = DrawPieceFacingUp(static_cast<TPieceType>(type), brush);
         // Rows: facing up, left, down, right. A quarter turn is an exact pixel permutation.
         for (int row = 0; row < Facings; ++row) {
