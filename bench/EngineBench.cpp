@@ -2,6 +2,7 @@
 // (the "allocations" counter, which must stay 0: nothing is allocated during play).
 #include "CountingAllocator.h"
 #include "Game.h"
+#include "VirtualClockHost.h"
 #include "VirtualKeys.h"
 
 #include <benchmark/benchmark.h>
@@ -10,22 +11,6 @@
 
 namespace vostral {
 namespace {
-
-// A host that does nothing but keep time.
-class TQuietHost final : public TGameHost {
-public:
-    std::int64_t ClockMs = 1'000'000'000;
-    TWallClock WallClock() override { return {ClockMs / 1000, static_cast<int>(ClockMs % 1000)}; }
-    std::int64_t MonotonicMs() override { return ClockMs; }
-    void DrawBoard() override {}
-    void ShowMessage(std::string_view, std::string_view) override {}
-    std::string EnterName(std::string_view) override { return {}; }
-    void PlaySound(TSound) override {}
-    void KeepMusicAlive() override {}
-    void StopMusic() override {}
-    void PauseResumeMusic() override {}
-    void HiScoreChanged() override {}
-};
 
 // A game on its host, started, and the allocations counted from the first measured tick.
 class TBenchGame {
@@ -48,7 +33,7 @@ public:
             benchmark::Counter(static_cast<double>(bench::AllocationCount() - AllocationsBefore));
     }
 
-    TQuietHost Host;
+    TVirtualClockHost Host; // keeps time and nothing else
     TGame Game{Host};
 
 private:

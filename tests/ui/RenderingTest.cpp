@@ -212,7 +212,8 @@ TEST_F(RenderingTest, SpriteNumberBeyondTheSheetDrawsNothing) {
 
 TEST_F(RenderingTest, StretchRepeatsPixelsWithoutMixingThem) {
     Cell(1, 1).Taken = true;
-    const QImage stretched = StretchFrame(Frame(), QSize(400, 400));
+    QImage stretched;
+    StretchFrame(Frame(), stretched, QSize(400, 400));
     ASSERT_EQ(stretched.size(), QSize(400, 400));
     const std::set<QRgb> palette{PlainBoardColour, PlainGridColour, TakenColour};
     int redInRow = 0;

@@ -1,6 +1,6 @@
 #include "Scenario.h"
 
-#include "RegistryFile.h"
+#include "SettingsFile.h"
 #include "Snapshot.h"
 #include "VirtualKeys.h"
 
@@ -83,9 +83,8 @@ std::int64_t ParseNumber(std::string_view text, std::string_view what, std::int6
 }
 
 TSimulation::TSimulation(std::ostream& out) : Host(out), Engine(Host) {
-    // A first start: no store, so the record has its defaults. Then what the window does
-    // when it is first shown.
-    ClearHiScore(Engine.HiScore);
+    // A first start: no store, so the record keeps the defaults the game starts with. Then
+    // what the window does when it is first shown.
     Host.Record = &Engine.HiScore;
     Engine.SetLevel(1);
 }
@@ -314,8 +313,7 @@ void TSimulation::Print(const TCommandLine& line) {
 void TSimulation::Load(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("load: expected a file");
     const std::string path(line.Rest);
-    TRegistryFile store(path);
-    LoadSettings(store, Settings, Engine.HiScore);
+    LoadSettingsFile(path, Settings, Engine.HiScore);
     Engine.UpdateStageMenu();
     Host.StorePath = path;
 }
@@ -323,8 +321,7 @@ void TSimulation::Load(const TCommandLine& line) {
 // The settings as the window writes them when it closes.
 void TSimulation::Save(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("save: expected a file");
-    TRegistryFile store{std::string(line.Rest)};
-    SaveSettings(store, Settings, Engine.HiScore);
+    SaveSettingsFile(std::string(line.Rest), Settings, Engine.HiScore);
 }
 
 void TSimulation::HiScoreTable(const TCommandLine& line) {
