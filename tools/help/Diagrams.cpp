@@ -122,9 +122,9 @@ QImage ZoneDiagram(const TPieceSheet& sheet) {
             FillCell(painter, QPoint(x, y), Size, Zone);
     painter.setPen(QPen(QColor(Arrow), 3));
     painter.drawLine(0, 3 * Size, Board * Size, 3 * Size);
-    DrawPiece(painter, sheet.Piece(ptPawn, Up, 1), QPoint(4, 6), Size); // a pawn on its way
-    DrawPiece(painter, sheet.Piece(ptTokin, Up, 1), QPoint(2, 1),
-              Size); // one that arrived: a tokin
+    // A pawn on its way, and one that arrived: a tokin.
+    DrawPiece(painter, sheet.Piece(ptPawn, Up, 1), QPoint(4, 6), Size);
+    DrawPiece(painter, sheet.Piece(ptTokin, Up, 1), QPoint(2, 1), Size);
     return image;
 }
 
