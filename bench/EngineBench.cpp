@@ -46,7 +46,7 @@ void FillCrowded(TBenchGame& bench) {
     int n = 0;
     for (int x = 1; x <= 9; ++x)
         for (int y = 3; y <= 9; ++y, ++n)
-            bench.Put(x, y, static_cast<TPieceType>(n % ptWanderingObstruction),
+            bench.Put(x, y, static_cast<TPieceType>(n % (ptObstruction + 1)),
                       2 * ((n / 3 + x) % 4));
 }
 

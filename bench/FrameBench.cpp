@@ -21,7 +21,7 @@ void CrowdTheBoard(TGame& game) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 3; y <= 9; ++y, ++n) {
             TGame::TChara& piece = *game.Cells[x][y];
-            piece.SetPiece(static_cast<TPieceType>(n % ptWanderingObstruction), 2 * (n % 4));
+            piece.SetPiece(static_cast<TPieceType>(n % (ptObstruction + 1)), 2 * (n % 4));
             piece.Taken = n % 7 == 0;
             piece.Target = n % 5 == 0;
         }
