@@ -2,6 +2,7 @@
 // (the "allocations" counter, which must stay 0: nothing is allocated during play).
 #include "CountingAllocator.h"
 #include "Game.h"
+#include "VirtualClockHost.h"
 #include "VirtualKeys.h"
 
 #include <benchmark/benchmark.h>
@@ -10,22 +11,6 @@
 
 namespace vostral {
 namespace {
-
-// A host that does nothing but keep time.
-class TQuietHost final : public TGameHost {
-public:
-    std::int64_t ClockMs = 1'000'000'000;
-    TWallClock WallClock() override { return {ClockMs / 1000, static_cast<int>(ClockMs % 1000)}; }
-    std::int64_t MonotonicMs() override { return ClockMs; }
-    void DrawBoard() override {}
-    void ShowMessage(std::string_view, std::string_view) override {}
-    std::string EnterName(std::string_view) override { return {}; }
-    void PlaySound(TSound) override {}
-    void KeepMusicAlive() override {}
-    void StopMusic() override {}
-    void PauseResumeMusic() override {}
-    void HiScoreChanged() override {}
-};
 
 // A game on its host, started, and the allocations counted from the first measured tick.
 class TBenchGame {
@@ -40,12 +25,7 @@ public:
         Game.TimerTimer();
     }
 
-    void Put(int x, int y, int type, int dir) {
-        TGame::TChara& piece = *Game.Cells[x][y];
-        piece.Kind = type > 11 ? TGame::Obstruction : TGame::Piece;
-        piece.Type = type;
-        piece.Dir = dir;
-    }
+    void Put(int x, int y, TPieceType type, int dir) { Game.Cells[x][y]->SetPiece(type, dir); }
 
     void StartCounting() { AllocationsBefore = bench::AllocationCount(); }
     void Report(benchmark::State& state) const {
@@ -53,7 +33,7 @@ public:
             benchmark::Counter(static_cast<double>(bench::AllocationCount() - AllocationsBefore));
     }
 
-    TQuietHost Host;
+    TVirtualClockHost Host; // keeps time and nothing else
     TGame Game{Host};
 
 private:
@@ -66,14 +46,15 @@ void FillCrowded(TBenchGame& bench) {
     int n = 0;
     for (int x = 1; x <= 9; ++x)
         for (int y = 3; y <= 9; ++y, ++n)
-            bench.Put(x, y, n % 13, 2 * ((n / 3 + x) % 4));
+            bench.Put(x, y, static_cast<TPieceType>(n % (ptObstruction + 1)),
+                      2 * ((n / 3 + x) % 4));
 }
 
 // State 2: a pair falling under control, lifted back up whenever it has come down, so every
 // measured tick is a falling one.
 void TickFallingPair(benchmark::State& state) {
     TBenchGame bench;
-    while (bench.Game.State != 2)
+    while (bench.Game.State != gsPairFalling)
         bench.Tick(100);
     bench.StartCounting();
     for (auto _ : state) {
@@ -105,7 +86,7 @@ void TickCaptureScan(benchmark::State& state) {
     FillCrowded(bench);
     bench.StartCounting();
     for (auto _ : state) {
-        bench.Game.State = 6;
+        bench.Game.State = gsCaptureScan;
         bench.Tick(500);
     }
     bench.Report(state);
@@ -134,11 +115,11 @@ void TickTurningPass(benchmark::State& state) {
     TBenchGame bench;
     for (int x = 1; x <= 9; ++x)
         for (int y = 1; y <= 9; ++y)
-            if ((x + y) % 2 == 0) bench.Put(x, y, 13, 0);
+            if ((x + y) % 2 == 0) bench.Put(x, y, ptWanderingObstruction, 0);
     bench.StartCounting();
     for (auto _ : state) {
-        bench.Game.State = 6; // the scan finds no piece to capture
-        bench.Tick(1000);     // a full second: the pass runs
+        bench.Game.State = gsCaptureScan; // the scan finds no piece to capture
+        bench.Tick(1000);                 // a full second: the pass runs
     }
     bench.Report(state);
 }
@@ -148,7 +129,7 @@ BENCHMARK(TickTurningPass);
 // (lances, rooks, bishops, dragons, horses) in every facing.
 void CaptureScanFullBoard(benchmark::State& state) {
     TBenchGame bench;
-    constexpr std::array LongRange{4, 5, 6, 9, 10};
+    constexpr std::array LongRange{ptLance, ptRook, ptBishop, ptDragon, ptHorse};
     int n = 0;
     for (int x = 1; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y, ++n)
@@ -172,7 +153,7 @@ void TickRandomPlay(benchmark::State& state) {
                               VirtualKey::X,    VirtualKey::Down,  VirtualKey::Down};
     bench.StartCounting();
     for (auto _ : state) {
-        if (bench.Game.State == 0) bench.Game.mnStartClick();
+        if (bench.Game.State == gsWaiting) bench.Game.mnStartClick();
         bench.Tick(bench.Game.Timer.Interval);
         const int key = player.Draw(12);
         if (key < 5)

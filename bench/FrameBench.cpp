@@ -21,17 +21,14 @@ void CrowdTheBoard(TGame& game) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 3; y <= 9; ++y, ++n) {
             TGame::TChara& piece = *game.Cells[x][y];
-            piece.Kind = n % 13 > 11 ? TGame::Obstruction : TGame::Piece;
-            piece.Type = n % 13;
-            piece.Dir = 2 * (n % 4);
+            piece.SetPiece(static_cast<TPieceType>(n % (ptObstruction + 1)), 2 * (n % 4));
             piece.Taken = n % 7 == 0;
             piece.Target = n % 5 == 0;
         }
     }
     for (int i = 0; i < 2; ++i) {
         TGame::TChara& falling = *game.Falling[i];
-        falling.Kind = TGame::Piece;
-        falling.Type = 5 + i;
+        falling.SetPiece(i == 0 ? ptRook : ptBishop, 0);
         falling.X = 5 + i;
         falling.Y = 1;
         falling.Offset = -17;

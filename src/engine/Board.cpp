@@ -23,6 +23,12 @@ TGame::TGame(TGameHost& host) : Host(host) {
     ClearHiScore(HiScore);
 }
 
+void TGame::TChara::SetPiece(TPieceType type, int dir) {
+    Kind = IsObstruction(type) ? Obstruction : Piece;
+    Type = type;
+    Dir = dir;
+}
+
 void TGame::SwapChara(TChara*& a, TChara*& b) {
     std::swap(a, b);
 }

@@ -21,18 +21,18 @@ void TGame::CheckTake() {
         for (int y = 1; y <= 9; ++y) {
             TChara* attacker = Cells[x][y];
             if (attacker->Kind != Piece) continue;
-            if (attacker->Type == 3) {
+            if (attacker->Type == ptKnight) {
                 // A knight jumps: whatever lies between does not matter.
                 for (TChara* target : attacker->KnightTargets())
                     if (target->Kind == Piece && FaceEachOther(*target, *attacker))
                         MarkTaken(target, attacker);
                 continue;
             }
-            if (attacker->Type < 0 || attacker->Type >= MoveTypes) continue;
+            if (attacker->Type < ptKing || attacker->Type >= MoveTypes) continue;
             const auto& row = Moves[static_cast<std::size_t>(attacker->Type)];
             for (int k = 0; k < MoveDirections; ++k) {
-                const std::int32_t reach = row[static_cast<std::size_t>(k)];
-                if (reach == 0) continue;
+                const TReach reach = row[static_cast<std::size_t>(k)];
+                if (reach == rNone) continue;
                 const int dir = (k + attacker->Dir) % 8;
                 // A slide passes empty cells and ends at the first cell that holds anything,
                 // at the latest a wall; that cell is the last one examined.
@@ -41,12 +41,12 @@ void TGame::CheckTake() {
                     cursor = cursor->Neighbor(dir);
                     if (cursor->Kind == Piece && FaceEachOther(*cursor, *attacker))
                         MarkTaken(cursor, attacker);
-                    if (cursor->Kind != Empty || reach != 2) break;
+                    if (cursor->Kind != Empty || reach != rSlide) break;
                 }
             }
         }
     }
-    State = 7;
+    State = gsRemoval;
 }
 
 void TGame::MarkTaken(TChara* victim, TChara* capturer) {
@@ -96,9 +96,9 @@ void TGame::RemoveTaken() {
         ChainRate = DoubledChainRate(ChainRate);
         // Pieces that dropped into their zone promote before the next scan.
         PromoteCharas();
-        State = 6;
+        State = gsCaptureScan;
     } else {
-        State = stageDone ? 8 : 1;
+        State = stageDone ? gsStageClear : gsNextTurn;
     }
 }
 

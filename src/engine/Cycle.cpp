@@ -18,16 +18,16 @@ std::int32_t TGame::ReadClock() {
 // The pair falls one pixel per FallWait ms under control; released halves and obstruction
 // rows fall twice as fast.
 int TGame::FallInterval() const {
-    return State == 2 ? FallWait : std::max(1, FallWait / 2);
+    return State == gsPairFalling ? FallWait : std::max(1, FallWait / 2);
 }
 
 void TGame::TimerTimer() {
-    if (State == 0) {
+    if (State == gsWaiting) {
         Timer.Enabled = false;
         return;
     }
     // The credits and the name entry stand outside play time: no clock, music or redraw.
-    if (State != 9 && State != 10) {
+    if (State != gsCredits && State != gsRankingDue) {
         Host.KeepMusicAlive();
         const std::int32_t elapsed = ReadClock();
         PlayTime += elapsed;
@@ -46,7 +46,7 @@ void TGame::TimerTimer() {
     }
 
     switch (State) {
-    case 1:
+    case gsNextTurn:
         Timer.Interval = 100;
         if (ggJama.Progress() >= TGauge::Max)
             DropJama();
@@ -55,15 +55,15 @@ void TGame::TimerTimer() {
         FallCount = 0;
         JamaCount = 0;
         break;
-    case 2:
-    case 3:
+    case gsPairFalling:
+    case gsPairReleased:
         // Only time spent while a pair falls fills the gauge.
         if (JamaCount >= JamaWait) {
             ggJama.SetProgress(ggJama.Progress() + JamaCount / JamaWait);
             JamaCount %= JamaWait;
         }
         [[fallthrough]];
-    case 4: {
+    case gsRowDropping: {
         const int interval = FallInterval();
         if (FallCount >= interval) {
             FallCharas(FallCount / interval + (FastDrop ? FastDropBonus : 0));
@@ -71,24 +71,24 @@ void TGame::TimerTimer() {
         }
         break;
     }
-    case 5:
+    case gsPromotion:
         // Promotion, capture scan and removal follow each other every half second.
         Timer.Interval = 500;
         PromoteCharas();
         break;
-    case 6:
+    case gsCaptureScan:
         CheckTake();
         break;
-    case 7:
+    case gsRemoval:
         RemoveTaken();
         break;
-    case 8:
+    case gsStageClear:
         StageClear();
         break;
-    case 9:
+    case gsCredits:
         ScrollEnding();
         break;
-    case 10:
+    case gsRankingDue:
         EntryHiScore();
         break;
     default:
@@ -106,7 +106,7 @@ void TGame::SetLevel(int level) {
 }
 
 void TGame::mnStartClick() {
-    if (State != 0) return;
+    if (State != gsWaiting) return;
     // After a run that cleared stage 10, Stage stands past the last layout: start again from
     // the stage that the menu shows as chosen.
     if (Stage < 0 || Stage > LastStage) Stage = CheckedStageItem();
@@ -115,12 +115,12 @@ void TGame::mnStartClick() {
     StartStage = Stage;
     LoadStage(Stage);
     Host.DrawBoard();
-    State = 1;
+    State = gsNextTurn;
     Timer.Enabled = true;
 }
 
 void TGame::mnPauseClick() {
-    if (State == 0) return;
+    if (State == gsWaiting) return;
     Timer.Enabled = !Timer.Enabled;
     Host.PauseResumeMusic();
     // Time spent paused counts neither as play time nor towards falling, gauge or turning.
@@ -128,9 +128,9 @@ void TGame::mnPauseClick() {
 }
 
 void TGame::mnGameCancelClick() {
-    // In State 10 the game is already over and its result waits for the ranking; ending it
+    // Once the ranking is due the game is already over and its result waits for it; ending it
     // again would count its score twice.
-    if (State == 0 || State == 10) return;
+    if (State == gsWaiting || State == gsRankingDue) return;
     // A cancel during the credits ends the roll as well.
     ShowEnding = false;
     GameOver();
@@ -148,10 +148,10 @@ void TGame::GameOver() {
     TotalTime += PlayTime;
     if (StartStage == 0) {
         // The next tick ranks the result.
-        State = 10;
+        State = gsRankingDue;
         Timer.Enabled = true;
     } else {
-        State = 0;
+        State = gsWaiting;
         ShowHiScore(1);
     }
 }

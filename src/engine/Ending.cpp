@@ -31,7 +31,7 @@ void TGame::StartEnding() {
     Ending[15] << "#Thank You For Playing!";
     EndingTop = FirstTop;
     ShowEnding = true;
-    State = 9;
+    State = gsCredits;
     Timer.Interval = 100;
     Timer.Enabled = true;
 }
@@ -44,7 +44,7 @@ void TGame::ScrollEnding() {
     // frame; the game decides it here, so that it ends the same with or without a window.
     if (EndingLineTop(EndingTop, EndingLines - 1, LineHeight) < -LineHeight) {
         ShowEnding = false;
-        State = 10;
+        State = gsRankingDue;
     }
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 // r from 0 to 19: a king 1 in 20, gold, silver, knight and lance 2 in 20 each, rook and
 // bishop 1 in 20 each, and a pawn for the other 9.
-int PieceTypeFor(int r) {
-    return (r == 1 || r == 11 || r >= 13) ? 7 : r / 2;
+TPieceType PieceTypeFor(int r) {
+    return (r == 1 || r == 11 || r >= 13) ? ptPawn : static_cast<TPieceType>(r / 2);
 }
 
 int TurnFacing(int dir, int delta) {
@@ -48,12 +48,12 @@ void TGame::NextPair() {
     }
     // The very first turn after the program starts finds the next pair still empty: the pair
     // just rolled waits for the next tick.
-    if (Falling[0]->Kind == Piece) State = 2;
+    if (Falling[0]->Kind == Piece) State = gsPairFalling;
 }
 
 void TGame::FormKeyDown(int key) {
     if (key == VirtualKey::Down || key == VirtualKey::Numpad2) FastDrop = true;
-    if (State != 2) return;
+    if (State != gsPairFalling) return;
 
     TChara& a = *Falling[0];
     TChara& b = *Falling[1];
@@ -150,11 +150,11 @@ void TGame::FallCharas(int step) {
         } else if (p.Neighbor(6)->Kind == Empty && i != support) {
             p.Offset += step; // on into the cell below
             p.Lock = 0;
-        } else if (State == 2 && p.Lock < LockDelay) {
+        } else if (State == gsPairFalling && p.Lock < LockDelay) {
             p.Lock += step;
         } else {
             p.Offset = 0;
-            if (State == 2) State = 3;
+            if (State == gsPairFalling) State = gsPairReleased;
             FixChara(i);
         }
     }
@@ -162,11 +162,11 @@ void TGame::FallCharas(int step) {
         // Everything landed in an earlier call: resolve promotion and captures next.
         Host.PlaySound(TSound::Ochi);
         ChainRate = 1;
-        State = 5;
+        State = gsPromotion;
         return;
     }
     // During the lock delay both halves are held exactly in their cells.
-    if (State == 2 && (a.Lock > 0 || b.Lock > 0)) {
+    if (State == gsPairFalling && (a.Lock > 0 || b.Lock > 0)) {
         a.Offset = 0;
         b.Offset = 0;
         return;

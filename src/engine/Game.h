@@ -5,7 +5,10 @@
 
 #include "Controls.h"
 #include "GameHost.h"
+#include "GameState.h"
 #include "HiScore.h"
+#include "MoveTable.h"
+#include "PieceType.h"
 #include "Random.h"
 #include "ShiftJisCodec.h"
 
@@ -26,12 +29,15 @@ public:
 
         // The grid object next to this object's cell in absolute direction dir (0 right, then
         // counter-clockwise in 45 degree steps), wrapping around the grid's edges; any other
-        // dir gives the object itself.
+        // dir gives the object itself (defined at the end of this header).
         TChara* Neighbor(int dir) const;
-        // Turns the piece into its promoted type; types without one stay as they are.
+        // Makes this object a piece of the type and facing, an obstruction piece for the
+        // obstruction types, as a stage layout places it (Board.cpp).
+        void SetPiece(TPieceType type, int dir);
+        // Turns the piece into its promoted type; types without one stay as they are (Moves.cpp).
         void Promote();
         // The two cells a knight jumps to: two forward and one to its right, then two forward
-        // and one to its left, found with the wrapping lookup.
+        // and one to its left, found with the wrapping lookup (Moves.cpp).
         std::array<TChara*, 2> KnightTargets() const;
 
         TGame* Owner;
@@ -40,7 +46,7 @@ public:
         std::int32_t Y = 0;
         std::int32_t Offset = 0; // drawn -Offset pixels above its cell while falling
         std::int32_t Lock = 0;   // lock delay of the controlled pair, in pixels of fall
-        std::int32_t Type = 0;
+        TPieceType Type = ptKing;
         std::int32_t Dir = 0; // 0 up, 2 left, 4 down, 6 right
         bool Remove = false;
         bool Taken = false;
@@ -56,9 +62,7 @@ public:
     static constexpr int FastDropBonus = 7;
     static constexpr int StageItems = 11; // "none" and stages 1 to 10
     static constexpr int EndingLines = 16;
-    static constexpr int MoveTypes = 12;     // king to tokin; obstruction pieces never attack
-    static constexpr int MoveDirections = 8; // relative to the facing: 2 is forward
-    static constexpr int StageLayouts = 12;  // normal mode, stages 1 to 10, an empty spare
+    static constexpr int StageLayouts = 12; // normal mode, stages 1 to 10, an empty spare
     static constexpr int LastStage = 10;
 
     enum TKind : std::uint8_t { Empty = 0, Piece = 1, Obstruction = 2, Wall = 3 };
@@ -67,12 +71,12 @@ public:
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
-    // Board.
+    // The pool, the slots, landing and the reset of a game (Board.cpp).
     static void SwapChara(TChara*& a, TChara*& b);
     void FixChara(int i);
     void InitBoard();
 
-    // Game cycle.
+    // The tick, the level, the start, pause and cancel commands, the end of a game (Cycle.cpp).
     void TimerTimer();
     void SetLevel(int level);
     void mnStartClick();
@@ -80,38 +84,45 @@ public:
     void mnGameCancelClick();
     void GameOver();
 
-    // Falling pair.
+    // The pair's entry, its keys, its turns and the fall step (FallingPair.cpp).
     void NextPair();
     void FormKeyDown(int key);
     void FormKeyUp(int key);
     void RotatePair(int delta);
     void FallCharas(int step);
 
-    // Steps of the cycle that the rules of capture, obstruction pieces, stages, credits and
-    // records complete.
+    // The move table and promotion (Moves.cpp).
     void InitMoves();
     void PromoteCharas();
+
+    // The capture scan and the removal step (Capture.cpp).
     void CheckTake();
     void MarkTaken(TChara* victim, TChara* capturer);
     void RemoveTaken();
+
+    // The obstruction row and the turning pass (Obstruction.cpp).
     void DropJama();
     void TurnJama();
+
+    // The stage layouts, the Stage menu and the clearing of a stage (Stages.cpp).
     void LoadStage(int index);
     void mnStageClick(int tag);
     void UpdateStageMenu();
     void StageClear();
+
+    // The credits (Ending.cpp).
     void StartEnding();
     void ScrollEnding();
+    // Where line i of the credits starts in the 316-pixel frame, for lines lineHeight high.
+    static int EndingLineTop(int endingTop, int i, int lineHeight);
+
+    // Ranking a finished run and showing the tables (HiScoreEntry.cpp).
     void EntryHiScore();
     void ShowHiScore(int mode);
     void mnHiScoreClick(int tag);
 
-    // Where line i of the credits starts in the 316-pixel frame, for lines lineHeight high.
-    static int EndingLineTop(int endingTop, int i, int lineHeight);
-
-    // How far each type reaches in each direction relative to its facing: 0 not at all, 1 the
-    // adjacent cell, 2 sliding up to and including the first cell that is not empty.
-    std::array<std::array<std::int32_t, MoveDirections>, MoveTypes> Moves{};
+    // How far each type reaches in each direction relative to its facing.
+    TMoveTable Moves{};
 
     // The board layouts: 0 is the empty board of normal mode, 1 to 10 the stages, 11 stays
     // empty. Entries are "XYD" followed by the type, separated by commas.
@@ -123,7 +134,7 @@ public:
     std::array<TChara*, NextSlots> Nexts{};
 
     // Game cycle.
-    std::uint8_t State = 0;
+    TGameState State = gsWaiting;
     std::int32_t Level = 0;
     std::int32_t FallWait = 1;
     std::int32_t JamaWait = 1;
@@ -161,15 +172,18 @@ public:
     TRandom Random;
 
 private:
-    // Milliseconds since the previous reading; never negative, even if the host's clock is.
+    // Cycle.cpp: milliseconds since the previous reading, never negative even if the host's
+    // clock is; the fall interval of the current state.
     std::int32_t ReadClock();
-    void RollNextPiece(int i);
-    void InitStageData();
-    // The tag of the Stage menu item that carries the radio mark (0 if none does).
-    int CheckedStageItem() const;
     int FallInterval() const;
-    // Whether t's cell is named by a slot of the controlled pair or held by a falling piece:
-    // a wandering piece never steps there.
+    // FallingPair.cpp: fills next slot i with a random piece.
+    void RollNextPiece(int i);
+    // Stages.cpp: the layouts; the tag of the Stage menu item that carries the radio mark (0 if
+    // none does).
+    void InitStageData();
+    int CheckedStageItem() const;
+    // Obstruction.cpp: whether t's cell is named by a slot of the controlled pair or held by a
+    // falling piece: a wandering piece never steps there.
     bool CellOfFallingPiece(const TChara& t) const;
 
     TGameHost& Host;

@@ -36,7 +36,7 @@ void TGame::EntryHiScore() {
         }
     }
     ShowHiScore(table == 0 ? 0 : 1);
-    State = 0;
+    State = gsWaiting;
 }
 
 void TGame::ShowHiScore(int mode) {

@@ -6,7 +6,6 @@ namespace vostral {
 
 namespace {
 
-constexpr int Forward = 2; // relative direction: straight ahead
 constexpr int RightSide = 0;
 constexpr int LeftSide = 4;
 
@@ -18,39 +17,24 @@ constexpr int Absolute(int k, int dir) {
 } // namespace
 
 void TGame::InitMoves() {
-    // Columns: the piece's right, forward-right, forward, forward-left, left, back-left, back,
-    // back-right. 1 reaches the adjacent cell, 2 slides.
-    Moves = {{
-        {1, 1, 1, 1, 1, 1, 1, 1}, // king
-        {1, 1, 1, 1, 1, 0, 1, 0}, // gold
-        {0, 1, 1, 1, 0, 1, 0, 1}, // silver
-        {0, 0, 0, 0, 0, 0, 0, 0}, // knight: jumps instead (KnightTargets)
-        {0, 0, 2, 0, 0, 0, 0, 0}, // lance
-        {2, 0, 2, 0, 2, 0, 2, 0}, // rook
-        {0, 2, 0, 2, 0, 2, 0, 2}, // bishop
-        {0, 0, 1, 0, 0, 0, 0, 0}, // pawn
-        {1, 1, 1, 1, 1, 0, 1, 0}, // promoted silver, knight or lance: moves as a gold
-        {2, 1, 2, 1, 2, 1, 2, 1}, // dragon
-        {1, 2, 1, 2, 1, 2, 1, 2}, // horse
-        {1, 1, 1, 1, 1, 0, 1, 0}, // tokin: moves as a gold
-    }};
+    Moves = ShogiMoves;
 }
 
 void TGame::TChara::Promote() {
     switch (Type) {
-    case 2: // silver
-    case 3: // knight
-    case 4: // lance
-        Type = 8;
+    case ptSilver:
+    case ptKnight:
+    case ptLance:
+        Type = ptPromotedSilverKnightLance;
         break;
-    case 5: // rook
-        Type = 9;
+    case ptRook:
+        Type = ptDragon;
         break;
-    case 6: // bishop
-        Type = 10;
+    case ptBishop:
+        Type = ptHorse;
         break;
-    case 7: // pawn
-        Type = 11;
+    case ptPawn:
+        Type = ptTokin;
         break;
     default: // kings, golds, promoted and obstruction pieces stay as they are
         break;
@@ -77,7 +61,7 @@ void TGame::PromoteCharas() {
             promoteIf(Cells[9 - j][i], 6);
         }
     }
-    State = 6;
+    State = gsCaptureScan;
 }
 
 } // namespace vostral

@@ -4,13 +4,6 @@
 
 namespace vostral {
 
-namespace {
-
-constexpr int PlainObstruction = 12;
-constexpr int WanderingObstruction = 13;
-
-} // namespace
-
 void TGame::DropJama() {
     Host.PlaySound(TSound::Jama);
     // One piece for every column whose hidden-row cell is free; slot i carries column i + 1.
@@ -21,12 +14,12 @@ void TGame::DropJama() {
         piece.Y = 0;
         piece.Offset = 0;
         piece.Kind = Obstruction;
-        piece.Type = PlainObstruction;
+        piece.Type = ptObstruction;
         piece.Remove = false;
         piece.Dir = 2 * Random.Draw(4);
     }
     // Even when nothing could drop, the gauge starts again and the resolution runs once.
-    State = 4;
+    State = gsRowDropping;
     ggJama.SetProgress(0);
 }
 
@@ -51,7 +44,7 @@ void TGame::TurnJama() {
             if (piece.Kind != Obstruction) continue;
             piece.Dir += 2; // a quarter turn counter-clockwise
             if (piece.Dir > 7) piece.Dir -= 8;
-            if (piece.Type != WanderingObstruction) continue;
+            if (piece.Type != ptWanderingObstruction) continue;
 
             const TChara& target = *piece.Neighbor(2 * Random.Draw(4));
             if (target.Kind != Empty || CellOfFallingPiece(target)) continue;

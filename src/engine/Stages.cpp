@@ -8,15 +8,12 @@ namespace vostral {
 
 namespace {
 
-constexpr int PawnType = 7;
-constexpr int LastPieceType = 11; // types above it are obstruction pieces
-
 // The type of a layout entry: a whole number, or a pawn when the text is anything else.
-int LayoutType(std::string_view text) {
+TPieceType LayoutType(std::string_view text) {
     int type = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), type);
-    if (error != std::errc{} || end != text.data() + text.size() || type < 0) return PawnType;
-    return type;
+    if (error != std::errc{} || end != text.data() + text.size() || type < 0) return ptPawn;
+    return static_cast<TPieceType>(type);
 }
 
 bool IsFacing(int dir) {
@@ -79,10 +76,7 @@ void TGame::LoadStage(int index) {
         // Only cells where a piece can be, and only the four facings.
         if (x < 1 || x > 9 || y < 0 || y > 9 || !IsFacing(dir)) continue;
         TChara& piece = *Cells[x][y];
-        piece.Kind = Piece;
-        piece.Dir = dir;
-        piece.Type = LayoutType(entry.substr(3));
-        if (piece.Type > LastPieceType) piece.Kind = Obstruction;
+        piece.SetPiece(LayoutType(entry.substr(3)), dir);
         piece.Target = true;
     }
 }
@@ -95,7 +89,7 @@ int TGame::CheckedStageItem() const {
 
 void TGame::mnStageClick(int tag) {
     // Nothing changes while a game, its credits or its ranking is under way, paused or not.
-    if (State != 0 || tag < 0 || tag >= StageItems) return;
+    if (State != gsWaiting || tag < 0 || tag >= StageItems) return;
     Stage = tag;
     for (int i = 0; i < StageItems; ++i)
         mnStage[static_cast<std::size_t>(i)].Checked = i == tag;
@@ -132,7 +126,7 @@ void TGame::StageClear() {
         // A fresh board at play time 0: the stage starts at its own level with the next tick.
         LoadStage(Stage);
         Host.DrawBoard();
-        State = 1;
+        State = gsNextTurn;
         Timer.Enabled = true;
         return;
     }
@@ -144,7 +138,7 @@ void TGame::StageClear() {
     }
     Host.ShowMessage("ステージクリア！", "ステージ 10 をクリアしました！！");
     ShowHiScore(1);
-    State = 0;
+    State = gsWaiting;
 }
 
 } // namespace vostral

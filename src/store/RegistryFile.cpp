@@ -50,9 +50,6 @@ TRegistryFile::TRegistryFile(std::string path) : FilePath(std::move(path)) {
     if (bytes) Contents = ParseRegFile(*bytes, FilePath);
 }
 
-TRegistryFile::TRegistryFile(std::string path, TRegDocument contents)
-    : FilePath(std::move(path)), Contents(std::move(contents)) {}
-
 bool TRegistryFile::OpenKey(std::string_view key, bool canCreate) {
     std::string path;
     if (!key.empty() && key.front() == '\\') {

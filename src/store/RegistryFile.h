@@ -18,8 +18,6 @@ public:
     // Reads the file at path; with no file there the store starts empty, as on a first start.
     // Raises ERegistryException if the file cannot be read or parsed.
     explicit TRegistryFile(std::string path);
-    // A store on contents already read from path.
-    TRegistryFile(std::string path, TRegDocument contents);
 
     bool OpenKey(std::string_view key, bool canCreate) override;
     bool ValueExists(std::string_view name) override;
@@ -33,7 +31,6 @@ public:
     // Keys that were only created wait in memory for the next write of a value.
     void Release() override;
 
-    const std::string& Path() const { return FilePath; }
     const TRegDocument& Document() const { return Contents; }
     // The full path of the open key, from the root key.
     const std::string& CurrentKey() const { return OpenPath; }

@@ -1,25 +1,24 @@
 #include "KeyMapping.h"
 
+#include "VirtualKeys.h"
+
 namespace vostral {
 
 namespace {
 
-constexpr int NumpadBase = 96; // keypad 0; keypad 1 to 9 follow
-constexpr int F1 = 112;
-
 int KeypadOperator(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Asterisk:
-        return 106;
+        return VirtualKey::Multiply;
     case Qt::Key_Plus:
-        return 107;
+        return VirtualKey::Add;
     case Qt::Key_Minus:
-        return 109;
+        return VirtualKey::Subtract;
     case Qt::Key_Period:
     case Qt::Key_Comma:
-        return 110;
+        return VirtualKey::Decimal;
     case Qt::Key_Slash:
-        return 111;
+        return VirtualKey::Divide;
     default:
         return 0;
     }
@@ -30,57 +29,57 @@ int KeypadOperator(int qtKey) {
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return keypad ? NumpadBase + (qtKey - Qt::Key_0) : qtKey; // main digits are '0'..'9'
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;   // letters are 'A'..'Z'
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return F1 + (qtKey - Qt::Key_F1);
+        return keypad ? VirtualKey::Numpad0 + (qtKey - Qt::Key_0) : qtKey; // main digits: '0'..'9'
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;            // letters are 'A'..'Z'
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return VirtualKey::F1 + (qtKey - Qt::Key_F1);
     if (keypad) {
         if (const int code = KeypadOperator(qtKey)) return code;
     }
     switch (qtKey) {
     case Qt::Key_Backspace:
-        return 8;
+        return VirtualKey::Backspace;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return 9;
+        return VirtualKey::Tab;
     case Qt::Key_Clear: // keypad 5 with Num Lock off
-        return 12;
+        return VirtualKey::Clear;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return VirtualKey::Return;
     case Qt::Key_Shift:
-        return 16;
+        return VirtualKey::Shift;
     case Qt::Key_Control:
-        return 17;
+        return VirtualKey::Control;
     case Qt::Key_Alt:
-        return 18;
+        return VirtualKey::Alt;
     case Qt::Key_Pause:
-        return 19;
+        return VirtualKey::Pause;
     case Qt::Key_CapsLock:
-        return 20;
+        return VirtualKey::CapsLock;
     case Qt::Key_Escape:
-        return 27;
+        return VirtualKey::Escape;
     case Qt::Key_Space:
-        return 32;
+        return VirtualKey::Space;
     case Qt::Key_PageUp:
-        return 33;
+        return VirtualKey::PageUp;
     case Qt::Key_PageDown:
-        return 34;
+        return VirtualKey::PageDown;
     case Qt::Key_End:
-        return 35;
+        return VirtualKey::End;
     case Qt::Key_Home:
-        return 36;
+        return VirtualKey::Home;
     case Qt::Key_Left:
-        return 37;
+        return VirtualKey::Left;
     case Qt::Key_Up:
-        return 38;
+        return VirtualKey::Up;
     case Qt::Key_Right:
-        return 39;
+        return VirtualKey::Right;
     case Qt::Key_Down:
-        return 40;
+        return VirtualKey::Down;
     case Qt::Key_Insert:
-        return 45;
+        return VirtualKey::Insert;
     case Qt::Key_Delete:
-        return 46;
+        return VirtualKey::Delete;
     default:
         return 0;
     }

@@ -6,7 +6,7 @@
 #include "ImageView.h"
 #include "InputBox.h"
 #include "KeyMapping.h"
-#include "RegistryFile.h"
+#include "SettingsFile.h"
 #include "StorePath.h"
 
 #include <QAction>
@@ -24,12 +24,11 @@ namespace vostral {
 
 namespace {
 
-const QColor WindowGreen(0, 128, 0);
 constexpr int GaugeWidth = 17;
 
 void PaintGreen(QWidget& widget) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, WindowGreen);
+    palette.setColor(QPalette::Window, QColor(rendering::WindowColour));
     palette.setColor(QPalette::WindowText, Qt::white);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
@@ -144,8 +143,7 @@ std::string TfmMain::StorePath() {
 // values standing in for any that are missing. A store that cannot be read is an error that
 // keeps the game from starting (the constructor passes it on).
 void TfmMain::LoadSettings() {
-    TRegistryFile store(StorePath());
-    vostral::LoadSettings(store, Settings, Game.HiScore);
+    LoadSettingsFile(StorePath(), Settings, Game.HiScore);
     MainPicture = QString::fromStdString(Settings.MainPicture);
     BoardPicture = QString::fromStdString(Settings.BoardPicture);
     const TFormBounds& bounds = Settings.Form;
@@ -167,8 +165,7 @@ void TfmMain::SaveSettings() {
     Settings.Form.Top = y();
     Settings.Form.Width = width();
     Settings.Form.Height = height();
-    TRegistryFile store(StorePath());
-    vostral::SaveSettings(store, Settings, Game.HiScore);
+    SaveSettingsFile(StorePath(), Settings, Game.HiScore);
 }
 
 void TfmMain::FormShow() {

@@ -5,7 +5,7 @@
 #include "ErrorBox.h"
 #include "ImageView.h"
 #include "InputBox.h"
-#include "RegistryFile.h"
+#include "SettingsFile.h"
 
 #include <QMessageBox>
 
@@ -92,8 +92,7 @@ void TfmMain::PauseResumeMusic() {
 // closes.
 void TfmMain::HiScoreChanged() {
     try {
-        TRegistryFile store(StorePath());
-        SaveHiScore(store, Game.HiScore);
+        SaveHiScoreFile(StorePath(), Game.HiScore);
     } catch (const ERegistryException& error) {
         MirrorGame(); // no tick may run while the box is open
         ShowError("The high scores could not be saved", error.what());

@@ -69,9 +69,7 @@ void TfmMain::BuildMenu() {
     QMenu& hiScore = *view.addMenu(QStringLiteral("ハイスコア(&H)"));
     hiScore.setObjectName(QStringLiteral("mnHiScore"));
     mnHiScoreNormal = AddItem(hiScore, "mnHiScoreNormal", QStringLiteral("通常モード(&N)"));
-    mnHiScoreNormal->setData(0);
     mnHiScoreStage = AddItem(hiScore, "mnHiScoreStage", QStringLiteral("ステージモード(&S)"));
-    mnHiScoreStage->setData(1);
     view.addSeparator()->setObjectName(QStringLiteral("N2"));
     mnNomalSize = AddItem(view, "mnNomalSize", QStringLiteral("標準サイズ(&N)"));
     connect(mnHiScoreNormal, &QAction::triggered, this, [this] { mnHiScoreClick(0); });

@@ -199,10 +199,4 @@ void StretchFrame(const QImage& work, QImage& view, QSize size) {
     }
 }
 
-QImage StretchFrame(const QImage& work, QSize size) {
-    QImage view;
-    StretchFrame(work, view, size);
-    return view;
-}
-
 } // namespace vostral::rendering

@@ -66,9 +66,8 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face);
 QFont CellFont(QFont face, int cellHeight);
 
 // The frame repeated or thinned pixel by pixel to the size of the board on screen, drawn into
-// view (whose buffer serves again while its size stays), or returned as a new picture.
+// view (whose buffer serves again while its size stays).
 void StretchFrame(const QImage& work, QImage& view, QSize size);
-QImage StretchFrame(const QImage& work, QSize size);
 
 // Copies the pixels of from into to, in to's own buffer when it already has the size and
 // format: the frames of a game reuse their surfaces instead of making new ones each tick.

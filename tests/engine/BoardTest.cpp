@@ -74,7 +74,7 @@ TEST_F(BoardTest, LandingExchangesTheFallingObjectWithTheEmptyCell) {
     TGame::TChara* piece = Game.Falling[3];
     TGame::TChara* emptyCell = At(4, 9);
     piece->Kind = TGame::Piece;
-    piece->Type = 5;
+    piece->Type = ptRook;
     piece->Dir = 2;
     piece->X = 4;
     piece->Y = 9;
@@ -98,9 +98,9 @@ TEST_F(BoardTest, ResetKeepsTheNextPairAndRestartsTheScore) {
     TGame::TChara* first = Game.Nexts[0];
     TGame::TChara* second = Game.Nexts[1];
     first->Kind = second->Kind = TGame::Piece;
-    first->Type = 4;
+    first->Type = ptLance;
     first->Dir = 6;
-    second->Type = 1;
+    second->Type = ptGold;
     second->Dir = 2;
     Game.Point = 120;
     Game.ggJama.SetProgress(40);

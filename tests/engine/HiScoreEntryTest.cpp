@@ -27,7 +27,7 @@ protected:
         Game.StartStage = startStage;
         Game.TotalPoint = totalPoint;
         Game.TotalTime = totalTimeMs;
-        Game.State = 10;
+        Game.State = gsRankingDue;
         Game.Timer.Enabled = true;
         Game.EntryHiScore();
     }

@@ -37,7 +37,7 @@ TEST_F(ResolutionTest, AWanderingPieceNeverStepsIntoTheCellOfAFallingPiece) {
     // Slot 2 carries column 3's piece of a drop, in row 1 right above the wandering piece.
     TGame::TChara& falling = *Game.Falling[2];
     falling.Kind = TGame::Obstruction;
-    falling.Type = 12;
+    falling.Type = ptObstruction;
     falling.X = 3;
     falling.Y = 1;
     Game.Falling[0]->X = Game.Falling[1]->X = 9; // the pair's slots name other cells

@@ -70,7 +70,7 @@ void ReachClearOf(TGame& game, int stage, int maxStage) {
     game.mnStartClick();
     game.Point = 120;
     game.PlayTime = 5300;
-    game.State = 8;
+    game.State = gsStageClear;
 }
 
 TEST_F(StagesTest, AnUnlockIsKeptAtOnce) {

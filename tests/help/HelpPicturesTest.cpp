@@ -119,6 +119,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ),
     [](const auto& testInfo) { return "Type" + std::to_string(testInfo.param.Type); });
 
+// The pictures come from the move table they are given: a pawn that slid forward would be
+// drawn sliding, and one that could also step back would show that cell.
+TEST_F(HelpPicturesTest, AMoveDiagramFollowsTheTableItIsDrawnFrom) {
+    const TPieceSheet sheet(SheetPath);
+    TMoveTable moves = ShogiMoves;
+    auto& pawn = moves[static_cast<std::size_t>(ptPawn)];
+    pawn[static_cast<std::size_t>(Forward)] = rSlide;
+    pawn[6] = rStep; // back
+    const QImage changed = MoveDiagram(sheet, moves, ptPawn);
+    const QImage shown = MoveDiagram(sheet, ShogiMoves, ptPawn);
+    constexpr int Cell = diagram::Cell;
+    const auto cell = [](const QImage& image, int x, int y) {
+        return image.pixel(x * Cell + 16, y * Cell + 4);
+    };
+    EXPECT_EQ(cell(shown, 2, 0), diagram::Board) << "the game's pawn reaches one cell";
+    EXPECT_EQ(cell(shown, 2, 1), diagram::Reached);
+    EXPECT_EQ(cell(shown, 2, 3), diagram::Board);
+    EXPECT_EQ(cell(changed, 2, 0), diagram::SlideReached) << "the changed pawn slides";
+    EXPECT_EQ(cell(changed, 2, 1), diagram::SlideReached);
+    EXPECT_EQ(cell(changed, 2, 3), diagram::Reached) << "and steps back";
+}
+
 TEST_F(HelpPicturesTest, TheCaptureShowsTheGamesColoursAndThePiecesFacing) {
     ASSERT_EQ(Run(SheetPath), 0) << Said.toStdString();
     const QImage image = Picture(QStringLiteral("capture.png"));

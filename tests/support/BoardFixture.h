@@ -13,12 +13,11 @@ class TBoardFixture : public ::testing::Test {
 protected:
     TBoardFixture() { Game.InitBoard(); }
 
-    // Types above 11 are obstruction pieces.
+    // Types are numbers here, so that tables of cases can list them; 12 and 13 are obstruction
+    // pieces.
     TGame::TChara* Place(int x, int y, int type, int dir) {
         TGame::TChara* piece = Game.Cells[x][y];
-        piece->Kind = type > 11 ? TGame::Obstruction : TGame::Piece;
-        piece->Type = type;
-        piece->Dir = dir;
+        piece->SetPiece(static_cast<TPieceType>(type), dir);
         return piece;
     }
 

@@ -1,16 +1,15 @@
-// A host for engine unit tests: a clock the test sets, and a record of what the engine asked.
+// A host for engine unit tests: the virtual clock, and a record of what the engine asked.
 #pragma once
 
-#include "GameHost.h"
+#include "VirtualClockHost.h"
 
 #include <string>
 #include <vector>
 
 namespace vostral::test {
 
-class TFakeHost final : public TGameHost {
+class TFakeHost final : public TVirtualClockHost {
 public:
-    std::int64_t ClockMs = 1'000'000'000;
     int Frames = 0;
     int MusicKeptAlive = 0;
     int MusicStopped = 0;
@@ -21,8 +20,6 @@ public:
     std::vector<std::string> NameTitles;
     std::string NameAnswer;
 
-    TWallClock WallClock() override { return {ClockMs / 1000, static_cast<int>(ClockMs % 1000)}; }
-    std::int64_t MonotonicMs() override { return ClockMs; }
     void DrawBoard() override { ++Frames; }
     void ShowMessage(std::string_view caption, std::string_view text) override {
         Messages.push_back(std::string(caption) + " | " + std::string(text));

@@ -45,11 +45,9 @@ protected:
     TGame::TChara& Cell(int x, int y) { return *Game.Cells[x][y]; }
 
     static void Place(TGame::TChara& record, int x, int y, int type, int dir) {
-        record.Kind = type >= 12 ? TGame::Obstruction : TGame::Piece;
+        record.SetPiece(static_cast<TPieceType>(type), dir);
         record.X = x;
         record.Y = y;
-        record.Type = type;
-        record.Dir = dir;
     }
 
     QTemporaryDir Folder;
@@ -214,7 +212,8 @@ TEST_F(RenderingTest, SpriteNumberBeyondTheSheetDrawsNothing) {
 
 TEST_F(RenderingTest, StretchRepeatsPixelsWithoutMixingThem) {
     Cell(1, 1).Taken = true;
-    const QImage stretched = StretchFrame(Frame(), QSize(400, 400));
+    QImage stretched;
+    StretchFrame(Frame(), stretched, QSize(400, 400));
     ASSERT_EQ(stretched.size(), QSize(400, 400));
     const std::set<QRgb> palette{PlainBoardColour, PlainGridColour, TakenColour};
     int redInRow = 0;

@@ -116,7 +116,7 @@ TEST_F(WindowSettingsTest, ClosingWhileTheNameIsAskedKeepsTheRecordAndOpensNoOth
     TfmMain form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Game.State = 10; // a normal-mode game is over and waits to be ranked
+    form.Game.State = gsRankingDue; // a normal-mode game is over and waits to be ranked
     form.Game.StartStage = 0;
     form.Game.TotalPoint = 20000;
     int boxes = 0;

@@ -13,14 +13,12 @@ namespace vostral::artwork {
 
 namespace {
 
-// Types 0 to 11: king, gold, silver, knight, lance, rook, bishop, pawn, then the promoted
-// silver/knight/lance, dragon, horse and tokin, which are written in red as on real pieces.
-const std::array<QString, 12> Characters = {
+// King to pawn, then the promoted silver/knight/lance, dragon, horse and tokin, which are
+// written in red as on real pieces.
+const std::array<QString, ptObstruction> Characters = {
     QStringLiteral("王"), QStringLiteral("金"), QStringLiteral("銀"), QStringLiteral("桂"),
     QStringLiteral("香"), QStringLiteral("飛"), QStringLiteral("角"), QStringLiteral("歩"),
     QStringLiteral("全"), QStringLiteral("龍"), QStringLiteral("馬"), QStringLiteral("と")};
-constexpr int FirstPromoted = 8;
-constexpr int Stone = 12;
 
 const QColor Ink(24, 16, 8);
 const QColor PromotedInk(200, 16, 16);
@@ -33,7 +31,7 @@ QPolygonF PieceOutline() {
 
 // Outlines are drawn without smoothing, so no pixel at a piece's edge mixes with the
 // background colour that the game cuts away.
-void DrawWoodPiece(QPainter& painter, int type, const QFont& brush) {
+void DrawWoodPiece(QPainter& painter, TPieceType type, const QFont& brush) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     QLinearGradient wood(0, 2, 0, 31);
     wood.setColorAt(0.0, QColor(255, 240, 198));
@@ -45,10 +43,10 @@ void DrawWoodPiece(QPainter& painter, int type, const QFont& brush) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     QFont font = brush;
-    font.setPixelSize(type == 11 ? 21 : 19);
+    font.setPixelSize(type == ptTokin ? 21 : 19);
     font.setWeight(QFont::Black);
     painter.setFont(font);
-    painter.setPen(type >= FirstPromoted ? PromotedInk : Ink);
+    painter.setPen(type >= ptPromotedSilverKnightLance ? PromotedInk : Ink);
     painter.drawText(QRectF(3.0, 8.0, 26.0, 23.0), Qt::AlignHCenter | Qt::AlignVCenter,
                      Characters[static_cast<std::size_t>(type)]);
 }
@@ -108,13 +106,13 @@ void DrawWanderer(QPainter& painter) {
 
 } // namespace
 
-QImage DrawPieceFacingUp(int type, const QFont& brush) {
+QImage DrawPieceFacingUp(TPieceType type, const QFont& brush) {
     QImage tile(TileSide, TileSide, QImage::Format_RGB32);
     tile.fill(Background);
     QPainter painter(&tile);
-    if (type < Stone)
+    if (!IsObstruction(type))
         DrawWoodPiece(painter, type, brush);
-    else if (type == Stone)
+    else if (type == ptObstruction)
         DrawStone(painter);
     else
         DrawWanderer(painter);
@@ -125,8 +123,8 @@ QImage DrawPieceSheet(const QFont& brush) {
     QImage sheet(TileSide * PieceTypes, TileSide * Facings, QImage::Format_RGB32);
     sheet.fill(Background);
     QPainter painter(&sheet);
-    for (int type = 0; type < PieceTypes; ++type) {
-        const QImage up = DrawPieceFacingUp(type, brush);
+    for (int type = ptKing; type < PieceTypes; ++type) {
+        const QImage up = DrawPieceFacingUp(static_cast<TPieceType>(type), brush);
         // Rows: facing up, left, down, right. A quarter turn is an exact pixel permutation.
         for (int row = 0; row < Facings; ++row) {
             const QImage turned = up.transformed(QTransform().rotate(-90.0 * row));

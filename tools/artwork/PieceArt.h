@@ -3,13 +3,15 @@
 // game draws transparent.
 #pragma once
 
+#include "PieceType.h"
+
 #include <QFont>
 #include <QImage>
 
 namespace vostral::artwork {
 
 inline constexpr int TileSide = 32;
-inline constexpr int PieceTypes = 14;
+inline constexpr int PieceTypes = ptWanderingObstruction + 1;
 inline constexpr int Facings = 4;
 
 // Magenta appears nowhere in a piece, so every pixel of it is background.
@@ -19,6 +21,6 @@ inline constexpr QRgb Background = qRgb(255, 0, 255);
 QImage DrawPieceSheet(const QFont& brush);
 
 // One tile: the piece of this type facing up.
-QImage DrawPieceFacingUp(int type, const QFont& brush);
+QImage DrawPieceFacingUp(TPieceType type, const QFont& brush);
 
 } // namespace vostral::artwork

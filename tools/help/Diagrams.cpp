@@ -12,25 +12,8 @@ namespace {
 
 using namespace diagram;
 
-// The moves of the shogi pieces; rows by type, columns by relative direction.
-constexpr TReach S = Step, L = Slide, N = None;
-constexpr std::array<std::array<TReach, 8>, 12> Moves{{
-    {S, S, S, S, S, S, S, S}, // king
-    {S, S, S, S, S, N, S, N}, // gold
-    {N, S, S, S, N, S, N, S}, // silver
-    {N, N, N, N, N, N, N, N}, // knight: jumps
-    {N, N, L, N, N, N, N, N}, // lance
-    {L, N, L, N, L, N, L, N}, // rook
-    {N, L, N, L, N, L, N, L}, // bishop
-    {N, N, S, N, N, N, N, N}, // pawn
-    {S, S, S, S, S, N, S, N}, // promoted silver, knight or lance: as a gold
-    {L, S, L, S, L, S, L, S}, // dragon
-    {S, L, S, L, S, L, S, L}, // horse
-    {S, S, S, S, S, N, S, N}, // tokin: as a gold
-}};
-
-// The step of each direction on screen for a piece facing up (x right, y down).
-constexpr std::array<QPoint, 8> Steps{
+// The step of each relative direction on screen for a piece facing up (x right, y down).
+constexpr std::array<QPoint, MoveDirections> Steps{
     {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 
 constexpr int Up = 0, Left = 1, Right = 3; // rows of the piece sheet
@@ -81,24 +64,22 @@ bool Inside(QPoint cell) {
 
 } // namespace
 
-TReach MoveOf(int type, int relativeDirection) {
-    return Moves[static_cast<std::size_t>(type)][static_cast<std::size_t>(relativeDirection)];
-}
-
-QImage MoveDiagram(const TPieceSheet& sheet, int type) {
+QImage MoveDiagram(const TPieceSheet& sheet, const TMoveTable& moves, TPieceType type) {
     QImage image = EmptyBoard(Cells, Cells, Cell);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPoint centre(Cells / 2, Cells / 2);
-    if (type == 3) {
+    if (type == ptKnight) {
         // The knight jumps two forward and one to the side, over anything in between.
         FillCell(painter, centre + QPoint(1, -2), Cell, Reached);
         FillCell(painter, centre + QPoint(-1, -2), Cell, Reached);
     }
-    for (int direction = 0; direction < 8 && type != 3; ++direction) {
+    for (int direction = 0; direction < MoveDirections && type != ptKnight; ++direction) {
         const QPoint step = Steps[static_cast<std::size_t>(direction)];
-        if (MoveOf(type, direction) == Step) FillCell(painter, centre + step, Cell, Reached);
-        if (MoveOf(type, direction) != Slide) continue;
+        const TReach reach =
+            moves[static_cast<std::size_t>(type)][static_cast<std::size_t>(direction)];
+        if (reach == rStep) FillCell(painter, centre + step, Cell, Reached);
+        if (reach != rSlide) continue;
         QPoint cell = centre + step;
         for (; Inside(cell); cell += step)
             FillCell(painter, cell, Cell, SlideReached);
@@ -126,9 +107,9 @@ QImage CaptureDiagram(const TPieceSheet& sheet) {
     painter.setPen(QPen(QColor(Taken), 4, Qt::DashLine));
     painter.drawRect(
         QRectF(obstruction.x() * Cell + 4, obstruction.y() * Cell + 4, Cell - 8, Cell - 8));
-    DrawPiece(painter, sheet.Piece(12, Up, 2), obstruction, Cell);
-    DrawPiece(painter, sheet.Piece(7, Right, 2), pawn, Cell);
-    DrawPiece(painter, sheet.Piece(5, Left, 2), rook, Cell);
+    DrawPiece(painter, sheet.Piece(ptObstruction, Up, 2), obstruction, Cell);
+    DrawPiece(painter, sheet.Piece(ptPawn, Right, 2), pawn, Cell);
+    DrawPiece(painter, sheet.Piece(ptRook, Left, 2), rook, Cell);
     return image;
 }
 
@@ -141,8 +122,9 @@ QImage ZoneDiagram(const TPieceSheet& sheet) {
             FillCell(painter, QPoint(x, y), Size, Zone);
     painter.setPen(QPen(QColor(Arrow), 3));
     painter.drawLine(0, 3 * Size, Board * Size, 3 * Size);
-    DrawPiece(painter, sheet.Piece(7, Up, 1), QPoint(4, 6), Size);  // a pawn on its way
-    DrawPiece(painter, sheet.Piece(11, Up, 1), QPoint(2, 1), Size); // one that arrived: a tokin
+    // A pawn on its way, and one that arrived: a tokin.
+    DrawPiece(painter, sheet.Piece(ptPawn, Up, 1), QPoint(4, 6), Size);
+    DrawPiece(painter, sheet.Piece(ptTokin, Up, 1), QPoint(2, 1), Size);
     return image;
 }
 

@@ -41,14 +41,15 @@ int main(int argc, char** argv) {
         const QDir dir(QString::fromLocal8Bit(argv[2]));
         if (!dir.mkpath(QStringLiteral(".")))
             throw std::runtime_error("cannot make the folder " + dir.path().toStdString());
-        for (int type = 0; type < TPieceSheet::Types; ++type)
+        for (int type = vostral::ptKing; type < TPieceSheet::Types; ++type)
             Save(sheet.Piece(type, 0, 2), dir, Numbered("piece", type));
         const char* const facings[] = {"up", "left", "down", "right"};
         for (int facing = 0; facing < TPieceSheet::Facings; ++facing)
-            Save(sheet.Piece(7, facing, 2), dir,
+            Save(sheet.Piece(vostral::ptPawn, facing, 2), dir,
                  QStringLiteral("facing-%1.png").arg(QString::fromLatin1(facings[facing])));
-        for (int type = 0; type < 12; ++type)
-            Save(MoveDiagram(sheet, type), dir, Numbered("moves", type));
+        for (int type = vostral::ptKing; type < vostral::MoveTypes; ++type)
+            Save(MoveDiagram(sheet, vostral::ShogiMoves, static_cast<vostral::TPieceType>(type)),
+                 dir, Numbered("moves", type));
         Save(CaptureDiagram(sheet), dir, QStringLiteral("capture.png"));
         Save(ZoneDiagram(sheet), dir, QStringLiteral("zone.png"));
     } catch (const std::exception& error) {

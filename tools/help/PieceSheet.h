@@ -3,6 +3,9 @@
 // tile is its background colour.
 #pragma once
 
+#include "PieceType.h"
+#include "Rendering.h"
+
 #include <QImage>
 #include <QString>
 
@@ -10,8 +13,8 @@ namespace vostral::help {
 
 class TPieceSheet {
 public:
-    static constexpr int Tile = 32;
-    static constexpr int Types = 14;
+    static constexpr int Tile = rendering::SpriteSide;
+    static constexpr int Types = ptWanderingObstruction + 1;
     static constexpr int Facings = 4;
 
     // Throws std::runtime_error, naming the file, when it cannot be read or has not the size

@@ -1,6 +1,6 @@
 #include "Scenario.h"
 
-#include "RegistryFile.h"
+#include "SettingsFile.h"
 #include "Snapshot.h"
 #include "VirtualKeys.h"
 
@@ -56,15 +56,13 @@ int ParseFacing(std::string_view text) {
     return dir;
 }
 
-int ParseType(std::string_view text) {
-    return static_cast<int>(ParseNumber(text, "type", 0, 13));
+TPieceType ParseType(std::string_view text) {
+    return static_cast<TPieceType>(ParseNumber(text, "type", ptKing, ptWanderingObstruction));
 }
 
-// A piece as a stage layout would place it: types above 11 are obstruction pieces.
-void MakePiece(TGame::TChara& piece, int type, int dir) {
-    piece.Kind = type > 11 ? TGame::Obstruction : TGame::Piece;
-    piece.Type = type;
-    piece.Dir = dir;
+// A piece as a stage layout would place it, at rest and with no marks.
+void MakePiece(TGame::TChara& piece, TPieceType type, int dir) {
+    piece.SetPiece(type, dir);
     piece.Offset = 0;
     piece.Lock = 0;
     piece.Remove = piece.Taken = piece.Taker = piece.Target = false;
@@ -85,9 +83,8 @@ std::int64_t ParseNumber(std::string_view text, std::string_view what, std::int6
 }
 
 TSimulation::TSimulation(std::ostream& out) : Host(out), Engine(Host) {
-    // A first start: no store, so the record has its defaults. Then what the window does
-    // when it is first shown.
-    ClearHiScore(Engine.HiScore);
+    // A first start: no store, so the record keeps the defaults the game starts with. Then
+    // what the window does when it is first shown.
     Host.Record = &Engine.HiScore;
     Engine.SetLevel(1);
 }
@@ -215,7 +212,8 @@ void TSimulation::RunFor(const TCommandLine& line) {
 
 void TSimulation::Until(const TCommandLine& line) {
     ExpectArgs(line, 1, 2);
-    const auto state = static_cast<int>(ParseNumber(line.Args[0], "state", 0, 10));
+    const auto state =
+        static_cast<int>(ParseNumber(line.Args[0], "state", gsWaiting, gsRankingDue));
     const std::int64_t ms =
         line.Args.size() > 1 ? ParseNumber(line.Args[1], "milliseconds", 0, IntMax) : 600000;
     Run(ms, state);
@@ -237,7 +235,7 @@ void TSimulation::Put(const TCommandLine& line) {
     const auto x = static_cast<int>(ParseNumber(line.Args[0], "column", 1, 9));
     const auto y = static_cast<int>(ParseNumber(line.Args[1], "row", 0, 9));
     const int dir = ParseFacing(line.Args[2]);
-    const int type = ParseType(line.Args[3]);
+    const TPieceType type = ParseType(line.Args[3]);
     const bool target = line.Args.size() == 5;
     if (target && line.Args[4] != "target")
         throw TScenarioError("put: the fifth word can only be 'target', not " +
@@ -315,8 +313,7 @@ void TSimulation::Print(const TCommandLine& line) {
 void TSimulation::Load(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("load: expected a file");
     const std::string path(line.Rest);
-    TRegistryFile store(path);
-    LoadSettings(store, Settings, Engine.HiScore);
+    LoadSettingsFile(path, Settings, Engine.HiScore);
     Engine.UpdateStageMenu();
     Host.StorePath = path;
 }
@@ -324,8 +321,7 @@ void TSimulation::Load(const TCommandLine& line) {
 // The settings as the window writes them when it closes.
 void TSimulation::Save(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("save: expected a file");
-    TRegistryFile store{std::string(line.Rest)};
-    SaveSettings(store, Settings, Engine.HiScore);
+    SaveSettingsFile(std::string(line.Rest), Settings, Engine.HiScore);
 }
 
 void TSimulation::HiScoreTable(const TCommandLine& line) {
@@ -358,7 +354,7 @@ void TSimulation::Autoplay(const TCommandLine& line) {
     Host.SetOutput(quiet);
     std::int64_t games = 0;
     while (left > 0) {
-        if (Engine.State == 0) {
+        if (Engine.State == gsWaiting) {
             Engine.mnStartClick();
             ++games;
         }

@@ -41,9 +41,6 @@ public:
     // Where the printed lines go from now on.
     void SetOutput(std::ostream& out) { Host.SetOutput(out); }
 
-    TGame& Game() { return Engine; }
-    TSimHost& SimHost() { return Host; }
-
 private:
     void Advance(std::int64_t ms) { Host.ClockMs += ms; }
     // Lets ms pass as the window's timer would, delivering an event each interval while the

@@ -1,7 +1,6 @@
 #include "SimHost.h"
 
-#include "RegistryFile.h"
-#include "Settings.h"
+#include "SettingsFile.h"
 
 namespace vostral::sim {
 
@@ -22,10 +21,6 @@ void WriteEscaped(std::ostream& out, std::string_view text) {
             break;
         }
     }
-}
-
-TWallClock TSimHost::WallClock() {
-    return {ClockMs / 1000, static_cast<int>(ClockMs % 1000)};
 }
 
 void TSimHost::ShowMessage(std::string_view caption, std::string_view text) {
@@ -67,8 +62,7 @@ void TSimHost::PlaySound(TSound sound) {
 
 void TSimHost::HiScoreChanged() {
     if (!StorePath || !Record) return;
-    TRegistryFile store(*StorePath);
-    SaveHiScore(store, *Record);
+    SaveHiScoreFile(*StorePath, *Record);
     *Out << "store ";
     WriteEscaped(*Out, *StorePath);
     *Out << '\n';
