@@ -240,6 +240,41 @@ TEST_F(GamepadsTest, PadsComeAndGo) {
     EXPECT_FALSE(Pads->Polling());
 }
 
+// A pad plugged in is noticed through the device folder's notifications alone: a new node there
+// makes the game look, a little later, and the pad plays; without one, nothing looks.
+TEST_F(GamepadsTest, PadPluggedInIsNoticedThroughTheDeviceFolder) {
+    test::TTempFolder devices;
+    Pads = std::make_unique<TGamepads>(Window, Sink);
+    ASSERT_TRUE(Pads->Start(QString::fromStdString(devices.Path.string())));
+    ASSERT_TRUE(Pads->WatchingDevices());
+
+    TVirtualPad pad(PadModels[1]);
+    QTest::qWait(TGamepads::SettleMs + 200);
+    EXPECT_EQ(Pads->Count(), 0); // no word, no look
+
+    devices.Write("event5", "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pads->Count() == 1; }, 5000));
+    EXPECT_TRUE(Pads->Polling());
+
+    // Unplugged, it goes at the next look; with none left nothing is read any more.
+    pad.Unplug();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pads->Count() == 0; }, 5000));
+    EXPECT_FALSE(Pads->Polling());
+}
+
+// Without device nodes (a sandbox, a container) the pads start silently, watch nothing and read
+// nothing; the keyboard plays alone.
+TEST_F(GamepadsTest, WithoutDeviceNodesNothingIsWatchedOrRead) {
+    test::TTempFolder nowhere;
+    Pads = std::make_unique<TGamepads>(Window, Sink);
+    EXPECT_TRUE(Pads->Start(QString::fromStdString(nowhere.File("input"))));
+    EXPECT_FALSE(Pads->WatchingDevices());
+    EXPECT_EQ(Pads->Count(), 0);
+    EXPECT_FALSE(Pads->Polling());
+    QTest::qWait(100);
+    EXPECT_EQ(Sink.Take(), std::vector<int>{});
+}
+
 // While the window is minimised or hidden no pad is read, and what the pads held is let go.
 TEST_F(GamepadsTest, NoReadingWhileMinimisedOrHidden) {
     TVirtualPad& pad = PlugIn(PadModels[2]);
