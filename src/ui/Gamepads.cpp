@@ -40,6 +40,8 @@ TPadState ReadPad(SDL_GameController* pad) {
 TGamepads::TGamepads(QWidget& window, TPadKeySink& sink)
     : Window(window), Sink(sink), PollTimer(new QTimer(this)), Settle(new QTimer(this)),
       LateSettle(new QTimer(this)) {
+    // Never sooner than the interval, so never more often than the display's frames.
+    PollTimer->setTimerType(Qt::PreciseTimer);
     connect(PollTimer, &QTimer::timeout, this, &TGamepads::Poll);
     Settle->setSingleShot(true);
     Settle->setInterval(SettleMs);
