@@ -8,6 +8,7 @@
 #include "KeyMapping.h"
 #include "SettingsFile.h"
 #include "StorePath.h"
+#include "WindowPads.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,6 +176,11 @@ void TfmMain::FormShow() {
     // The sound device and the soundfont take a while to open: the window goes on screen
     // first, and the players open as soon as the event loop has put it there.
     QTimer::singleShot(0, this, [this] { Sounds.Open(); });
+    // The pads too: without controller support the keyboard plays alone, silently.
+    QTimer::singleShot(0, this, [this] {
+        Gamepads = std::make_unique<TWindowPads>(*this);
+        Gamepads->Pads.Start();
+    });
     setFocus(Qt::OtherFocusReason);
     MirrorGame();
 }

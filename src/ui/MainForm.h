@@ -16,6 +16,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -29,6 +30,7 @@ namespace vostral {
 class TGaugeBar;
 class TImageView;
 class TInputBox;
+class TWindowPads;
 
 class TfmMain final : public QMainWindow, public TGameHost {
     Q_OBJECT
@@ -166,6 +168,11 @@ private:
     // records on its way out is kept.
     bool Closing = false;
     bool Destroyed = false;
+
+public:
+    // The game controllers, a second keyboard; opened after the window is first shown. Last,
+    // so that they go first when the window goes.
+    std::unique_ptr<TWindowPads> Gamepads;
 };
 
 } // namespace vostral
