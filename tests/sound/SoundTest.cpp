@@ -193,6 +193,42 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectTest,
                          ::testing::Values(TSound::Jama, TSound::Tori, TSound::Ochi),
                          [](const auto& testInfo) { return SoundName(testInfo.param); });
 
+// A player may put a tune of their own in place of the game's: it is what plays.
+TEST_F(SoundTest, APlayersOwnTuneIsHeard) {
+    // A short middle C on the piano, then four seconds of nothing before the tune goes round.
+    // clang-format off
+    const std::vector<unsigned char> midi{
+        'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, // format 0, 96 ticks a beat
+        'M', 'T', 'r', 'k', 0, 0, 0, 16,                   // 16 bytes of events:
+        0x00, 0xC0, 0,                                     // piano
+        0x00, 0x90, 60, 100,                               // middle C
+        0x30, 0x80, 60, 0,                                 // off after a quarter of a second
+        0x85, 0x50, 0xFF, 0x2F, 0x00};                     // the end, four seconds in
+    // clang-format on
+    CopySoundFiles("Vostral.mid");
+    std::ofstream(Folder / "Vostral.mid", std::ios::binary)
+        .write(reinterpret_cast<const char*>(midi.data()), std::streamsize(midi.size()));
+    Record();
+    OpenPlayers();
+    ASSERT_TRUE(Players->mpBgm.Enabled()) << Players->mpBgm.Error();
+    Players->KeepMusicAlive();
+    std::this_thread::sleep_for(2500ms);
+    ClosePlayers();
+
+    // The note sounds, and then nothing does: the game's own tune would go on.
+    const TRecording recording = Recorded();
+    constexpr std::size_t Step = TAudioDevice::SampleRate / 20;
+    std::size_t from = 0;
+    while (from + Step <= recording.Frames() && recording.Rms(from, from + Step) == 0)
+        from += Step;
+    ASSERT_GT(recording.Frames(), from + 2 * TAudioDevice::SampleRate) << "no note heard";
+    for (std::size_t at = from + Step; at < from + 4 * Step; at += Step) // past the onset
+        EXPECT_GT(recording.Rms(at, at + Step), Audible) << "at frame " << at;
+    const std::size_t quiet = from + TAudioDevice::SampleRate * 3 / 2;
+    RecordProperty("RmsAfterTheNote", std::to_string(recording.Rms(quiet, quiet + 10 * Step)));
+    EXPECT_LT(recording.Rms(quiet, quiet + 10 * Step), Audible / 10);
+}
+
 TEST_F(SoundTest, PauseAndResumePauseAndResumeTheTune) {
     CopySoundFiles();
     Record();
