@@ -39,6 +39,8 @@ public:
     // has ended (about TSilenceWatch::CheckInterval); then it rests.
     bool DeviceRunning() const { return Watch && !Watch->Resting(); }
 
+    // Sounds start through the calls above, never on a player directly: a resting device holds
+    // the mixer's lock until TSilenceWatch::StartSound wakes it.
     TMusicPlayer mpBgm{"Vostral.mid"};
     TEffectPlayer mpJama{"Jama.wav", 0};
     TEffectPlayer mpTori{"Tori.wav", 1};

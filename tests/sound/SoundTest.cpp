@@ -263,6 +263,8 @@ TEST_F(SoundTest, PauseAndResumePauseAndResumeTheTune) {
     const std::size_t first = skip(false);
     const std::size_t pause = skip(true);
     const std::size_t second = skip(false);
+    SCOPED_TRACE(testing::Message() << "steps of sound " << first << ", of silence " << pause
+                                    << ", of sound " << second << ", in all " << silent.size());
     EXPECT_EQ(at, silent.size()) << "no other silence";
     EXPECT_LE(pause, 20U) << "the pause was not silent";
     // Steps that straddle the pause hold sound, so before and after may meet.
