@@ -1,23 +1,29 @@
-// The player of the background tune, on SDL2_mixer's music stream. A MIDI file is played
-// through the General MIDI soundfont that TSoundPlayers finds.
+// The player of the background tune, a MIDI file, on SDL2_mixer's music stream. The tune is
+// synthesised by a TMidiSynth of its own, which the mixer asks for each buffer it mixes; the
+// player's calls only set what that synthesiser does next, so the game's thread never waits
+// for the audio thread.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
 
-struct _Mix_Music;
-
 namespace vostral {
+
+class TMidiSynth;
 
 class TMusicPlayer {
 public:
     enum class TMode { Closed, Stopped, Playing, Paused };
 
-    explicit TMusicPlayer(std::string fileName) : FileName(std::move(fileName)) {}
-    ~TMusicPlayer() { Close(); }
+    explicit TMusicPlayer(std::string fileName);
+    ~TMusicPlayer();
     TMusicPlayer(const TMusicPlayer&) = delete;
     TMusicPlayer& operator=(const TMusicPlayer&) = delete;
 
-    // Loads the file; the mixer must be open. A player that fails is switched off for good.
+    // Reads the file and loads the soundfonts; the mixer must be open. A player that fails is
+    // switched off for good.
     void Open();
     void Close();
 
@@ -36,9 +42,17 @@ public:
     const std::string FileName;
 
 private:
-    bool Usable() const { return IsEnabled && Music != nullptr; }
+    enum class TRun { Stopped, Playing, Paused };
 
-    _Mix_Music* Music = nullptr;
+    bool Usable() const { return IsEnabled && Synth != nullptr; }
+    // The mixer's music hook, on the audio thread.
+    static void Mix(void* player, std::uint8_t* stream, int length);
+
+    std::unique_ptr<TMidiSynth> Synth;
+    int Channels = 2;
+    std::atomic<TRun> Run{TRun::Stopped};
+    std::atomic<bool> Restart{false}; // the audio thread starts the tune from the beginning
+    std::atomic<bool> RanOut{false};  // the synthesiser's MIDI player has stopped by itself
     bool IsEnabled = true;
     std::string Reason;
 };

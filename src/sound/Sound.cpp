@@ -9,18 +9,31 @@ void TSoundPlayers::Open() {
     mpJama.Open();
     mpTori.Open();
     mpOchi.Open();
+    if (Device->IsOpen()) Watch.emplace([this] { return Sounding(); });
+}
+
+bool TSoundPlayers::Sounding() const {
+    return mpBgm.Mode() == TMusicPlayer::TMode::Playing || mpJama.Playing() || mpTori.Playing() ||
+           mpOchi.Playing();
+}
+
+void TSoundPlayers::StartSound(const std::function<void()>& start) {
+    if (Watch)
+        Watch->StartSound(start);
+    else
+        start();
 }
 
 void TSoundPlayers::PlaySound(TSound sound) {
     switch (sound) {
     case TSound::Ochi:
-        mpOchi.Play();
+        StartSound([this] { mpOchi.Play(); });
         break;
     case TSound::Tori:
-        mpTori.Play();
+        StartSound([this] { mpTori.Play(); });
         break;
     case TSound::Jama:
-        mpJama.Play();
+        StartSound([this] { mpJama.Play(); });
         break;
     }
 }
@@ -28,10 +41,10 @@ void TSoundPlayers::PlaySound(TSound sound) {
 void TSoundPlayers::KeepMusicAlive() {
     switch (mpBgm.Mode()) {
     case TMusicPlayer::TMode::Stopped:
-        mpBgm.Play();
+        StartSound([this] { mpBgm.Play(); });
         break;
     case TMusicPlayer::TMode::Paused:
-        mpBgm.Resume();
+        StartSound([this] { mpBgm.Resume(); });
         break;
     case TMusicPlayer::TMode::Closed:
     case TMusicPlayer::TMode::Playing:
@@ -49,7 +62,7 @@ void TSoundPlayers::PauseResumeMusic() {
         mpBgm.Pause();
         break;
     case TMusicPlayer::TMode::Paused:
-        mpBgm.Resume();
+        StartSound([this] { mpBgm.Resume(); });
         break;
     case TMusicPlayer::TMode::Closed:
     case TMusicPlayer::TMode::Stopped:

@@ -8,7 +8,9 @@
 #include "EffectPlayer.h"
 #include "GameHost.h"
 #include "MusicPlayer.h"
+#include "SilenceWatch.h"
 
+#include <functional>
 #include <optional>
 
 namespace vostral {
@@ -33,11 +35,23 @@ public:
 
     // Why there is no sound at all, when the device could not be opened.
     std::string DeviceError() const { return Device ? Device->Error() : std::string(); }
+    // Whether the device is mixing: while a sound plays, and for a moment after the last one
+    // has ended (about TSilenceWatch::CheckInterval); then it rests.
+    bool DeviceRunning() const { return Watch && !Watch->Resting(); }
 
+    // Sounds start through the calls above, never on a player directly: a resting device holds
+    // the mixer's lock until TSilenceWatch::StartSound wakes it.
     TMusicPlayer mpBgm{"Vostral.mid"};
     TEffectPlayer mpJama{"Jama.wav", 0};
     TEffectPlayer mpTori{"Tori.wav", 1};
     TEffectPlayer mpOchi{"Ochi.wav", 2};
+
+private:
+    bool Sounding() const;
+    void StartSound(const std::function<void()>& start);
+
+    // Declared after the players: it stops watching before they close.
+    std::optional<TSilenceWatch> Watch;
 };
 
 } // namespace vostral

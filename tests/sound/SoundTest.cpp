@@ -158,9 +158,76 @@ TEST_P(EffectTest, AnEffectThatHasEndedPlaysAgainFromItsStart) {
     EXPECT_TRUE(SilentFrom(recording, second + wave.size()));
 }
 
+// The device rests while nothing sounds; the first sound after a long rest is heard whole.
+TEST_P(EffectTest, IsHeardInFullAfterALongSilence) {
+    CopySoundFiles();
+    Record();
+    OpenPlayers();
+    TEffectPlayer& effect = Effect(GetParam());
+    Players->PlaySound(GetParam());
+    EXPECT_TRUE(Players->DeviceRunning());
+    EXPECT_TRUE(WaitFor([&] { return !effect.Playing(); }));
+    EXPECT_TRUE(WaitFor([&] { return !Players->DeviceRunning(); }));
+    constexpr auto Silence = 1500ms;
+    std::this_thread::sleep_for(Silence);
+    EXPECT_FALSE(Players->DeviceRunning());
+    Players->PlaySound(GetParam());
+    EXPECT_TRUE(Players->DeviceRunning());
+    EXPECT_TRUE(WaitFor([&] { return !effect.Playing(); }));
+    std::this_thread::sleep_for(100ms); // the last buffer reaches the file
+    ClosePlayers();
+
+    const TRecording recording = Recorded();
+    const auto wave = WaveSamples(SoundName(GetParam()) + ".wav");
+    const std::size_t first = FindCopy(recording, wave, 0);
+    ASSERT_LT(first, recording.Frames());
+    const std::size_t second = FindCopy(recording, wave, first + wave.size());
+    ASSERT_LT(second, recording.Frames()) << "the effect after the silence was not heard whole";
+    // A resting device hands the sound card nothing: the silence is hardly in the recording.
+    const auto silentFrames = std::size_t(TAudioDevice::SampleRate * Silence.count() / 1000);
+    EXPECT_LT(second - (first + wave.size()), silentFrames / 2);
+    EXPECT_EQ(recording.Rms(first + wave.size(), second), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Effects, EffectTest,
                          ::testing::Values(TSound::Jama, TSound::Tori, TSound::Ochi),
                          [](const auto& testInfo) { return SoundName(testInfo.param); });
+
+// A player may put a tune of their own in place of the game's: it is what plays.
+TEST_F(SoundTest, APlayersOwnTuneIsHeard) {
+    // A short middle C on the piano, then four seconds of nothing before the tune goes round.
+    // clang-format off
+    const std::vector<unsigned char> midi{
+        'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, // format 0, 96 ticks a beat
+        'M', 'T', 'r', 'k', 0, 0, 0, 16,                   // 16 bytes of events:
+        0x00, 0xC0, 0,                                     // piano
+        0x00, 0x90, 60, 100,                               // middle C
+        0x30, 0x80, 60, 0,                                 // off after a quarter of a second
+        0x85, 0x50, 0xFF, 0x2F, 0x00};                     // the end, four seconds in
+    // clang-format on
+    CopySoundFiles("Vostral.mid");
+    std::ofstream(Folder / "Vostral.mid", std::ios::binary)
+        .write(reinterpret_cast<const char*>(midi.data()), std::streamsize(midi.size()));
+    Record();
+    OpenPlayers();
+    ASSERT_TRUE(Players->mpBgm.Enabled()) << Players->mpBgm.Error();
+    Players->KeepMusicAlive();
+    std::this_thread::sleep_for(2500ms);
+    ClosePlayers();
+
+    // The note sounds, and then nothing does: the game's own tune would go on.
+    const TRecording recording = Recorded();
+    constexpr std::size_t Step = TAudioDevice::SampleRate / 20;
+    std::size_t from = 0;
+    while (from + Step <= recording.Frames() && recording.Rms(from, from + Step) == 0)
+        from += Step;
+    ASSERT_GT(recording.Frames(), from + 2 * TAudioDevice::SampleRate) << "no note heard";
+    for (std::size_t at = from + Step; at < from + 4 * Step; at += Step) // past the onset
+        EXPECT_GT(recording.Rms(at, at + Step), Audible) << "at frame " << at;
+    const std::size_t quiet = from + TAudioDevice::SampleRate * 3 / 2;
+    RecordProperty("RmsAfterTheNote", std::to_string(recording.Rms(quiet, quiet + 10 * Step)));
+    EXPECT_LT(recording.Rms(quiet, quiet + 10 * Step), Audible / 10);
+}
 
 TEST_F(SoundTest, PauseAndResumePauseAndResumeTheTune) {
     CopySoundFiles();
@@ -170,13 +237,16 @@ TEST_F(SoundTest, PauseAndResumePauseAndResumeTheTune) {
     std::this_thread::sleep_for(700ms);
     Players->PauseResumeMusic();
     EXPECT_EQ(Players->mpBgm.Mode(), TMode::Paused);
-    std::this_thread::sleep_for(700ms);
+    // The paused tune lets the device rest, so most of the pause never reaches the recording.
+    EXPECT_TRUE(WaitFor([&] { return !Players->DeviceRunning(); }, 700));
+    std::this_thread::sleep_for(200ms);
     Players->PauseResumeMusic();
     EXPECT_EQ(Players->mpBgm.Mode(), TMode::Playing);
     std::this_thread::sleep_for(700ms);
     ClosePlayers();
 
-    // In 50 ms steps: sound, then the pause in exact silence, then sound again.
+    // In 50 ms steps: sound, then what was recorded of the pause in exact silence, then sound
+    // again.
     const TRecording recording = Recorded();
     constexpr std::size_t Step = TAudioDevice::SampleRate / 20;
     std::vector<bool> silent;
@@ -190,14 +260,45 @@ TEST_F(SoundTest, PauseAndResumePauseAndResumeTheTune) {
         return at - start;
     };
     skip(true); // the synthesiser's first note comes a moment after the start
-    const std::size_t before = skip(false);
+    const std::size_t first = skip(false);
     const std::size_t pause = skip(true);
-    const std::size_t after = skip(false);
-    EXPECT_GE(before, 8U) << "the tune played before the pause";
-    EXPECT_GE(pause, 8U) << "the pause was silent";
-    EXPECT_LE(pause, 20U);
-    EXPECT_GE(after, 8U) << "the tune went on after the pause";
+    const std::size_t second = skip(false);
+    SCOPED_TRACE(testing::Message() << "steps of sound " << first << ", of silence " << pause
+                                    << ", of sound " << second << ", in all " << silent.size());
     EXPECT_EQ(at, silent.size()) << "no other silence";
+    EXPECT_LE(pause, 20U) << "the pause was not silent";
+    // Steps that straddle the pause hold sound, so before and after may meet.
+    EXPECT_GE(first + second, 24U) << "the tune played for 1.4 s in all";
+    EXPECT_GE(first, 8U) << "the tune played before the pause";
+    EXPECT_TRUE(second >= 8 || (pause == 0 && first >= 24)) << "the tune went on after the pause";
+}
+
+// The device runs while the tune plays, and rests once it is paused or stopped.
+TEST_F(SoundTest, TheDeviceRunsOnlyWhileSomethingSounds) {
+    CopySoundFiles();
+    UseDriver("dummy");
+    OpenPlayers();
+    const auto rests = [&] { return WaitFor([&] { return !Players->DeviceRunning(); }); };
+    const auto runsOn = [&] {
+        // Longer than the watch's look at it: a device that stays running is meant to.
+        std::this_thread::sleep_for(3 * TSilenceWatch::CheckInterval);
+        return Players->DeviceRunning();
+    };
+    EXPECT_TRUE(rests()) << "opened, with nothing to play";
+    Players->KeepMusicAlive();
+    EXPECT_TRUE(runsOn()) << "the tune plays";
+    Players->PauseResumeMusic();
+    EXPECT_TRUE(rests()) << "the tune is paused";
+    Players->PauseResumeMusic();
+    EXPECT_TRUE(runsOn()) << "the tune resumed";
+    Players->StopMusic();
+    EXPECT_TRUE(rests()) << "the tune stopped";
+    Players->KeepMusicAlive();
+    Players->PlaySound(TSound::Tori);
+    Players->StopMusic();
+    EXPECT_TRUE(Players->DeviceRunning()) << "an effect still plays";
+    EXPECT_TRUE(WaitFor([&] { return !Players->mpTori.Playing(); }));
+    EXPECT_TRUE(rests()) << "the effect has ended";
 }
 
 // The mode of the tune after a sequence of the host's calls, on the "dummy" driver.
