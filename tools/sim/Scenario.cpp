@@ -1,6 +1,7 @@
 #include "Scenario.h"
 
 #include "RegistryFile.h"
+#include "SharedStore.h"
 #include "Snapshot.h"
 #include "VirtualKeys.h"
 
@@ -321,11 +322,10 @@ void TSimulation::Load(const TCommandLine& line) {
     Host.StorePath = path;
 }
 
-// The settings as the window writes them when it closes.
+// The settings as the window writes them when it closes, the file's record merged in.
 void TSimulation::Save(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("save: expected a file");
-    TRegistryFile store{std::string(line.Rest)};
-    SaveSettings(store, Settings, Engine.HiScore);
+    SaveSettingsShared(std::string(line.Rest), Settings, Engine.HiScore);
 }
 
 void TSimulation::HiScoreTable(const TCommandLine& line) {

@@ -1,7 +1,7 @@
 #include "SimHost.h"
 
-#include "RegistryFile.h"
 #include "Settings.h"
+#include "SharedStore.h"
 
 namespace vostral::sim {
 
@@ -67,8 +67,7 @@ void TSimHost::PlaySound(TSound sound) {
 
 void TSimHost::HiScoreChanged() {
     if (!StorePath || !Record) return;
-    TRegistryFile store(*StorePath);
-    SaveHiScore(store, *Record);
+    SaveHiScoreShared(*StorePath, *Record);
     *Out << "store ";
     WriteEscaped(*Out, *StorePath);
     *Out << '\n';

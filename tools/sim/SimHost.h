@@ -27,8 +27,9 @@ public:
     std::optional<std::string> NextAnswer;
     int FramesDrawn = 0;
     // The record that HiScoreChanged keeps, and the store file last loaded (none before a
-    // load): a changed record is written there at once, as the window writes its store.
-    const THiScore* Record = nullptr;
+    // load): a changed record is written there at once, as the window writes its store, and
+    // takes in the rows that the file gained meanwhile.
+    THiScore* Record = nullptr;
     std::optional<std::string> StorePath;
 
     TWallClock WallClock() override;
