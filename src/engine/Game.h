@@ -103,6 +103,8 @@ public:
     void StartEnding();
     void ScrollEnding();
     void EntryHiScore();
+    // The window closes: a finished run that still waits for its place is ranked now.
+    void FormClose();
     void ShowHiScore(int mode);
     void mnHiScoreClick(int tag);
 

@@ -7,6 +7,7 @@
 #include "InputBox.h"
 #include "KeyMapping.h"
 #include "RegistryFile.h"
+#include "SharedStore.h"
 #include "StorePath.h"
 
 #include <QAction>
@@ -144,7 +145,9 @@ std::string TfmMain::StorePath() {
 // values standing in for any that are missing. A store that cannot be read is an error that
 // keeps the game from starting (the constructor passes it on).
 void TfmMain::LoadSettings() {
-    TRegistryFile store(StorePath());
+    const std::string path = StorePath();
+    TidyStore(path); // what a save that was killed half-way left behind
+    TRegistryFile store(path);
     vostral::LoadSettings(store, Settings, Game.HiScore);
     MainPicture = QString::fromStdString(Settings.MainPicture);
     BoardPicture = QString::fromStdString(Settings.BoardPicture);
@@ -160,6 +163,7 @@ void TfmMain::LoadSettings() {
 
 // Everything is written back, the window's bounds as they are now: its place on the screen
 // (the corner of its frame) and its size inside the frame, so the next start restores both.
+// Rows that another window wrote to the file meanwhile are merged in, not overwritten.
 void TfmMain::SaveSettings() {
     Settings.MainPicture = MainPicture.toStdString();
     Settings.BoardPicture = BoardPicture.toStdString();
@@ -167,8 +171,7 @@ void TfmMain::SaveSettings() {
     Settings.Form.Top = y();
     Settings.Form.Width = width();
     Settings.Form.Height = height();
-    TRegistryFile store(StorePath());
-    vostral::SaveSettings(store, Settings, Game.HiScore);
+    SaveSettingsShared(StorePath(), Settings, Game.HiScore);
 }
 
 void TfmMain::FormShow() {
@@ -185,14 +188,31 @@ void TfmMain::FormShow() {
 void TfmMain::FormDestroy() {
     if (Destroyed) return;
     Destroyed = true;
+    Closing = true;
     Timer->stop();
+    // A run that ended just before the close (its game-over box was open) keeps its place.
+    Game.FormClose();
     try {
         SaveSettings();
     } catch (const ERegistryException& error) {
-        ShowError("The settings and high scores could not be saved", error.what());
+        FailedToSave = true;
+        SaveError("The settings and high scores could not be saved", error.what());
     }
     Charas.clear();
     bmpBoard = bmpWork = bmpView = bmpNext = QImage();
+}
+
+void TfmMain::TerminationSignal() {
+    Signalled = true;
+    Closing = true;
+    Timer->stop();
+}
+
+void TfmMain::SaveError(std::string_view what, std::string_view why) {
+    if (Signalled)
+        ReportError(what, why);
+    else
+        ShowError(what, why);
 }
 
 void TfmMain::showEvent(QShowEvent* event) {
