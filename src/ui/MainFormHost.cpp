@@ -97,6 +97,8 @@ void TfmMain::PauseResumeMusic() {
 void TfmMain::HiScoreChanged() {
     try {
         SaveHiScoreShared(StorePath(), Game.HiScore);
+        // Another window may have unlocked more stages meanwhile: the menu offers them too.
+        Game.UpdateStageMenu();
     } catch (const ERegistryException& error) {
         MirrorGame(); // no tick may run while the box is open
         SaveError("The high scores could not be saved", error.what());

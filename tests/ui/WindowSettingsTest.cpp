@@ -191,9 +191,14 @@ TEST_F(WindowSettingsTest, TwoWindowsKeepEachOthersRows) {
         auto a = std::make_unique<TfmMain>();
         auto b = std::make_unique<TfmMain>();
         a->Game.HiScore.Point[0][9] = 1500;
+        a->Game.HiScore.MaxStage = 4;
         a->HiScoreChanged();
         b->Game.HiScore.Point[0][9] = 1200;
         b->HiScoreChanged();
+        // B now holds the merge, and offers the stages that A unlocked.
+        EXPECT_EQ(b->Game.HiScore.Point[0][9], 1500);
+        EXPECT_EQ(b->Game.HiScore.MaxStage, 4);
+        EXPECT_TRUE(b->Game.mnStage[4].Visible);
         a->move(10, 20);
         a.reset();
         b->move(30, 40);
