@@ -174,7 +174,9 @@ private:
     // and no box or dialog opens, so that the program ends at once. What the game still
     // records on its way out is kept.
     bool Closing = false;
+    // Closed by a termination signal: errors go to standard error, not into boxes.
     bool Signalled = false;
+    // The save at the close failed.
     bool FailedToSave = false;
     bool Destroyed = false;
 };
