@@ -2,6 +2,8 @@
 // machine; the start, pause and cancel commands; the end of a game.
 #include "Game.h"
 
+#include "Saturating.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -30,11 +32,13 @@ void TGame::TimerTimer() {
     if (State != gsCredits && State != gsRankingDue) {
         Host.KeepMusicAlive();
         const std::int32_t elapsed = ReadClock();
-        PlayTime += elapsed;
+        // Weeks of unpaused play stop the clocks at the largest value instead of wrapping
+        // round to a negative level.
+        PlayTime = SaturatingAdd(PlayTime, elapsed);
         edTime.SetNumber(PlayTime / 1000);
-        FallCount += elapsed;
-        JamaCount += elapsed;
-        TurnCount += elapsed;
+        FallCount = SaturatingAdd(FallCount, elapsed);
+        JamaCount = SaturatingAdd(JamaCount, elapsed);
+        TurnCount = SaturatingAdd(TurnCount, elapsed);
         if (TurnCount >= TurnWait) {
             TurnJama();
             TurnCount %= TurnWait;
@@ -59,14 +63,14 @@ void TGame::TimerTimer() {
     case gsPairReleased:
         // Only time spent while a pair falls fills the gauge.
         if (JamaCount >= JamaWait) {
-            ggJama.SetProgress(ggJama.Progress() + JamaCount / JamaWait);
+            ggJama.SetProgress(SaturatingAdd(ggJama.Progress(), JamaCount / JamaWait));
             JamaCount %= JamaWait;
         }
         [[fallthrough]];
     case gsRowDropping: {
         const int interval = FallInterval();
         if (FallCount >= interval) {
-            FallCharas(FallCount / interval + (FastDrop ? FastDropBonus : 0));
+            FallCharas(SaturatingAdd(FallCount / interval, FastDrop ? FastDropBonus : 0));
             FallCount %= interval;
         }
         break;
@@ -144,8 +148,8 @@ void TGame::GameOver() {
     TMessageText text;
     text << Point << " 点でした";
     Host.ShowMessage("ゲームオーバー", text.View());
-    TotalPoint += Point;
-    TotalTime += PlayTime;
+    TotalPoint = SaturatingAdd(TotalPoint, Point);
+    TotalTime = SaturatingAdd(TotalTime, PlayTime);
     if (StartStage == 0) {
         // The next tick ranks the result.
         State = gsRankingDue;

@@ -1,6 +1,7 @@
 // The falling pair: its entry, the keys that move and turn it, and the fall step with the
 // lock delay and landing, which also carries the obstruction pieces of a drop.
 #include "Game.h"
+#include "Saturating.h"
 #include "VirtualKeys.h"
 
 namespace vostral {
@@ -151,7 +152,7 @@ void TGame::FallCharas(int step) {
             p.Offset += step; // on into the cell below
             p.Lock = 0;
         } else if (State == gsPairFalling && p.Lock < LockDelay) {
-            p.Lock += step;
+            p.Lock = SaturatingAdd(p.Lock, step);
         } else {
             p.Offset = 0;
             if (State == gsPairFalling) State = gsPairReleased;

@@ -118,6 +118,8 @@ public:
 
     // Ranking a finished run and showing the tables (HiScoreEntry.cpp).
     void EntryHiScore();
+    // The window closes: a finished run that still waits for its place is ranked now.
+    void FormClose();
     void ShowHiScore(int mode);
     void mnHiScoreClick(int tag);
 

@@ -39,6 +39,15 @@ void TGame::EntryHiScore() {
     State = gsWaiting;
 }
 
+// A run is over once its game-over box is shown or its credits roll; the window may close at
+// that moment (the close box, a termination signal). Its result is ranked then as the next
+// tick would rank it, the name dialog answering as a cancelled one does.
+void TGame::FormClose() {
+    if (State != 9 && State != 10) return;
+    ShowEnding = false;
+    EntryHiScore();
+}
+
 void TGame::ShowHiScore(int mode) {
     const THiScoreTableText text = FormatHiScoreTable(HiScore, mode, NameCodec);
     Host.ShowMessage(HiScoreTableTitle(mode), text.View());

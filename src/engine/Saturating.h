@@ -1,5 +1,6 @@
-// Score sums that stop at the largest 32-bit value instead of overflowing. A chain long enough
-// to get there is out of reach in play, but the arithmetic stays defined all the same.
+// Sums of scores and of play time that stop at the largest 32-bit value instead of
+// overflowing. A chain long enough, or weeks of unpaused play, are out of reach in practice,
+// but the arithmetic stays defined all the same.
 #pragma once
 
 #include <algorithm>

@@ -39,6 +39,16 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return length;
 }
 
+// The C0 codes, DEL and the C1 codes (U+0080 to U+009F, two bytes in UTF-8).
+bool IsControlCharacter(std::string_view character) {
+    if (character.size() == 1) {
+        const auto byte = static_cast<unsigned char>(character.front());
+        return byte < 0x20 || byte == 0x7F;
+    }
+    return character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2 &&
+           static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
 } // namespace
 
 TShiftJisCodec::TShiftJisCodec()
@@ -56,6 +66,11 @@ void TShiftJisCodec::EncodeName(std::string_view text, TNameField& field) {
         std::array<char, 4> encoded{'?'};
         std::size_t encodedLength = 1;
         std::size_t consumed = Utf8SequenceLength(text);
+        if (IsControlCharacter(text.substr(0, consumed))) {
+            // A pasted line break, tab or escape has no place in a one-line name.
+            text.remove_prefix(consumed);
+            continue;
+        }
         if (consumed == 0) {
             consumed = 1; // not UTF-8: one byte becomes "?"
         } else if (consumed == 1) {

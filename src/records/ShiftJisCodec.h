@@ -26,8 +26,9 @@ public:
 
     // Writes text (UTF-8) into field as a NUL-ended name of at most 19 bytes, cut before the
     // first character that would not fit whole. Characters that code page 932 cannot hold,
-    // and bytes that are not UTF-8, become "?". A NUL in text ends the name. The bytes after
-    // the written NUL keep what they held.
+    // and bytes that are not UTF-8, become "?". A NUL in text ends the name; the other control
+    // characters (C0, DEL, C1) are left out. The bytes after the written NUL keep what they
+    // held.
     void EncodeName(std::string_view text, TNameField& field);
 
     // The name in field as UTF-8 in out, returning its length: the bytes up to the NUL, or all

@@ -1,8 +1,11 @@
 #include "FileStore.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -72,26 +75,49 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return contents;
 }
 
-void ReplaceFileAtomically(const std::string& path, std::string_view contents) {
+std::filesystem::path FileBehindLinks(const std::string& path) {
     namespace fs = std::filesystem;
     fs::path target = path;
-    std::error_code error;
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        target = fs::weakly_canonical(target, error);
-        if (error) Fail(error.value(), "cannot follow the link " + path);
+    // As many links as the system itself follows in one path.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat link {};
+        if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;
+        std::error_code error;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) Fail(error.value(), "cannot follow the link " + target.string());
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
+    Fail(ELOOP, "cannot follow the link " + path);
+}
+
+void ReplaceFileAtomically(const std::string& path, std::string_view contents) {
+    namespace fs = std::filesystem;
+    // A link whose file does not exist yet gets that file; the link itself stays.
+    const fs::path target = FileBehindLinks(path);
+    std::error_code error;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::create_directories(folder, error);
     if (error) Fail(error.value(), "cannot create the folder " + folder.string());
 
+    // A file that its owner may not write to was made read-only on purpose: it is not
+    // replaced behind the player's back.
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && (old.st_mode & S_IWUSR) == 0)
+        Fail(EACCES, "cannot replace " + target.string() + ", which is read-only");
+
     std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    TFileDescriptor file(::mkstemp(temporary.data()));
+    TFileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0) Fail(errno, "cannot create a file in " + folder.string());
     try {
+        // The lock tells RemoveStaleTemporaryFiles that this file's writer is alive; it goes
+        // with the descriptor, also when the writer is killed. A second descriptor keeps it
+        // until the file has its final name.
+        if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) Fail(errno, "cannot lock " + temporary);
+        const TFileDescriptor lockHolder(::fcntl(file.Get(), F_DUPFD_CLOEXEC, 0));
+        if (lockHolder.Get() < 0) Fail(errno, "cannot lock " + temporary);
         // The new file keeps the permissions of the one it replaces.
-        struct stat old {};
-        if (::stat(target.c_str(), &old) == 0) ::fchmod(file.Get(), old.st_mode & 07777);
+        if (exists) ::fchmod(file.Get(), old.st_mode & 07777);
         WriteAll(file.Get(), contents, temporary);
         if (::fsync(file.Get()) != 0) Fail(errno, "cannot flush " + temporary);
         if (file.Close() != 0) Fail(errno, "cannot write " + temporary);
@@ -105,6 +131,37 @@ void ReplaceFileAtomically(const std::string& path, std::string_view contents) {
     // in place either way.
     TFileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0) ::fsync(directory.Get());
+}
+
+int RemoveStaleTemporaryFiles(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path target;
+    try {
+        target = FileBehindLinks(path);
+    } catch (const std::system_error&) {
+        return 0;
+    }
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = "." + target.filename().string() + ".";
+    int removed = 0;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        // mkstemp's six letters and digits after the prefix.
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
+            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](unsigned char c) { return std::isalnum(c) != 0; }))
+            continue;
+        TFileDescriptor file(
+            ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat info {};
+        if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        // A writer that is still at work holds its lock; one that was killed holds none.
+        if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (::unlink(entry->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 } // namespace vostral

@@ -3,6 +3,7 @@
 // folder, are flushed to the disk, and the temporary file is then renamed over the old one.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,18 @@ namespace vostral {
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes contents as the file at path, creating its folder if need be. A symbolic link at
-// path is followed, so the file it points to is replaced, not the link. Raises
-// std::system_error, leaving the old file as it was, if any step fails.
+// path is followed, so the file it points to is replaced (or made), not the link. Raises
+// std::system_error, leaving the old file as it was, if any step fails or if the file is
+// read-only for its owner. The temporary file, ".NAME.XXXXXX" beside the file, is locked
+// (flock) while it is written.
 void ReplaceFileAtomically(const std::string& path, std::string_view contents);
+
+// The file that path names, symbolic links followed, whether it exists or not.
+std::filesystem::path FileBehindLinks(const std::string& path);
+
+// Removes the temporary files of ReplaceFileAtomically beside the file at path whose writer
+// is gone (killed in the middle of a save): those that nobody holds locked. Returns how many
+// it removed; one it cannot look at or remove stays.
+int RemoveStaleTemporaryFiles(const std::string& path);
 
 } // namespace vostral

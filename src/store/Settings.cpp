@@ -38,16 +38,18 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
         ReadIntegerIfThere(registry, "Height", settings.Form.Height);
     }
 
-    if (registry.OpenKey(ScoreKey, true) && registry.ValueExists("Score")) {
-        // A short value fills the record from its start; what it does not reach stays as a
-        // fresh record holds it: integers and dates 0, names empty.
-        THiScoreImage image{};
-        registry.ReadBinaryData("Score", image);
-        hiScore = DecodeHiScore(image);
-    } else {
-        ClearHiScore(hiScore);
-    }
+    if (!ReadHiScore(registry, hiScore)) ClearHiScore(hiScore);
     registry.Release();
+}
+
+bool ReadHiScore(TRegistry& registry, THiScore& hiScore) {
+    if (!registry.OpenKey(ScoreKey, true) || !registry.ValueExists("Score")) return false;
+    // A short value fills the record from its start; what it does not reach stays as a fresh
+    // record holds it: integers and dates 0, names empty.
+    THiScoreImage image{};
+    registry.ReadBinaryData("Score", image);
+    hiScore = DecodeHiScore(image);
+    return true;
 }
 
 void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore& hiScore) {

@@ -51,6 +51,10 @@ struct TSettings {
 // the record.
 void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore);
 
+// Reads "Score" alone into hiScore, as LoadSettings does; returns false, leaving hiScore as it
+// is, if there is no such value. Leaves the game's key open.
+bool ReadHiScore(TRegistry& registry, THiScore& hiScore);
+
 // Writes all seven values, "Score" last, and releases the store (a file is written then).
 void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore& hiScore);
 

@@ -1,7 +1,12 @@
 // The game's settings in the store file at a path: what the window and vostral-sim both do
 // when they start, close, or see the high-score record change. Each call reads the file, changes
 // what it has to and writes it back in one piece; each raises ERegistryException when the file
-// cannot be read or written.
+// cannot be locked, read or written (a damaged file is left as it is).
+//
+// Other windows of the game may have the same file open. Every save takes the store's lock,
+// reads the record the file holds now and merges it with the record held in memory
+// (MergeHiScores), so that no window's rows are lost; the merged record is written and becomes
+// the one held. The other settings are the saving window's own.
 #pragma once
 
 #include "HiScore.h"
@@ -14,10 +19,14 @@ namespace vostral {
 // Every setting, as LoadSettings reads it; no file at path is a first start.
 void LoadSettingsFile(const std::string& path, TSettings& settings, THiScore& hiScore);
 
-// Every setting, as SaveSettings writes it.
-void SaveSettingsFile(const std::string& path, const TSettings& settings, const THiScore& hiScore);
+// Every setting, as SaveSettings writes it, hiScore merged with the file's first.
+void SaveSettingsFile(const std::string& path, const TSettings& settings, THiScore& hiScore);
 
-// Only the record: it is kept the moment it changes.
-void SaveHiScoreFile(const std::string& path, const THiScore& hiScore);
+// Only the record, merged with the file's first: it is kept the moment it changes.
+void SaveHiScoreFile(const std::string& path, THiScore& hiScore);
+
+// At start: removes what saves that were killed half-way left behind (their temporary
+// files), unless another window is saving right now. Never raises; returns how many it removed.
+int TidyStore(const std::string& path);
 
 } // namespace vostral

@@ -11,18 +11,33 @@ namespace vostral {
 void ShowStartupError(std::string_view message) {
     std::cerr << "vostral: " << message << '\n';
     const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    QMessageBox::critical(nullptr, QApplication::applicationName(), text);
+    // Paths and names in the message are the player's: shown as they are, never as markup.
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 } // namespace vostral
 
 namespace vostral {
 
-void ShowError(std::string_view what, std::string_view why) {
+namespace {
+
+std::string ErrorMessage(std::string_view what, std::string_view why) {
     std::string message(what);
     message += ": ";
     message += why;
-    ShowStartupError(message);
+    return message;
+}
+
+} // namespace
+
+void ShowError(std::string_view what, std::string_view why) {
+    ShowStartupError(ErrorMessage(what, why));
+}
+
+void ReportError(std::string_view what, std::string_view why) {
+    std::cerr << "vostral: " << ErrorMessage(what, why) << std::endl;
 }
 
 } // namespace vostral

@@ -13,4 +13,7 @@ void ShowStartupError(std::string_view message);
 // Shown in a critical message box and on standard error; the game goes on.
 void ShowError(std::string_view what, std::string_view why);
 
+// The same on standard error alone, for a program that is ending and opens no box.
+void ReportError(std::string_view what, std::string_view why);
+
 } // namespace vostral

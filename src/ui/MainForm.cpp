@@ -144,7 +144,9 @@ std::string TfmMain::StorePath() {
 // values standing in for any that are missing. A store that cannot be read is an error that
 // keeps the game from starting (the constructor passes it on).
 void TfmMain::LoadSettings() {
-    LoadSettingsFile(StorePath(), Settings, Game.HiScore);
+    const std::string path = StorePath();
+    TidyStore(path); // what a save that was killed half-way left behind
+    LoadSettingsFile(path, Settings, Game.HiScore);
     MainPicture = QString::fromStdString(Settings.MainPicture);
     BoardPicture = QString::fromStdString(Settings.BoardPicture);
     const TFormBounds& bounds = Settings.Form;
@@ -159,6 +161,7 @@ void TfmMain::LoadSettings() {
 
 // Everything is written back, the window's bounds as they are now: its place on the screen
 // (the corner of its frame) and its size inside the frame, so the next start restores both.
+// Rows that another window wrote to the file meanwhile are merged in, not overwritten.
 void TfmMain::SaveSettings() {
     Settings.MainPicture = MainPicture.toStdString();
     Settings.BoardPicture = BoardPicture.toStdString();
@@ -188,14 +191,31 @@ void TfmMain::FormShow() {
 void TfmMain::FormDestroy() {
     if (Destroyed) return;
     Destroyed = true;
+    Closing = true;
     Timer->stop();
+    // A run that ended just before the close (its game-over box was open) keeps its place.
+    Game.FormClose();
     try {
         SaveSettings();
     } catch (const ERegistryException& error) {
-        ShowError("The settings and high scores could not be saved", error.what());
+        FailedToSave = true;
+        SaveError("The settings and high scores could not be saved", error.what());
     }
     Charas.clear();
     bmpBoard = bmpWork = bmpView = bmpNext = QImage();
+}
+
+void TfmMain::TerminationSignal() {
+    Signalled = true;
+    Closing = true;
+    Timer->stop();
+}
+
+void TfmMain::SaveError(std::string_view what, std::string_view why) {
+    if (Signalled)
+        ReportError(what, why);
+    else
+        ShowError(what, why);
 }
 
 void TfmMain::showEvent(QShowEvent* event) {

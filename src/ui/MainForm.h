@@ -134,6 +134,13 @@ public:
     // The store of the settings and records: a file in the user's configuration folder.
     static std::string StorePath();
 
+    // A termination signal closes the window: from now on no box opens, errors go to standard
+    // error only, so that the program ends at once.
+    void TerminationSignal();
+    // Whether the save as the window closed failed: the program then ends with a non-zero
+    // status.
+    bool SaveFailed() const { return FailedToSave; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -148,6 +155,8 @@ private:
     void SaveSettings();
     // A modal box with the caption, the text and one OK button.
     void MessageBox(const QString& caption, const QString& text);
+    // A failed save: in a box, or after a termination signal on standard error only.
+    void SaveError(std::string_view what, std::string_view why);
 
     // After every event handed to the game: the timer follows the game's timer model, and the
     // displays, the gauge and the Stage menu show the game's values.
@@ -167,6 +176,10 @@ private:
     // and no box or dialog opens, so that the program ends at once. What the game still
     // records on its way out is kept.
     bool Closing = false;
+    // Closed by a termination signal: errors go to standard error, not into boxes.
+    bool Signalled = false;
+    // The save at the close failed.
+    bool FailedToSave = false;
     bool Destroyed = false;
 
 public:

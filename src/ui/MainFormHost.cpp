@@ -59,6 +59,9 @@ void TfmMain::MessageBox(const QString& caption, const QString& text) {
     MirrorGame(); // a timer the game has switched off stops before the box's event loop runs
     if (Closing) return;
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+    // The tables show the players' names: a name such as "<b>x</b>" is shown as typed, and the
+    // box does not guess rich text from the first line.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -87,15 +90,17 @@ void TfmMain::PauseResumeMusic() {
     Sounds.PauseResumeMusic();
 }
 
-// A new row or an unlocked stage is written at once, so a crash cannot take it away. If the
-// store cannot be written the record stays in memory and is tried again when the window
-// closes.
+// A new row or an unlocked stage is written at once, so a crash cannot take it away; rows
+// that another window wrote meanwhile are merged in. If the store cannot be written the record
+// stays in memory and is tried again when the window closes.
 void TfmMain::HiScoreChanged() {
     try {
         SaveHiScoreFile(StorePath(), Game.HiScore);
+        // Another window may have unlocked more stages meanwhile: the menu offers them too.
+        Game.UpdateStageMenu();
     } catch (const ERegistryException& error) {
         MirrorGame(); // no tick may run while the box is open
-        ShowError("The high scores could not be saved", error.what());
+        SaveError("The high scores could not be saved", error.what());
     }
 }
 

@@ -33,7 +33,9 @@ QImage MakeBoard(const QString& boardPicture) {
     QImage board(FrameSide, FrameSide, QImage::Format_RGB32);
     board.fill(Qt::white);
     QImage picture;
-    if (!boardPicture.isEmpty() && QFileInfo::exists(boardPicture) && picture.load(boardPicture) &&
+    // Only a regular file is read: a FIFO or a device in its place would block the start or
+    // never end.
+    if (!boardPicture.isEmpty() && QFileInfo(boardPicture).isFile() && picture.load(boardPicture) &&
         !picture.isNull()) {
         // Each copy supplies one cell with its top and left grid line; the last row and column
         // of copies only show their first line of pixels.
@@ -48,6 +50,14 @@ QImage MakeBoard(const QString& boardPicture) {
 }
 
 TSpriteList LoadCharas(const QString& mainPicture) {
+    const QFileInfo file(mainPicture);
+    if (file.exists() && !file.isFile()) {
+        // A FIFO or a device would block the start or never end: it is not read at all.
+        throw TPictureError(QStringLiteral("Cannot load the piece picture \"%1\" (%2): it is not "
+                                           "a regular file.")
+                                .arg(mainPicture, file.absoluteFilePath())
+                                .toStdString());
+    }
     QImageReader reader(mainPicture);
     const QImage sheet = reader.read();
     if (sheet.isNull()) {

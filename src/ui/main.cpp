@@ -16,17 +16,24 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(VOSTRAL_APP_ID));
     vostral::SubstituteDesignFonts();
 
+    // Caught before any file is read, so that a signal during the start waits for the event
+    // loop and closes the game the normal way. Any open box or dialog closes too, so the game
+    // can wind down and keep what it has, with no further box.
     std::unique_ptr<vostral::TfmMain> fmMain;
+    vostral::TTerminationSignals closing([&fmMain] {
+        if (fmMain) fmMain->TerminationSignal();
+        QApplication::closeAllWindows();
+    });
     try {
         fmMain = std::make_unique<vostral::TfmMain>();
     } catch (const std::exception& error) {
         vostral::ShowStartupError(error.what());
         return 1;
     }
-    // Any open box or dialog closes too, so the game can wind down and keep what it has.
-    vostral::TTerminationSignals closing([] { QApplication::closeAllWindows(); });
     fmMain->show();
     const int status = QApplication::exec();
-    fmMain.reset(); // FormDestroy
-    return status;
+    fmMain->FormDestroy();
+    const bool kept = !fmMain->SaveFailed();
+    fmMain.reset();
+    return kept ? status : 1;
 }

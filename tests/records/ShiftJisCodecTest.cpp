@@ -68,6 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "a??zb"},
         TEncodeCase{"CutUtf8AtTheEnd", "ab\xE3\x81", "ab??"},
         TEncodeCase{"NulEndsTheName", std::string("ab\0cd", 5), "ab"},
+        // Control characters pasted into the dialog are left out: C0 (line breaks, tab,
+        // escape), DEL and the C1 codes U+0080 to U+009F. U+00A0 is no control character:
+        // it stays, as "?" since code page 932 has no such character.
+        TEncodeCase{"LineBreaksAndTabLeftOut", "a\r\nb\tc\vd\fe", "abcde"},
+        TEncodeCase{"EscapeAndDeleteLeftOut", "\x1B[31mred\x7F\x01", "[31mred"},
+        TEncodeCase{"C1CodesLeftOut", "x\xC2\x80y\xC2\x9Bz\xC2\x85", "xyz"},
+        TEncodeCase{"NoBreakSpaceKept", "x\xC2\xA0y", "x?y"},
+        TEncodeCase{"OnlyControlsGiveAnEmptyName", "\n\t\x1B", ""},
+        TEncodeCase{"ControlsTakeNoRoom", "abcdefghij\n\n\nklmnopqrs\t", "abcdefghijklmnopqrs"},
         TEncodeCase{"QuestionMarksCountTowardsTheLimit", std::string(25, '\xFF'),
                     std::string(19, '?')}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });

@@ -290,6 +290,44 @@ TEST_F(MainFormTest, NameDialogAsksWithTheTimerStopped) {
     EXPECT_EQ(Form->EnterName("ハイスコアです！！！"), "Taro");
 }
 
+// A name is shown as the player typed it: the box takes no markup from a first-place name
+// such as "<b>x</b>", and keeps its tabs.
+TEST_F(MainFormTest, HiScoreTableShowsMarkupInANameLiterally) {
+    for (const char* name : {"<b>x</b>", "<img src=/dev/zero>"}) {
+        TShiftJisCodec().EncodeName(name, Game().HiScore.Name[0][0]);
+        Qt::TextFormat format = Qt::AutoText;
+        QString text;
+        test::WhenModalOpens([&](QWidget& modal) {
+            auto& box = dynamic_cast<QMessageBox&>(modal);
+            format = box.textFormat();
+            text = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        Form->mnHiScoreNormal->trigger();
+        EXPECT_EQ(format, Qt::PlainText) << name;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("第1位：\t10000点\t1000秒\t00/01/01   ") +
+                                    QString::fromUtf8(name) + QStringLiteral("\n第2位：\t")))
+            << text.toStdString();
+    }
+}
+
+// Line breaks, tabs and escapes pasted into the name dialog never reach the record.
+TEST_F(MainFormTest, ControlCharactersInTheNameAreNotStored) {
+    Game().StartStage = 0;
+    Game().TotalPoint = 30000;
+    Game().State = 10;
+    test::WhenModalOpens([](QWidget& modal) {
+        auto& dialog = dynamic_cast<TfmIpt&>(modal);
+        dialog.edText->setText(QStringLiteral("Ta\tr\x1b[2Jo\u0085"));
+        // The table box that follows is closed too.
+        test::WhenModalOpens([](QWidget& box) { box.close(); });
+        dialog.accept();
+    });
+    Form->TimerTimer();
+    EXPECT_EQ(Game().State, 0);
+    EXPECT_EQ(std::string(Game().HiScore.Name[0][0].data()), "Tar[2Jo");
+}
+
 TEST_F(MainFormTest, FrameAndPreviewReachTheWindow) {
     StartWithAPair();
     Form->DrawBoard();

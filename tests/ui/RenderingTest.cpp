@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <ostream>
-
 #include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vostral {
 namespace {
@@ -124,6 +129,45 @@ TEST_F(RenderingTest, UnreadableSheetIsAnErrorThatNamesTheFile) {
         EXPECT_NE(std::string(error.what()).find("NoSuchSheet.bmp"), std::string::npos)
             << error.what();
     }
+}
+
+// Runs read with a FIFO at path and gives up after two seconds; a read that blocks is then
+// released by a writer that opens and closes the FIFO at once, so the test fails and ends.
+template <typename TRead>
+bool ReadsWithoutBlocking(const QString& path, TRead read) {
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkfifo(name.constData(), 0600) != 0) return false;
+    auto reading = std::async(std::launch::async, read);
+    if (reading.wait_for(std::chrono::seconds(2)) == std::future_status::ready) {
+        reading.get();
+        return true;
+    }
+    const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0) ::close(writer);
+    reading.wait();
+    return false;
+}
+
+TEST_F(RenderingTest, FifoAsPieceSheetIsAnErrorAtOnce) {
+    const QString fifo = Folder.filePath(QStringLiteral("Pieces.bmp"));
+    std::string message;
+    EXPECT_TRUE(ReadsWithoutBlocking(fifo, [&] {
+        try {
+            LoadCharas(fifo);
+        } catch (const TPictureError& error) {
+            message = error.what();
+        }
+    }));
+    EXPECT_NE(message.find("Pieces.bmp"), std::string::npos) << message;
+    EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+}
+
+TEST_F(RenderingTest, FifoAsBoardPictureGivesThePlainBoardAtOnce) {
+    const QString fifo = Folder.filePath(QStringLiteral("Board.bmp"));
+    QImage board;
+    EXPECT_TRUE(ReadsWithoutBlocking(fifo, [&] { board = MakeBoard(fifo); }));
+    EXPECT_EQ(At(board, 17, 17), PlainBoardColour);
+    EXPECT_EQ(At(board, 35, 17), PlainGridColour);
 }
 
 struct THighlightCase {

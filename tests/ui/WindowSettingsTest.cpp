@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 namespace vostral {
 namespace {
@@ -142,6 +143,98 @@ TEST_F(WindowSettingsTest, ClosingWhileTheNameIsAskedKeepsTheRecordAndOpensNoOth
     THiScore record{};
     Stored(record);
     EXPECT_EQ(record.Point[0][0], 20000);
+}
+
+// The game-over box is open when the window closes (its close box, a termination signal): the
+// finished run is ranked as a cancelled name dialog would rank it, with no further box.
+TEST_F(WindowSettingsTest, ClosingAtTheGameOverBoxRanksTheRun) {
+    int boxes = 0;
+    QString firstBox;
+    {
+        TfmMain form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_Return); // a normal-mode game
+        ASSERT_EQ(form.Game.State, 1);
+        form.Game.Point = 25000;
+        form.Game.Cells[5][0]->Kind = TGame::Piece; // the entry cell is taken: the game is over
+        test::WhenModalOpens(
+            [&](QWidget& box) {
+                ++boxes;
+                firstBox = box.windowTitle();
+                QApplication::closeAllWindows();
+                test::WhenModalOpens(
+                    [&](QWidget& other) {
+                        ++boxes;
+                        other.close();
+                    },
+                    &form, &box);
+            },
+            &form);
+        form.TimerTimer();
+        QTest::qWait(100);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.Game.State, 10) << "the run waits for its ranking";
+    } // the window goes
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(firstBox, QStringLiteral("ゲームオーバー"));
+    THiScore record{};
+    Stored(record);
+    EXPECT_EQ(record.Point[0][0], 25000);
+    EXPECT_EQ(record.Name[0][0][0], '\0') << "no name was confirmed in this run";
+}
+
+// Two windows on one store: A and B each enter a row, A closes, B closes; the file keeps both
+// rows, and the settings of the window that closed last.
+TEST_F(WindowSettingsTest, TwoWindowsKeepEachOthersRows) {
+    {
+        auto a = std::make_unique<TfmMain>();
+        auto b = std::make_unique<TfmMain>();
+        a->Game.HiScore.Point[0][9] = 1500;
+        a->Game.HiScore.MaxStage = 4;
+        a->HiScoreChanged();
+        b->Game.HiScore.Point[0][9] = 1200;
+        b->HiScoreChanged();
+        // B now holds the merge, and offers the stages that A unlocked.
+        EXPECT_EQ(b->Game.HiScore.Point[0][9], 1500);
+        EXPECT_EQ(b->Game.HiScore.MaxStage, 4);
+        EXPECT_TRUE(b->Game.mnStage[4].Visible);
+        a->move(10, 20);
+        a.reset();
+        b->move(30, 40);
+        b.reset();
+    }
+    THiScore record{};
+    const TSettings settings = Stored(record);
+    EXPECT_EQ(record.Point[0][8], 2000);
+    EXPECT_EQ(record.Point[0][9], 1500);
+    EXPECT_EQ(settings.Form.Left, 30);
+    // B's row fell out only because A's is better: with room for both, both stay.
+    {
+        auto a = std::make_unique<TfmMain>();
+        auto b = std::make_unique<TfmMain>();
+        a->Game.HiScore.Point[0][0] = 50000;
+        a->HiScoreChanged();
+        b->Game.HiScore.Point[0][1] = 9500;
+        b->HiScoreChanged();
+    }
+    Stored(record);
+    EXPECT_EQ(record.Point[0][0], 50000);
+    EXPECT_EQ(record.Point[0][1], 10000);
+    EXPECT_EQ(record.Point[0][2], 9500);
+}
+
+// A save killed half-way left its temporary file: the next start removes it.
+TEST_F(WindowSettingsTest, TheStartRemovesWhatAKilledSaveLeftBehind) {
+    WriteStore("Windows Registry Editor Version 5.00\n");
+    const QString leftover = Folder.Path() + QStringLiteral("/Kelvane/.Vostral.reg.xY9z8W");
+    {
+        QFile file(leftover);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a store");
+    }
+    TfmMain form;
+    EXPECT_FALSE(QFile::exists(leftover));
 }
 
 } // namespace

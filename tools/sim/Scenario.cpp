@@ -318,7 +318,7 @@ void TSimulation::Load(const TCommandLine& line) {
     Host.StorePath = path;
 }
 
-// The settings as the window writes them when it closes.
+// The settings as the window writes them when it closes, the file's record merged in.
 void TSimulation::Save(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("save: expected a file");
     SaveSettingsFile(std::string(line.Rest), Settings, Engine.HiScore);

@@ -1,0 +1,103 @@
+#include "HiScoreMerge.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string_view>
+
+namespace vostral {
+
+namespace {
+
+struct TRowRef {
+    const THiScore* Record;
+    std::size_t Table;
+    std::size_t Row;
+
+    std::int32_t Point() const { return Record->Point[Table][Row]; }
+    std::int32_t Time() const { return Record->Time[Table][Row]; }
+    double Date() const { return Record->Date[Table][Row]; }
+    const std::array<char, THiScore::NameBytes>& NameField() const {
+        return Record->Name[Table][Row];
+    }
+    // The name's text: up to its NUL, or all twenty bytes of a damaged field without one.
+    std::string_view Name() const {
+        const auto& field = NameField();
+        const auto end = std::find(field.begin(), field.end(), '\0');
+        return {field.data(), static_cast<std::size_t>(end - field.begin())};
+    }
+};
+
+bool SameRow(const TRowRef& a, const TRowRef& b) {
+    // Dates compare by their bits, so that a row read back from the file always finds itself.
+    return a.Point() == b.Point() && a.Time() == b.Time() &&
+           std::bit_cast<std::uint64_t>(a.Date()) == std::bit_cast<std::uint64_t>(b.Date()) &&
+           a.Name() == b.Name();
+}
+
+// Whether stored goes above held: a strictly better result, or an equal one that is not
+// younger than held.
+bool StoredFirst(const TRowRef& stored, const TRowRef& held) {
+    const bool byScore = stored.Table == 0;
+    const std::int32_t s = byScore ? stored.Point() : stored.Time();
+    const std::int32_t h = byScore ? held.Point() : held.Time();
+    if (s != h) return byScore ? s > h : s < h;
+    return !(held.Date() < stored.Date());
+}
+
+void CopyRow(const TRowRef& from, THiScore& to, std::size_t place) {
+    const std::size_t m = from.Table;
+    to.Point[m][place] = from.Point();
+    to.Date[m][place] = from.Date();
+    to.Time[m][place] = from.Time();
+    to.Name[m][place] = from.NameField();
+}
+
+void MergeTable(const THiScore& held, const THiScore& stored, std::size_t m, THiScore& merged) {
+    constexpr std::size_t Rows = THiScore::Rows;
+    // A stored row that a held row already is counts once: each held row takes away at most
+    // one stored row, so rows that a table holds twice stay twice.
+    std::array<bool, Rows> storedTaken{};
+    for (std::size_t h = 0; h < Rows; ++h) {
+        for (std::size_t s = 0; s < Rows; ++s) {
+            if (!storedTaken[s] && SameRow({&held, m, h}, {&stored, m, s})) {
+                storedTaken[s] = true;
+                break;
+            }
+        }
+    }
+    std::size_t h = 0;
+    std::size_t s = 0;
+    const auto skipTaken = [&] {
+        while (s < Rows && storedTaken[s])
+            ++s;
+    };
+    skipTaken();
+    for (std::size_t place = 0; place < Rows; ++place) {
+        // Both tables hold ten rows, so at most ten of the held ones come first: one of the
+        // two always has a row left here.
+        const bool fromStored =
+            h == Rows || (s < Rows && StoredFirst({&stored, m, s}, {&held, m, h}));
+        if (fromStored) {
+            CopyRow({&stored, m, s}, merged, place);
+            ++s;
+            skipTaken();
+        } else {
+            CopyRow({&held, m, h}, merged, place);
+            ++h;
+        }
+    }
+}
+
+} // namespace
+
+THiScore MergeHiScores(const THiScore& held, const THiScore& stored) {
+    THiScore merged = held;
+    merged.MaxStage = std::max(held.MaxStage, stored.MaxStage);
+    for (std::size_t m = 0; m < THiScore::Tables; ++m)
+        MergeTable(held, stored, m, merged);
+    return merged;
+}
+
+} // namespace vostral

@@ -1,0 +1,108 @@
+// The store file's replacement around links, read-only files and the temporary files that a
+// save killed half-way leaves behind.
+#include "FileStore.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vostral {
+namespace {
+
+class FileStoreTest : public ::testing::Test {
+protected:
+    std::string StorePath() const { return Folder.File("Vostral.reg"); }
+
+    test::TTempFolder Folder;
+};
+
+TEST_F(FileStoreTest, ADanglingLinkKeepsItsLinkAndItsTargetIsMade) {
+    // The player keeps the settings elsewhere, in a folder that does not exist yet.
+    const std::string target = Folder.File("elsewhere/settings.reg");
+    std::filesystem::create_symlink(target, StorePath());
+    ReplaceFileAtomically(StorePath(), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(StorePath()));
+    EXPECT_EQ(Folder.Read("elsewhere/settings.reg"), "new");
+
+    // A relative link, through a second link, is followed from the folder it stands in.
+    std::filesystem::create_symlink("Vostral.reg", Folder.File("second.reg"));
+    ReplaceFileAtomically(Folder.File("second.reg"), "again");
+    EXPECT_TRUE(std::filesystem::is_symlink(Folder.File("second.reg")));
+    EXPECT_TRUE(std::filesystem::is_symlink(StorePath()));
+    EXPECT_EQ(Folder.Read("elsewhere/settings.reg"), "again");
+}
+
+TEST_F(FileStoreTest, ALinkToItselfIsAnError) {
+    std::filesystem::create_symlink("Vostral.reg", StorePath());
+    EXPECT_THROW(ReplaceFileAtomically(StorePath(), "x"), std::system_error);
+    EXPECT_TRUE(std::filesystem::is_symlink(StorePath()));
+}
+
+TEST_F(FileStoreTest, AReadOnlyStoreIsNotReplaced) {
+    Folder.Write("Vostral.reg", "the player's");
+    ASSERT_EQ(::chmod(StorePath().c_str(), 0444), 0);
+    try {
+        ReplaceFileAtomically(StorePath(), "the game's");
+        FAIL() << "a read-only file was replaced";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "cannot replace " + StorePath() + ", which is read-only: Permission denied");
+    }
+    EXPECT_EQ(Folder.Read("Vostral.reg"), "the player's");
+    struct stat info {};
+    ASSERT_EQ(::stat(StorePath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Vostral.reg"});
+}
+
+TEST_F(FileStoreTest, AStoreThatOthersMayNotWriteIsStillTheOwners) {
+    Folder.Write("Vostral.reg", "old");
+    ASSERT_EQ(::chmod(StorePath().c_str(), 0600), 0);
+    ReplaceFileAtomically(StorePath(), "new");
+    EXPECT_EQ(Folder.Read("Vostral.reg"), "new");
+}
+
+TEST_F(FileStoreTest, StaleTemporaryFilesGoAndALiveWritersStays) {
+    Folder.Write("Vostral.reg", "store");
+    Folder.Write(".Vostral.reg.AbC123", "killed during a save");
+    Folder.Write(".Vostral.reg.zzzzzz", "killed during another");
+    Folder.Write(".Vostral.reg.live01", "being written");
+    // Not the game's: other names, another file's, a folder.
+    Folder.Write(".Vostral.reg.toolong", "");
+    Folder.Write(".Other.reg.AbC123", "");
+    Folder.Write("Vostral.reg.AbC123", "");
+    std::filesystem::create_directory(Folder.File(".Vostral.reg.folder"));
+
+    // A writer at work holds its file locked.
+    const int live = ::open(Folder.File(".Vostral.reg.live01").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    EXPECT_EQ(RemoveStaleTemporaryFiles(StorePath()), 2);
+    EXPECT_EQ(Folder.Names(), (std::vector<std::string>{
+                                  ".Other.reg.AbC123", ".Vostral.reg.folder", ".Vostral.reg.live01",
+                                  ".Vostral.reg.toolong", "Vostral.reg", "Vostral.reg.AbC123"}));
+    ::close(live);
+    // Once its writer is gone it is stale too.
+    EXPECT_EQ(RemoveStaleTemporaryFiles(StorePath()), 1);
+    EXPECT_FALSE(std::filesystem::exists(Folder.File(".Vostral.reg.live01")));
+}
+
+TEST_F(FileStoreTest, StaleTemporaryFilesOfALinkedStoreAreBesideItsTarget) {
+    std::filesystem::create_directory(Folder.File("elsewhere"));
+    std::filesystem::create_symlink(Folder.File("elsewhere/settings.reg"), StorePath());
+    Folder.Write("elsewhere/.settings.reg.Q1w2E3", "killed during a save");
+    EXPECT_EQ(RemoveStaleTemporaryFiles(StorePath()), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.File("elsewhere")));
+}
+
+TEST_F(FileStoreTest, NoFolderNothingToRemove) {
+    EXPECT_EQ(RemoveStaleTemporaryFiles(Folder.File("missing/Vostral.reg")), 0);
+}
+
+} // namespace
+} // namespace vostral
