@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <string>
 
@@ -80,6 +82,11 @@ struct TMoveCase {
     int Type;
     std::array<const char*, 5> Rows;
 };
+
+// Names the case in test listings by its type alone.
+[[maybe_unused]] void PrintTo(const TMoveCase& moveCase, std::ostream* out) {
+    *out << "type " << moveCase.Type;
+}
 
 class MoveDiagramTest : public HelpPicturesTest, public ::testing::WithParamInterface<TMoveCase> {};
 

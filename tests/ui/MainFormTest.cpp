@@ -315,7 +315,7 @@ TEST_F(MainFormTest, HiScoreTableShowsMarkupInANameLiterally) {
 TEST_F(MainFormTest, ControlCharactersInTheNameAreNotStored) {
     Game().StartStage = 0;
     Game().TotalPoint = 30000;
-    Game().State = 10;
+    Game().State = gsRankingDue;
     test::WhenModalOpens([](QWidget& modal) {
         auto& dialog = dynamic_cast<TfmIpt&>(modal);
         dialog.edText->setText(QStringLiteral("Ta\tr\x1b[2Jo\u0085"));
