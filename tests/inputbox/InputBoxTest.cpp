@@ -171,11 +171,12 @@ TEST_P(InputBoxFocusedKeyTest, PressesTheFocusedButton) {
     Box.Text = QStringLiteral("Hanako");
     QString focused;
     const bool confirmed = Ask([&](TfmIpt& form) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         form.edText->setText(QStringLiteral("Taro"));
         for (int i = 0; i < GetParam().Tabs; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        focused = QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), GetParam().Key);
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        focused = form.focusWidget()->objectName();
+        QTest::keyClick(form.focusWidget(), GetParam().Key);
         // A key that pressed nothing leaves the dialog open: end it as a cancel.
         if (form.isVisible()) form.reject();
     });
@@ -200,9 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
 // After a visit to the cancel button, Enter in the edit box confirms again.
 TEST_F(InputBoxTest, BackInTheEditEnterConfirmsAgain) {
     const bool confirmed = Ask([](TfmIpt& form) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         form.edText->setText(QStringLiteral("Taro"));
         QTest::keyClick(form.edText, Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(form.focusWidget(), form.btnCancel);
         form.edText->setFocus();
         QTest::keyClick(form.edText, Qt::Key_Return);
         if (form.isVisible()) form.reject();
