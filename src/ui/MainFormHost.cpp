@@ -77,7 +77,13 @@ void TfmMain::ShowNext() {
         imgNext->SetPicture(bmpNext);
         return;
     }
-    rendering::StretchFrame(bmpNext, bmpNextView, DevicePixels(bmpNext.size(), ratio));
+    try {
+        rendering::StretchFrame(bmpNext, bmpNextView, DevicePixels(bmpNext.size(), ratio));
+    } catch (const rendering::TPictureError& error) {
+        imgNext->SetPicture(QImage()); // the panel's green, as with no pair waiting
+        std::cerr << "vostral: " << error.what() << '\n';
+        return;
+    }
     bmpNextView.setDevicePixelRatio(ratio);
     imgNext->SetPicture(bmpNextView);
 }
