@@ -1,5 +1,6 @@
 #include "DocumentLauncher.h"
 
+#include "ExecLine.h"
 #include "FreedesktopAssociations.h"
 
 #include <QFileInfo>
@@ -54,7 +55,7 @@ QString FirstToken(const QString& command) {
 }
 
 QString GetOpenCommand(const QString& extension, const TFileAssociations& associations) {
-    return associations.OpenCommand(extension);
+    return associations.OpenCommand(extension).Exec;
 }
 
 QString GetOpenCommand(const QString& extension) {
@@ -77,17 +78,18 @@ bool OpenDocument(const QString& path, const TFileAssociations& associations,
     }
     if (extension.isEmpty()) extension = QStringLiteral(".txt");
 
-    QString command = GetOpenCommand(extension, associations);
-    if (command.isEmpty()) command = GetOpenCommand(QStringLiteral(".txt"), associations);
-    if (command.isEmpty()) return false;
+    TOpenCommand command = associations.OpenCommand(extension);
+    if (command.Exec.trimmed().isEmpty())
+        command = associations.OpenCommand(QStringLiteral(".txt"));
+    if (command.Exec.trimmed().isEmpty()) return false;
 
-    // Only the program is taken from the command; the document is passed as one argument of
-    // its own, without a shell, so no character of its path can change what runs.
-    const QString program = FirstToken(command);
-    if (program == u"%1")
-        QProcess::startDetached(full, {}); // the document is a program itself
-    else
-        QProcess::startDetached(program, {full});
+    // The command's own arguments are kept (a Flatpak or Snap browser is started through
+    // "flatpak run ..." or "env ..."), and the document is one argument of its own. The list is
+    // started directly, without a shell, so no character of the path can change what runs.
+    QStringList arguments = ExecArguments(command, full);
+    if (arguments.isEmpty()) return true; // a command that names no program starts nothing
+    const QString program = arguments.takeFirst();
+    QProcess::startDetached(program, arguments);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Opens a document, a file or an "http://" address, with the program the desktop associates
 // with its type, the way the help page is opened: the program is started on its own with the
-// document as its one argument, and the game neither waits for it nor watches it.
+// arguments of its desktop entry's command and the document, and the game neither waits for it
+// nor watches it.
 #pragma once
 
 #include "FileAssociations.h"

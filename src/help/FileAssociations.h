@@ -7,12 +7,20 @@
 
 namespace vostral {
 
+// The program that opens a kind of file, as its desktop entry describes it.
+struct TOpenCommand {
+    QString Exec;      // the command line, its string escapes resolved, field codes in place
+    QString Icon;      // the entry's icon, for %i
+    QString Name;      // the entry's name, for %c
+    QString EntryFile; // the entry's own file, for %k
+};
+
 class TFileAssociations {
 public:
     virtual ~TFileAssociations() = default;
-    // The command line of the program that opens files with this extension (dot included,
-    // ".html"), or "" when the desktop names none.
-    virtual QString OpenCommand(const QString& extension) const = 0;
+    // The program that opens files with this extension (dot included, ".html"); an empty Exec
+    // when the desktop names none.
+    virtual TOpenCommand OpenCommand(const QString& extension) const = 0;
 };
 
 } // namespace vostral

@@ -125,12 +125,15 @@ QStringList TFreedesktopAssociations::ApplicationsFor(const QString& mimeType) {
     return applications;
 }
 
-QString TFreedesktopAssociations::OpenCommand(const QString& extension) const {
+TOpenCommand TFreedesktopAssociations::OpenCommand(const QString& extension) const {
     const QString mimeType = MimeTypeOf(extension);
     if (mimeType.isEmpty()) return {};
     const QStringList applications = ApplicationsFor(mimeType);
     if (applications.isEmpty()) return {};
-    return TDesktopEntryFile(applications.first()).String(EntryGroup, QStringLiteral("Exec"));
+    const TDesktopEntryFile entry(applications.first());
+    return {entry.String(EntryGroup, QStringLiteral("Exec")),
+            entry.String(EntryGroup, QStringLiteral("Icon")),
+            entry.String(EntryGroup, QStringLiteral("Name")), applications.first()};
 }
 
 } // namespace vostral

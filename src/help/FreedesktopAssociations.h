@@ -14,7 +14,7 @@ class TFreedesktopAssociations final : public TFileAssociations {
 public:
     // The command line with the desktop entry's escapes (\s \n \t \r \\) resolved; its field
     // codes (%u, %f, ...) are left in place.
-    QString OpenCommand(const QString& extension) const override;
+    TOpenCommand OpenCommand(const QString& extension) const override;
 
     // The MIME type a file with this extension has, or "" when the database knows none.
     static QString MimeTypeOf(const QString& extension);

@@ -26,13 +26,14 @@ TfmIpt::TfmIpt(QWidget* parent)
     btnOK->setGeometry(8, 64, 75, 25);
     btnCancel->setGeometry(88, 64, 75, 25);
 
-    // The edit has the focus when the dialog opens; Enter presses OK, Esc cancels.
+    // The edit has the focus when the dialog opens; Enter there presses OK, Esc cancels. Enter
+    // (and Space) on a focused button presses that button: the focused ｷｬﾝｾﾙ cancels.
     setTabOrder(edText, btnOK);
     setTabOrder(btnOK, btnCancel);
     edText->setFocus();
     btnOK->setDefault(true);
     btnOK->setAutoDefault(true);
-    btnCancel->setAutoDefault(false);
+    btnCancel->setAutoDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

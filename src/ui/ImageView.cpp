@@ -1,6 +1,7 @@
 #include "ImageView.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cstring>
@@ -15,13 +16,22 @@ TImageView::TImageView(QWidget* parent) : QWidget(parent) {
 
 void TImageView::SetPicture(const QImage& picture) {
     if (picture.size() != Shown.size() || picture.format() != Shown.format() ||
-        picture.depth() != 32) {
+        picture.devicePixelRatio() != Shown.devicePixelRatio() || picture.depth() != 32) {
         Shown = picture.copy();
         update();
         return;
     }
     const QRect changed = CopyChanges(picture, Shown);
-    if (!changed.isEmpty()) update(changed);
+    if (changed.isEmpty()) return;
+    // A picture made for a screen of several device pixels to a point covers fewer points.
+    const qreal ratio = Shown.devicePixelRatio();
+    if (ratio == 1.0) {
+        update(changed);
+        return;
+    }
+    update(QRectF(changed.x() / ratio, changed.y() / ratio, changed.width() / ratio,
+                  changed.height() / ratio)
+               .toAlignedRect());
 }
 
 QRect TImageView::CopyChanges(const QImage& picture, QImage& shown) {
@@ -53,6 +63,13 @@ QRect TImageView::CopyChanges(const QImage& picture, QImage& shown) {
 
 void TImageView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    // Where the picture does not reach (before the first one comes, or while the area grows),
+    // the area shows the window's colour rather than whatever was on the screen.
+    const QRect covered(QPoint(0, 0), Shown.deviceIndependentSize().toSize());
+    if (!covered.contains(rect())) {
+        for (const QRect& rest : QRegion(rect()).subtracted(covered))
+            painter.fillRect(rest, palette().color(QPalette::Window));
+    }
     painter.drawImage(0, 0, Shown);
 }
 

@@ -1,7 +1,9 @@
 // An area of the window that shows a finished picture at its own size from its top-left
 // corner. Pictures are composed off screen and handed over whole, so nothing half-drawn shows.
 // The view keeps a copy of its own and repaints only the part that differs from the picture
-// it showed before: from one tick to the next, mostly the cells the falling pieces pass.
+// it showed before: from one tick to the next, mostly the cells the falling pieces pass. A
+// picture with a device pixel ratio (a screen of two device pixels to a point) is shown pixel
+// for device pixel; whatever the picture does not cover shows the window's colour.
 #pragma once
 
 #include <QImage>

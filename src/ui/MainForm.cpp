@@ -8,6 +8,7 @@
 #include "KeyMapping.h"
 #include "SettingsFile.h"
 #include "StorePath.h"
+#include "WindowBounds.h"
 #include "WindowPads.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iostream>
 
 namespace vostral {
 
@@ -139,51 +141,88 @@ std::string TfmMain::StorePath() {
     return DefaultStorePath();
 }
 
+QMargins TfmMain::FrameMargins() const {
+    if (ReportedFrame) return ReportedFrame();
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 // The picture paths, the window's bounds and the records. Without stored bounds the window
-// keeps its design size, centred; with them it takes the stored place and size, the design
-// values standing in for any that are missing. A store that cannot be read is an error that
-// keeps the game from starting (the constructor passes it on).
+// keeps its design size, centred; with them it takes the stored place and outer size, the
+// design values standing in for any that are missing, and within reach of the screens (see
+// ClampOuterBounds). A store that cannot be read is an error that keeps the game from starting
+// (the constructor passes it on).
 void TfmMain::LoadSettings() {
     const std::string path = StorePath();
     TidyStore(path); // what a save that was killed half-way left behind
     LoadSettingsFile(path, Settings, Game.HiScore);
     MainPicture = QString::fromStdString(Settings.MainPicture);
     BoardPicture = QString::fromStdString(Settings.BoardPicture);
-    const TFormBounds& bounds = Settings.Form;
-    if (bounds.Stored) {
-        move(bounds.Left, bounds.Top);
-        resize(bounds.Width, bounds.Height);
+    if (Settings.Form.Stored) {
+        QList<QRect> areas;
+        if (const QScreen* primary = QApplication::primaryScreen())
+            areas << primary->availableGeometry();
+        for (const QScreen* screen : QApplication::screens())
+            if (screen != QApplication::primaryScreen()) areas << screen->availableGeometry();
+        PendingOuterBounds = ClampOuterBounds(Settings.Form, areas);
+        move(PendingOuterBounds.topLeft());
+        resize(InnerSize(PendingOuterBounds.size(), FrameMargins()));
     } else if (const QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
 }
 
-// Everything is written back, the window's bounds as they are now: its place on the screen
-// (the corner of its frame) and its size inside the frame, so the next start restores both.
+void TfmMain::FitStoredBoundsToFrame() {
+    if (PendingOuterBounds.isNull()) return;
+    const QMargins frame = FrameMargins();
+    if (frame.isNull()) return;
+    const QRect outer = PendingOuterBounds;
+    PendingOuterBounds = QRect();
+    resize(InnerSize(outer.size(), frame));
+    move(outer.topLeft());
+}
+
+// Everything is written back, the window's bounds as they are now: the place of its frame's
+// corner on the screen and its outer size, frame included, so the next start restores both.
 // Rows that another window wrote to the file meanwhile are merged in, not overwritten.
 void TfmMain::SaveSettings() {
     Settings.MainPicture = MainPicture.toStdString();
     Settings.BoardPicture = BoardPicture.toStdString();
     Settings.Form.Left = x();
     Settings.Form.Top = y();
-    Settings.Form.Width = width();
-    Settings.Form.Height = height();
+    const QSize outer = OuterSize(size(), FrameMargins());
+    Settings.Form.Width = outer.width();
+    Settings.Form.Height = outer.height();
     SaveSettingsFile(StorePath(), Settings, Game.HiScore);
 }
 
 void TfmMain::FormShow() {
-    rendering::StretchFrame(bmpBoard, bmpView, Board->size());
-    Board->SetPicture(bmpView);
+    ShowFrame(bmpBoard);
+    // The preview shows the window's green (no pair waits yet) from the first frame on.
+    rendering::ComposeNext(bmpNext, Game, Charas);
+    ShowNext();
     Game.SetLevel(1);
     // The sound device and the soundfont take a while to open: the window goes on screen
     // first, and the players open as soon as the event loop has put it there.
-    QTimer::singleShot(0, this, [this] { Sounds.Open(); });
+    QTimer::singleShot(0, this, [this] {
+        Sounds.Open();
+        const std::string reason = Sounds.DeviceError();
+        if (!reason.empty())
+            std::cerr << "vostral: no sound device (" << reason
+                      << "); the game plays without sound\n";
+    });
     // The pads too: without controller support the keyboard plays alone, silently.
     QTimer::singleShot(0, this, [this] {
         Gamepads = std::make_unique<TWindowPads>(*this);
         Gamepads->Pads.Start();
     });
+    // The window manager frames the window a moment after it is mapped; a frame that comes
+    // later than this was not there at the start.
+    QTimer::singleShot(0, this, &TfmMain::FitStoredBoundsToFrame);
+    QTimer::singleShot(2000, this, [this] { PendingOuterBounds = QRect(); });
     setFocus(Qt::OtherFocusReason);
     MirrorGame();
 }
@@ -202,7 +241,7 @@ void TfmMain::FormDestroy() {
         SaveError("The settings and high scores could not be saved", error.what());
     }
     Charas.clear();
-    bmpBoard = bmpWork = bmpView = bmpNext = QImage();
+    bmpBoard = bmpWork = bmpView = bmpNext = bmpNextView = QImage();
 }
 
 void TfmMain::TerminationSignal() {
@@ -225,6 +264,11 @@ void TfmMain::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+void TfmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitStoredBoundsToFrame();
+}
+
 void TfmMain::closeEvent(QCloseEvent* event) {
     Closing = true;
     Timer->stop();
@@ -240,8 +284,7 @@ void TfmMain::FormResize() {
     const int side = std::max(0, std::min(client.width() - PanelWidth, client.height()));
     Board->resize(side, side);
     // The frame on show follows at once, not only with the next tick.
-    rendering::StretchFrame(bmpWork.isNull() ? bmpBoard : bmpWork, bmpView, Board->size());
-    Board->SetPicture(bmpView);
+    ShowFrame(bmpWork.isNull() ? bmpBoard : bmpWork);
 }
 
 void TfmMain::EditEnter() {

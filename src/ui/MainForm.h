@@ -12,10 +12,12 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -92,6 +94,7 @@ public:
     QImage bmpWork;
     QImage bmpView;
     QImage bmpNext;
+    QImage bmpNextView; // the preview at the screen's scale, when that is not 1
 
     // Handlers: each passes its event to the game and mirrors the game afterwards.
     void mnStartClick();
@@ -115,6 +118,10 @@ public:
     void MakeBoard();
     void LoadCharas();
     void DrawEnding(QImage& bitmap);
+    // The frame and the preview on screen, stretched to their areas in device pixels.
+    void ShowFrame(const QImage& frame);
+    void ShowNext();
+    static QSize DevicePixels(QSize points, qreal ratio);
 
     // The game's host.
     TWallClock WallClock() override;
@@ -130,6 +137,12 @@ public:
 
     // The window size whose client area, below the menu bar, is the given size.
     QSize WindowSizeForClient(QSize client) const;
+
+    // The frame the window manager has put around the window (none before it is shown, and
+    // none on a desktop without frames). The store keeps the outer size, frame included.
+    QMargins FrameMargins() const;
+    // Stands in for the window manager's answer when set (tests).
+    std::function<QMargins()> ReportedFrame;
 
     // The store of the settings and records: a file in the user's configuration folder.
     static std::string StorePath();
@@ -147,12 +160,18 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void BuildControls();
     void BuildMenu();
     void LoadSettings();
     void SaveSettings();
+    // Once the window manager has framed the window, its inner size is made smaller by the
+    // frame, so that the outer size is the stored one.
+    void FitStoredBoundsToFrame();
+    // The stored bounds as placed, outer, until the frame is known; then null.
+    QRect PendingOuterBounds;
     // A modal box with the caption, the text and one OK button.
     void MessageBox(const QString& caption, const QString& text);
     // A failed save: in a box, or after a termination signal on standard error only.
@@ -181,6 +200,8 @@ private:
     // The save at the close failed.
     bool FailedToSave = false;
     bool Destroyed = false;
+    // A frame could not be made; told once, until frames come again.
+    bool FrameErrorTold = false;
 
 public:
     // The game controllers, a second keyboard; opened after the window is first shown. Last,

@@ -9,6 +9,8 @@
 
 #include <QMessageBox>
 
+#include <iostream>
+
 namespace vostral {
 
 TWallClock TfmMain::WallClock() {
@@ -39,15 +41,55 @@ void TfmMain::DrawEnding(QImage& bitmap) {
 void TfmMain::DrawBoard() {
     rendering::ComposeFrame(bmpWork, bmpBoard, Game, Charas);
     if (Game.ShowEnding) DrawEnding(bmpWork);
-    // At the normal size the frame goes to the screen as it is; otherwise stretched.
-    if (Board->size() == bmpWork.size()) {
-        Board->SetPicture(bmpWork);
-    } else {
-        rendering::StretchFrame(bmpWork, bmpView, Board->size());
-        Board->SetPicture(bmpView);
-    }
+    ShowFrame(bmpWork);
     rendering::ComposeNext(bmpNext, Game, Charas);
-    imgNext->SetPicture(bmpNext);
+    ShowNext();
+}
+
+// At the normal size on a plain screen the frame goes to the screen as it is; otherwise it is
+// stretched once, to the board's size in device pixels, so that a scaled screen (two device
+// pixels to a point) shows hard pixel edges and no second, blurring stretch.
+void TfmMain::ShowFrame(const QImage& frame) {
+    const qreal ratio = Board->devicePixelRatioF();
+    const QSize pixels = DevicePixels(Board->size(), ratio);
+    if (ratio == 1.0 && pixels == frame.size()) {
+        Board->SetPicture(frame);
+        return;
+    }
+    try {
+        rendering::StretchFrame(frame, bmpView, pixels);
+        bmpView.setDevicePixelRatio(ratio);
+        Board->SetPicture(bmpView);
+    } catch (const rendering::TPictureError& error) {
+        // The board shows the window's colour until a size that fits in memory comes; the
+        // reason is told once.
+        Board->SetPicture(QImage());
+        if (!FrameErrorTold) std::cerr << "vostral: " << error.what() << '\n';
+        FrameErrorTold = true;
+        return;
+    }
+    FrameErrorTold = false;
+}
+
+void TfmMain::ShowNext() {
+    const qreal ratio = imgNext->devicePixelRatioF();
+    if (ratio == 1.0) {
+        imgNext->SetPicture(bmpNext);
+        return;
+    }
+    try {
+        rendering::StretchFrame(bmpNext, bmpNextView, DevicePixels(bmpNext.size(), ratio));
+    } catch (const rendering::TPictureError& error) {
+        imgNext->SetPicture(QImage()); // the panel's green, as with no pair waiting
+        std::cerr << "vostral: " << error.what() << '\n';
+        return;
+    }
+    bmpNextView.setDevicePixelRatio(ratio);
+    imgNext->SetPicture(bmpNextView);
+}
+
+QSize TfmMain::DevicePixels(QSize points, qreal ratio) {
+    return QSize(qRound(points.width() * ratio), qRound(points.height() * ratio));
 }
 
 void TfmMain::ShowMessage(std::string_view caption, std::string_view text) {

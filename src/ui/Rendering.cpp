@@ -184,8 +184,18 @@ void StretchFrame(const QImage& work, QImage& view, QSize size) {
     }
     const QImage source =
         work.format() == QImage::Format_RGB32 ? work : work.convertToFormat(QImage::Format_RGB32);
-    if (view.size() != size || view.format() != QImage::Format_RGB32)
+    if (view.size() != size || view.format() != QImage::Format_RGB32) {
         view = QImage(size, QImage::Format_RGB32);
+        // A picture too large for the memory is not made at all: there is nothing to draw into.
+        if (view.isNull() || source.isNull()) {
+            view = QImage();
+            throw TPictureError(QStringLiteral("Cannot make the board's picture of %1 × %2 pixels: "
+                                               "not enough memory.")
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .toStdString());
+        }
+    }
     // Nearest neighbour: target pixel x shows source pixel x · width / target width, each
     // frame pixel repeated or dropped, never mixed with its neighbours.
     const int width = size.width();

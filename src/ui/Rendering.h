@@ -66,7 +66,8 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face);
 QFont CellFont(QFont face, int cellHeight);
 
 // The frame repeated or thinned pixel by pixel to the size of the board on screen, drawn into
-// view (whose buffer serves again while its size stays).
+// view (whose buffer serves again while its size stays). Throws TPictureError, leaving view
+// null, when the memory for a picture of that size is not there.
 void StretchFrame(const QImage& work, QImage& view, QSize size);
 
 // Copies the pixels of from into to, in to's own buffer when it already has the size and

@@ -8,32 +8,24 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QAbstractButton>
 
 namespace vostral {
 
 namespace {
 
-// The button that Enter would press: the dialog's default button, or a box's accepting one.
-QPushButton* ConfirmButton(QWidget& modal) {
-    for (QPushButton* button : modal.findChildren<QPushButton*>()) {
-        if (button->isDefault() && button->isVisible() && button->isEnabled()) return button;
-    }
+// A box presses its accepting button; a dialog is accepted, as its OK button does, wherever
+// the focus is (Enter on a focused cancel button cancels, but Start or A always confirms).
+void Confirm(QWidget& modal) {
     if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
         for (QAbstractButton* button : box->buttons()) {
-            if (box->buttonRole(button) == QMessageBox::AcceptRole && button->isEnabled())
-                return qobject_cast<QPushButton*>(button);
+            if (box->buttonRole(button) == QMessageBox::AcceptRole && button->isEnabled()) {
+                button->click();
+                return;
+            }
         }
     }
-    return nullptr;
-}
-
-void Confirm(QWidget& modal) {
-    if (QPushButton* button = ConfirmButton(modal)) {
-        button->click();
-    } else if (auto* dialog = qobject_cast<QDialog*>(&modal)) {
-        dialog->accept();
-    }
+    if (auto* dialog = qobject_cast<QDialog*>(&modal)) dialog->accept();
 }
 
 // Esc as the keyboard gives it: a dialog cancels, a box presses its escape button.

@@ -1,20 +1,59 @@
 // Vostral: the application, its window, and a clean close on the termination signals.
-#include "DesignFont.h"
+#include "ApplicationIdentity.h"
+#include "CommandLine.h"
+#include "DisplayFailure.h"
 #include "ErrorBox.h"
 #include "MainForm.h"
+#include "StorePath.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
 
 #include <exception>
+#include <iostream>
 #include <memory>
 
+namespace {
+
+// Answers --help and --version without a display; a usage error ends the program.
+int AnswerCommandLine(const vostral::TCommandLine& command) {
+    using TAction = vostral::TCommandLine::TAction;
+    switch (command.Action) {
+    case TAction::Help: {
+        std::string store;
+        try {
+            store = vostral::DefaultStorePath();
+        } catch (const std::exception& error) {
+            store = std::string("(not known here: ") + error.what() + ")";
+        }
+        std::cout << vostral::HelpText(store);
+        return 0;
+    }
+    case TAction::Version:
+        std::cout << vostral::VersionText() << '\n';
+        return 0;
+    case TAction::UsageError:
+        std::cerr << "vostral: " << command.Error
+                  << "\nTry 'vostral --help' for more information.\n";
+        return vostral::UsageErrorStatus;
+    case TAction::Play:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vostral"));
-    // The menu entry of the installed game, by which docks and task bars know its window.
-    QApplication::setDesktopFileName(QStringLiteral(VOSTRAL_APP_ID));
-    vostral::SubstituteDesignFonts();
+    const vostral::TCommandLine command = vostral::ParseCommandLine(argc, argv);
+    if (command.Action != vostral::TCommandLine::TAction::Play) return AnswerCommandLine(command);
+
+    std::unique_ptr<QApplication> application;
+    {
+        vostral::TDisplayFailureGuard noDisplay;
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    vostral::SetUpApplication();
 
     // Caught before any file is read, so that a signal during the start waits for the event
     // loop and closes the game the normal way. Any open box or dialog closes too, so the game

@@ -5,6 +5,7 @@
 #include "FreedesktopAssociations.h"
 
 #include <QDir>
+#include <QUrl>
 
 #include <vector>
 
@@ -58,11 +59,27 @@ constexpr const char* HtmlAndText = "[Default Applications]\n"
                                     "text/html=browser.desktop\n"
                                     "text/plain=editor.desktop\n";
 
+// The browser's entry asks for a URL (%u): it gets the page's "file://" URL.
 TEST_F(LauncherTest, TheHelpPageOpensInTheProgramForHtml) {
     Desktop().SetUserMimeApps(QString::fromUtf8(HtmlAndText));
     EXPECT_TRUE(Open(HelpPage));
-    EXPECT_EQ(Desktop().RecordOf(Browser), (QStringList{Browser, HelpPage}));
+    EXPECT_EQ(
+        Desktop().RecordOf(Browser),
+        (QStringList{Browser, QString::fromLatin1(QUrl::fromLocalFile(HelpPage).toEncoded())}));
     EXPECT_TRUE(Messages.empty());
+}
+
+// As a browser from Flatpak or Snap is started: another program first, the browser and its
+// options after it.
+TEST_F(LauncherTest, TheCommandKeepsItsOwnArguments) {
+    Desktop().WriteFile(QStringLiteral("data/applications/wrapped.desktop"),
+                        QStringLiteral("[Desktop Entry]\nType=Application\nName=Wrapped\n"
+                                       "Exec=env VOSTRAL_WRAPPED=1 \"%1\" --new-window %f\n")
+                            .arg(Browser));
+    Desktop().SetUserMimeApps(
+        QStringLiteral("[Default Applications]\ntext/html=wrapped.desktop\n"));
+    EXPECT_TRUE(Open(HelpPage));
+    EXPECT_EQ(Desktop().RecordOf(Browser), (QStringList{Browser, "--new-window", HelpPage}));
 }
 
 TEST_F(LauncherTest, WithoutAProgramForHtmlTheTextProgramOpensThePage) {

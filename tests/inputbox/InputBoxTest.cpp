@@ -151,6 +151,69 @@ TEST_F(InputBoxTest, CancelButtonCancels) {
     EXPECT_EQ(Box.Text, QStringLiteral("Hanako"));
 }
 
+// Enter and Space press the button that has the focus; Enter presses OK only while the focus
+// is in the edit box.
+struct TFocusedKeyCase {
+    const char* Name;
+    int Tabs; // from the edit box: 1 reaches OK, 2 the cancel button
+    Qt::Key Key;
+    bool Confirmed;
+};
+
+void PrintTo(const TFocusedKeyCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class InputBoxFocusedKeyTest : public InputBoxTest,
+                               public ::testing::WithParamInterface<TFocusedKeyCase> {};
+
+TEST_P(InputBoxFocusedKeyTest, PressesTheFocusedButton) {
+    Box.Text = QStringLiteral("Hanako");
+    QString focused;
+    const bool confirmed = Ask([&](TfmIpt& form) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.edText->setText(QStringLiteral("Taro"));
+        for (int i = 0; i < GetParam().Tabs; ++i)
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        focused = form.focusWidget()->objectName();
+        QTest::keyClick(form.focusWidget(), GetParam().Key);
+        // A key that pressed nothing leaves the dialog open: end it as a cancel.
+        if (form.isVisible()) form.reject();
+    });
+    EXPECT_EQ(focused, GetParam().Tabs == 0   ? QStringLiteral("edText")
+                       : GetParam().Tabs == 1 ? QStringLiteral("btnOK")
+                                              : QStringLiteral("btnCancel"));
+    EXPECT_EQ(confirmed, GetParam().Confirmed);
+    EXPECT_EQ(Box.Text, GetParam().Confirmed ? QStringLiteral("Taro") : QStringLiteral("Hanako"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, InputBoxFocusedKeyTest,
+    ::testing::Values(TFocusedKeyCase{"EnterInTheEdit", 0, Qt::Key_Return, true},
+                      TFocusedKeyCase{"KeypadEnterInTheEdit", 0, Qt::Key_Enter, true},
+                      TFocusedKeyCase{"EnterOnOK", 1, Qt::Key_Return, true},
+                      TFocusedKeyCase{"SpaceOnOK", 1, Qt::Key_Space, true},
+                      TFocusedKeyCase{"EnterOnCancel", 2, Qt::Key_Return, false},
+                      TFocusedKeyCase{"KeypadEnterOnCancel", 2, Qt::Key_Enter, false},
+                      TFocusedKeyCase{"SpaceOnCancel", 2, Qt::Key_Space, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+
+// After a visit to the cancel button, Enter in the edit box confirms again.
+TEST_F(InputBoxTest, BackInTheEditEnterConfirmsAgain) {
+    const bool confirmed = Ask([](TfmIpt& form) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.edText->setText(QStringLiteral("Taro"));
+        QTest::keyClick(form.edText, Qt::Key_Tab);
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(form.focusWidget(), form.btnCancel);
+        form.edText->setFocus();
+        QTest::keyClick(form.edText, Qt::Key_Return);
+        if (form.isVisible()) form.reject();
+    });
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(Box.Text, QStringLiteral("Taro"));
+}
+
 TEST_F(InputBoxTest, ConfirmedEmptyEntryIsAnAnswer) {
     Box.Text = QStringLiteral("Hanako");
     EXPECT_TRUE(Ask([](TfmIpt& form) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,10 @@ TEST_F(HelpMenuTest, F1OpensThePageBesideTheProgramWithTheDesktopsBrowser) {
     ASSERT_TRUE(started) << "the browser was not started";
     QFile arguments(record);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(arguments.readAll()), HelpPage() + QStringLiteral("\n"));
+    // The entry asks for a URL (%u): the page's "file://" URL.
+    EXPECT_EQ(QString::fromUtf8(arguments.readAll()),
+              QString::fromLatin1(QUrl::fromLocalFile(HelpPage()).toEncoded()) +
+                  QStringLiteral("\n"));
 }
 
 TEST_F(HelpMenuTest, F1WithoutThePageSaysItIsNotFound) {

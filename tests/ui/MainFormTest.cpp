@@ -347,6 +347,32 @@ TEST_F(MainFormTest, FrameAndPreviewReachTheWindow) {
               test::SpriteColour(waiting.Type, waiting.Dir));
 }
 
+// Before the first game the preview is the window's green, not black: no pair waits yet.
+TEST_F(MainFormTest, ThePreviewIsGreenFromTheFirstFrame) {
+    const QImage preview = Form->imgNext->grab().toImage();
+    ASSERT_EQ(preview.size(), rendering::NextSize);
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x)
+            ASSERT_EQ(test::ColourAt(preview, x, y), rendering::WindowColour) << x << "," << y;
+}
+
+// An image view without a picture, or with a smaller one, shows the window's colour where the
+// picture does not reach.
+TEST_F(MainFormTest, AViewShowsTheWindowsColourWhereThePictureDoesNotReach) {
+    TImageView view(Form->Panel);
+    view.resize(40, 30);
+    const QImage empty = view.grab().toImage();
+    EXPECT_EQ(test::ColourAt(empty, 0, 0), rendering::WindowColour);
+    EXPECT_EQ(test::ColourAt(empty, 39, 29), rendering::WindowColour);
+    QImage small(20, 10, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    view.SetPicture(small);
+    const QImage shown = view.grab().toImage();
+    EXPECT_EQ(test::ColourAt(shown, 19, 9), qRgb(255, 0, 0));
+    EXPECT_EQ(test::ColourAt(shown, 20, 9), rendering::WindowColour);
+    EXPECT_EQ(test::ColourAt(shown, 5, 10), rendering::WindowColour);
+}
+
 TEST_F(MainFormTest, CreditsAreDrawnIntoTheFrameWhileTheyRoll) {
     Game().Ending[0] = TFixedText<48>("#Victory!!!");
     Game().EndingTop = 100;

@@ -275,6 +275,24 @@ TEST_F(RenderingTest, StretchRepeatsPixelsWithoutMixingThem) {
     EXPECT_EQ(At(stretched, 399, 200), PlainGridColour);
 }
 
+// A picture that cannot be made (here: wider than an image can be) is an error that says so,
+// and nothing is drawn into a picture that is not there.
+TEST_F(RenderingTest, APictureThatCannotBeMadeIsAnError) {
+    QImage view;
+    StretchFrame(Frame(), view, QSize(400, 400));
+    try {
+        StretchFrame(Frame(), view, QSize(1 << 27, 2));
+        FAIL() << "a picture of 2^27 × 2 pixels was made";
+    } catch (const TPictureError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("134217728 × 2"), std::string::npos) << message;
+    }
+    EXPECT_TRUE(view.isNull());
+    // The next size that can be made is drawn as before.
+    StretchFrame(Frame(), view, QSize(400, 400));
+    EXPECT_EQ(view.size(), QSize(400, 400));
+}
+
 TEST_F(RenderingTest, PreviewShowsTheWaitingPairOnGreen) {
     Place(*Game.Nexts[0], 1, 1, 6, 6);
     Game.Nexts[1]->Kind = TGame::Empty;
