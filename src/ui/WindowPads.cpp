@@ -3,12 +3,12 @@
 #include "MainForm.h"
 #include "VirtualKeys.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QAbstractButton>
 
 namespace vostral {
 
