@@ -1,6 +1,7 @@
 // The browser's keys as the Windows virtual-key codes the game reads. The keypad is told apart
 // from the main keys by the key's place (code); with Num Lock on its digits give the keypad
-// codes, with Num Lock off it gives arrows and Clear, as on Windows.
+// codes, with Num Lock off it gives arrows and Clear, as on Windows. Auto-repeated presses
+// arrive as presses like any other.
 
 /** @type {Record<string, number>} */
 const Named = {
@@ -26,6 +27,9 @@ export function virtualKeyCode(event) {
     if (code in KeypadOperators && !(key in Named)) return KeypadOperators[code];
     return Named[key] ?? (code === 'Numpad5' ? 12 : 0);
   }
+  // Letters follow the keyboard's layout, as Windows' codes do; a layout without Latin letters
+  // gives the letter of the key's place.
+  if (/^[a-zA-Z]$/.test(key)) return key.toUpperCase().charCodeAt(0);
   if (/^Key[A-Z]$/.test(code)) return code.charCodeAt(3);
   if (/^Digit[0-9]$/.test(code)) return code.charCodeAt(5);
   const f = /^F([0-9]{1,2})$/.exec(key);
