@@ -98,6 +98,8 @@ async function start() {
   module._free(sheetAddress);
   if (boardAddress) module._free(boardAddress);
   if (!loaded) fail('The piece picture Shogi.bmp is not a sheet of 14 × 4 pictures of 32 × 32 pixels.');
+  // The first frame with the pictures is on the canvas: the start-up time ends here.
+  performance.mark('vostral-first-frame');
 
   // The timer of the game: on while the game has it on, at the game's interval.
   /** @type {number | undefined} */
