@@ -10,6 +10,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -116,6 +117,52 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_display(int which) {
     out[length] = '\0';
     return out.data();
 }
+// Which of the window's controls changed since the last call: bits 0 to 2 the score, level and
+// time displays, bit 3 the gauge, bit 4 the Stage menu, bit 5 the state. The page reads only
+// what changed, so that a tick during play makes no garbage in the page's scripts.
+EMSCRIPTEN_KEEPALIVE int vostral_changes() {
+    struct TShown {
+        std::array<std::array<char, 32>, 3> Texts{};
+        std::array<std::size_t, 3> Lengths{};
+        int Gauge = -1;
+        int Stages = -1;
+        int State = -1;
+    };
+    static TShown shown;
+    const TGame& game = *Made->Host.Shown;
+    int changes = 0;
+    const std::array<std::string_view, 3> texts{game.edPoint.Text(), game.edLevel.Text(),
+                                                game.edTime.Text()};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::size_t length = std::min(texts[i].size(), shown.Texts[i].size());
+        if (length == shown.Lengths[i] &&
+            std::equal(texts[i].begin(), texts[i].begin() + static_cast<std::ptrdiff_t>(length),
+                       shown.Texts[i].begin()))
+            continue;
+        std::copy_n(texts[i].begin(), length, shown.Texts[i].begin());
+        shown.Lengths[i] = length;
+        changes |= 1 << i;
+    }
+    if (game.ggJama.Progress() != shown.Gauge) {
+        shown.Gauge = game.ggJama.Progress();
+        changes |= 8;
+    }
+    int stages = 0;
+    for (std::size_t tag = 0; tag < TGame::StageItems; ++tag) {
+        stages |= (Made->Game.mnStage[tag].Visible ? 1 : 0) << (2 * tag);
+        stages |= (Made->Game.mnStage[tag].Checked ? 2 : 0) << (2 * tag);
+    }
+    if (stages != shown.Stages) {
+        shown.Stages = stages;
+        changes |= 16;
+    }
+    if (Made->Game.State != shown.State) {
+        shown.State = Made->Game.State;
+        changes |= 32;
+    }
+    return changes;
+}
+
 // The Stage menu: bit 0 visible, bit 1 checked.
 EMSCRIPTEN_KEEPALIVE int vostral_stage_item(int tag) {
     const TMenuItemModel& item = Made->Game.mnStage[static_cast<std::size_t>(tag)];

@@ -49,6 +49,12 @@ export class Engine {
   get timerEnabled() { return this.module._vostral_timer_enabled() !== 0; }
   /** @returns {number} */
   get timerInterval() { return this.module._vostral_timer_interval(); }
+  /**
+   * Which controls changed since the last call: bits 0 to 2 the displays, 3 the gauge, 4 the
+   * Stage menu, 5 the state.
+   * @returns {number}
+   */
+  changes() { return this.module._vostral_changes(); }
   /** @returns {number} */
   get gauge() { return this.module._vostral_gauge(); }
   /** @param {number} which 0 score, 1 level, 2 time */

@@ -124,17 +124,20 @@ async function start() {
 
   /** @type {HTMLElement[]} */
   const stageItems = [];
+  // After every command: the timer, and what changed of the controls.
   function mirror() {
     syncTimer();
-    view?.mirror();
-    for (let tag = 0; tag < stageItems.length; ++tag) {
-      const item = engine.stageItem(tag);
-      const element = stageItems[tag];
-      if (element.hidden === item.visible) element.hidden = !item.visible;
-      const checked = String(item.checked);
-      if (element.getAttribute('aria-checked') !== checked) element.setAttribute('aria-checked', checked);
+    if (!view) return;
+    const changes = engine.changes();
+    view.mirror(changes);
+    if (changes & 16) {
+      for (let tag = 0; tag < stageItems.length; ++tag) {
+        const item = engine.stageItem(tag);
+        stageItems[tag].hidden = !item.visible;
+        stageItems[tag].setAttribute('aria-checked', String(item.checked));
+      }
     }
-    document.body.dataset.state = String(engine.state);
+    if (changes & 32) document.body.dataset.state = String(engine.state);
   }
 
   const openHelp = () => { window.open(HelpPage, '_blank', 'noopener'); };

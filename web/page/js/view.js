@@ -29,10 +29,8 @@ export class View {
       new Uint8ClampedArray(heap, engine.nextPointer, NextWidth * NextHeight * 4), NextWidth, NextHeight);
     this.displays = ['edPoint', 'edLevel', 'edTime'].map(
       (id) => /** @type {HTMLElement} */ (document.getElementById(id)));
-    this.shownTexts = ['', '', ''];
     this.gaugeBar = /** @type {HTMLElement} */ (document.querySelector('#ggJama .gauge-bar'));
     this.gauge = /** @type {HTMLElement} */ (document.getElementById('ggJama'));
-    this.shownGauge = -1;
     this.client = /** @type {HTMLElement} */ (document.getElementById('client'));
     new ResizeObserver(() => this.resize()).observe(this.client);
     this.resize();
@@ -66,18 +64,16 @@ export class View {
     context.restore();
   }
 
-  /** Brings the displays and the gauge up to date; only what changed is touched. */
-  mirror() {
+  /**
+   * Brings the displays and the gauge up to date; only what changed is read and touched.
+   * @param {number} changes the bits of Engine.changes
+   */
+  mirror(changes) {
     for (let i = 0; i < 3; ++i) {
-      const text = this.engine.display(i);
-      if (text !== this.shownTexts[i]) {
-        this.shownTexts[i] = text;
-        this.displays[i].textContent = text;
-      }
+      if (changes & (1 << i)) this.displays[i].textContent = this.engine.display(i);
     }
-    const gauge = this.engine.gauge;
-    if (gauge !== this.shownGauge) {
-      this.shownGauge = gauge;
+    if (changes & 8) {
+      const gauge = this.engine.gauge;
       this.gaugeBar.style.height = `${gauge}%`;
       this.gauge.setAttribute('aria-valuenow', String(gauge));
     }
