@@ -48,7 +48,12 @@ server.stop();
 const events = trace.traceEvents;
 const timers = events.filter((e) => e.name === 'TimerFire' && e.ph === 'X' && e.dur !== undefined).map((e) => e.dur / 1000);
 timers.sort((a, b) => a - b);
-const gcs = events.filter((e) => /^(MinorGC|MajorGC|V8\.GC_SCAVENGER|V8\.GCScavenger|V8\.GCFinalizeMC)$/.test(e.name) && e.ph === 'X');
+// The collections on the page's own thread, the one that ran the game's timer events
+// (young-generation scavenges and full collections).
+const pageThread = events.find((e) => e.name === 'TimerFire');
+const gcs = events.filter((e) => e.ph === 'X' && e.pid === pageThread?.pid && e.tid === pageThread?.tid &&
+  (e.name === 'V8.GC_SCAVENGER_SCAVENGE' || e.name === 'MajorGC' || e.name === 'V8.GC_MC_COMPLETE_SWEEPING' ||
+   e.name === 'V8.GC_MARK_COMPACTOR'));
 const at = (/** @type {number} */ q) => timers[Math.min(timers.length - 1, Math.floor(q * timers.length))].toFixed(3);
 console.log(`timer events (tick and frame): ${timers.length}, median ${at(0.5)} ms, 99th percentile ${at(0.99)} ms, max ${at(1)} ms`);
 console.log(`garbage collections during 20 s of play: ${gcs.length}${gcs.length ? `, longest ${(Math.max(...gcs.map((e) => e.dur)) / 1000).toFixed(2)} ms` : ''}`);
