@@ -82,9 +82,10 @@ async function start() {
       'They stay in the game until it is closed; "Download records" saves them to a file.';
   }
 
-  const module = await createVostral({ vostralPage: page });
+  // The module and the pictures load side by side.
+  const [module, sheet, boardPicture] = await Promise.all([
+    createVostral({ vostralPage: page }), loadPicture('Shogi.bmp'), loadPicture('Board.bmp')]);
   restoreStore(module);
-  const [sheet, boardPicture] = await Promise.all([loadPicture('Shogi.bmp'), loadPicture('Board.bmp')]);
   if (!sheet) fail('The piece picture Shogi.bmp could not be loaded from the site.');
 
   const storeError = module.UTF8ToString(module._vostral_start());
