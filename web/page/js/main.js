@@ -248,7 +248,7 @@ async function start() {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
   // For the page's tests: the module and the game.
-  Object.assign(window, { vostral: { module, engine } });
+  Object.assign(window, { vostral: { module, engine, sound } });
 }
 
 /**
