@@ -59,6 +59,20 @@ describe('the installed site', () => {
   });
 });
 
+describe('the site in a subfolder', () => {
+  it('loads and plays there as at the root', async () => {
+    const server = await serve(webBuild);
+    const { page, errors } = await openGame(chromium.browser, `${server.url}site/`);
+    const empty = await canvasPixels(page, 'board');
+    await page.keyboard.press('Enter');
+    await sleep(800);
+    assert.notDeepEqual(await canvasPixels(page, 'board'), empty);
+    assert.deepEqual(errors, []);
+    await page.close();
+    server.stop();
+  });
+});
+
 describe('a touch screen', () => {
   it('fits 360 × 640 without scrolling and plays with the buttons', async () => {
     const server = await serve(join(webBuild, 'test-site'));
