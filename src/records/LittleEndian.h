@@ -2,9 +2,9 @@
 // the stored layout never depends on the machine's own byte order or alignment.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace vostral {
@@ -30,8 +30,10 @@ inline std::int32_t GetInt32(std::span<const std::uint8_t> bytes, std::size_t at
 }
 
 // A double as its IEEE 754 bits, so that every value, NaNs included, comes back unchanged.
+// The bits are copied with memcpy: the browser edition's C++ library has no std::bit_cast.
 inline void PutDouble(std::span<std::uint8_t> bytes, std::size_t at, double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     for (std::size_t i = 0; i < 8; ++i)
         bytes[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
@@ -40,7 +42,9 @@ inline double GetDouble(std::span<const std::uint8_t> bytes, std::size_t at) {
     std::uint64_t bits = 0;
     for (std::size_t i = 0; i < 8; ++i)
         bits |= std::uint64_t{bytes[at + i]} << (8 * i);
-    return std::bit_cast<double>(bits);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 } // namespace vostral

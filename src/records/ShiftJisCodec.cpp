@@ -15,6 +15,16 @@ void* Open(const char* to, const char* from) {
     return descriptor == reinterpret_cast<iconv_t>(-1) ? nullptr : descriptor;
 }
 
+// Code page 932 is Shift-JIS with Microsoft's extras. A C library that lacks it (the browser
+// edition's) still knows plain Shift-JIS, which holds every name but those extras.
+void* OpenShiftJis(bool toShiftJis) {
+    for (const char* name : {"CP932", "SHIFT_JIS"}) {
+        if (void* descriptor = toShiftJis ? Open(name, "UTF-8") : Open("UTF-8", name))
+            return descriptor;
+    }
+    return nullptr;
+}
+
 // iconv's input pointer is not const-qualified, although it only reads through it.
 char* Input(const char* p) {
     return const_cast<char*>(p);
@@ -52,7 +62,7 @@ bool IsControlCharacter(std::string_view character) {
 } // namespace
 
 TShiftJisCodec::TShiftJisCodec()
-    : ToShiftJis(Open("CP932", "UTF-8")), FromShiftJis(Open("UTF-8", "CP932")) {}
+    : ToShiftJis(OpenShiftJis(true)), FromShiftJis(OpenShiftJis(false)) {}
 
 TShiftJisCodec::~TShiftJisCodec() {
     if (ToShiftJis) iconv_close(static_cast<iconv_t>(ToShiftJis));

@@ -1,6 +1,7 @@
 // Player names are stored as Shift-JIS (code page 932) bytes, while the game and its window
 // work in UTF-8. The converter opens glibc's iconv once, so converting a name later touches
-// no heap; without iconv's code page 932 only ASCII gets through and the rest shows as "?".
+// no heap; without iconv's code page 932 it falls back on plain Shift-JIS, and without either
+// only ASCII gets through and the rest shows as "?".
 #pragma once
 
 #include "HiScore.h"

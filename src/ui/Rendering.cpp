@@ -11,20 +11,13 @@ namespace vostral::rendering {
 
 namespace {
 
-constexpr int Pitch = TGame::CellPitch;
-
-// The 34 × 34 interior of cell (x, y), inside its grid lines.
-QRect CellInterior(int x, int y) {
-    return {Pitch * x - (Pitch - 1), Pitch * y - (Pitch - 1), Pitch - 1, Pitch - 1};
-}
-
 void DrawPlainBoard(QImage& board) {
     board.fill(PlainBoardColour);
     QPainter painter(&board);
-    for (int v = 0; v < FrameSide; v += Pitch) {
+    frame::ForEachGridLine([&](int v) {
         painter.fillRect(v, 0, 1, FrameSide, QColor(PlainGridColour));
         painter.fillRect(0, v, FrameSide, 1, QColor(PlainGridColour));
-    }
+    });
 }
 
 } // namespace
@@ -37,12 +30,9 @@ QImage MakeBoard(const QString& boardPicture) {
     // never end.
     if (!boardPicture.isEmpty() && QFileInfo(boardPicture).isFile() && picture.load(boardPicture) &&
         !picture.isNull()) {
-        // Each copy supplies one cell with its top and left grid line; the last row and column
-        // of copies only show their first line of pixels.
+        // The last row and column of copies only show their first line of pixels.
         QPainter painter(&board);
-        for (int x = 0; x < FrameSide; x += Pitch)
-            for (int y = 0; y < FrameSide; y += Pitch)
-                painter.drawImage(x, y, picture);
+        frame::ForEachBoardTile([&](int x, int y) { painter.drawImage(x, y, picture); });
         return board;
     }
     DrawPlainBoard(board);
@@ -67,51 +57,38 @@ TSpriteList LoadCharas(const QString& mainPicture) {
                 .toStdString());
     }
     TSpriteList charas;
-    for (int x = 0; x < sheet.width(); x += SpriteSide) {
-        for (int y = 0; y < sheet.height(); y += SpriteSide) {
-            QImage tile =
-                sheet.copy(x, y, SpriteSide, SpriteSide).convertToFormat(QImage::Format_ARGB32);
-            const QRgb background =
-                qRgb(qRed(tile.pixel(0, 0)), qGreen(tile.pixel(0, 0)), qBlue(tile.pixel(0, 0)));
-            for (int ty = 0; ty < SpriteSide; ++ty) {
-                auto* line = reinterpret_cast<QRgb*>(tile.scanLine(ty));
-                for (int tx = 0; tx < SpriteSide; ++tx)
-                    if ((line[tx] & RGB_MASK) == (background & RGB_MASK)) line[tx] = 0;
-            }
-            charas.push_back(std::move(tile));
+    frame::ForEachSheetTile(sheet.width(), sheet.height(), [&](int x, int y) {
+        QImage tile =
+            sheet.copy(x, y, SpriteSide, SpriteSide).convertToFormat(QImage::Format_ARGB32);
+        const QRgb background =
+            qRgb(qRed(tile.pixel(0, 0)), qGreen(tile.pixel(0, 0)), qBlue(tile.pixel(0, 0)));
+        for (int ty = 0; ty < SpriteSide; ++ty) {
+            auto* line = reinterpret_cast<QRgb*>(tile.scanLine(ty));
+            for (int tx = 0; tx < SpriteSide; ++tx)
+                if ((line[tx] & RGB_MASK) == (background & RGB_MASK)) line[tx] = 0;
         }
-    }
+        charas.push_back(std::move(tile));
+    });
     return charas;
 }
 
 void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList& charas) {
-    if (record.Taken || record.Taker || record.Target) {
-        QRgb colour = TargetColour;
-        if (record.Taken && record.Taker)
-            colour = TakenAndTakerColour;
-        else if (record.Taken)
-            colour = TakenColour;
-        else if (record.Taker)
-            colour = TakerColour;
-        // The square marks the cell itself; a falling offset does not move it.
-        painter.fillRect(CellInterior(record.X, record.Y), QColor(colour));
+    const frame::TCharaDrawing drawing = frame::PlanChara(record);
+    if (drawing.Highlighted) {
+        const frame::TRect& square = drawing.Square;
+        painter.fillRect(square.Left, square.Top, square.Width, square.Height,
+                         QColor(ToQRgb(drawing.Highlight)));
     }
-    if (record.Kind != TGame::Piece && record.Kind != TGame::Obstruction) return;
-    const int index = record.Type * 4 + record.Dir / 2;
-    if (index < 0 || static_cast<std::size_t>(index) >= charas.size()) return;
-    painter.drawImage(Pitch * record.X - 33, Pitch * record.Y + record.Offset - 33,
-                      charas[static_cast<std::size_t>(index)]);
+    if (drawing.Sprite < 0 || static_cast<std::size_t>(drawing.Sprite) >= charas.size()) return;
+    painter.drawImage(drawing.SpriteLeft, drawing.SpriteTop,
+                      charas[static_cast<std::size_t>(drawing.Sprite)]);
 }
 
 void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas) {
     CopyPixels(board, work);
     QPainter painter(&work);
-    // The hidden row 0 and the walls are never drawn.
-    for (int y = 1; y <= 9; ++y)
-        for (int x = 1; x <= 9; ++x)
-            DrawChara(painter, *game.Cells[x][y], charas);
-    for (const TGame::TChara* falling : game.Falling)
-        DrawChara(painter, *falling, charas);
+    frame::ForEachFrameRecord(
+        game, [&](const TGame::TChara& record) { DrawChara(painter, record, charas); });
 }
 
 void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas) {
@@ -119,8 +96,8 @@ void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas) {
         next = QImage(NextSize, QImage::Format_RGB32);
     next.fill(WindowColour);
     QPainter painter(&next);
-    for (const TGame::TChara* waiting : game.Nexts)
-        DrawChara(painter, *waiting, charas);
+    frame::ForEachNextRecord(
+        game, [&](const TGame::TChara& waiting) { DrawChara(painter, waiting, charas); });
 }
 
 QFont CellFont(QFont face, int cellHeight) {
@@ -202,10 +179,10 @@ void StretchFrame(const QImage& work, QImage& view, QSize size) {
     const int height = size.height();
     std::vector<int> column(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
-        column[static_cast<std::size_t>(x)] = x * source.width() / width;
+        column[static_cast<std::size_t>(x)] = frame::StretchSource(x, source.width(), width);
     int previousRow = -1;
     for (int y = 0; y < height; ++y) {
-        const int row = y * source.height() / height;
+        const int row = frame::StretchSource(y, source.height(), height);
         auto* target = reinterpret_cast<QRgb*>(view.scanLine(y));
         if (row == previousRow) {
             std::memcpy(target, view.constScanLine(y - 1),

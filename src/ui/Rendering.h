@@ -3,6 +3,7 @@
 // drawn on off-screen images; the window only ever receives finished ones.
 #pragma once
 
+#include "FramePlan.h"
 #include "Game.h"
 
 #include <QFont>
@@ -18,19 +19,22 @@ class QPainter;
 
 namespace vostral::rendering {
 
-// The frame: nine cells a side, 35 pixels apart, with grid lines at 0, 35, ..., 315.
-inline constexpr int FrameSide = 9 * TGame::CellPitch + 1;
-inline constexpr int SpriteSide = 32;
-inline constexpr QSize NextSize(71, 36);
+inline constexpr int FrameSide = frame::FrameSide;
+inline constexpr int SpriteSide = frame::SpriteSide;
+inline constexpr QSize NextSize(frame::NextWidth, frame::NextHeight);
 
-inline constexpr QRgb TakenAndTakerColour = qRgb(255, 0, 255);
-inline constexpr QRgb TakenColour = qRgb(255, 0, 0);
-inline constexpr QRgb TakerColour = qRgb(0, 0, 255);
-inline constexpr QRgb TargetColour = qRgb(0, 255, 0);
-inline constexpr QRgb PlainBoardColour = qRgb(128, 0, 0);
-inline constexpr QRgb PlainGridColour = qRgb(0, 0, 0);
-inline constexpr QRgb WindowColour = qRgb(0, 128, 0);
-inline constexpr QRgb EndingColour = qRgb(0, 0, 128);
+constexpr QRgb ToQRgb(frame::TRgb colour) {
+    return qRgb(colour.Red, colour.Green, colour.Blue);
+}
+
+inline constexpr QRgb TakenAndTakerColour = ToQRgb(frame::TakenAndTakerColour);
+inline constexpr QRgb TakenColour = ToQRgb(frame::TakenColour);
+inline constexpr QRgb TakerColour = ToQRgb(frame::TakerColour);
+inline constexpr QRgb TargetColour = ToQRgb(frame::TargetColour);
+inline constexpr QRgb PlainBoardColour = ToQRgb(frame::PlainBoardColour);
+inline constexpr QRgb PlainGridColour = ToQRgb(frame::PlainGridColour);
+inline constexpr QRgb WindowColour = ToQRgb(frame::WindowColour);
+inline constexpr QRgb EndingColour = ToQRgb(frame::EndingColour);
 
 // The sprites, numbered type × 4 + facing / 2; pixels of a tile's background are transparent.
 using TSpriteList = std::vector<QImage>;

@@ -1,0 +1,132 @@
+// What a frame of the board shows and where, without any toolkit: the frame's geometry, the
+// highlight colours, where a record's square and sprite go, the order in which records are
+// drawn, how the piece sheet is cut and how the board picture is repeated. The desktop window
+// and the browser page both draw from these decisions, so their frames are the same pixels.
+#pragma once
+
+#include "Game.h"
+
+#include <cstdint>
+
+namespace vostral::frame {
+
+// Nine cells a side, 35 pixels apart, with grid lines at 0, 35, ..., 315.
+inline constexpr int FrameSide = 9 * TGame::CellPitch + 1;
+inline constexpr int SpriteSide = 32;
+inline constexpr int NextWidth = 71;
+inline constexpr int NextHeight = 36;
+
+struct TRgb {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    friend constexpr bool operator==(TRgb, TRgb) = default;
+};
+
+inline constexpr TRgb TakenAndTakerColour{255, 0, 255};
+inline constexpr TRgb TakenColour{255, 0, 0};
+inline constexpr TRgb TakerColour{0, 0, 255};
+inline constexpr TRgb TargetColour{0, 255, 0};
+inline constexpr TRgb PlainBoardColour{128, 0, 0};
+inline constexpr TRgb PlainGridColour{0, 0, 0};
+inline constexpr TRgb WindowColour{0, 128, 0};
+inline constexpr TRgb EndingColour{0, 0, 128};
+
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// How one record is drawn: an optional coloured square over its cell, then an optional
+// sprite with its top-left corner at (SpriteLeft, SpriteTop).
+struct TCharaDrawing {
+    bool Highlighted = false;
+    TRgb Highlight;
+    TRect Square;
+    int Sprite = -1; // number in the sprite list; -1 draws no sprite
+    int SpriteLeft = 0;
+    int SpriteTop = 0;
+};
+
+// The 34 × 34 interior of cell (x, y), inside its grid lines.
+constexpr TRect CellInterior(int x, int y) {
+    constexpr int pitch = TGame::CellPitch;
+    return {pitch * x - (pitch - 1), pitch * y - (pitch - 1), pitch - 1, pitch - 1};
+}
+
+constexpr TCharaDrawing PlanChara(const TGame::TChara& record) {
+    TCharaDrawing drawing;
+    if (record.Taken || record.Taker || record.Target) {
+        drawing.Highlighted = true;
+        drawing.Highlight = TargetColour;
+        if (record.Taken && record.Taker)
+            drawing.Highlight = TakenAndTakerColour;
+        else if (record.Taken)
+            drawing.Highlight = TakenColour;
+        else if (record.Taker)
+            drawing.Highlight = TakerColour;
+        // The square marks the cell itself; a falling offset does not move it.
+        drawing.Square = CellInterior(record.X, record.Y);
+    }
+    if (record.Kind == TGame::Piece || record.Kind == TGame::Obstruction) {
+        constexpr int pitch = TGame::CellPitch;
+        drawing.Sprite = record.Type * 4 + record.Dir / 2;
+        drawing.SpriteLeft = pitch * record.X - 33;
+        drawing.SpriteTop = pitch * record.Y + record.Offset - 33;
+    }
+    return drawing;
+}
+
+// The records of a frame in drawing order: rows 1 to 9 of the grid (the hidden row 0 and the
+// walls are never drawn), then the falling pieces over them.
+template <class Draw>
+void ForEachFrameRecord(const TGame& game, Draw&& draw) {
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x)
+            draw(*game.Cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
+    for (const TGame::TChara* falling : game.Falling)
+        draw(*falling);
+}
+
+// The waiting pair, drawn on the window's colour.
+template <class Draw>
+void ForEachNextRecord(const TGame& game, Draw&& draw) {
+    for (const TGame::TChara* waiting : game.Nexts)
+        draw(*waiting);
+}
+
+// Where the board picture is drawn at its own size: every 35 pixels, x in the outer loop;
+// each copy supplies one cell with its top and left grid line.
+template <class Place>
+void ForEachBoardTile(Place&& place) {
+    for (int x = 0; x < FrameSide; x += TGame::CellPitch)
+        for (int y = 0; y < FrameSide; y += TGame::CellPitch)
+            place(x, y);
+}
+
+// Where the sprites lie on the piece sheet, in the order they are numbered: column by
+// column, top to bottom within a column. The top-left pixel of each tile is its transparent
+// colour.
+template <class Cut>
+void ForEachSheetTile(int sheetWidth, int sheetHeight, Cut&& cut) {
+    for (int x = 0; x < sheetWidth; x += SpriteSide)
+        for (int y = 0; y < sheetHeight; y += SpriteSide)
+            cut(x, y);
+}
+
+// The fallback board's grid lines, at 0, 35, ..., 315 in both directions.
+template <class Line>
+void ForEachGridLine(Line&& line) {
+    for (int v = 0; v < FrameSide; v += TGame::CellPitch)
+        line(v);
+}
+
+// The frame pixel that a pixel of a stretched view shows: pixels are repeated or dropped,
+// never mixed with their neighbours.
+constexpr int StretchSource(int target, int sourceSide, int targetSide) {
+    return target * sourceSide / targetSide;
+}
+
+} // namespace vostral::frame

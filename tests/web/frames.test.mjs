@@ -1,0 +1,95 @@
+// The page's frames are the desktop renderer's: boards set up with vostral-sim's commands
+// (compiled into the test build of the module) are drawn by the page and by vostral-frame,
+// which draws with the desktop's renderer, and compared pixel by pixel.
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import {
+  canvasPixels, launch, nativeBuild, openGame, readPpm, runPageSim, runTool, serve, webBuild,
+} from './support.mjs';
+
+/** @type {Record<string, string[]>} */
+const Boards = {
+  // Every highlight: a mutual capture (magenta), a capture (red and blue), a target (green), a
+  // captured target (red over green), an obstruction piece of each kind next to a capture.
+  highlights: [
+    'start', 'next 7 0 7 0', 'tick', 'key 39', 'key 39', 'key 39', 'key 40',
+    'put 2 9 6 7', 'put 5 9 2 5', 'put 2 8 0 12', 'put 3 8 0 13', 'put 2 7 4 1', 'put 1 9 0 2',
+    'put 6 5 0 7', 'put 6 4 4 7', 'put 4 3 0 2 target', 'put 8 6 0 7 target', 'put 8 5 4 5',
+    'put 1 1 6 9', 'put 9 1 2 10', 'put 5 2 4 11', 'put 3 3 2 8',
+    'until 6', 'tick',
+  ],
+  // A pair between two rows, over resting pieces, with the next pair waiting.
+  falling: [
+    'start', 'next 3 2 6 4', 'tick', 'put 1 9 0 0', 'put 9 9 4 4', 'put 5 9 2 12', 'tick', 'tick',
+    'tick', 'tick',
+  ],
+};
+
+/** @type {{url: string, stop: () => void}} */
+let server;
+/** @type {Awaited<ReturnType<typeof launch>>} */
+let chromium;
+/** @type {string} */
+let work;
+
+before(async () => {
+  server = await serve(join(webBuild, 'test-site'));
+  chromium = await launch();
+  work = mkdtempSync(join(tmpdir(), 'vostral-frames-'));
+});
+
+after(async () => {
+  await chromium?.close();
+  server?.stop();
+  if (work) rmSync(work, { recursive: true, force: true });
+});
+
+/**
+ * The count of pixels that differ, and the first of them.
+ * @param {Buffer} page
+ * @param {Buffer} desktop
+ * @param {number} width
+ */
+function compare(page, desktop, width) {
+  let count = 0;
+  let first = '';
+  for (let i = 0; i < desktop.length; i += 3) {
+    if (page[i] !== desktop[i] || page[i + 1] !== desktop[i + 1] || page[i + 2] !== desktop[i + 2]) {
+      if (count === 0) {
+        const p = i / 3;
+        first = `(${p % width}, ${Math.trunc(p / width)}): page ${[...page.subarray(i, i + 3)]} desktop ${[...desktop.subarray(i, i + 3)]}`;
+      }
+      ++count;
+    }
+  }
+  return { count, first };
+}
+
+describe('frames', () => {
+  for (const [name, lines] of Object.entries(Boards)) {
+    it(`of the board "${name}" equal the desktop renderer's pixel for pixel`, async () => {
+      const { page, errors } = await openGame(chromium.browser, `${server.url}?test`);
+      let printed = await runPageSim(page, lines);
+      await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));
+      printed += await runPageSim(page, ['print']);
+      assert.doesNotMatch(printed, /^error:/m);
+      const prefix = join(work, name);
+      await runTool(join(nativeBuild, 'tools/frame/vostral-frame'), [join(nativeBuild, 'game'), prefix],
+        `${lines.join('\n')}\n`, work);
+      const desktopFrame = readPpm(`${prefix}-frame.ppm`);
+      const desktopNext = readPpm(`${prefix}-next.ppm`);
+      const frame = compare(await canvasPixels(page, 'board'), desktopFrame.pixels, desktopFrame.width);
+      const next = compare(await canvasPixels(page, 'imgNext'), desktopNext.pixels, desktopNext.width);
+      assert.equal(frame.count, 0, `frame pixels differ, first at ${frame.first}\n${printed}`);
+      assert.equal(next.count, 0, `next pair pixels differ, first at ${next.first}`);
+      if (name === 'highlights') {
+        for (const marker of ['x', 'o', '*']) assert.match(printed, new RegExp(`\\d+[udlr]${marker === '*' ? '\\*' : ''}`));
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+});

@@ -1,0 +1,121 @@
+// The site as an app: it loads and plays with the network gone after one visit, and on a
+// phone-sized touch screen it fits without scrolling and plays with the touch buttons.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { canvasPixels, gameState, launch, openGame, serve, sleep, waitReady, webBuild } from './support.mjs';
+
+/** @type {Awaited<ReturnType<typeof launch>>} */
+let chromium;
+
+before(async () => {
+  chromium = await launch();
+});
+
+after(async () => {
+  await chromium?.close();
+});
+
+/**
+ * The leftmost column where the frame differs from the empty board, in the rows where a new
+ * pair falls (or -1).
+ * @param {Buffer} frame
+ * @param {Buffer} empty
+ */
+function leftmostChange(frame, empty) {
+  let left = -1;
+  for (let y = 0; y < 140; ++y) {
+    for (let x = 0; x < 316; ++x) {
+      const i = (y * 316 + x) * 3;
+      if (frame[i] !== empty[i] || frame[i + 1] !== empty[i + 1] || frame[i + 2] !== empty[i + 2]) {
+        if (left < 0 || x < left) left = x;
+        break;
+      }
+    }
+  }
+  return left;
+}
+
+describe('the installed site', () => {
+  it('reloads and plays with the server gone, after one visit', async () => {
+    const server = await serve(join(webBuild, 'site'));
+    const { page, errors } = await openGame(chromium.browser, server.url);
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      return registration.active?.state === 'activated' && navigator.serviceWorker.controller !== null;
+    }, { timeout: 20000 });
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.equal(manifest.name, 'Vostral');
+    server.stop();
+    await sleep(300);
+    await page.reload({ waitUntil: 'load' });
+    await waitReady(page);
+    const empty = await canvasPixels(page, 'board');
+    await page.keyboard.press('Enter');
+    await sleep(800);
+    assert.notDeepEqual(await canvasPixels(page, 'board'), empty);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('the site in a subfolder', () => {
+  it('loads and plays there as at the root', async () => {
+    const server = await serve(webBuild);
+    const { page, errors } = await openGame(chromium.browser, `${server.url}site/`);
+    const empty = await canvasPixels(page, 'board');
+    await page.keyboard.press('Enter');
+    await sleep(800);
+    assert.notDeepEqual(await canvasPixels(page, 'board'), empty);
+    assert.deepEqual(errors, []);
+    await page.close();
+    server.stop();
+  });
+});
+
+describe('a touch screen', () => {
+  it('fits 360 × 640 without scrolling and plays with the buttons', async () => {
+    const server = await serve(join(webBuild, 'test-site'));
+    const { page, errors } = await openGame(chromium.browser, `${server.url}?test`,
+      { width: 360, height: 640, touch: true });
+    assert.equal(await page.$eval('#touch', (e) => /** @type {HTMLElement} */ (e).hidden), false);
+    const size = await page.evaluate(() => ({
+      width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight,
+    }));
+    assert.ok(size.width <= 360 && size.height <= 640, `the page is ${size.width} × ${size.height}`);
+    const buttons = await page.$$eval('#touch button', (list) => list.map((b) => {
+      const r = b.getBoundingClientRect();
+      return { label: b.getAttribute('aria-label'), x: r.x + r.width / 2, y: r.y + r.height / 2, w: r.width, h: r.height };
+    }));
+    for (const button of buttons) {
+      assert.ok(button.w >= 44 && button.h >= 44, `${button.label} is ${button.w} × ${button.h}`);
+      assert.ok(button.y + button.h / 2 <= 640, `${button.label} is on the screen`);
+    }
+    /** @param {string} label */
+    const find = (label) => /** @type {{x: number, y: number}} */ (buttons.find((b) => b.label === label));
+    const empty = await canvasPixels(page, 'board');
+    const start = find('開始');
+    await page.touchscreen.tap(start.x, start.y);
+    await sleep(1500); // the pair comes into view
+    assert.notEqual(await gameState(page), 0);
+    const pause = find('一時停止');
+    await page.touchscreen.tap(pause.x, pause.y);
+    await sleep(150);
+    const before = leftmostChange(await canvasPixels(page, 'board'), empty);
+    // Paused, the pair does not move; resumed, each tap on → moves it one cell to the right.
+    await page.touchscreen.tap(pause.x, pause.y);
+    const right = find('右');
+    for (let i = 0; i < 2; ++i) {
+      await page.touchscreen.tap(right.x, right.y);
+      await sleep(60);
+    }
+    await page.touchscreen.tap(pause.x, pause.y);
+    await sleep(150);
+    const after = leftmostChange(await canvasPixels(page, 'board'), empty);
+    assert.ok(before >= 0, 'a pair is on the board');
+    assert.equal(after - before, 2 * 35, `moved from ${before} to ${after}`);
+    assert.deepEqual(errors, []);
+    await page.close();
+    server.stop();
+  });
+});

@@ -1,0 +1,233 @@
+// The browser edition in headless Chromium: the page, its keys, board, dialogs and storage.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import {
+  canvasPixels, gameState, launch, openGame, runPageSim, runSim, serve, sleep, unescapeSim, waitDialog,
+  waitNoDialog, webBuild,
+} from './support.mjs';
+
+/** A store file whose tables hold only empty rows, so that any result places first. */
+const EmptyTables = 'Windows Registry Editor Version 5.00\r\n\r\n' +
+  '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\r\n"Score"=hex:01,00,00,00\r\n\r\n';
+
+/** @type {{url: string, stop: () => void}} */
+let server;
+/** @type {Awaited<ReturnType<typeof launch>>} */
+let chromium;
+/** @type {string} */
+let work;
+
+before(async () => {
+  server = await serve(join(webBuild, 'test-site'));
+  chromium = await launch();
+  work = mkdtempSync(join(tmpdir(), 'vostral-web-'));
+});
+
+after(async () => {
+  await chromium?.close();
+  server?.stop();
+  if (work) rmSync(work, { recursive: true, force: true });
+});
+
+/**
+ * Chooses a file with "Load records".
+ * @param {import('puppeteer-core').Page} page
+ * @param {string} path
+ */
+async function loadRecords(page, path) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#load')]);
+  await chooser.accept([path]);
+}
+
+/**
+ * Opens a high-score table through the menu's access keys and returns its text.
+ * @param {import('puppeteer-core').Page} page
+ * @param {'n' | 's'} which
+ */
+async function showTable(page, which) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Alt');
+  await page.keyboard.press('KeyH');
+  await page.keyboard.press(which === 'n' ? 'KeyN' : 'KeyS');
+  const box = await waitDialog(page, 'messageBox');
+  await page.keyboard.press('Enter');
+  await waitNoDialog(page);
+  return box;
+}
+
+describe('the page', () => {
+  it('loads with no console error and shows the menu captions and the panel', async () => {
+    const { page, errors } = await openGame(chromium.browser, server.url);
+    const captions = await page.$$eval('.menubar .caption', (items) => items.map((i) => i.textContent));
+    assert.deepEqual(captions, ['ゲーム(G)', '開始ステージ(S)', '表示(V)', 'ヘルプ(H)']);
+    const items = await page.$$eval('.menubar [role^="menuitem"]',
+      (list) => list.filter((i) => !i.hidden).map((i) => i.textContent));
+    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', '終了(X)', 'なし(N) ',
+      'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '標準サイズ(N)',
+      '目次(C)F1', 'バージョン情報(A)']);
+    const labels = await page.$$eval('.panel .label', (list) => list.map((i) => i.textContent));
+    assert.deepEqual(labels, ['得点：', 'レベル：', '時間：', 'NEXT：']);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('starts a game with Enter, lets the pair fall, and stands still while paused with Esc', async () => {
+    const { page, errors } = await openGame(chromium.browser, server.url);
+    const empty = await canvasPixels(page, 'board');
+    await page.keyboard.press('Enter');
+    await sleep(700);
+    const first = await canvasPixels(page, 'board');
+    await sleep(700);
+    const second = await canvasPixels(page, 'board');
+    assert.notDeepEqual(first, empty, 'a pair entered');
+    assert.notDeepEqual(second, first, 'the pair fell');
+    await page.keyboard.press('Escape');
+    await sleep(150);
+    const paused = await canvasPixels(page, 'board');
+    const time = await page.$eval('#edTime', (e) => e.textContent);
+    await sleep(900);
+    assert.deepEqual(await canvasPixels(page, 'board'), paused, 'nothing moves while paused');
+    assert.equal(await page.$eval('#edTime', (e) => e.textContent), time);
+    await page.keyboard.press('Escape');
+    await sleep(700);
+    assert.notDeepEqual(await canvasPixels(page, 'board'), paused, 'Esc resumes');
+    // The arrows are the game's: the page does not scroll.
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => window.scrollY), 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('keeps the board square and as large as the page allows', async () => {
+    const { page } = await openGame(chromium.browser, server.url);
+    for (const [width, height] of [[800, 600], [1200, 420], [500, 900]]) {
+      await page.setViewport({ width, height });
+      await sleep(100);
+      const { board, client } = await page.evaluate(() => {
+        const b = /** @type {HTMLElement} */ (document.getElementById('board')).getBoundingClientRect();
+        const c = /** @type {HTMLElement} */ (document.getElementById('client'));
+        return { board: { width: b.width, height: b.height }, client: { width: c.clientWidth, height: c.clientHeight } };
+      });
+      assert.equal(board.width, board.height, `square at ${width} × ${height}`);
+      assert.equal(board.width, Math.min(client.width - 88, client.height), `largest at ${width} × ${height}`);
+    }
+    await page.close();
+  });
+
+  it('pauses a running game when its tab is hidden', async () => {
+    const { page } = await openGame(chromium.browser, server.url);
+    await page.keyboard.press('Enter');
+    await sleep(300);
+    const other = await chromium.browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.hidden, { timeout: 5000 });
+    await page.bringToFront();
+    await sleep(200);
+    const paused = await canvasPixels(page, 'board');
+    await sleep(700);
+    assert.deepEqual(await canvasPixels(page, 'board'), paused);
+    await page.keyboard.press('Escape');
+    await sleep(700);
+    assert.notDeepEqual(await canvasPixels(page, 'board'), paused, 'Esc resumes');
+    await other.close();
+    await page.close();
+  });
+});
+
+describe('a game to its end', () => {
+  it('asks for the name, enters it in the table, and shows it again after a reload', async () => {
+    const { page, errors } = await openGame(chromium.browser, `${server.url}?test`);
+    const tables = join(work, 'empty-tables.reg');
+    writeFileSync(tables, EmptyTables);
+    await loadRecords(page, tables);
+    await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
+    await page.keyboard.press('Enter');
+    // The board is filled up to the second row with obstruction pieces, which capture nothing;
+    // the next pairs, dropped fast where they enter, fill the entry and the game ends.
+    await page.keyboard.press('Escape');
+    const fill = ['empty'];
+    for (let y = 3; y <= 9; ++y) for (let x = 1; x <= 9; ++x) fill.push(`put ${x} ${y} 0 12`);
+    assert.doesNotMatch(await runPageSim(page, fill), /error/);
+    await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_board_to_page());
+    await page.keyboard.press('Escape');
+    await page.keyboard.down('ArrowDown');
+    const over = await waitDialog(page, 'messageBox', 60000);
+    await page.keyboard.up('ArrowDown');
+    assert.equal(over.title, 'ゲームオーバー');
+    assert.match(over.text, /^\d+ 点でした$/);
+    await page.keyboard.press('Enter');
+    const input = await waitDialog(page, 'inputBox');
+    assert.equal(input.title, 'ハイスコアです！！！');
+    assert.equal(await page.$eval('#inputCaption', (e) => e.textContent), '名前を入力してください。');
+    await page.keyboard.type('ブラウザ太郎');
+    await page.keyboard.press('Enter');
+    const table = await waitDialog(page, 'messageBox');
+    assert.equal(table.title, 'ハイスコア（通常モード）');
+    assert.match(table.text, /^第1位：\t\d+点\t\d+秒\t\d\d\/\d\d\/\d\d   ブラウザ太郎\n/);
+    await page.keyboard.press('Enter');
+    await waitNoDialog(page);
+    assert.equal(await gameState(page), 0);
+
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    const again = await showTable(page, 'n');
+    assert.equal(again.text, table.text);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('records files', () => {
+  it('are the desktop game\'s: a downloaded file reads in vostral-sim, and one it saved reads in the page', async () => {
+    const { page } = await openGame(chromium.browser, server.url);
+    const downloads = join(work, 'downloads');
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#download');
+    const deadline = Date.now() + 10000;
+    while (!readdirSync(downloads, { withFileTypes: true }).some((f) => f.name === 'Vostral.reg')) {
+      if (Date.now() > deadline) throw new Error('no file was downloaded');
+      await sleep(100);
+    }
+    const downloaded = join(downloads, 'Vostral.reg');
+    const pageTable = await showTable(page, 'n');
+    const simOutput = await runSim(`load ${downloaded}\nhiscore 0\n`, work);
+    const [caption, text] = simOutput.trim().replace(/^message /, '').split(' | ');
+    assert.equal(caption, pageTable.title);
+    assert.equal(unescapeSim(text), pageTable.text);
+
+    // vostral-sim enters a result of its own and saves the file as the window does.
+    const saved = join(work, 'saved-by-sim.reg');
+    const simTables = await runSim([`load ${downloaded}`, 'start', 'tick', 'point 4321',
+      'answer シミュレータ', 'cancel', 'tick', `save ${saved}`, 'hiscore 0', ''].join('\n'), work);
+    const lastTable = simTables.trim().split('\n').filter((l) => l.startsWith('message ハイスコア')).pop() ?? '';
+    await loadRecords(page, saved);
+    await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
+    const loaded = await showTable(page, 'n');
+    assert.equal(loaded.text, unescapeSim(lastTable.split(' | ')[1]));
+    assert.match(loaded.text, /シミュレータ/);
+    await page.close();
+  });
+
+  it('refuses a damaged file with a message and keeps the records as they were', async () => {
+    const { page } = await openGame(chromium.browser, server.url);
+    const before = await showTable(page, 'n');
+    const damaged = join(work, 'damaged.reg');
+    writeFileSync(damaged, 'Windows Registry Editor Version 5.00\r\n\r\n' +
+      '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\r\n"Score"=dword:00000001\r\n');
+    await loadRecords(page, damaged);
+    const refusal = await waitDialog(page, 'messageBox');
+    assert.match(refusal.text, /^"damaged.reg" is not a records file the game can read:\n.*Score/s);
+    assert.match(refusal.text, /The kept records are unchanged\.$/);
+    await page.keyboard.press('Enter');
+    await waitNoDialog(page);
+    assert.deepEqual(await showTable(page, 'n'), before);
+    const stored = await page.evaluate(() => localStorage.getItem('Vostral.reg'));
+    assert.ok(stored === null || !stored.includes('dword:00000001'));
+    await page.close();
+  });
+});

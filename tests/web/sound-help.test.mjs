@@ -1,0 +1,72 @@
+// Sound through Web Audio and the help commands: the effects and the tune load once the player
+// has pressed a key, the tune is exactly the length of the tune's loop and follows the game's
+// pause; F1 opens the help page in a new tab, the version box shows the version.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { launch, nativeBuild, openGame, root, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
+
+/** @type {{url: string, stop: () => void}} */
+let server;
+/** @type {Awaited<ReturnType<typeof launch>>} */
+let chromium;
+
+before(async () => {
+  server = await serve(join(webBuild, 'test-site'));
+  chromium = await launch();
+});
+
+after(async () => {
+  await chromium?.close();
+  server?.stop();
+});
+
+describe('sound', () => {
+  it('loads with the first key, loops the whole tune and pauses it with the game', async () => {
+    const { page, errors } = await openGame(chromium.browser, server.url);
+    assert.equal(await page.evaluate(() => /** @type {any} */ (window).vostral.sound.context), null,
+      'no sound before the player\'s first key');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => {
+      const { sound } = /** @type {any} */ (window).vostral;
+      return sound.tune !== null && sound.effects.every((/** @type {any} */ e) => e !== null);
+    }, { timeout: 20000 });
+    const loop = Number(execFileSync('python3', [join(root, 'web/tools/midi-length.py'),
+      join(nativeBuild, 'game/Vostral.mid')]).toString());
+    const tune = await page.evaluate(() => /** @type {any} */ (window).vostral.sound.tune.duration);
+    assert.ok(Math.abs(tune - loop) < 0.03, `the tune lasts ${tune} s, its loop ${loop} s`);
+    await page.waitForFunction(() => /** @type {any} */ (window).vostral.sound.mode === 'playing');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => /** @type {any} */ (window).vostral.sound.mode), 'paused');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => /** @type {any} */ (window).vostral.sound.mode), 'playing');
+    assert.deepEqual(await page.evaluate(() => /** @type {any} */ (window).vostral.sound.missing), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('help', () => {
+  it('opens the help page in a new tab with F1, and shows the version box', async () => {
+    const { page, errors } = await openGame(chromium.browser, server.url);
+    const opened = new Promise((resolve) => {
+      chromium.browser.once('targetcreated', (target) => resolve(target.url()));
+    });
+    await page.keyboard.press('F1');
+    const url = await Promise.race([opened, sleep(5000).then(() => 'none')]);
+    assert.equal(url, `${server.url}Help/index.html`);
+    await page.bringToFront();
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyH');
+    await page.keyboard.up('Alt');
+    await page.keyboard.press('KeyA');
+    const box = await waitDialog(page, 'messageBox');
+    assert.equal(box.title, 'バージョン情報');
+    assert.match(box.text, /^Vostral バージョン \d+\.\d+\.\d+\nCopyright \(C\) 2026 the Vostral developers$/);
+    await page.keyboard.press('Enter');
+    await waitNoDialog(page);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});

@@ -1,0 +1,206 @@
+// What the page's tests share: the static server, headless Chromium (Debian's, driven by
+// puppeteer-core; nothing is downloaded), and reading the page's canvases and dialogs.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const root = resolve(here, '../..');
+export const webBuild = resolve(process.env.VOSTRAL_WEB_BUILD ?? join(root, 'build-web'));
+export const nativeBuild = resolve(process.env.VOSTRAL_NATIVE_BUILD ?? join(root, 'build'));
+export const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+/**
+ * Serves a folder on a free port of 127.0.0.1.
+ * @param {string} folder
+ * @returns {Promise<{url: string, stop: () => void}>}
+ */
+export function serve(folder) {
+  const server = spawn(process.execPath, [join(root, 'web/tools/serve.mjs'), folder, '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolvePromise, reject) => {
+    let seen = '';
+    server.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const match = /serving (http:\S+)/.exec(seen);
+      if (match) resolvePromise({ url: match[1], stop: () => server.kill() });
+    });
+    server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
+  });
+}
+
+/** Headless Chromium with a new, empty profile, ended with close(). */
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), 'vostral-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    env: { ...process.env, TZ: 'UTC' },
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--autoplay-policy=no-user-gesture-required'],
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+/**
+ * Opens the page and waits until the game runs; console errors and page errors are collected.
+ * @param {import('puppeteer-core').Browser} browser
+ * @param {string} url
+ * @param {{width?: number, height?: number, touch?: boolean}} [options]
+ */
+export async function openGame(browser, url, options = {}) {
+  const page = await browser.newPage();
+  /** @type {string[]} */
+  const errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.setViewport({
+    width: options.width ?? 800, height: options.height ?? 600,
+    isMobile: options.touch ?? false, hasTouch: options.touch ?? false,
+  });
+  await page.goto(url, { waitUntil: 'load' });
+  await waitReady(page);
+  return { page, errors };
+}
+
+/** @param {import('puppeteer-core').Page} page */
+export async function waitReady(page) {
+  await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.body.dataset.failed,
+    { timeout: 20000 });
+  const failed = await page.evaluate(() => document.body.dataset.failed);
+  if (failed) throw new Error(`the page did not start: ${failed}`);
+}
+
+/**
+ * The pixels of a canvas as RGB bytes.
+ * @param {import('puppeteer-core').Page} page
+ * @param {string} id
+ * @returns {Promise<Buffer>}
+ */
+export async function canvasPixels(page, id) {
+  const base64 = await page.evaluate((canvasId) => {
+    const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById(canvasId));
+    const data = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'))
+      .getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 4) {
+      text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+    }
+    return btoa(text);
+  }, id);
+  return Buffer.from(base64, 'base64');
+}
+
+/** @param {import('puppeteer-core').Page} page */
+export function gameState(page) {
+  return page.evaluate(() => Number(document.body.dataset.state));
+}
+
+/**
+ * Waits for the message box or the name dialog to open; returns its title and text.
+ * @param {import('puppeteer-core').Page} page
+ * @param {'messageBox' | 'inputBox'} id
+ * @param {number} [timeout]
+ */
+export async function waitDialog(page, id, timeout = 10000) {
+  await page.waitForSelector(`#${id}[open]`, { timeout });
+  return page.evaluate((dialogId) => {
+    const box = /** @type {HTMLElement} */ (document.getElementById(dialogId));
+    return {
+      title: /** @type {HTMLElement} */ (box.querySelector('.title')).textContent ?? '',
+      text: box.querySelector('.text')?.textContent ?? '',
+    };
+  }, id);
+}
+
+/** @param {import('puppeteer-core').Page} page */
+export async function waitNoDialog(page) {
+  await page.waitForFunction(() => document.querySelector('dialog[open]') === null, { timeout: 5000 });
+}
+
+/**
+ * Reads a binary PPM (P6) picture.
+ * @param {string} path
+ * @returns {{width: number, height: number, pixels: Buffer}}
+ */
+export function readPpm(path) {
+  const bytes = readFileSync(path);
+  const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(bytes.subarray(0, 32).toString('latin1'));
+  if (!header) throw new Error(`${path} is not a binary PPM picture`);
+  return { width: Number(header[1]), height: Number(header[2]), pixels: bytes.subarray(header[0].length) };
+}
+
+/**
+ * Runs vostral-sim on a scenario given as text; returns what it printed.
+ * @param {string} scenario
+ * @param {string} cwd
+ */
+export function runSim(scenario, cwd) {
+  return runTool(join(nativeBuild, 'tools/sim/vostral-sim'), [], scenario, cwd);
+}
+
+/**
+ * @param {string} program
+ * @param {string[]} args
+ * @param {string} input
+ * @param {string} cwd
+ * @returns {Promise<string>}
+ */
+export function runTool(program, args, input, cwd) {
+  return new Promise((resolvePromise, reject) => {
+    const child = spawn(program, args, { cwd, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    let out = '';
+    let err = '';
+    child.stdout.on('data', (chunk) => { out += chunk; });
+    child.stderr.on('data', (chunk) => { err += chunk; });
+    child.on('error', reject);
+    child.on('exit', (code) => {
+      if (code === 0) resolvePromise(out);
+      else reject(new Error(`${program} ended with ${code}: ${err}`));
+    });
+    child.stdin.end(input);
+  });
+}
+
+/** The text of a vostral-sim line ("message CAPTION | TEXT"), its escapes undone. */
+export function unescapeSim(/** @type {string} */ text) {
+  return text.replace(/\\(.)/g, (_, c) => (c === 'n' ? '\n' : c === 't' ? '\t' : c));
+}
+
+export function sleep(/** @type {number} */ ms) {
+  return new Promise((resolvePromise) => setTimeout(resolvePromise, ms));
+}
+
+/**
+ * Runs vostral-sim's commands in the test build of the page's module; returns what they
+ * printed.
+ * @param {import('puppeteer-core').Page} page
+ * @param {string[]} lines
+ */
+export function runPageSim(page, lines) {
+  return page.evaluate((scenario) => {
+    const { module } = /** @type {any} */ (window).vostral;
+    let out = '';
+    for (const line of scenario) {
+      const size = module.lengthBytesUTF8(line) + 1;
+      const address = module._malloc(size);
+      module.stringToUTF8(line, address, size);
+      out += module.UTF8ToString(module._vostral_sim(address));
+      module._free(address);
+    }
+    return out;
+  }, lines);
+}

@@ -1,0 +1,92 @@
+// The module's entry points that read and write the store file, and the host's keeping of
+// the record. The store reports a damaged file by throwing, so this file is compiled with C++
+// exceptions; nothing here waits for the player.
+#include "Page.h"
+
+#include "Registry.h"
+#include "RegistryFile.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+using namespace vostral;
+using namespace vostral::web;
+
+namespace {
+
+std::string LastError;
+
+const char* Failure(const std::exception& error) {
+    LastError = error.what();
+    return LastError.c_str();
+}
+
+} // namespace
+
+// The record is written the moment it changes. If the browser refuses it, the page says so
+// and the record stays in memory, to be tried again with the next change.
+void TWebHost::HiScoreChanged() {
+    if (!Record) return;
+    try {
+        TRegistryFile store(StoreFile);
+        SaveHiScore(store, *Record);
+        StoreWritten(nullptr);
+    } catch (const std::exception& error) {
+        StoreWritten(error.what());
+    }
+}
+
+extern "C" {
+
+// Makes the game and reads the store file; returns "" or what went wrong with the store, in
+// which case the game starts with the records of a first start.
+EMSCRIPTEN_KEEPALIVE const char* vostral_start() {
+    TPage& page = MakePage();
+    page.Host.Shown = &page.Game;
+    page.Host.Record = &page.Game.HiScore;
+    const char* result = "";
+    try {
+        TRegistryFile store(StoreFile);
+        LoadSettings(store, page.Settings, page.Game.HiScore);
+    } catch (const std::exception& error) {
+        page.Game.HiScore = THiScore{};
+        ClearHiScore(page.Game.HiScore);
+        result = Failure(error);
+    }
+    page.Game.UpdateStageMenu();
+    page.Game.SetLevel(1);
+    page.Host.DrawBoard();
+    return result;
+}
+
+// Writes the record into the store file now, so that a download has a file even before the
+// first result. Returns "" or what went wrong.
+EMSCRIPTEN_KEEPALIVE const char* vostral_write_store() {
+    try {
+        TRegistryFile store(StoreFile);
+        SaveHiScore(store, ThePage().Game.HiScore);
+    } catch (const std::exception& error) {
+        return Failure(error);
+    }
+    return "";
+}
+
+// Reads a store file that the player chose (written at path by the page) as the game reads
+// its own; only if it reads without error do its records replace the game's. Returns "" or
+// what is wrong with the file.
+EMSCRIPTEN_KEEPALIVE const char* vostral_load_records(const char* path) {
+    TSettings settings;
+    THiScore record;
+    try {
+        TRegistryFile store(path);
+        LoadSettings(store, settings, record);
+    } catch (const std::exception& error) {
+        return Failure(error);
+    }
+    ThePage().Game.HiScore = record;
+    ThePage().Game.UpdateStageMenu();
+    return "";
+}
+
+} // extern "C"

@@ -1,0 +1,72 @@
+// The test build's extra entry: vostral-sim's command reader, so that the page's tests set up
+// boards with the simulator's commands, and the page shows the game they set up with its own
+// renderer. Not part of the site that players get.
+#include "Page.h"
+#include "Registry.h"
+#include "Scenario.h"
+
+#include <emscripten.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+using namespace vostral;
+using namespace vostral::web;
+
+namespace {
+
+std::unique_ptr<sim::TSimulation> Simulation;
+std::ostringstream Printed;
+std::string Output;
+
+} // namespace
+
+extern "C" {
+
+// Runs one scenario line and returns what it printed, or "error: " and the reason.
+EMSCRIPTEN_KEEPALIVE const char* vostral_sim(const char* line) {
+    if (!Simulation) Simulation = std::make_unique<sim::TSimulation>(Printed);
+    Printed.str("");
+    try {
+        Simulation->Execute(line);
+        Output = Printed.str();
+    } catch (const sim::TScenarioError& error) {
+        Output = std::string("error: ") + error.what();
+    } catch (const ERegistryException& error) {
+        Output = std::string("error: ") + error.what();
+    }
+    return Output.c_str();
+}
+
+// Shows the simulated game (1) or the page's own (0) in the page's board and panel.
+EMSCRIPTEN_KEEPALIVE void vostral_sim_show(int simulated) {
+    TPage& page = ThePage();
+    page.Host.Shown = simulated && Simulation ? &Simulation->Game() : &page.Game;
+    page.Host.DrawBoard();
+}
+
+// Puts the simulated game's pieces on the page's own board, cell for cell (the walls stay),
+// so that a test can bring the page's game to a position quickly and play on from there.
+EMSCRIPTEN_KEEPALIVE void vostral_sim_board_to_page() {
+    if (!Simulation) return;
+    TPage& page = ThePage();
+    const TGame& from = Simulation->Game();
+    for (std::size_t x = 0; x < TGame::GridSize; ++x) {
+        for (std::size_t y = 0; y < TGame::GridSize; ++y) {
+            const TGame::TChara& source = *from.Cells[x][y];
+            TGame::TChara& target = *page.Game.Cells[x][y];
+            if (source.Kind == TGame::Wall || target.Kind == TGame::Wall) continue;
+            target.Kind = source.Kind;
+            target.Type = source.Type;
+            target.Dir = source.Dir;
+            target.Target = source.Target;
+            target.Taken = false;
+            target.Taker = false;
+            target.Remove = false;
+        }
+    }
+    page.Host.DrawBoard();
+}
+
+} // extern "C"

@@ -1,0 +1,47 @@
+// The page as the game's host: the browser's clocks, frames composed in the module for the
+// page's canvases, message boxes and the name dialog as the page's modal dialogs (the engine
+// waits for them while the page stays responsive), sound through the page, and the records
+// kept in the browser's storage as the text of the store file.
+#pragma once
+
+#include "Compositor.h"
+#include "Game.h"
+#include "GameHost.h"
+#include "Settings.h"
+
+#include <string>
+
+namespace vostral::web {
+
+// The store file in the module's file system; the page fills it from the browser's storage
+// before the game starts and copies it back there whenever the game writes it.
+inline constexpr const char* StoreFile = "/store/Vostral.reg";
+
+class TWebHost final : public TGameHost {
+public:
+    TWallClock WallClock() override;
+    std::int64_t MonotonicMs() override;
+    void DrawBoard() override;
+    void ShowMessage(std::string_view caption, std::string_view text) override;
+    std::string EnterName(std::string_view title) override;
+    void PlaySound(TSound sound) override;
+    void KeepMusicAlive() override;
+    void StopMusic() override;
+    void PauseResumeMusic() override;
+    void HiScoreChanged() override;
+
+    // The game whose frames are shown: the page's own, or one that a test has set up.
+    const TGame* Shown = nullptr;
+    const THiScore* Record = nullptr;
+    TCompositor Compositor;
+
+private:
+    // Tells the page that the store file was written (what is null) or why it was not.
+    static void StoreWritten(const char* what);
+
+    // The name dialog offers the name last confirmed in this run, and gives it back after a
+    // cancel.
+    std::string LastConfirmed;
+};
+
+} // namespace vostral::web

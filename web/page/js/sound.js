@@ -1,0 +1,116 @@
+// The game's sounds through Web Audio: the three effects from the desktop game's WAV files
+// and the tune, rendered from its MIDI file at build time, looping without a seam. Browsers
+// allow sound only after the player's first key or touch; until then the game runs silent.
+// A sound that cannot be loaded is left out, as on the desktop.
+
+const EffectFiles = ['Ochi.wav', 'Tori.wav', 'Jama.wav']; // in the order of TSound
+const TuneFile = 'Vostral.opus';
+
+export class Sound {
+  constructor() {
+    /** @type {AudioContext | null} */
+    this.context = null;
+    /** @type {(AudioBuffer | null)[]} */
+    this.effects = [null, null, null];
+    /** @type {(AudioBufferSourceNode | null)[]} the effect sources still playing */
+    this.playing = [null, null, null];
+    /** @type {AudioBuffer | null} */
+    this.tune = null;
+    /** @type {AudioBufferSourceNode | null} */
+    this.tuneSource = null;
+    /** @type {'stopped' | 'playing' | 'paused'} */
+    this.mode = 'stopped';
+    this.tuneStartedAt = 0;
+    this.pausedAt = 0;
+    /** @type {string[]} what could not be loaded */
+    this.missing = [];
+  }
+
+  /** Opens the sound on the player's first gesture and loads the files. */
+  unlock() {
+    if (this.context) {
+      if (this.context.state === 'suspended') this.context.resume();
+      return;
+    }
+    this.context = new AudioContext();
+    EffectFiles.forEach((file, i) => {
+      this.load(file).then((buffer) => { this.effects[i] = buffer; });
+    });
+    this.load(TuneFile).then((buffer) => { this.tune = buffer; });
+  }
+
+  /**
+   * @param {string} file
+   * @returns {Promise<AudioBuffer | null>}
+   */
+  async load(file) {
+    try {
+      const response = await fetch(file);
+      if (!response.ok) throw new Error(`${response.status}`);
+      const bytes = await response.arrayBuffer();
+      return await /** @type {AudioContext} */ (this.context).decodeAudioData(bytes);
+    } catch {
+      this.missing.push(file);
+      return null;
+    }
+  }
+
+  /**
+   * An effect that is still playing goes on; one that has ended starts again.
+   * @param {number} which
+   */
+  play(which) {
+    const buffer = this.effects[which];
+    if (!this.context || !buffer || this.playing[which]) return;
+    const source = this.context.createBufferSource();
+    source.buffer = buffer;
+    source.connect(this.context.destination);
+    source.onended = () => { this.playing[which] = null; };
+    this.playing[which] = source;
+    source.start();
+  }
+
+  /** Starts the tune if it is stopped; it loops by itself. */
+  keepMusicAlive() {
+    if (this.mode === 'stopped') this.startTune(0);
+  }
+
+  stopMusic() {
+    this.stopSource();
+    this.mode = 'stopped';
+  }
+
+  /** A playing tune pauses where it is; a paused one goes on from there. */
+  pauseResumeMusic() {
+    if (!this.context) return;
+    if (this.mode === 'playing') {
+      const length = this.tune ? this.tune.duration : 1;
+      this.pausedAt = (this.context.currentTime - this.tuneStartedAt) % length;
+      this.stopSource();
+      this.mode = 'paused';
+    } else if (this.mode === 'paused') {
+      this.startTune(this.pausedAt);
+    }
+  }
+
+  /** @param {number} offset seconds into the tune */
+  startTune(offset) {
+    if (!this.context || !this.tune) return;
+    const source = this.context.createBufferSource();
+    source.buffer = this.tune;
+    source.loop = true;
+    source.connect(this.context.destination);
+    source.start(0, offset);
+    this.tuneSource = source;
+    this.tuneStartedAt = this.context.currentTime - offset;
+    this.mode = 'playing';
+  }
+
+  stopSource() {
+    if (this.tuneSource) {
+      this.tuneSource.stop();
+      this.tuneSource.disconnect();
+      this.tuneSource = null;
+    }
+  }
+}

@@ -1,0 +1,57 @@
+// The records and settings in the browser's storage, as the text of the store file that the
+// desktop game writes. The module reads and writes that file in its own file system; the page
+// copies it from the browser's storage before the game starts and back whenever the game
+// writes it.
+import { StoreFile } from './engine.js';
+
+export const StorageKey = 'Vostral.reg';
+/** Where a stored text that the game could not read is kept, so that nothing is lost. */
+export const DamagedKey = 'Vostral.reg.damaged';
+
+/** @returns {string | null} */
+function readStorage(/** @type {string} */ key) {
+  try {
+    return localStorage.getItem(key);
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * Puts the stored text into the module's file system, where the game reads it.
+ * @param {any} module
+ */
+export function restoreStore(module) {
+  module.FS.mkdirTree('/store');
+  const text = readStorage(StorageKey);
+  if (text !== null) module.FS.writeFile(StoreFile, text);
+}
+
+/**
+ * Copies the store file to the browser's storage.
+ * @param {any} module
+ * @returns {string} "" or what went wrong
+ */
+export function keepStore(module) {
+  try {
+    const text = module.FS.readFile(StoreFile, { encoding: 'utf8' });
+    localStorage.setItem(StorageKey, text);
+    return '';
+  } catch (error) {
+    return String(error);
+  }
+}
+
+/**
+ * Moves a stored text that could not be read out of the way, so that the game starts afresh
+ * without losing it.
+ */
+export function setAsideDamaged() {
+  try {
+    const text = localStorage.getItem(StorageKey);
+    if (text !== null) localStorage.setItem(DamagedKey, text);
+    localStorage.removeItem(StorageKey);
+  } catch {
+    // Nothing more can be done without storage.
+  }
+}

@@ -1,0 +1,90 @@
+// The window's picture: the frame and the next pair that the module composes, shown on the
+// canvases as they are; the credits drawn over the frame; the displays, the gauge and the
+// board's size, which follows the page's like the desktop window's.
+const FrameSide = 316;
+const NextWidth = 71;
+const NextHeight = 36;
+const PanelWidth = 88;
+const EndingLines = 16;
+const EndingColour = 'rgb(0, 0, 128)';
+const Font = '"MS PGothic", "ＭＳ Ｐゴシック", "IPAPGothic", "IPAGothic", sans-serif';
+
+export class View {
+  /**
+   * @param {any} module
+   * @param {import('./engine.js').Engine} engine
+   */
+  constructor(module, engine) {
+    this.module = module;
+    this.engine = engine;
+    this.board = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
+    this.next = /** @type {HTMLCanvasElement} */ (document.getElementById('imgNext'));
+    this.boardContext = /** @type {CanvasRenderingContext2D} */ (this.board.getContext('2d'));
+    this.nextContext = /** @type {CanvasRenderingContext2D} */ (this.next.getContext('2d'));
+    // Views on the module's memory, made once: its memory never grows.
+    const heap = /** @type {ArrayBuffer} */ (module.HEAPU8.buffer);
+    this.frameImage = new ImageData(
+      new Uint8ClampedArray(heap, engine.framePointer, FrameSide * FrameSide * 4), FrameSide, FrameSide);
+    this.nextImage = new ImageData(
+      new Uint8ClampedArray(heap, engine.nextPointer, NextWidth * NextHeight * 4), NextWidth, NextHeight);
+    this.displays = ['edPoint', 'edLevel', 'edTime'].map(
+      (id) => /** @type {HTMLElement} */ (document.getElementById(id)));
+    this.gaugeBar = /** @type {HTMLElement} */ (document.querySelector('#ggJama .gauge-bar'));
+    this.gauge = /** @type {HTMLElement} */ (document.getElementById('ggJama'));
+    this.client = /** @type {HTMLElement} */ (document.getElementById('client'));
+    new ResizeObserver(() => this.resize()).observe(this.client);
+    this.resize();
+  }
+
+  /** Shows the frame and the next pair that the module has just composed. */
+  frame() {
+    this.boardContext.putImageData(this.frameImage, 0, 0);
+    if (this.engine.showEnding) this.drawEnding();
+    this.nextContext.putImageData(this.nextImage, 0, 0);
+  }
+
+  /** The credit lines over the frame: navy, bold, centred, headings half as large again. */
+  drawEnding() {
+    const context = this.boardContext;
+    const h = Math.trunc(FrameSide / 15);
+    context.save();
+    context.fillStyle = EndingColour;
+    context.textBaseline = 'top';
+    for (let i = 0; i < EndingLines; ++i) {
+      const y = this.engine.endingLineTop(i, h);
+      if (y <= -h || y >= FrameSide) continue;
+      let text = this.engine.endingLine(i);
+      const heading = text.length > 1 && text.startsWith('#');
+      if (heading) text = text.slice(1);
+      const size = heading ? Math.trunc(h * 1.5) : h;
+      context.font = `bold ${size}px ${Font}`;
+      const x = Math.trunc(FrameSide / 2) - Math.trunc(context.measureText(text).width / 2);
+      context.fillText(text, x, y);
+    }
+    context.restore();
+  }
+
+  /**
+   * Brings the displays and the gauge up to date; only what changed is read and touched.
+   * @param {number} changes the bits of Engine.changes
+   */
+  mirror(changes) {
+    for (let i = 0; i < 3; ++i) {
+      if (changes & (1 << i)) this.displays[i].textContent = this.engine.display(i);
+    }
+    if (changes & 8) {
+      const gauge = this.engine.gauge;
+      this.gaugeBar.style.height = `${gauge}%`;
+      this.gauge.setAttribute('aria-valuenow', String(gauge));
+    }
+  }
+
+  /** The board is the largest square left of the panel, as in the desktop window. */
+  resize() {
+    const width = this.client.clientWidth;
+    const height = this.client.clientHeight;
+    const side = Math.max(0, Math.min(width - PanelWidth, height));
+    this.board.style.width = `${side}px`;
+    this.board.style.height = `${side}px`;
+  }
+}
