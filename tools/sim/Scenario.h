@@ -41,6 +41,9 @@ public:
     // Where the printed lines go from now on.
     void SetOutput(std::ostream& out) { Host.SetOutput(out); }
 
+    // The game the script plays, for whatever draws it (the reference frames, the page).
+    TGame& Game() { return Engine; }
+
 private:
     void Advance(std::int64_t ms) { Host.ClockMs += ms; }
     // Lets ms pass as the window's timer would, delivering an event each interval while the
