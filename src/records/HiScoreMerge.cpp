@@ -1,8 +1,9 @@
 #include "HiScoreMerge.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -32,8 +33,7 @@ struct TRowRef {
 bool SameRow(const TRowRef& a, const TRowRef& b) {
     // Dates compare by their bits, so that a row read back from the file always finds itself.
     return a.Point() == b.Point() && a.Time() == b.Time() &&
-           std::bit_cast<std::uint64_t>(a.Date()) == std::bit_cast<std::uint64_t>(b.Date()) &&
-           a.Name() == b.Name();
+           DoubleBits(a.Date()) == DoubleBits(b.Date()) && a.Name() == b.Name();
 }
 
 // Whether stored goes above held: a strictly better result, or an equal one that is not

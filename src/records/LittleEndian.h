@@ -29,11 +29,17 @@ inline std::int32_t GetInt32(std::span<const std::uint8_t> bytes, std::size_t at
     return static_cast<std::int32_t>(GetUint32(bytes, at));
 }
 
-// A double as its IEEE 754 bits, so that every value, NaNs included, comes back unchanged.
-// The bits are copied with memcpy: the browser edition's C++ library has no std::bit_cast.
-inline void PutDouble(std::span<std::uint8_t> bytes, std::size_t at, double value) {
+// A double's IEEE 754 bits, copied with memcpy: the browser edition's C++ library has no
+// std::bit_cast.
+inline std::uint64_t DoubleBits(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// A double as its IEEE 754 bits, so that every value, NaNs included, comes back unchanged.
+inline void PutDouble(std::span<std::uint8_t> bytes, std::size_t at, double value) {
+    const std::uint64_t bits = DoubleBits(value);
     for (std::size_t i = 0; i < 8; ++i)
         bytes[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
