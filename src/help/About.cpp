@@ -5,9 +5,7 @@
 namespace vostral {
 
 QString AboutText() {
-    return QString::fromUtf8(GameName) + QStringLiteral(" バージョン ") +
-           QString::fromUtf8(GameVersion) +
-           QStringLiteral("\nCopyright (C) 2026 the Vostral developers");
+    return QString::fromUtf8(AboutMessage);
 }
 
 } // namespace vostral

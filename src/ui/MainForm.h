@@ -51,34 +51,35 @@ public:
     // The tune and the effects; silent until the window is first shown.
     TSoundPlayers Sounds;
 
-    // Controls.
-    QWidget* Client;
-    TImageView* Board;
-    QWidget* Panel;
-    TGaugeBar* ggJama;
-    QLabel* lbPoint;
-    QLineEdit* edPoint;
-    QLabel* lbLevel;
-    QLineEdit* edLevel;
-    QLabel* lbTime;
-    QLineEdit* edTime;
-    QLabel* lbNext;
-    TImageView* imgNext;
-    QTimer* Timer;
-    TInputBox* dlgInput;
+    // Controls; null until the constructor has made them (events reach the window while it
+    // is still building them).
+    QWidget* Client = nullptr;
+    TImageView* Board = nullptr;
+    QWidget* Panel = nullptr;
+    TGaugeBar* ggJama = nullptr;
+    QLabel* lbPoint = nullptr;
+    QLineEdit* edPoint = nullptr;
+    QLabel* lbLevel = nullptr;
+    QLineEdit* edLevel = nullptr;
+    QLabel* lbTime = nullptr;
+    QLineEdit* edTime = nullptr;
+    QLabel* lbNext = nullptr;
+    TImageView* imgNext = nullptr;
+    QTimer* Timer = nullptr;
+    TInputBox* dlgInput = nullptr;
 
     // Menu.
-    QAction* mnStart;
-    QAction* mnPause;
-    QAction* mnGameCancel;
-    QAction* mnExit;
+    QAction* mnStart = nullptr;
+    QAction* mnPause = nullptr;
+    QAction* mnGameCancel = nullptr;
+    QAction* mnExit = nullptr;
     std::array<QAction*, TGame::StageItems> mnStageItems{};
-    QActionGroup* mnStageGroup;
-    QAction* mnHiScoreNormal;
-    QAction* mnHiScoreStage;
-    QAction* mnNomalSize;
-    QAction* mnHelpContents;
-    QAction* mnAbout;
+    QActionGroup* mnStageGroup = nullptr;
+    QAction* mnHiScoreNormal = nullptr;
+    QAction* mnHiScoreStage = nullptr;
+    QAction* mnNomalSize = nullptr;
+    QAction* mnHelpContents = nullptr;
+    QAction* mnAbout = nullptr;
 
     // The settings as read from the store when the window was made; written back when it
     // closes, with the window's bounds of that moment.

@@ -113,7 +113,10 @@ describe('a touch screen', () => {
     await sleep(150);
     const after = leftmostChange(await canvasPixels(page, 'board'), empty);
     assert.ok(before >= 0, 'a pair is on the board');
-    assert.equal(after - before, 2 * 35, `moved from ${before} to ${after}`);
+    // Compared by cell: the pair fell a little while it moved, and the leftmost pixel of a piece
+    // shows more or less of its slanted edge depending on how far it has come into view.
+    const cell = (/** @type {number} */ x) => Math.floor(x / 35);
+    assert.equal(cell(after) - cell(before), 2, `moved from ${before} to ${after}`);
     assert.deepEqual(errors, []);
     await page.close();
     server.stop();

@@ -194,9 +194,7 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_ending_line(int i) {
 
 // The text of the version box, as the desktop's About box shows it.
 EMSCRIPTEN_KEEPALIVE const char* vostral_about() {
-    static const std::string text = std::string(GameName) + " バージョン " + GameVersion +
-                                    "\nCopyright (C) 2026 the Vostral developers";
-    return text.c_str();
+    return AboutMessage;
 }
 
 } // extern "C"
