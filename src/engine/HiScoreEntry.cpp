@@ -43,7 +43,7 @@ void TGame::EntryHiScore() {
 // that moment (the close box, a termination signal). Its result is ranked then as the next
 // tick would rank it, the name dialog answering as a cancelled one does.
 void TGame::FormClose() {
-    if (State != 9 && State != 10) return;
+    if (State != gsCredits && State != gsRankingDue) return;
     ShowEnding = false;
     EntryHiScore();
 }
