@@ -2,12 +2,10 @@
 // (compiled into the test build of the module) are drawn by the page and by vostral-frame,
 // which draws with the desktop's renderer, and compared pixel by pixel.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import {
-  canvasPixels, launch, nativeBuild, openGame, readPpm, runPageSim, runTool, serve, webBuild,
+  canvasPixels, nativeBuild, openGame, readPpm, runPageSim, runTool, useTestSite,
 } from './support.mjs';
 
 /** @type {Record<string, string[]>} */
@@ -28,24 +26,7 @@ const Boards = {
   ],
 };
 
-/** @type {{url: string, stop: () => void}} */
-let server;
-/** @type {Awaited<ReturnType<typeof launch>>} */
-let chromium;
-/** @type {string} */
-let work;
-
-before(async () => {
-  server = await serve(join(webBuild, 'test-site'));
-  chromium = await launch();
-  work = mkdtempSync(join(tmpdir(), 'vostral-frames-'));
-});
-
-after(async () => {
-  await chromium?.close();
-  server?.stop();
-  if (work) rmSync(work, { recursive: true, force: true });
-});
+const session = useTestSite('vostral-frames-');
 
 /**
  * The count of pixels that differ, and the first of them.
@@ -71,14 +52,14 @@ function compare(page, desktop, width) {
 describe('frames', () => {
   for (const [name, lines] of Object.entries(Boards)) {
     it(`of the board "${name}" equal the desktop renderer's pixel for pixel`, async () => {
-      const { page, errors } = await openGame(chromium.browser, `${server.url}?test`);
+      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
       let printed = await runPageSim(page, lines);
       await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));
       printed += await runPageSim(page, ['print']);
       assert.doesNotMatch(printed, /^error:/m);
-      const prefix = join(work, name);
+      const prefix = join(session.work, name);
       await runTool(join(nativeBuild, 'tools/frame/vostral-frame'), [join(nativeBuild, 'game'), prefix],
-        `${lines.join('\n')}\n`, work);
+        `${lines.join('\n')}\n`, session.work);
       const desktopFrame = readPpm(`${prefix}-frame.ppm`);
       const desktopNext = readPpm(`${prefix}-next.ppm`);
       const frame = compare(await canvasPixels(page, 'board'), desktopFrame.pixels, desktopFrame.width);

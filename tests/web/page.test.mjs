@@ -1,36 +1,18 @@
 // The browser edition in headless Chromium: the page, its keys, board, dialogs and storage.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import {
-  canvasPixels, gameState, launch, openGame, runPageSim, runSim, serve, sleep, unescapeSim, waitDialog,
-  waitNoDialog, webBuild,
+  canvasPixels, gameState, openGame, runPageSim, runSim, sleep, unescapeSim, useTestSite,
+  waitDialog, waitNoDialog,
 } from './support.mjs';
 
 /** A store file whose tables hold only empty rows, so that any result places first. */
 const EmptyTables = 'Windows Registry Editor Version 5.00\r\n\r\n' +
   '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\r\n"Score"=hex:01,00,00,00\r\n\r\n';
 
-/** @type {{url: string, stop: () => void}} */
-let server;
-/** @type {Awaited<ReturnType<typeof launch>>} */
-let chromium;
-/** @type {string} */
-let work;
-
-before(async () => {
-  server = await serve(join(webBuild, 'test-site'));
-  chromium = await launch();
-  work = mkdtempSync(join(tmpdir(), 'vostral-web-'));
-});
-
-after(async () => {
-  await chromium?.close();
-  server?.stop();
-  if (work) rmSync(work, { recursive: true, force: true });
-});
+const session = useTestSite('vostral-web-');
 
 /**
  * Chooses a file with "Load records".
@@ -61,7 +43,7 @@ async function showTable(page, which) {
 
 describe('the page', () => {
   it('loads with no console error and shows the menu captions and the panel', async () => {
-    const { page, errors } = await openGame(chromium.browser, server.url);
+    const { page, errors } = await openGame(session.chromium.browser, session.server.url);
     const captions = await page.$$eval('.menubar .caption', (items) => items.map((i) => i.textContent));
     assert.deepEqual(captions, ['ゲーム(G)', '開始ステージ(S)', '表示(V)', 'ヘルプ(H)']);
     const items = await page.$$eval('.menubar [role^="menuitem"]',
@@ -76,7 +58,7 @@ describe('the page', () => {
   });
 
   it('starts a game with Enter, lets the pair fall, and stands still while paused with Esc', async () => {
-    const { page, errors } = await openGame(chromium.browser, server.url);
+    const { page, errors } = await openGame(session.chromium.browser, session.server.url);
     const empty = await canvasPixels(page, 'board');
     await page.keyboard.press('Enter');
     await sleep(700);
@@ -103,7 +85,7 @@ describe('the page', () => {
   });
 
   it('keeps the board square and as large as the page allows', async () => {
-    const { page } = await openGame(chromium.browser, server.url);
+    const { page } = await openGame(session.chromium.browser, session.server.url);
     for (const [width, height] of [[800, 600], [1200, 420], [500, 900]]) {
       await page.setViewport({ width, height });
       await sleep(100);
@@ -119,10 +101,10 @@ describe('the page', () => {
   });
 
   it('pauses a running game when its tab is hidden', async () => {
-    const { page } = await openGame(chromium.browser, server.url);
+    const { page } = await openGame(session.chromium.browser, session.server.url);
     await page.keyboard.press('Enter');
     await sleep(300);
-    const other = await chromium.browser.newPage();
+    const other = await session.chromium.browser.newPage();
     await other.bringToFront();
     await page.waitForFunction(() => document.hidden, { timeout: 5000 });
     await page.bringToFront();
@@ -140,8 +122,8 @@ describe('the page', () => {
 
 describe('a game to its end', () => {
   it('asks for the name, enters it in the table, and shows it again after a reload', async () => {
-    const { page, errors } = await openGame(chromium.browser, `${server.url}?test`);
-    const tables = join(work, 'empty-tables.reg');
+    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    const tables = join(session.work, 'empty-tables.reg');
     writeFileSync(tables, EmptyTables);
     await loadRecords(page, tables);
     await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
@@ -183,10 +165,10 @@ describe('a game to its end', () => {
 
 describe('records files', () => {
   it('are the desktop game\'s: a downloaded file reads in vostral-sim, and one it saved reads in the page', async () => {
-    const { page } = await openGame(chromium.browser, server.url);
-    const downloads = join(work, 'downloads');
-    const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const { page } = await openGame(session.chromium.browser, session.server.url);
+    const downloads = join(session.work, 'downloads');
+    const devtools = await page.createCDPSession();
+    await devtools.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     await page.click('#download');
     const deadline = Date.now() + 10000;
     while (!readdirSync(downloads, { withFileTypes: true }).some((f) => f.name === 'Vostral.reg')) {
@@ -195,15 +177,15 @@ describe('records files', () => {
     }
     const downloaded = join(downloads, 'Vostral.reg');
     const pageTable = await showTable(page, 'n');
-    const simOutput = await runSim(`load ${downloaded}\nhiscore 0\n`, work);
+    const simOutput = await runSim(`load ${downloaded}\nhiscore 0\n`, session.work);
     const [caption, text] = simOutput.trim().replace(/^message /, '').split(' | ');
     assert.equal(caption, pageTable.title);
     assert.equal(unescapeSim(text), pageTable.text);
 
     // vostral-sim enters a result of its own and saves the file as the window does.
-    const saved = join(work, 'saved-by-sim.reg');
+    const saved = join(session.work, 'saved-by-sim.reg');
     const simTables = await runSim([`load ${downloaded}`, 'start', 'tick', 'point 4321',
-      'answer シミュレータ', 'cancel', 'tick', `save ${saved}`, 'hiscore 0', ''].join('\n'), work);
+      'answer シミュレータ', 'cancel', 'tick', `save ${saved}`, 'hiscore 0', ''].join('\n'), session.work);
     const lastTable = simTables.trim().split('\n').filter((l) => l.startsWith('message ハイスコア')).pop() ?? '';
     await loadRecords(page, saved);
     await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
@@ -214,9 +196,9 @@ describe('records files', () => {
   });
 
   it('refuses a damaged file with a message and keeps the records as they were', async () => {
-    const { page } = await openGame(chromium.browser, server.url);
+    const { page } = await openGame(session.chromium.browser, session.server.url);
     const before = await showTable(page, 'n');
-    const damaged = join(work, 'damaged.reg');
+    const damaged = join(session.work, 'damaged.reg');
     writeFileSync(damaged, 'Windows Registry Editor Version 5.00\r\n\r\n' +
       '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\r\n"Score"=dword:00000001\r\n');
     await loadRecords(page, damaged);

@@ -4,6 +4,7 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -12,6 +13,30 @@ export const root = resolve(here, '../..');
 export const webBuild = resolve(process.env.VOSTRAL_WEB_BUILD ?? join(root, 'build-web'));
 export const nativeBuild = resolve(process.env.VOSTRAL_NATIVE_BUILD ?? join(root, 'build'));
 export const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+/**
+ * For a test file: the test site served, Chromium started and a work folder made before its
+ * tests, all stopped and removed after them. The fields are set once the tests run.
+ * @param {string} prefix the work folder's name, before its random part
+ */
+export function useTestSite(prefix) {
+  const session = {
+    server: /** @type {{url: string, stop: () => void}} */ (/** @type {unknown} */ (undefined)),
+    chromium: /** @type {Awaited<ReturnType<typeof launch>>} */ (/** @type {unknown} */ (undefined)),
+    work: '',
+  };
+  before(async () => {
+    session.server = await serve(join(webBuild, 'test-site'));
+    session.chromium = await launch();
+    session.work = mkdtempSync(join(tmpdir(), prefix));
+  });
+  after(async () => {
+    await session.chromium?.close();
+    session.server?.stop();
+    if (session.work) rmSync(session.work, { recursive: true, force: true });
+  });
+  return session;
+}
 
 /**
  * Serves a folder on a free port of 127.0.0.1.
