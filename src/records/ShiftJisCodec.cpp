@@ -1,5 +1,7 @@
 #include "ShiftJisCodec.h"
 
+#include "Cp932Table.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
@@ -15,14 +17,9 @@ void* Open(const char* to, const char* from) {
     return descriptor == reinterpret_cast<iconv_t>(-1) ? nullptr : descriptor;
 }
 
-// Code page 932 is Shift-JIS with Microsoft's extras. A C library that lacks it (the browser
-// edition's) still knows plain Shift-JIS, which holds every name but those extras.
-void* OpenShiftJis(bool toShiftJis) {
-    for (const char* name : {"CP932", "SHIFT_JIS"}) {
-        if (void* descriptor = toShiftJis ? Open(name, "UTF-8") : Open("UTF-8", name))
-            return descriptor;
-    }
-    return nullptr;
+void* OpenCp932(bool toCp932, TCp932Source source) {
+    if (source == TCp932Source::OwnTable) return nullptr;
+    return toCp932 ? Open("CP932", "UTF-8") : Open("UTF-8", "CP932");
 }
 
 // iconv's input pointer is not const-qualified, although it only reads through it.
@@ -59,10 +56,79 @@ bool IsControlCharacter(std::string_view character) {
            static_cast<unsigned char>(character[1]) < 0xA0;
 }
 
+// The code point of a UTF-8 sequence of 2 to 4 bytes as Utf8SequenceLength measured it, or 0
+// for an overlong form, a surrogate or one past U+10FFFF, which iconv refuses too.
+char32_t Utf8CodePoint(std::string_view sequence) {
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    char32_t codePoint = lead & (0x7F >> sequence.size());
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+        codePoint = codePoint << 6 | (static_cast<unsigned char>(sequence[i]) & 0x3F);
+    constexpr std::array<char32_t, 5> smallest{0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < smallest[sequence.size()] || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
+    return codePoint;
+}
+
+// The code page 932 bytes of a code point from U+0080, from the table; 0 bytes if it has none.
+std::size_t EncodeFromTable(char32_t codePoint, std::array<char, 4>& encoded) {
+    const auto& points = cp932::EncodedCodePoints;
+    const auto found = std::lower_bound(points.begin(), points.end(), codePoint);
+    if (found == points.end() || *found != codePoint) return 0;
+    const unsigned code = cp932::EncodedCodes[static_cast<std::size_t>(found - points.begin())];
+    if (code < 0x100) {
+        encoded[0] = static_cast<char>(code);
+        return 1;
+    }
+    encoded[0] = static_cast<char>(code >> 8);
+    encoded[1] = static_cast<char>(code & 0xFF);
+    return 2;
+}
+
+bool IsLanguageTag(char32_t codePoint) {
+    return codePoint >= 0xE0000 && codePoint <= 0xE007F;
+}
+
+bool IsLeadByte(unsigned byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The character a lead and trail byte make, or 0 if they make none.
+char16_t DoubleByteCharacter(unsigned lead, unsigned trail) {
+    if (trail < cp932::TrailFirst || trail >= cp932::TrailFirst + cp932::TrailCount) return 0;
+    const unsigned row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0x9F - 0x81 + 1);
+    return cp932::DoubleByte[row * cp932::TrailCount + (trail - cp932::TrailFirst)];
+}
+
+std::size_t AppendUtf8(char16_t unit, char* out) {
+    if (unit < 0x80) {
+        out[0] = static_cast<char>(unit);
+        return 1;
+    }
+    if (unit < 0x800) {
+        out[0] = static_cast<char>(0xC0 | unit >> 6);
+        out[1] = static_cast<char>(0x80 | (unit & 0x3F));
+        return 2;
+    }
+    out[0] = static_cast<char>(0xE0 | unit >> 12);
+    out[1] = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+    out[2] = static_cast<char>(0x80 | (unit & 0x3F));
+    return 3;
+}
+
 } // namespace
 
-TShiftJisCodec::TShiftJisCodec()
-    : ToShiftJis(OpenShiftJis(true)), FromShiftJis(OpenShiftJis(false)) {}
+TShiftJisCodec::TShiftJisCodec(TCp932Source source)
+    : ToShiftJis(OpenCp932(true, source)), FromShiftJis(OpenCp932(false, source)) {
+    // Both ways come from the same place, never one from iconv and one from the table.
+    if (ToShiftJis && !FromShiftJis) {
+        iconv_close(static_cast<iconv_t>(ToShiftJis));
+        ToShiftJis = nullptr;
+    } else if (FromShiftJis && !ToShiftJis) {
+        iconv_close(static_cast<iconv_t>(FromShiftJis));
+        FromShiftJis = nullptr;
+    }
+}
 
 TShiftJisCodec::~TShiftJisCodec() {
     if (ToShiftJis) iconv_close(static_cast<iconv_t>(ToShiftJis));
@@ -97,6 +163,11 @@ void TShiftJisCodec::EncodeName(std::string_view text, TNameField& field) {
             } else {
                 encodedLength = encoded.size() - outLeft;
             }
+        } else if (const char32_t codePoint = Utf8CodePoint(text.substr(0, consumed))) {
+            // Unicode's invisible language tags are dropped, as glibc's iconv drops them.
+            encodedLength = IsLanguageTag(codePoint)
+                                ? 0
+                                : std::max<std::size_t>(EncodeFromTable(codePoint, encoded), 1);
         }
         if (length + encodedLength > name.size()) break;
         std::copy_n(encoded.data(), encodedLength, name.data() + length);
@@ -113,8 +184,20 @@ std::size_t TShiftJisCodec::DecodeName(const TNameField& field, std::span<char, 
     std::size_t inLeft = static_cast<std::size_t>(end - field.begin());
     std::size_t written = 0;
     if (!FromShiftJis) {
-        for (std::size_t i = 0; i < inLeft; ++i)
-            out[written++] = static_cast<unsigned char>(in[i]) < 0x80 ? in[i] : '?';
+        for (std::size_t i = 0; i < inLeft; ++i) {
+            const auto byte = static_cast<unsigned char>(in[i]);
+            char16_t unit = cp932::SingleByte[byte];
+            if (IsLeadByte(byte) && i + 1 < inLeft) {
+                unit = DoubleByteCharacter(byte, static_cast<unsigned char>(in[i + 1]));
+                if (unit != 0) ++i;
+            }
+            // A byte that starts no character, or a lead byte cut off by the field's end,
+            // shows as "?"; the decoding goes on after it, as with iconv.
+            if (unit == 0)
+                out[written++] = '?';
+            else
+                written += AppendUtf8(unit, out.data() + written);
+        }
         return written;
     }
     const auto descriptor = static_cast<iconv_t>(FromShiftJis);
