@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
 
 namespace vostral {
@@ -70,27 +71,80 @@ char32_t Utf8CodePoint(std::string_view sequence) {
     return codePoint;
 }
 
+bool IsLeadByte(unsigned byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+struct TEncoding {
+    std::uint16_t CodePoint;
+    std::uint16_t Code; // one byte below 0x100, else lead byte then trail byte
+};
+
+// Where several codes read as one character, the one code page 932 writes: the lowest, with
+// NEC's selection of IBM's characters (rows 0xED and 0xEE) after IBM's own.
+unsigned WriteRank(unsigned code) {
+    const unsigned lead = code >> 8;
+    return (lead == 0xED || lead == 0xEE ? 0x10000u : 0u) | code;
+}
+
+// The encodings, by code point: the decoding table read backwards plus the one-way codes.
+// Built once, in static storage, when the first codec that needs it is made.
+const std::array<TEncoding, cp932::EncodableCount>& Encodings() {
+    static constexpr std::size_t Candidates =
+        cp932::SingleByte.size() + cp932::DoubleByte.size() + cp932::OneWayEncodings.size() / 2;
+    static std::array<TEncoding, Candidates> all{};
+    static std::array<TEncoding, cp932::EncodableCount> table{};
+    static const bool built = [] {
+        std::size_t count = 0;
+        for (unsigned byte = 0x80; byte < 0x100; ++byte)
+            if (const auto unit = cp932::SingleByte[byte])
+                all[count++] = {unit, static_cast<std::uint16_t>(byte)};
+        for (std::size_t i = 0; i < cp932::DoubleByte.size(); ++i) {
+            if (const auto unit = cp932::DoubleByte[i]) {
+                const auto row = static_cast<unsigned>(i / cp932::TrailCount);
+                const unsigned lead =
+                    row < 0x9F - 0x81 + 1 ? 0x81 + row : 0xE0 + row - (0x9F - 0x81 + 1);
+                const auto trail = static_cast<unsigned>(cp932::TrailFirst + i % cp932::TrailCount);
+                all[count++] = {unit, static_cast<std::uint16_t>(lead << 8 | trail)};
+            }
+        }
+        for (std::size_t i = 0; i < cp932::OneWayEncodings.size(); i += 2)
+            all[count++] = {cp932::OneWayEncodings[i], cp932::OneWayEncodings[i + 1]};
+        std::sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count),
+                  [](TEncoding a, TEncoding b) {
+                      return a.CodePoint != b.CodePoint ? a.CodePoint < b.CodePoint
+                                                        : WriteRank(a.Code) < WriteRank(b.Code);
+                  });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            if (i == 0 || all[i].CodePoint != all[i - 1].CodePoint) {
+                if (kept == table.size()) return false;
+                table[kept++] = all[i];
+            }
+        return kept == table.size();
+    }();
+    static_cast<void>(built); // the test against glibc finds any mismatch
+    return table;
+}
+
 // The code page 932 bytes of a code point from U+0080, from the table; 0 bytes if it has none.
 std::size_t EncodeFromTable(char32_t codePoint, std::array<char, 4>& encoded) {
-    const auto& points = cp932::EncodedCodePoints;
-    const auto found = std::lower_bound(points.begin(), points.end(), codePoint);
-    if (found == points.end() || *found != codePoint) return 0;
-    const unsigned code = cp932::EncodedCodes[static_cast<std::size_t>(found - points.begin())];
-    if (code < 0x100) {
-        encoded[0] = static_cast<char>(code);
+    const auto& table = Encodings();
+    const auto found =
+        std::lower_bound(table.begin(), table.end(), codePoint,
+                         [](TEncoding entry, char32_t wanted) { return entry.CodePoint < wanted; });
+    if (found == table.end() || found->CodePoint != codePoint) return 0;
+    if (found->Code < 0x100) {
+        encoded[0] = static_cast<char>(found->Code);
         return 1;
     }
-    encoded[0] = static_cast<char>(code >> 8);
-    encoded[1] = static_cast<char>(code & 0xFF);
+    encoded[0] = static_cast<char>(found->Code >> 8);
+    encoded[1] = static_cast<char>(found->Code & 0xFF);
     return 2;
 }
 
 bool IsLanguageTag(char32_t codePoint) {
     return codePoint >= 0xE0000 && codePoint <= 0xE007F;
-}
-
-bool IsLeadByte(unsigned byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 // The character a lead and trail byte make, or 0 if they make none.
@@ -128,6 +182,7 @@ TShiftJisCodec::TShiftJisCodec(TCp932Source source)
         iconv_close(static_cast<iconv_t>(FromShiftJis));
         FromShiftJis = nullptr;
     }
+    if (!ToShiftJis) Encodings(); // built now rather than during play
 }
 
 TShiftJisCodec::~TShiftJisCodec() {

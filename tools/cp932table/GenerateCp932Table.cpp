@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iconv.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,19 +105,52 @@ int main() {
             pairs.push_back(decoded.empty() ? 0 : DecodeUtf16(decoded));
         }
 
-    std::vector<std::uint32_t> codePoints;
-    std::vector<std::uint32_t> codes;
+    // Decoding read backwards gives nearly every encoding. Where several codes read as one
+    // character, code page 932 writes the lowest, except that NEC's selection of IBM's
+    // characters (rows 0xED and 0xEE) gives way to IBM's own (0xFA-0xFC). The few code points
+    // that are written but never read back are listed on their own.
+    std::map<std::uint32_t, std::uint32_t> readBack;
+    const auto rank = [](std::uint32_t code) {
+        return (code >> 8 == 0xED || code >> 8 == 0xEE) << 16 | code;
+    };
+    const auto readAs = [&](std::uint32_t code, std::uint32_t codePoint) {
+        if (codePoint < 0x80) return;
+        const auto [at, added] = readBack.emplace(codePoint, code);
+        if (!added && rank(code) < rank(at->second)) at->second = code;
+    };
+    for (int byte = 0x80; byte < 256; ++byte)
+        if (single[static_cast<std::size_t>(byte)] != 0)
+            readAs(static_cast<std::uint32_t>(byte), single[static_cast<std::size_t>(byte)]);
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        if (pairs[i] != 0)
+            readAs(static_cast<std::uint32_t>(leads[i / TrailCount] << 8 |
+                                              (TrailFirst + static_cast<int>(i % TrailCount))),
+                   pairs[i]);
+
+    std::vector<std::uint32_t> oneWay;
+    std::size_t encodable = 0;
     for (std::uint32_t codePoint = 0x80; codePoint <= 0x10FFFF; ++codePoint) {
         if (codePoint >= 0xD800 && codePoint <= 0xDFFF) continue;
+        if (codePoint >= 0xE0000 && codePoint <= 0xE007F) continue; // language tags: dropped
         const std::string encoded = encoder.Convert(Utf32Be(codePoint));
-        if (encoded.empty()) continue;
+        const auto back = readBack.find(codePoint);
+        if (encoded.empty()) {
+            if (back != readBack.end()) Fail("a character read is not written");
+            continue;
+        }
         if (codePoint > 0xFFFF || encoded.size() > 2) Fail("an unexpected encoding");
         std::uint32_t code = 0;
         for (char byte : encoded)
             code = code << 8 | static_cast<unsigned char>(byte);
-        codePoints.push_back(codePoint);
-        codes.push_back(code);
+        ++encodable;
+        if (back == readBack.end()) {
+            oneWay.push_back(codePoint);
+            oneWay.push_back(code);
+        } else if (back->second != code) {
+            Fail("a shared code is chosen otherwise than lowest, IBM's before NEC's selection");
+        }
     }
+    if (encodable != readBack.size() + oneWay.size() / 2) Fail("the encodings do not add up");
 
     std::printf(
         "// Code page 932 (Windows Shift-JIS) for C libraries whose iconv lacks it, as glibc's\n"
@@ -125,6 +159,7 @@ int main() {
         "// this file.\n"
         "#pragma once\n\n"
         "#include <array>\n"
+        "#include <cstddef>\n"
         "#include <cstdint>\n\n"
         "namespace vostral::cp932 {\n\n"
         "// Each byte on its own: its UTF-16 unit, or 0 where it is a lead byte or no "
@@ -137,11 +172,14 @@ int main() {
         "inline constexpr int TrailCount = %d;\n",
         TrailFirst, TrailFirst + TrailCount - 1, TrailFirst, TrailCount);
     PrintArray("std::uint16_t", "DoubleByte", pairs);
-    std::printf("// Every code point from U+0080 that code page 932 holds, rising, and its code:\n"
-                "// one byte below 0x100, else the lead byte then the trail byte. Where several\n"
-                "// code points share a code, or a code point several codes, this is the choice\n"
-                "// glibc makes.\n");
-    PrintArray("std::uint16_t", "EncodedCodePoints", codePoints);
-    PrintArray("std::uint16_t", "EncodedCodes", codes);
+    std::printf(
+        "// Code points written as a code that reads back as another character: pairs of\n"
+        "// code point and code. Every other encoding is decoding read backwards, the lowest\n"
+        "// code first where several share a character, except that rows 0xED and 0xEE (NEC's\n"
+        "// selection of IBM's characters) come after all others.\n");
+    PrintArray("std::uint16_t", "OneWayEncodings", oneWay);
+    std::printf("// How many code points from U+0080 can be written.\n"
+                "inline constexpr std::size_t EncodableCount = %zu;\n\n",
+                encodable);
     std::printf("} // namespace vostral::cp932\n");
 }
