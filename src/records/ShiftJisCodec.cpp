@@ -1,7 +1,10 @@
 #include "ShiftJisCodec.h"
 
+#include "Cp932Table.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
 
 namespace vostral {
@@ -15,14 +18,9 @@ void* Open(const char* to, const char* from) {
     return descriptor == reinterpret_cast<iconv_t>(-1) ? nullptr : descriptor;
 }
 
-// Code page 932 is Shift-JIS with Microsoft's extras. A C library that lacks it (the browser
-// edition's) still knows plain Shift-JIS, which holds every name but those extras.
-void* OpenShiftJis(bool toShiftJis) {
-    for (const char* name : {"CP932", "SHIFT_JIS"}) {
-        if (void* descriptor = toShiftJis ? Open(name, "UTF-8") : Open("UTF-8", name))
-            return descriptor;
-    }
-    return nullptr;
+void* OpenCp932(bool toCp932, TCp932Source source) {
+    if (source == TCp932Source::OwnTable) return nullptr;
+    return toCp932 ? Open("CP932", "UTF-8") : Open("UTF-8", "CP932");
 }
 
 // iconv's input pointer is not const-qualified, although it only reads through it.
@@ -59,10 +57,133 @@ bool IsControlCharacter(std::string_view character) {
            static_cast<unsigned char>(character[1]) < 0xA0;
 }
 
+// The code point of a UTF-8 sequence of 2 to 4 bytes as Utf8SequenceLength measured it, or 0
+// for an overlong form, a surrogate or one past U+10FFFF, which iconv refuses too.
+char32_t Utf8CodePoint(std::string_view sequence) {
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    char32_t codePoint = lead & (0x7F >> sequence.size());
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+        codePoint = codePoint << 6 | (static_cast<unsigned char>(sequence[i]) & 0x3F);
+    constexpr std::array<char32_t, 5> smallest{0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < smallest[sequence.size()] || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
+    return codePoint;
+}
+
+bool IsLeadByte(unsigned byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+struct TEncoding {
+    std::uint16_t CodePoint;
+    std::uint16_t Code; // one byte below 0x100, else lead byte then trail byte
+};
+
+// Where several codes read as one character, the one code page 932 writes: the lowest, with
+// NEC's selection of IBM's characters (rows 0xED and 0xEE) after IBM's own.
+unsigned WriteRank(unsigned code) {
+    const unsigned lead = code >> 8;
+    return (lead == 0xED || lead == 0xEE ? 0x10000u : 0u) | code;
+}
+
+// The encodings, by code point: the decoding table read backwards plus the one-way codes.
+// Built once, in static storage, when the first codec that needs it is made.
+const std::array<TEncoding, cp932::EncodableCount>& Encodings() {
+    static constexpr std::size_t Candidates =
+        cp932::SingleByte.size() + cp932::DoubleByte.size() + cp932::OneWayEncodings.size() / 2;
+    static std::array<TEncoding, Candidates> all{};
+    static std::array<TEncoding, cp932::EncodableCount> table{};
+    static const bool built = [] {
+        std::size_t count = 0;
+        for (unsigned byte = 0x80; byte < 0x100; ++byte)
+            if (const auto unit = cp932::SingleByte[byte])
+                all[count++] = {unit, static_cast<std::uint16_t>(byte)};
+        for (std::size_t i = 0; i < cp932::DoubleByte.size(); ++i) {
+            if (const auto unit = cp932::DoubleByte[i]) {
+                const auto row = static_cast<unsigned>(i / cp932::TrailCount);
+                const unsigned lead =
+                    row < 0x9F - 0x81 + 1 ? 0x81 + row : 0xE0 + row - (0x9F - 0x81 + 1);
+                const auto trail = static_cast<unsigned>(cp932::TrailFirst + i % cp932::TrailCount);
+                all[count++] = {unit, static_cast<std::uint16_t>(lead << 8 | trail)};
+            }
+        }
+        for (std::size_t i = 0; i < cp932::OneWayEncodings.size(); i += 2)
+            all[count++] = {cp932::OneWayEncodings[i], cp932::OneWayEncodings[i + 1]};
+        std::sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count),
+                  [](TEncoding a, TEncoding b) {
+                      return a.CodePoint != b.CodePoint ? a.CodePoint < b.CodePoint
+                                                        : WriteRank(a.Code) < WriteRank(b.Code);
+                  });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            if (i == 0 || all[i].CodePoint != all[i - 1].CodePoint) {
+                if (kept == table.size()) return false;
+                table[kept++] = all[i];
+            }
+        return kept == table.size();
+    }();
+    static_cast<void>(built); // the test against glibc finds any mismatch
+    return table;
+}
+
+// The code page 932 bytes of a code point from U+0080, from the table; 0 bytes if it has none.
+std::size_t EncodeFromTable(char32_t codePoint, std::array<char, 4>& encoded) {
+    const auto& table = Encodings();
+    const auto found =
+        std::lower_bound(table.begin(), table.end(), codePoint,
+                         [](TEncoding entry, char32_t wanted) { return entry.CodePoint < wanted; });
+    if (found == table.end() || found->CodePoint != codePoint) return 0;
+    if (found->Code < 0x100) {
+        encoded[0] = static_cast<char>(found->Code);
+        return 1;
+    }
+    encoded[0] = static_cast<char>(found->Code >> 8);
+    encoded[1] = static_cast<char>(found->Code & 0xFF);
+    return 2;
+}
+
+bool IsLanguageTag(char32_t codePoint) {
+    return codePoint >= 0xE0000 && codePoint <= 0xE007F;
+}
+
+// The character a lead and trail byte make, or 0 if they make none.
+char16_t DoubleByteCharacter(unsigned lead, unsigned trail) {
+    if (trail < cp932::TrailFirst || trail >= cp932::TrailFirst + cp932::TrailCount) return 0;
+    const unsigned row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0x9F - 0x81 + 1);
+    return cp932::DoubleByte[row * cp932::TrailCount + (trail - cp932::TrailFirst)];
+}
+
+std::size_t AppendUtf8(char16_t unit, char* out) {
+    if (unit < 0x80) {
+        out[0] = static_cast<char>(unit);
+        return 1;
+    }
+    if (unit < 0x800) {
+        out[0] = static_cast<char>(0xC0 | unit >> 6);
+        out[1] = static_cast<char>(0x80 | (unit & 0x3F));
+        return 2;
+    }
+    out[0] = static_cast<char>(0xE0 | unit >> 12);
+    out[1] = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+    out[2] = static_cast<char>(0x80 | (unit & 0x3F));
+    return 3;
+}
+
 } // namespace
 
-TShiftJisCodec::TShiftJisCodec()
-    : ToShiftJis(OpenShiftJis(true)), FromShiftJis(OpenShiftJis(false)) {}
+TShiftJisCodec::TShiftJisCodec(TCp932Source source)
+    : ToShiftJis(OpenCp932(true, source)), FromShiftJis(OpenCp932(false, source)) {
+    // Both ways come from the same place, never one from iconv and one from the table.
+    if (ToShiftJis && !FromShiftJis) {
+        iconv_close(static_cast<iconv_t>(ToShiftJis));
+        ToShiftJis = nullptr;
+    } else if (FromShiftJis && !ToShiftJis) {
+        iconv_close(static_cast<iconv_t>(FromShiftJis));
+        FromShiftJis = nullptr;
+    }
+    if (!ToShiftJis) Encodings(); // built now rather than during play
+}
 
 TShiftJisCodec::~TShiftJisCodec() {
     if (ToShiftJis) iconv_close(static_cast<iconv_t>(ToShiftJis));
@@ -97,6 +218,11 @@ void TShiftJisCodec::EncodeName(std::string_view text, TNameField& field) {
             } else {
                 encodedLength = encoded.size() - outLeft;
             }
+        } else if (const char32_t codePoint = Utf8CodePoint(text.substr(0, consumed))) {
+            // Unicode's invisible language tags are dropped, as glibc's iconv drops them.
+            encodedLength = IsLanguageTag(codePoint)
+                                ? 0
+                                : std::max<std::size_t>(EncodeFromTable(codePoint, encoded), 1);
         }
         if (length + encodedLength > name.size()) break;
         std::copy_n(encoded.data(), encodedLength, name.data() + length);
@@ -113,8 +239,20 @@ std::size_t TShiftJisCodec::DecodeName(const TNameField& field, std::span<char, 
     std::size_t inLeft = static_cast<std::size_t>(end - field.begin());
     std::size_t written = 0;
     if (!FromShiftJis) {
-        for (std::size_t i = 0; i < inLeft; ++i)
-            out[written++] = static_cast<unsigned char>(in[i]) < 0x80 ? in[i] : '?';
+        for (std::size_t i = 0; i < inLeft; ++i) {
+            const auto byte = static_cast<unsigned char>(in[i]);
+            char16_t unit = cp932::SingleByte[byte];
+            if (IsLeadByte(byte) && i + 1 < inLeft) {
+                unit = DoubleByteCharacter(byte, static_cast<unsigned char>(in[i + 1]));
+                if (unit != 0) ++i;
+            }
+            // A byte that starts no character, or a lead byte cut off by the field's end,
+            // shows as "?"; the decoding goes on after it, as with iconv.
+            if (unit == 0)
+                out[written++] = '?';
+            else
+                written += AppendUtf8(unit, out.data() + written);
+        }
         return written;
     }
     const auto descriptor = static_cast<iconv_t>(FromShiftJis);

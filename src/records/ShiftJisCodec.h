@@ -1,7 +1,7 @@
 // Player names are stored as Shift-JIS (code page 932) bytes, while the game and its window
 // work in UTF-8. The converter opens glibc's iconv once, so converting a name later touches
-// no heap; without iconv's code page 932 it falls back on plain Shift-JIS, and without either
-// only ASCII gets through and the rest shows as "?".
+// no heap. Where iconv lacks code page 932 (the browser edition's C library), the converter
+// uses a table of its own made from glibc's, so a record reads the same everywhere.
 #pragma once
 
 #include "HiScore.h"
@@ -15,12 +15,16 @@ namespace vostral {
 
 using TNameField = std::array<char, THiScore::NameBytes>;
 
+// Where the conversion comes from: iconv's code page 932 if the C library has it, else the
+// game's own table; tests ask for the table to compare it with glibc's.
+enum class TCp932Source { IconvIfPresent, OwnTable };
+
 class TShiftJisCodec {
 public:
     // One byte of code page 932 never gives more than three bytes of UTF-8.
     static constexpr std::size_t MaxNameUtf8 = 3 * THiScore::NameBytes;
 
-    TShiftJisCodec();
+    explicit TShiftJisCodec(TCp932Source source = TCp932Source::IconvIfPresent);
     ~TShiftJisCodec();
     TShiftJisCodec(const TShiftJisCodec&) = delete;
     TShiftJisCodec& operator=(const TShiftJisCodec&) = delete;
@@ -37,7 +41,8 @@ public:
     std::size_t DecodeName(const TNameField& field, std::span<char, MaxNameUtf8> out);
 
 private:
-    // iconv's descriptors, kept as void* so that this header does not pull in <iconv.h>.
+    // iconv's descriptors, kept as void* so that this header does not pull in <iconv.h>; both
+    // null when the table converts.
     void* ToShiftJis;
     void* FromShiftJis;
 };

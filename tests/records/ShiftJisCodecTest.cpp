@@ -22,6 +22,9 @@ std::string Decode(TShiftJisCodec& codec, const TNameField& field) {
     return {out.data(), codec.DecodeName(field, out)};
 }
 
+// Every case holds for glibc's iconv and for the table used where iconv lacks code page 932.
+constexpr std::array Sources{TCp932Source::IconvIfPresent, TCp932Source::OwnTable};
+
 struct TEncodeCase {
     const char* Title;
     std::string Text;   // UTF-8, as the dialog gives it
@@ -32,13 +35,17 @@ class EncodeNameTest : public ::testing::TestWithParam<TEncodeCase> {};
 
 TEST_P(EncodeNameTest, StoresAtMostNineteenBytesEndedByANul) {
     const auto& c = GetParam();
-    TShiftJisCodec codec;
-    TNameField field = FieldOf("", '#');
-    codec.EncodeName(c.Text, field);
     ASSERT_LE(c.Stored.size(), 19u);
-    EXPECT_EQ(Bytes(field).substr(0, c.Stored.size() + 1), c.Stored + '\0');
-    // Nothing behind the NUL is touched.
-    EXPECT_EQ(Bytes(field).substr(c.Stored.size() + 1), std::string(20 - c.Stored.size() - 1, '#'));
+    for (auto source : Sources) {
+        SCOPED_TRACE(source == TCp932Source::OwnTable ? "own table" : "iconv");
+        TShiftJisCodec codec(source);
+        TNameField field = FieldOf("", '#');
+        codec.EncodeName(c.Text, field);
+        EXPECT_EQ(Bytes(field).substr(0, c.Stored.size() + 1), c.Stored + '\0');
+        // Nothing behind the NUL is touched.
+        EXPECT_EQ(Bytes(field).substr(c.Stored.size() + 1),
+                  std::string(20 - c.Stored.size() - 1, '#'));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,8 +98,11 @@ class DecodeNameTest : public ::testing::TestWithParam<TDecodeCase> {};
 
 TEST_P(DecodeNameTest, ShowsTheNameUpToItsNul) {
     const auto& c = GetParam();
-    TShiftJisCodec codec;
-    EXPECT_EQ(Decode(codec, FieldOf(c.Field)), c.Shown);
+    for (auto source : Sources) {
+        SCOPED_TRACE(source == TCp932Source::OwnTable ? "own table" : "iconv");
+        TShiftJisCodec codec(source);
+        EXPECT_EQ(Decode(codec, FieldOf(c.Field)), c.Shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

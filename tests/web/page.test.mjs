@@ -195,6 +195,23 @@ describe('records files', () => {
     await page.close();
   });
 
+  it('show a name saved by the desktop game with code page 932\'s own characters as the desktop does', async () => {
+    const { page } = await openGame(chromium.browser, server.url);
+    // Circled digits and Roman numerals (NEC row 13), IBM's kanji, and the codes where code
+    // page 932 and plain Shift-JIS read differently (～ ∥ － ￢ ￠).
+    const name = '①Ⅱ～∥－￢￠纊髙';
+    const saved = join(work, 'cp932-name.reg');
+    const simTables = await runSim(['start', 'tick', 'point 4321', `answer ${name}`, 'cancel', 'tick',
+      `save ${saved}`, 'hiscore 0', ''].join('\n'), work);
+    const simTable = simTables.trim().split('\n').filter((l) => l.startsWith('message ハイスコア')).pop() ?? '';
+    assert.match(simTable, new RegExp(name));
+    await loadRecords(page, saved);
+    await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
+    const loaded = await showTable(page, 'n');
+    assert.equal(loaded.text, unescapeSim(simTable.split(' | ')[1]));
+    await page.close();
+  });
+
   it('refuses a damaged file with a message and keeps the records as they were', async () => {
     const { page } = await openGame(session.chromium.browser, session.server.url);
     const before = await showTable(page, 'n');

@@ -1,0 +1,11 @@
+# Writes the code page 932 table again from glibc's iconv and fails if the committed header
+# differs from it. Run as: cmake -DGENERATOR=... -DCOMMITTED=... -DFRESH=... -P this file
+execute_process(COMMAND ${GENERATOR} OUTPUT_FILE ${FRESH} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${GENERATOR} failed: ${result}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${COMMITTED} ${FRESH}
+                RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+  message(FATAL_ERROR "${COMMITTED} is not what ${GENERATOR} writes now; see ${FRESH}")
+endif()
