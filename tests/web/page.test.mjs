@@ -196,13 +196,13 @@ describe('records files', () => {
   });
 
   it('show a name saved by the desktop game with code page 932\'s own characters as the desktop does', async () => {
-    const { page } = await openGame(chromium.browser, server.url);
+    const { page } = await openGame(session.chromium.browser, session.server.url);
     // Circled digits and Roman numerals (NEC row 13), IBM's kanji, and the codes where code
     // page 932 and plain Shift-JIS read differently (～ ∥ － ￢ ￠).
     const name = '①Ⅱ～∥－￢￠纊髙';
-    const saved = join(work, 'cp932-name.reg');
+    const saved = join(session.work, 'cp932-name.reg');
     const simTables = await runSim(['start', 'tick', 'point 4321', `answer ${name}`, 'cancel', 'tick',
-      `save ${saved}`, 'hiscore 0', ''].join('\n'), work);
+      `save ${saved}`, 'hiscore 0', ''].join('\n'), session.work);
     const simTable = simTables.trim().split('\n').filter((l) => l.startsWith('message ハイスコア')).pop() ?? '';
     assert.match(simTable, new RegExp(name));
     await loadRecords(page, saved);
