@@ -54,13 +54,19 @@ void WriteAll(int fd, std::string_view contents, const std::string& path) {
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opened without waiting, so that a FIFO in the store's place cannot hold the start up.
+    TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0) {
         // Nothing there, not even the folder: a first start. Saving makes the folder or says
         // why it cannot.
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         Fail(errno, "cannot open " + path);
     }
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) Fail(errno, "cannot read " + path);
+    if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || S_ISCHR(status.st_mode) ||
+        S_ISBLK(status.st_mode))
+        Fail(EINVAL, "cannot read " + path + ": it is not a regular file");
     std::string contents;
     char buffer[65536];
     for (;;) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <system_error>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -98,6 +102,26 @@ TEST_F(FileStoreTest, StaleTemporaryFilesOfALinkedStoreAreBesideItsTarget) {
     Folder.Write("elsewhere/.settings.reg.Q1w2E3", "killed during a save");
     EXPECT_EQ(RemoveStaleTemporaryFiles(StorePath()), 1);
     EXPECT_TRUE(std::filesystem::is_empty(Folder.File("elsewhere")));
+}
+
+// A FIFO in the store's place is refused at once instead of waiting for a writer. Should the
+// read wait after all, the test gives it a writer after two seconds and fails.
+TEST_F(FileStoreTest, AFifoAsTheStoreIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(StorePath().c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, [this] { return ReadWholeFile(StorePath()); });
+    if (reading.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+        const int writer = ::open(StorePath().c_str(), O_WRONLY);
+        if (writer >= 0) ::close(writer);
+        reading.wait();
+        FAIL() << "reading the FIFO waited for a writer";
+    }
+    try {
+        reading.get();
+        FAIL() << "a FIFO was read as the store";
+    } catch (const std::system_error& error) {
+        EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos)
+            << error.what();
+    }
 }
 
 TEST_F(FileStoreTest, NoFolderNothingToRemove) {
