@@ -105,9 +105,11 @@ describe('a touch screen', () => {
     // Paused, the pair does not move; resumed, each tap on → moves it one cell to the right.
     await page.touchscreen.tap(pause.x, pause.y);
     const right = find('右');
+    // Each tap is let go and handled before the next, as a thumb does; two taps in quick
+    // succession could reach a loaded browser as one.
     for (let i = 0; i < 2; ++i) {
       await page.touchscreen.tap(right.x, right.y);
-      await sleep(60);
+      await sleep(300);
     }
     await page.touchscreen.tap(pause.x, pause.y);
     await sleep(150);
