@@ -1,10 +1,8 @@
 #include "MidiSynth.h"
 
-#include <SDL_mixer.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <array>
 
 namespace vostral {
 
@@ -13,8 +11,6 @@ struct TMidiSynth::TParts {
     fluid_synth_t* Synth = nullptr;
     fluid_player_t* Player = nullptr;
     std::vector<std::uint8_t> Midi;
-    // Stereo frames for a device with another number of channels.
-    std::array<std::int16_t, 2 * 512> Stereo{};
 
     ~TParts() {
         if (Player != nullptr) delete_fluid_player(Player);
@@ -23,17 +19,8 @@ struct TMidiSynth::TParts {
     }
 };
 
-namespace {
-
-int LoadSoundFont(const char* path, void* synth) {
-    // One soundfont that fails does not stop the others; none at all is found out below.
-    fluid_synth_sfload(static_cast<fluid_synth_t*>(synth), path, 1);
-    return 1;
-}
-
-} // namespace
-
 std::unique_ptr<TMidiSynth> TMidiSynth::Create(int sampleRate, std::vector<std::uint8_t> midi,
+                                               const std::vector<std::string>& soundFonts,
                                                std::string& why) {
     auto parts = std::make_unique<TParts>();
     parts->Midi = std::move(midi);
@@ -61,11 +48,13 @@ std::unique_ptr<TMidiSynth> TMidiSynth::Create(int sampleRate, std::vector<std::
     // The soundfonts' samples are recorded at about the pitch they play: the fourth-order
     // default costs a quarter more time for a difference few can hear.
     fluid_synth_set_interp_method(parts->Synth, -1, FLUID_INTERP_LINEAR);
-    Mix_EachSoundFont(LoadSoundFont, parts->Synth);
+    // One soundfont that fails does not stop the others; none at all is found out below.
+    for (const std::string& font : soundFonts)
+        fluid_synth_sfload(parts->Synth, font.c_str(), 1);
     if (fluid_synth_sfcount(parts->Synth) == 0) {
-        const char* fonts = Mix_GetSoundFonts();
-        why = std::string("no General MIDI soundfont") + (fonts != nullptr ? " in " : "") +
-              (fonts != nullptr ? fonts : "");
+        why = "no General MIDI soundfont";
+        for (std::size_t i = 0; i < soundFonts.size(); ++i)
+            why += (i == 0 ? " in " : ", ") + soundFonts[i];
         return nullptr;
     }
     return std::unique_ptr<TMidiSynth>(new TMidiSynth(std::move(parts)));
@@ -75,7 +64,7 @@ TMidiSynth::TMidiSynth(std::unique_ptr<TParts> parts) : Parts(std::move(parts)) 
 
 TMidiSynth::~TMidiSynth() = default;
 
-bool TMidiSynth::Start() {
+bool TMidiSynth::Start(int rounds) {
     if (Parts->Player != nullptr) {
         fluid_player_stop(Parts->Player);
         delete_fluid_player(Parts->Player);
@@ -86,8 +75,7 @@ bool TMidiSynth::Start() {
     if (Parts->Player == nullptr ||
         fluid_player_add_mem(Parts->Player, Parts->Midi.data(), Parts->Midi.size()) != FLUID_OK)
         return false;
-    constexpr int Forever = -1;
-    fluid_player_set_loop(Parts->Player, Forever);
+    fluid_player_set_loop(Parts->Player, rounds);
     return fluid_player_play(Parts->Player) == FLUID_OK;
 }
 
@@ -96,26 +84,19 @@ bool TMidiSynth::Ended() const {
            fluid_player_get_status(Parts->Player) != FLUID_PLAYER_PLAYING;
 }
 
+int TMidiSynth::CurrentTick() const {
+    return Parts->Player == nullptr ? 0 : fluid_player_get_current_tick(Parts->Player);
+}
+
 void TMidiSynth::Render(std::int16_t* frames, int count, int channels) {
-    if (channels == 2) {
-        fluid_synth_write_s16(Parts->Synth, count, frames, 0, 2, frames, 1, 2);
-        return;
-    }
-    auto& stereo = Parts->Stereo;
-    const int step = int(stereo.size() / 2);
-    for (int done = 0; done < count; done += step) {
-        const int part = std::min(step, count - done);
-        fluid_synth_write_s16(Parts->Synth, part, stereo.data(), 0, 2, stereo.data(), 1, 2);
-        std::int16_t* out = frames + std::ptrdiff_t(done) * channels;
-        for (int i = 0; i < part; ++i, out += channels) {
-            const int left = stereo[2 * std::size_t(i)], right = stereo[2 * std::size_t(i) + 1];
-            if (channels == 1) {
-                out[0] = std::int16_t((left + right) / 2);
-            } else {
-                out[0] = std::int16_t(left);
-                out[1] = std::int16_t(right);
-            }
+    for (int done = 0; done < count; done += BlockFrames) {
+        const int part = std::min(BlockFrames, count - done);
+        fluid_synth_write_float(Parts->Synth, part, Left.data(), 0, 1, Right.data(), 0, 1);
+        for (std::size_t i = 0; i < std::size_t(part); ++i) {
+            Stereo[2 * i] = SampleFromFloat(Left[i]);
+            Stereo[2 * i + 1] = SampleFromFloat(Right[i]);
         }
+        CopyStereoFrames(Stereo.data(), part, frames + std::ptrdiff_t(done) * channels, channels);
     }
 }
 

@@ -2,14 +2,29 @@
 
 #include "MidiFileCheck.h"
 #include "MidiSynth.h"
+#include "TuneFile.h"
 
 #include <SDL_mixer.h>
 
 #include <fstream>
 #include <iterator>
-#include <vector>
 
 namespace vostral {
+namespace {
+
+int CollectSoundFont(const char* path, void* fonts) {
+    static_cast<std::vector<std::string>*>(fonts)->emplace_back(path);
+    return 1;
+}
+
+// The General MIDI soundfonts the mixer knows of, in its order.
+std::vector<std::string> MixerSoundFonts() {
+    std::vector<std::string> fonts;
+    Mix_EachSoundFont(CollectSoundFont, &fonts);
+    return fonts;
+}
+
+} // namespace
 
 TMusicPlayer::TMusicPlayer(std::string fileName) : FileName(std::move(fileName)) {}
 
@@ -17,60 +32,101 @@ TMusicPlayer::~TMusicPlayer() {
     Close();
 }
 
+void TMusicPlayer::SwitchOff(const std::string& why) {
+    IsEnabled = false;
+    Reason = why;
+    UpdateAvailable();
+}
+
 void TMusicPlayer::Open() {
-    if (!IsEnabled || Synth != nullptr) return;
-    int rate = 0;
+    if (!IsEnabled || Usable()) return;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &Channels) == 0) {
-        IsEnabled = false;
-        Reason = "no audio device";
-        return;
-    }
-    if (format != AUDIO_S16SYS) {
-        IsEnabled = false;
-        Reason = "the audio device takes no 16-bit samples";
-        return;
-    }
+    if (Mix_QuerySpec(&Rate, &format, &Channels) == 0) return SwitchOff("no audio device");
+    if (format != AUDIO_S16SYS) return SwitchOff("the audio device takes no 16-bit samples");
     std::ifstream file(FileName, std::ios::binary);
-    if (!file) {
-        IsEnabled = false;
-        Reason = FileName + ": cannot be read";
-        return;
-    }
-    std::vector<std::uint8_t> midi{std::istreambuf_iterator<char>(file),
-                                   std::istreambuf_iterator<char>()};
+    if (!file) return SwitchOff(FileName + ": cannot be read");
+    Midi.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     std::string why;
-    if (!IsWellFormedMidiFile(FileName, why) ||
-        !(Synth = TMidiSynth::Create(rate, std::move(midi), why))) {
-        IsEnabled = false;
-        Reason = FileName + ": " + why;
-        return;
+    if (!IsWellFormedMidiFile(FileName, why)) return SwitchOff(FileName + ": " + why);
+    SoundFonts = MixerSoundFonts();
+
+    if (!RendererChosen) Renderer = TuneRendererBeside();
+    const auto folder = TuneCacheFolder();
+    if (Renderer && folder) {
+        CachePath = *folder / TuneCacheName(Midi, SoundFonts, Rate);
+        if (auto tune = TTuneFile::Open(CachePath, Rate, why)) {
+            Install(std::move(tune), TOrigin::File);
+            return;
+        }
+        std::error_code error;
+        const auto midiPath = std::filesystem::absolute(FileName, error);
+        Rendering = TTuneRendering::Start(*Renderer, midiPath, CachePath, Rate, SoundFonts, why);
+        UpdateAvailable();
+        if (Rendering) return;
     }
+    UseSynthesiser();
+}
+
+void TMusicPlayer::UseSynthesiser() {
+    std::string why;
+    auto synth = TMidiSynth::Create(Rate, Midi, SoundFonts, why);
+    if (!synth) return SwitchOff(FileName + ": " + why);
+    Install(std::move(synth), TOrigin::Synthesiser);
+}
+
+void TMusicPlayer::Install(std::unique_ptr<TTuneSource> source, TOrigin origin) {
+    Source = std::move(source);
+    SourceOrigin = origin;
+    UpdateAvailable();
+    // Hooked once the source is there: the audio thread only ever sees a complete one.
     Mix_HookMusic(&TMusicPlayer::Mix, this);
 }
 
+bool TMusicPlayer::TakeRendering(bool wait) {
+    if (Source != nullptr) return true;
+    if (!Rendering) return false;
+    const auto state = wait ? Rendering->Wait() : Rendering->Poll();
+    if (state == TTuneRendering::TState::Running) return false;
+    Rendering.reset();
+    UpdateAvailable();
+    std::string why;
+    std::unique_ptr<TTuneFile> tune;
+    if (state == TTuneRendering::TState::Done) tune = TTuneFile::Open(CachePath, Rate, why);
+    if (tune)
+        Install(std::move(tune), TOrigin::File);
+    else
+        UseSynthesiser();
+    return Source != nullptr;
+}
+
+void TMusicPlayer::WaitForRendering() {
+    TakeRendering(true);
+}
+
 void TMusicPlayer::Close() {
-    if (Synth == nullptr) return;
-    // The mixer takes the audio thread's lock to change its hook: past it, the synthesiser is
-    // no longer in use.
+    if (Source == nullptr) return;
+    // The mixer takes the audio thread's lock to change its hook: past it, the source is no
+    // longer in use.
     if (Mix_GetMusicHookData() == this) Mix_HookMusic(nullptr, nullptr);
-    Synth.reset();
+    Source.reset();
+    SourceOrigin = TOrigin::None;
+    UpdateAvailable();
     Run = TRun::Stopped;
 }
 
 void TMusicPlayer::Mix(void* player, std::uint8_t* stream, int length) {
     auto& self = *static_cast<TMusicPlayer*>(player);
-    if (self.Restart.exchange(false)) self.RanOut = !self.Synth->Start();
+    if (self.Restart.exchange(false)) self.RanOut = !self.Source->Start();
     // The mixer has filled the stream with silence; a stopped or paused tune leaves it so, and
-    // its synthesiser stands still.
+    // its source stands still.
     if (self.Run != TRun::Playing || self.RanOut) return;
     const int frames = length / int(sizeof(std::int16_t)) / self.Channels;
-    self.Synth->Render(reinterpret_cast<std::int16_t*>(stream), frames, self.Channels);
-    if (self.Synth->Ended()) self.RanOut = true;
+    self.Source->Render(reinterpret_cast<std::int16_t*>(stream), frames, self.Channels);
+    if (self.Source->Ended()) self.RanOut = true;
 }
 
 void TMusicPlayer::Play() {
-    if (!Usable()) return;
+    if (!Usable() || !TakeRendering(false)) return;
     RanOut = false;
     Run = TRun::Playing;
     Restart = true;
@@ -101,6 +157,11 @@ TMusicPlayer::TMode TMusicPlayer::Mode() const {
         return RanOut && !Restart ? TMode::Stopped : TMode::Playing;
     }
     return TMode::Stopped;
+}
+
+TMusicPlayer::TOrigin TMusicPlayer::Origin() const {
+    if (Source != nullptr) return SourceOrigin;
+    return Rendering ? TOrigin::Rendering : TOrigin::None;
 }
 
 } // namespace vostral

@@ -1,59 +1,96 @@
 // The player of the background tune, a MIDI file, on SDL2_mixer's music stream. The tune is
-// synthesised by a TMidiSynth of its own, which the mixer asks for each buffer it mixes; the
-// player's calls only set what that synthesiser does next, so the game's thread never waits
-// for the audio thread.
+// rendered once into the player's cache by the helper program (TuneCache.h) and played from
+// that file; where that cannot be done, a synthesiser of the player's own plays it live. The
+// mixer asks the source for each buffer it mixes; the player's calls only set what the source
+// does next, so the game's thread never waits for the audio thread.
 #pragma once
+
+#include "TuneCache.h"
+#include "TuneSource.h"
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vostral {
-
-class TMidiSynth;
 
 class TMusicPlayer {
 public:
     enum class TMode { Closed, Stopped, Playing, Paused };
+    // Where the tune comes from: nowhere yet, the rendering under way, the rendered file, or
+    // the synthesiser.
+    enum class TOrigin { None, Rendering, File, Synthesiser };
 
     explicit TMusicPlayer(std::string fileName);
     ~TMusicPlayer();
     TMusicPlayer(const TMusicPlayer&) = delete;
     TMusicPlayer& operator=(const TMusicPlayer&) = delete;
 
-    // Reads the file and loads the soundfonts; the mixer must be open. A player that fails is
-    // switched off for good.
+    // Reads the file and finds its rendering in the cache, or starts the rendering; the mixer
+    // must be open. A player that fails is switched off for good.
     void Open();
     void Close();
 
     // Each of these does nothing on a player that is switched off or not open, and ignores
-    // what the mixer reports.
+    // what the mixer reports. While the tune is being rendered Play does nothing either: the
+    // game asks again on each tick of play, and the tune starts once it is there.
     void Play(); // from the start, and round again at the end, for ever
     void Stop();
     void Pause();
     void Resume();
 
     TMode Mode() const;
+    TOrigin Origin() const;
     bool Enabled() const { return IsEnabled; }
     // Why the player was switched off, for whoever looks into a silent game.
     const std::string& Error() const { return Reason; }
+    // The rendered file in use or being made.
+    const std::filesystem::path& CacheFile() const { return CachePath; }
+
+    // The helper program that renders the tune, instead of the one beside the running program;
+    // none plays the tune on the synthesiser. Before Open.
+    void UseRenderer(std::optional<std::filesystem::path> renderer) {
+        Renderer = std::move(renderer);
+        RendererChosen = true;
+    }
+    // Waits for a rendering under way to finish (for tests and tools).
+    void WaitForRendering();
 
     const std::string FileName;
 
 private:
     enum class TRun { Stopped, Playing, Paused };
 
-    bool Usable() const { return IsEnabled && Synth != nullptr; }
+    // Read by the silence watch's thread too, hence kept apart from the source itself.
+    bool Usable() const { return Available; }
+    void UpdateAvailable() { Available = IsEnabled && (Source != nullptr || Rendering); }
+    // Takes on the finished rendering, or the synthesiser if it failed; false while it runs.
+    bool TakeRendering(bool wait);
+    void UseSynthesiser();
+    void Install(std::unique_ptr<TTuneSource> source, TOrigin origin);
+    void SwitchOff(const std::string& why);
     // The mixer's music hook, on the audio thread.
     static void Mix(void* player, std::uint8_t* stream, int length);
 
-    std::unique_ptr<TMidiSynth> Synth;
+    std::unique_ptr<TTuneSource> Source;
+    TOrigin SourceOrigin = TOrigin::None;
+    std::optional<TTuneRendering> Rendering;
+    std::optional<std::filesystem::path> Renderer;
+    bool RendererChosen = false;
+    std::filesystem::path CachePath;
+    std::vector<std::uint8_t> Midi; // kept for the synthesiser, should the rendering fail
+    std::vector<std::string> SoundFonts;
+    int Rate = 0;
     int Channels = 2;
     std::atomic<TRun> Run{TRun::Stopped};
     std::atomic<bool> Restart{false}; // the audio thread starts the tune from the beginning
-    std::atomic<bool> RanOut{false};  // the synthesiser's MIDI player has stopped by itself
+    std::atomic<bool> RanOut{false};  // the source has stopped by itself
     bool IsEnabled = true;
+    std::atomic<bool> Available{false};
     std::string Reason;
 };
 

@@ -49,11 +49,14 @@ void SoundFolderTest::SetUp() {
     RecordingFile = Folder / "recording.raw";
     PreviousFolder = std::filesystem::current_path();
     std::filesystem::current_path(Folder);
+    // Rendered tunes go into the test's folder, never into the cache of whoever runs it.
+    setenv("XDG_CACHE_HOME", (Folder / "cache").c_str(), 1);
 }
 
 void SoundFolderTest::TearDown() {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("XDG_CACHE_HOME");
     std::filesystem::current_path(PreviousFolder);
     std::filesystem::remove_all(Folder);
 }

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
             sound.Play();
         } else {
             music.Open();
+            music.WaitForRendering();
             music.Play();
         }
         if (!music.Enabled() || !sound.Enabled()) {
