@@ -81,6 +81,7 @@ void TfmMain::BuildControls() {
     Board = new TImageView(Client);
     Board->setObjectName(QStringLiteral("Board"));
     Board->setGeometry(0, 0, rendering::FrameSide, rendering::FrameSide);
+    Board->installEventFilter(this);
 
     Panel = new QWidget(Client);
     Panel->setObjectName(QStringLiteral("Panel"));
@@ -205,15 +206,11 @@ void TfmMain::FormShow() {
     rendering::ComposeNext(bmpNext, Game, Charas);
     ShowNext();
     Game.SetLevel(1);
-    // The sound device and the soundfont take a while to open: the window goes on screen
-    // first, and the players open as soon as the event loop has put it there.
-    QTimer::singleShot(0, this, [this] {
-        Sounds.Open();
-        const std::string reason = Sounds.DeviceError();
-        if (!reason.empty())
-            std::cerr << "vostral: no sound device (" << reason
-                      << "); the game plays without sound\n";
-    });
+    // The sound device and the sound libraries take a while to open: the board's first frame
+    // goes on the screen first, and the players open right after it has been painted (or after
+    // a second, for a window that is not painted at once, such as a minimised one).
+    SoundsDue = true;
+    QTimer::singleShot(1000, this, &TfmMain::OpenSounds);
     // The pads too: without controller support the keyboard plays alone, silently.
     QTimer::singleShot(0, this, [this] {
         Gamepads = std::make_unique<TWindowPads>(*this);
@@ -225,6 +222,15 @@ void TfmMain::FormShow() {
     QTimer::singleShot(2000, this, [this] { PendingOuterBounds = QRect(); });
     setFocus(Qt::OtherFocusReason);
     MirrorGame();
+}
+
+void TfmMain::OpenSounds() {
+    SoundsDue = false;
+    if (Sounds.Opened()) return;
+    Sounds.Open();
+    const std::string reason = Sounds.DeviceError();
+    if (!reason.empty())
+        std::cerr << "vostral: no sound device (" << reason << "); the game plays without sound\n";
 }
 
 void TfmMain::FormDestroy() {
@@ -292,6 +298,12 @@ void TfmMain::EditEnter() {
 }
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Board && event->type() == QEvent::Paint && SoundsDue) {
+        SoundsDue = false;
+        // Posted now, run once the frame being painted has gone out to the screen.
+        QTimer::singleShot(0, this, &TfmMain::OpenSounds);
+        return false;
+    }
     if (watched == Client && event->type() == QEvent::Resize) {
         FormResize();
         return false;

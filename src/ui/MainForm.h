@@ -171,6 +171,10 @@ private:
     // Once the window manager has framed the window, its inner size is made smaller by the
     // frame, so that the outer size is the stored one.
     void FitStoredBoundsToFrame();
+    // Opens the sound device and the players, once; says so when there is no device.
+    void OpenSounds();
+    // The sound opens once the board's first frame is on the screen.
+    bool SoundsDue = false;
     // The stored bounds as placed, outer, until the frame is known; then null.
     QRect PendingOuterBounds;
     // A modal box with the caption, the text and one OK button.
