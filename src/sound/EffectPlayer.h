@@ -35,6 +35,7 @@ private:
     bool Usable() const { return IsEnabled && Chunk != nullptr; }
 
     Mix_Chunk* Chunk = nullptr;
+    void* Samples = nullptr; // the chunk's sound, in the mixer's format
     bool IsEnabled = true;
     std::string Reason;
 };
