@@ -57,7 +57,8 @@ public:
         Renderer = std::move(renderer);
         RendererChosen = true;
     }
-    // Waits for a rendering under way to finish (for tests and tools).
+    // Waits for a rendering under way to finish, and takes it on (for tests and tools). Like
+    // Play, it hooks the tune into the mixer, so a resting device must be woken first.
     void WaitForRendering();
 
     const std::string FileName;

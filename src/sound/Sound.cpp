@@ -52,6 +52,11 @@ void TSoundPlayers::KeepMusicAlive() {
     }
 }
 
+void TSoundPlayers::WaitForTune() {
+    // Taking the rendered tune on hooks it into the mixer, which needs the device awake.
+    StartSound([this] { mpBgm.WaitForRendering(); });
+}
+
 void TSoundPlayers::StopMusic() {
     mpBgm.Stop();
 }

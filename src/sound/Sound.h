@@ -31,6 +31,8 @@ public:
     // dropped it. A paused tune resumes where it stopped.
     void KeepMusicAlive();
     void StopMusic();
+    // Waits until the tune's first rendering, if one is under way, has finished (for tests).
+    void WaitForTune();
     // A playing tune pauses, a paused one resumes; a stopped one stays stopped.
     void PauseResumeMusic();
 

@@ -236,7 +236,7 @@ TEST_F(RenderedTuneTest, IsRenderedOnceAndHeardFromTheCache) {
 TEST_F(RenderedTuneTest, ADamagedRenderingIsMadeAgainAndAnotherTuneReplacesIt) {
     UseDriver("dummy");
     OpenPlayers();
-    Players->mpBgm.WaitForRendering();
+    Players->WaitForTune();
     const std::filesystem::path first = Players->mpBgm.CacheFile();
     Players.reset();
 
