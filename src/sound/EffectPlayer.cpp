@@ -44,11 +44,11 @@ TExactSound SpreadSound(const SDL_AudioSpec& file, const Uint8* bytes, Uint32 le
 }
 
 TExactSound LoadSound(const std::string& fileName) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(fileName.c_str(), &spec, &bytes, &length) != nullptr) {
-        const TExactSound sound = SpreadSound(spec, bytes, length);
+    if (SDL_LoadWAV(fileName.c_str(), &layout, &bytes, &length) != nullptr) {
+        const TExactSound sound = SpreadSound(layout, bytes, length);
         SDL_FreeWAV(bytes);
         if (sound.Bytes != nullptr) return sound;
     }
