@@ -28,13 +28,13 @@ TExactSound SpreadSound(const SDL_AudioSpec& file, const Uint8* bytes, Uint32 le
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || file.freq != rate ||
-        file.format != AUDIO_S16SYS || file.format != format || file.channels < 1 ||
-        file.channels > channels || (file.channels != 1 && file.channels != channels))
+        format != AUDIO_S16SYS || file.format != format ||
+        (file.channels != 1 && file.channels != channels))
         return {};
     if (file.channels == channels) return CopySound(bytes, length);
     const Uint32 samples = length / sizeof(Sint16);
-    TExactSound sound{static_cast<Uint8*>(SDL_malloc(samples * sizeof(Sint16) * Uint32(channels))),
-                      samples * Uint32(sizeof(Sint16)) * Uint32(channels)};
+    const Uint32 size = samples * Uint32(sizeof(Sint16)) * Uint32(channels);
+    TExactSound sound{static_cast<Uint8*>(SDL_malloc(size)), size};
     if (sound.Bytes == nullptr) return {};
     for (Uint32 i = 0; i < samples; ++i)
         for (int side = 0; side < channels; ++side)
