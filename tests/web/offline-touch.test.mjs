@@ -36,6 +36,21 @@ function leftmostChange(frame, empty) {
   return left;
 }
 
+/**
+ * Enter starts a game, which changes the board, with no error on the console; then the page
+ * closes.
+ * @param {import('puppeteer-core').Page} page
+ * @param {string[]} errors
+ */
+async function startsAGameAndCloses(page, errors) {
+  const empty = await canvasPixels(page, 'board');
+  await page.keyboard.press('Enter');
+  await sleep(800);
+  assert.notDeepEqual(await canvasPixels(page, 'board'), empty);
+  assert.deepEqual(errors, []);
+  await page.close();
+}
+
 describe('the installed site', () => {
   it('reloads and plays with the server gone, after one visit', async () => {
     const server = await serve(join(webBuild, 'site'));
@@ -50,12 +65,7 @@ describe('the installed site', () => {
     await sleep(300);
     await page.reload({ waitUntil: 'load' });
     await waitReady(page);
-    const empty = await canvasPixels(page, 'board');
-    await page.keyboard.press('Enter');
-    await sleep(800);
-    assert.notDeepEqual(await canvasPixels(page, 'board'), empty);
-    assert.deepEqual(errors, []);
-    await page.close();
+    await startsAGameAndCloses(page, errors);
   });
 });
 
@@ -63,12 +73,7 @@ describe('the site in a subfolder', () => {
   it('loads and plays there as at the root', async () => {
     const server = await serve(webBuild);
     const { page, errors } = await openGame(chromium.browser, `${server.url}site/`);
-    const empty = await canvasPixels(page, 'board');
-    await page.keyboard.press('Enter');
-    await sleep(800);
-    assert.notDeepEqual(await canvasPixels(page, 'board'), empty);
-    assert.deepEqual(errors, []);
-    await page.close();
+    await startsAGameAndCloses(page, errors);
     server.stop();
   });
 });
