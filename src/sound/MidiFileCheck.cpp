@@ -98,10 +98,13 @@ bool IsWellFormedTrack(TReader track) {
 
 } // namespace
 
-bool IsWellFormedMidiFile(const std::string& path, std::string& why) {
+bool ReadMidiFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& why) {
     std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
+    if (!file) {
+        why = "cannot be read";
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     TReader reader(bytes, 0, bytes.size());
     std::uint32_t headerLength = 0;
     std::uint32_t format = 0;

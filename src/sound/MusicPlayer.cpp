@@ -6,9 +6,6 @@
 
 #include <SDL_mixer.h>
 
-#include <fstream>
-#include <iterator>
-
 namespace vostral {
 namespace {
 
@@ -43,11 +40,8 @@ void TMusicPlayer::Open() {
     Uint16 format = 0;
     if (Mix_QuerySpec(&Rate, &format, &Channels) == 0) return SwitchOff("no audio device");
     if (format != AUDIO_S16SYS) return SwitchOff("the audio device takes no 16-bit samples");
-    std::ifstream file(FileName, std::ios::binary);
-    if (!file) return SwitchOff(FileName + ": cannot be read");
-    Midi.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     std::string why;
-    if (!IsWellFormedMidiFile(FileName, why)) return SwitchOff(FileName + ": " + why);
+    if (!ReadMidiFile(FileName, Midi, why)) return SwitchOff(FileName + ": " + why);
     SoundFonts = MixerSoundFonts();
 
     if (!RendererChosen) Renderer = TuneRendererBeside();

@@ -1,11 +1,12 @@
 #include "TuneCache.h"
 
+#include "FileStore.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -19,8 +20,12 @@ constexpr const char* Prefix = "Vostral-";
 constexpr const char* Suffix = ".wav";
 // Bumped whenever the rendering changes, so that older files are made again.
 constexpr const char* RenderingVersion = "1";
-// A piece left by a rendering older than this was cut off (one takes a few seconds).
-constexpr std::chrono::minutes Abandoned{10};
+
+// The file that ReplaceFileAtomically's temporary file ".NAME.XXXXXX" was to become.
+std::string TemporaryFileTarget(const std::string& temporary) {
+    const std::size_t last = temporary.rfind('.');
+    return temporary.substr(1, last == 0 ? std::string::npos : last - 1);
+}
 
 struct TFnv1a {
     std::uint64_t Hash = 0xcbf29ce484222325ull;
@@ -67,18 +72,16 @@ std::string TuneCacheName(const std::vector<std::uint8_t>& midi,
 
 void TidyTuneCache(const std::filesystem::path& folder, const std::string& keep) {
     std::error_code error;
-    const auto now = std::filesystem::file_time_type::clock::now();
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (name.rfind(Prefix, 0) != 0 || name == keep) continue;
-        const bool rendered =
-            name.size() > std::strlen(Suffix) &&
-            name.compare(name.size() - std::strlen(Suffix), std::string::npos, Suffix) == 0;
         std::error_code ignored;
-        const bool piece = name.find(".part-") != std::string::npos &&
-                           now - entry->last_write_time(ignored) > Abandoned;
-        if (rendered || piece) std::filesystem::remove(entry->path(), ignored);
+        if (name.starts_with(Prefix) && name.ends_with(Suffix) && name != keep)
+            std::filesystem::remove(entry->path(), ignored);
+        // What a rendering killed midway left: the temporary file of a tune's replacement,
+        // removed once its writer is gone.
+        else if (name.starts_with(std::string(".") + Prefix))
+            RemoveStaleTemporaryFiles((folder / TemporaryFileTarget(name)).string());
     }
 }
 

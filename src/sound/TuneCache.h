@@ -23,8 +23,8 @@ std::optional<std::filesystem::path> TuneCacheFolder();
 std::string TuneCacheName(const std::vector<std::uint8_t>& midi,
                           const std::vector<std::string>& soundFonts, int sampleRate);
 
-// Removes the folder's other rendered tunes and the pieces of renderings that were cut off
-// more than a while ago.
+// Removes the folder's other rendered tunes, and the temporary files of renderings that were
+// killed midway.
 void TidyTuneCache(const std::filesystem::path& folder, const std::string& keep);
 
 // The helper program beside the running program; none if it is not there.

@@ -1,5 +1,7 @@
 #include "TuneFile.h"
 
+#include "FileStore.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,18 +19,18 @@ constexpr int FrameBytes = Channels * 2;
 constexpr std::uint32_t FmtBytes = 16;
 constexpr std::uint32_t SmplBytes = 36 + 24; // the header and one loop
 
-void PutU16(std::vector<unsigned char>& out, unsigned value) {
-    out.push_back(static_cast<unsigned char>(value & 0xFF));
-    out.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
+void PutU16(std::string& out, unsigned value) {
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>((value >> 8) & 0xFF));
 }
 
-void PutU32(std::vector<unsigned char>& out, std::uint32_t value) {
+void PutU32(std::string& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<unsigned char>((value >> shift) & 0xFF));
+        out.push_back(static_cast<char>((value >> shift) & 0xFF));
 }
 
-void PutTag(std::vector<unsigned char>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+void PutTag(std::string& out, const char* tag) {
+    out.append(tag, 4);
 }
 
 std::uint32_t U32At(const unsigned char* bytes) {
@@ -38,17 +40,6 @@ std::uint32_t U32At(const unsigned char* bytes) {
 
 unsigned U16At(const unsigned char* bytes) {
     return unsigned(bytes[0]) | unsigned(bytes[1]) << 8;
-}
-
-bool WriteAll(int descriptor, const unsigned char* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, bytes, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes += written;
-        size -= std::size_t(written);
-    }
-    return true;
 }
 
 bool ReadAt(int descriptor, unsigned char* bytes, std::size_t size, std::uint64_t offset) {
@@ -78,7 +69,7 @@ bool WriteTuneFile(const std::filesystem::path& path, int sampleRate,
         return false;
     }
     const auto dataBytes = std::uint32_t(frames * FrameBytes);
-    std::vector<unsigned char> header;
+    std::string header;
     PutTag(header, "RIFF");
     PutU32(header, 4 + (8 + FmtBytes) + (8 + SmplBytes) + (8 + dataBytes));
     PutTag(header, "WAVE");
@@ -100,32 +91,14 @@ bool WriteTuneFile(const std::filesystem::path& path, int sampleRate,
     PutTag(header, "data");
     PutU32(header, dataBytes);
 
-    std::vector<unsigned char> data;
-    data.reserve(dataBytes);
+    std::string file = std::move(header);
+    file.reserve(file.size() + dataBytes);
     for (std::size_t i = 0; i < frames * Channels; ++i)
-        PutU16(data, static_cast<std::uint16_t>(stereo[i]));
-
-    std::filesystem::path part = path;
-    part += ".part-" + std::to_string(::getpid());
-    const int descriptor = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        why = part.string() + ": " + SystemError();
-        return false;
-    }
-    const bool written = WriteAll(descriptor, header.data(), header.size()) &&
-                         WriteAll(descriptor, data.data(), data.size());
-    const std::string writeError = written ? std::string() : SystemError();
-    if (::close(descriptor) != 0 || !written) {
-        why = part.string() + ": " + (written ? SystemError() : writeError);
-        std::error_code ignored;
-        std::filesystem::remove(part, ignored);
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(part, path, error);
-    if (error) {
-        why = path.string() + ": " + error.message();
-        std::filesystem::remove(part, error);
+        PutU16(file, static_cast<std::uint16_t>(stereo[i]));
+    try {
+        ReplaceFileAtomically(path.string(), file);
+    } catch (const std::system_error& error) {
+        why = error.what();
         return false;
     }
     return true;

@@ -22,8 +22,8 @@ struct TTuneLoop {
     std::uint32_t Length = 0;
 };
 
-// Writes interleaved stereo frames with their loop, which must lie inside them. The file
-// appears whole or not at all: it is written beside its place and then renamed there.
+// Writes interleaved stereo frames with their loop, which must lie inside them, making the
+// folder if need be. The file appears whole or not at all (ReplaceFileAtomically).
 bool WriteTuneFile(const std::filesystem::path& path, int sampleRate,
                    const std::vector<std::int16_t>& stereo, TTuneLoop loop, std::string& why);
 

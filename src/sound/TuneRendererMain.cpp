@@ -9,9 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 int main(int argc, char** argv) {
     using namespace vostral;
@@ -32,13 +30,8 @@ int main(int argc, char** argv) {
     };
     if (rate < 8000 || rate > 192000) return fail(std::string(argv[1]) + ": not a sample rate");
     std::string why;
-    if (!IsWellFormedMidiFile(midiPath, why)) return fail(midiPath + ": " + why);
-    std::ifstream file(midiPath, std::ios::binary);
-    std::vector<std::uint8_t> midi{std::istreambuf_iterator<char>(file),
-                                   std::istreambuf_iterator<char>()};
-    std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
-    if (error) return fail(target.parent_path().string() + ": " + error.message());
+    std::vector<std::uint8_t> midi;
+    if (!ReadMidiFile(midiPath, midi, why)) return fail(midiPath + ": " + why);
     if (!RenderTuneFile(target, rate, std::move(midi), soundFonts, why))
         return fail(midiPath + ": " + why);
     TidyTuneCache(target.parent_path(), target.filename().string());

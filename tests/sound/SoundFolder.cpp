@@ -28,6 +28,11 @@ std::uint32_t Uint32At(const std::vector<char>& bytes, std::size_t at) {
 
 } // namespace
 
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
 double TRecording::Rms(std::size_t from, std::size_t to) const {
     if (to <= from) return 0;
     double sum = 0;

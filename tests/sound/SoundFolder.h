@@ -46,6 +46,9 @@ private:
     std::filesystem::path PreviousFolder;
 };
 
+// Writes the bytes as the file at path, replacing what was there.
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
 // Waits up to timeoutMs for done() to hold; true if it did.
 template <typename TDone>
 bool WaitFor(TDone done, int timeoutMs = 5000);

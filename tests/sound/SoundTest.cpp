@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectTest,
 TEST_F(SoundTest, APlayersOwnTuneIsHeard) {
     // A short middle C on the piano, then four seconds of nothing before the tune goes round.
     // clang-format off
-    const std::vector<unsigned char> midi{
+    const std::vector<std::uint8_t> midi{
         'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, // format 0, 96 ticks a beat
         'M', 'T', 'r', 'k', 0, 0, 0, 16,                   // 16 bytes of events:
         0x00, 0xC0, 0,                                     // piano
@@ -206,8 +206,7 @@ TEST_F(SoundTest, APlayersOwnTuneIsHeard) {
         0x85, 0x50, 0xFF, 0x2F, 0x00};                     // the end, four seconds in
     // clang-format on
     CopySoundFiles("Vostral.mid");
-    std::ofstream(Folder / "Vostral.mid", std::ios::binary)
-        .write(reinterpret_cast<const char*>(midi.data()), std::streamsize(midi.size()));
+    test::WriteBytes(Folder / "Vostral.mid", midi);
     Record();
     OpenPlayers();
     ASSERT_TRUE(Players->mpBgm.Enabled()) << Players->mpBgm.Error();

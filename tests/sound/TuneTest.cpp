@@ -16,6 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using TMode = TMusicPlayer::TMode;
 using TOrigin = TMusicPlayer::TOrigin;
+using test::WriteBytes;
 
 constexpr int Rate = TAudioDevice::SampleRate;
 constexpr double Audible = 0.01;
@@ -38,11 +39,6 @@ std::vector<std::uint8_t> ShortTune() {
             0x00, 0x80, 64, 0,
             0x20, 0xFF, 0x2F, 0x00};                           // the end at tick 192
     // clang-format on
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 std::vector<std::int16_t> Ramp(int frames) {
@@ -247,7 +243,11 @@ TEST_F(RenderedTuneTest, ADamagedRenderingIsMadeAgainAndAnotherTuneReplacesIt) {
     EXPECT_EQ(Players->mpBgm.Origin(), TOrigin::File);
     Players.reset();
 
-    // A player's own tune gets its own rendering, and the old one goes.
+    // A player's own tune gets its own rendering, and the old one goes, with what a rendering
+    // killed midway left behind.
+    const std::filesystem::path killed =
+        first.parent_path() / ".Vostral-0123456789abcdef.wav.Ab12Cd";
+    WriteBytes(killed, {'R', 'I', 'F', 'F'});
     std::vector<std::uint8_t> other = ShortTune();
     other[27] = 62; // D for C
     WriteBytes(Folder / "Vostral.mid", other);
@@ -256,6 +256,7 @@ TEST_F(RenderedTuneTest, ADamagedRenderingIsMadeAgainAndAnotherTuneReplacesIt) {
     EXPECT_NE(Players->mpBgm.CacheFile(), first);
     EXPECT_TRUE(std::filesystem::exists(Players->mpBgm.CacheFile()));
     EXPECT_FALSE(std::filesystem::exists(first));
+    EXPECT_FALSE(std::filesystem::exists(killed));
 }
 
 TEST_F(RenderedTuneTest, WithoutTheRendererTheSynthesiserPlaysIt) {
