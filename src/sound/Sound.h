@@ -9,13 +9,14 @@
 #include "GameHost.h"
 #include "MusicPlayer.h"
 #include "SilenceWatch.h"
+#include "SoundModule.h"
 
 #include <functional>
 #include <optional>
 
 namespace vostral {
 
-class TSoundPlayers {
+class TSoundPlayers final : public ISoundPlayers {
     // Declared before the players: it is opened before them and closed after them.
     std::optional<TAudioDevice> Device;
 
@@ -23,21 +24,21 @@ public:
     // Opens the audio device, then the four players in this order, each on its own: one that
     // fails is switched off and the others go on. File names are relative to the current
     // directory. Called once, when the window is first shown; later calls do nothing.
-    void Open();
+    void Open() override;
     bool Opened() const { return Device.has_value(); }
 
-    void PlaySound(TSound sound);
+    void PlaySound(TSound sound) override;
     // Starts the tune if it is not playing: when play begins, after a stop, or if the device
     // dropped it. A paused tune resumes where it stopped.
-    void KeepMusicAlive();
-    void StopMusic();
+    void KeepMusicAlive() override;
+    void StopMusic() override;
     // Waits until the tune's first rendering, if one is under way, has finished (for tests).
     void WaitForTune();
     // A playing tune pauses, a paused one resumes; a stopped one stays stopped.
-    void PauseResumeMusic();
+    void PauseResumeMusic() override;
 
     // Why there is no sound at all, when the device could not be opened.
-    std::string DeviceError() const { return Device ? Device->Error() : std::string(); }
+    std::string DeviceError() const override { return Device ? Device->Error() : std::string(); }
     // Whether the device is mixing: while a sound plays, and for a moment after the last one
     // has ended (about TSilenceWatch::CheckInterval); then it rests.
     bool DeviceRunning() const { return Watch && !Watch->Resting(); }

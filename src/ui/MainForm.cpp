@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,16 +207,11 @@ void TfmMain::FormShow() {
     rendering::ComposeNext(bmpNext, Game, Charas);
     ShowNext();
     Game.SetLevel(1);
-    // The sound device and the sound libraries take a while to open: the board's first frame
-    // goes on the screen first, and the players open right after it has been painted (or after
-    // a second, for a window that is not painted at once, such as a minimised one).
-    SoundsDue = true;
-    QTimer::singleShot(1000, this, &TfmMain::OpenSounds);
-    // The pads too: without controller support the keyboard plays alone, silently.
-    QTimer::singleShot(0, this, [this] {
-        Gamepads = std::make_unique<TWindowPads>(*this);
-        Gamepads->Pads.Start();
-    });
+    // The sound device, the sound libraries and the pads take a while to open: the board's
+    // first frame goes on the screen first, and they open right after it has been painted (or
+    // after a second, for a window that is not painted at once, such as a minimised one).
+    DevicesDue = true;
+    QTimer::singleShot(1000, this, &TfmMain::OpenDevices);
     // The window manager frames the window a moment after it is mapped; a frame that comes
     // later than this was not there at the start.
     QTimer::singleShot(0, this, &TfmMain::FitStoredBoundsToFrame);
@@ -224,12 +220,17 @@ void TfmMain::FormShow() {
     MirrorGame();
 }
 
-void TfmMain::OpenSounds() {
-    SoundsDue = false;
-    if (Sounds.Opened()) return;
-    Sounds.Open();
-    const std::string reason = Sounds.DeviceError();
-    if (!reason.empty())
+void TfmMain::OpenDevices() {
+    DevicesDue = false;
+    if (Gamepads) return;
+    // Without controller support the keyboard plays alone.
+    Gamepads = std::make_unique<TWindowPads>(*this);
+    Gamepads->Pads.Start();
+    Sounds.Open(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    if (!Sounds.ModuleError().empty())
+        std::cerr << "vostral: no sound (" << Sounds.ModuleError()
+                  << "); the game plays without sound\n";
+    else if (const std::string reason = Sounds.DeviceError(); !reason.empty())
         std::cerr << "vostral: no sound device (" << reason << "); the game plays without sound\n";
 }
 
@@ -298,10 +299,10 @@ void TfmMain::EditEnter() {
 }
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Board && event->type() == QEvent::Paint && SoundsDue) {
-        SoundsDue = false;
+    if (watched == Board && event->type() == QEvent::Paint && DevicesDue) {
+        DevicesDue = false;
         // Posted now, run once the frame being painted has gone out to the screen.
-        QTimer::singleShot(0, this, &TfmMain::OpenSounds);
+        QTimer::singleShot(0, this, &TfmMain::OpenDevices);
         return false;
     }
     if (watched == Client && event->type() == QEvent::Resize) {

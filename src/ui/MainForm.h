@@ -6,9 +6,9 @@
 
 #include "Game.h"
 #include "GameHost.h"
+#include "LoadedSounds.h"
 #include "Rendering.h"
 #include "Settings.h"
-#include "Sound.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -49,7 +49,7 @@ public:
 
     TGame Game{*this};
     // The tune and the effects; silent until the window is first shown.
-    TSoundPlayers Sounds;
+    TLoadedSounds Sounds;
 
     // Controls; null until the constructor has made them (events reach the window while it
     // is still building them).
@@ -171,10 +171,11 @@ private:
     // Once the window manager has framed the window, its inner size is made smaller by the
     // frame, so that the outer size is the stored one.
     void FitStoredBoundsToFrame();
-    // Opens the sound device and the players, once; says so when there is no device.
-    void OpenSounds();
-    // The sound opens once the board's first frame is on the screen.
-    bool SoundsDue = false;
+    // Starts the pads and opens the sound device and the players, once; says so when there is
+    // no sound device.
+    void OpenDevices();
+    // They open once the board's first frame is on the screen.
+    bool DevicesDue = false;
     // The stored bounds as placed, outer, until the frame is known; then null.
     QRect PendingOuterBounds;
     // A modal box with the caption, the text and one OK button.

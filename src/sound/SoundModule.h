@@ -1,0 +1,29 @@
+// The game's sound as a module of its own (vostral-sound.so, beside the program). The window
+// loads it once the board's first frame is on the screen, so that SDL2_mixer, FluidSynth and
+// the forty libraries they bring are neither loaded nor linked before the window shows.
+#pragma once
+
+#include "GameHost.h"
+
+#include <string>
+
+namespace vostral {
+
+// The sound players as the window uses them: TSoundPlayers, seen through the module's door.
+class ISoundPlayers {
+public:
+    virtual ~ISoundPlayers() = default;
+    virtual void Open() = 0;
+    virtual void PlaySound(TSound sound) = 0;
+    virtual void KeepMusicAlive() = 0;
+    virtual void StopMusic() = 0;
+    virtual void PauseResumeMusic() = 0;
+    virtual std::string DeviceError() const = 0;
+};
+
+inline constexpr const char* SoundModuleFile = "vostral-sound.so";
+// The module's one exported function: makes the players, closed, for the caller to own.
+inline constexpr const char* SoundModuleEntry = "VostralMakeSoundPlayers";
+using TMakeSoundPlayers = ISoundPlayers* (*)();
+
+} // namespace vostral

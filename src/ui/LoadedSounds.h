@@ -1,0 +1,35 @@
+// The window's sound: the players from the sound module, loaded from the program's folder when
+// they are first opened. Without the module (not built, not installed, damaged) the game plays
+// without sound and ModuleError() says why; every call is then a quiet no-op.
+#pragma once
+
+#include "SoundModule.h"
+
+#include <memory>
+#include <string>
+
+namespace vostral {
+
+class TLoadedSounds {
+public:
+    // Loads the module from folder and opens the players, once; later calls do nothing.
+    void Open(const std::string& folder);
+    bool Opened() const { return Tried; }
+
+    void PlaySound(TSound sound);
+    void KeepMusicAlive();
+    void StopMusic();
+    void PauseResumeMusic();
+
+    // Why there is no sound at all, if so: the module could not be loaded, or it could not
+    // open the audio device.
+    const std::string& ModuleError() const { return LoadError; }
+    std::string DeviceError() const { return Players ? Players->DeviceError() : std::string(); }
+
+private:
+    bool Tried = false;
+    std::string LoadError;
+    std::unique_ptr<ISoundPlayers> Players;
+};
+
+} // namespace vostral
