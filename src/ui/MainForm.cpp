@@ -208,9 +208,9 @@ void TfmMain::FormShow() {
     ShowNext();
     Game.SetLevel(1);
     // The sound device, the sound libraries and the pads take a while to open: the board's
-    // first frame goes on the screen first, and they open right after it has been painted (or
-    // after a second, for a window that is not painted at once, such as a minimised one).
-    DevicesDue = true;
+    // first frame goes on the screen first, and they open a moment after it has been painted,
+    // when the desktop has drawn the new window (or after a second, for a window that is not
+    // painted at once, such as a minimised one). Nothing sounds before a game starts.
     QTimer::singleShot(1000, this, &TfmMain::OpenDevices);
     // The window manager frames the window a moment after it is mapped; a frame that comes
     // later than this was not there at the start.
@@ -301,8 +301,7 @@ void TfmMain::EditEnter() {
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Board && event->type() == QEvent::Paint && DevicesDue) {
         DevicesDue = false;
-        // Posted now, run once the frame being painted has gone out to the screen.
-        QTimer::singleShot(0, this, &TfmMain::OpenDevices);
+        QTimer::singleShot(DevicesAfterFirstFrame, this, &TfmMain::OpenDevices);
         return false;
     }
     if (watched == Client && event->type() == QEvent::Resize) {

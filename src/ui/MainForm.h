@@ -174,8 +174,11 @@ private:
     // Starts the pads and opens the sound device and the players, once; says so when there is
     // no sound device.
     void OpenDevices();
-    // They open once the board's first frame is on the screen.
+    // They open once the board's first frame is on the screen, this long after its painting:
+    // opening them takes the processor while the X server and the window manager draw the
+    // new window.
     bool DevicesDue = false;
+    static constexpr std::chrono::milliseconds DevicesAfterFirstFrame{300};
     // The stored bounds as placed, outer, until the frame is known; then null.
     QRect PendingOuterBounds;
     // A modal box with the caption, the text and one OK button.
