@@ -1,8 +1,11 @@
 // The sound module's entry: the only symbol it exports.
-#include "SoundModule.h"
 #include "Sound.h"
+#include "SoundModule.h"
+
+#include <cstring>
 
 extern "C" __attribute__((visibility("default"))) vostral::ISoundPlayers*
-VostralMakeSoundPlayers() {
+VostralMakeSoundPlayers(const char* wanted) {
+    if (std::strcmp(wanted, vostral::SoundPlayersInterface) != 0) return nullptr;
     return new vostral::TSoundPlayers();
 }

@@ -22,8 +22,12 @@ public:
 };
 
 inline constexpr const char* SoundModuleFile = "vostral-sound.so";
-// The module's one exported function: makes the players, closed, for the caller to own.
+// The module's one exported function: makes the players, closed, for the caller to own; or
+// null when the caller names another interface (a module left from another build of the game,
+// whose players would not answer these calls). The interface's name carries a number, raised
+// with any change to ISoundPlayers.
 inline constexpr const char* SoundModuleEntry = "VostralMakeSoundPlayers";
-using TMakeSoundPlayers = ISoundPlayers* (*)();
+inline constexpr const char* SoundPlayersInterface = "vostral.ISoundPlayers/1";
+using TMakeSoundPlayers = ISoundPlayers* (*)(const char* wanted);
 
 } // namespace vostral

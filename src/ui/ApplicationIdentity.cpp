@@ -15,6 +15,7 @@ void SetUpApplication() {
     // the game reads one font rather than the desktop's face and the Japanese one beside it.
     QFont font = QApplication::font();
     font.setFamilies({DesignFont().family()});
+    font.setHintingPreference(DesignFont().hintingPreference());
     QApplication::setFont(font);
 }
 

@@ -9,7 +9,8 @@ namespace vostral {
 
 void SubstituteDesignFonts();
 
-// The design font of the window and the name dialog: "ＭＳ Ｐゴシック", 16 pixels high.
+// The design font of the window and the name dialog: "ＭＳ Ｐゴシック", 16 pixels high,
+// hinted by the face's own instructions.
 QFont DesignFont();
 
 } // namespace vostral

@@ -22,7 +22,11 @@ void TLoadedSounds::Open(const std::string& folder) {
             "the sound module " + path + " is not this game's (it has no " + SoundModuleEntry + ")";
         return;
     }
-    Players.reset(make());
+    Players.reset(make(SoundPlayersInterface));
+    if (!Players) {
+        LoadError = "the sound module " + path + " was built for another version of the game";
+        return;
+    }
     Players->Open();
 }
 

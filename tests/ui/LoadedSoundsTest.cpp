@@ -1,6 +1,6 @@
 // The window's sound comes from the module beside the program, loaded after the first frame:
-// a module that loads plays the game's sounds; one that is missing, damaged or not this
-// game's leaves the game silent, with a reason that names it.
+// a module that loads plays the game's sounds; one that is missing, damaged, not this game's
+// or from another build of it leaves the game silent, with a reason that names it.
 #include "LoadedSounds.h"
 #include "TempFolder.h"
 
@@ -125,7 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                                         std::filesystem::copy_file(VOSTRAL_OTHER_MODULE,
                                                                    folder.File(SoundModuleFile));
                                     },
-                                    "is not this game's"}),
+                                    "is not this game's"},
+        TBrokenModule{"FromAnotherBuild",
+                      [](const test::TTempFolder& folder) {
+                          std::filesystem::copy_file(VOSTRAL_OLDER_MODULE,
+                                                     folder.File(SoundModuleFile));
+                      },
+                      "was built for another version of the game"}),
     [](const ::testing::TestParamInfo<TBrokenModule>& module) { return module.param.Name; });
 
 } // namespace
