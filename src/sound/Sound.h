@@ -25,7 +25,6 @@ public:
     // fails is switched off and the others go on. File names are relative to the current
     // directory. Called once, when the window is first shown; later calls do nothing.
     void Open() override;
-    bool Opened() const { return Device.has_value(); }
 
     void PlaySound(TSound sound) override;
     // Starts the tune if it is not playing: when play begins, after a stop, or if the device

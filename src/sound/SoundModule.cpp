@@ -1,6 +1,6 @@
 // The sound module's entry: the only symbol it exports.
-#include "Sound.h"
 #include "SoundModule.h"
+#include "Sound.h"
 
 #include <cstring>
 

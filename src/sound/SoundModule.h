@@ -1,6 +1,6 @@
 // The game's sound as a module of its own (vostral-sound.so, beside the program). The window
 // loads it once the board's first frame is on the screen, so that SDL2_mixer, FluidSynth and
-// the forty libraries they bring are neither loaded nor linked before the window shows.
+// the libraries that only they need are neither loaded nor linked before the window shows.
 #pragma once
 
 #include "GameHost.h"

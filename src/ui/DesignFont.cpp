@@ -20,7 +20,7 @@ QFont DesignFont() {
     font.setPixelSize(16);
     // The face's own hints (IPA P Gothic carries TrueType instructions) rather than FreeType's
     // light auto-hinter, which first measures some 130 sample glyphs of the face, Chinese and
-    // Latin ones, to find its stems and blue zones: 1 MB of the font read for that alone.
+    // Latin ones, to find its stems and blue zones: 1.2 MB of the font read for that alone.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }

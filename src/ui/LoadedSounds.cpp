@@ -9,7 +9,7 @@ void TLoadedSounds::Open(const std::string& folder) {
     Tried = true;
     const std::string path = folder + '/' + SoundModuleFile;
     // Never closed: SDL and FluidSynth keep threads and exit handlers of their own, which must
-    // not outlive their code. Its libraries stay out of everything else's way.
+    // not outlive their code. Local: the module's symbols resolve nothing of the program's.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!module) {
         const char* why = dlerror();

@@ -14,7 +14,6 @@ class TLoadedSounds {
 public:
     // Loads the module from folder and opens the players, once; later calls do nothing.
     void Open(const std::string& folder);
-    bool Opened() const { return Tried; }
 
     void PlaySound(TSound sound);
     void KeepMusicAlive();

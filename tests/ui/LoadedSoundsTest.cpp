@@ -65,9 +65,7 @@ TEST(LoadedSoundsTest, TheModuleBesideTheProgramPlaysTheEffects) {
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral(VOSTRAL_GAME_DIR)));
     {
         TLoadedSounds sounds;
-        EXPECT_FALSE(sounds.Opened());
         sounds.Open(VOSTRAL_GAME_DIR);
-        EXPECT_TRUE(sounds.Opened());
         EXPECT_EQ(sounds.ModuleError(), "");
         EXPECT_EQ(sounds.DeviceError(), "");
         sounds.PlaySound(TSound::Ochi);
@@ -96,7 +94,6 @@ TEST_P(BrokenModuleTest, TheGameGoesOnSilentAndSaysWhy) {
     GetParam().Make(folder);
     TLoadedSounds sounds;
     sounds.Open(folder.Path.string());
-    EXPECT_TRUE(sounds.Opened());
     const std::string path = folder.File(SoundModuleFile);
     EXPECT_NE(sounds.ModuleError().find(path), std::string::npos) << sounds.ModuleError();
     EXPECT_NE(sounds.ModuleError().find(GetParam().Reason), std::string::npos)
@@ -126,12 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                                    folder.File(SoundModuleFile));
                                     },
                                     "is not this game's"},
-        TBrokenModule{"FromAnotherBuild",
-                      [](const test::TTempFolder& folder) {
-                          std::filesystem::copy_file(VOSTRAL_OLDER_MODULE,
-                                                     folder.File(SoundModuleFile));
-                      },
-                      "was built for another version of the game"}),
+                      TBrokenModule{"FromAnotherBuild",
+                                    [](const test::TTempFolder& folder) {
+                                        std::filesystem::copy_file(VOSTRAL_OLDER_MODULE,
+                                                                   folder.File(SoundModuleFile));
+                                    },
+                                    "was built for another version of the game"}),
     [](const ::testing::TestParamInfo<TBrokenModule>& module) { return module.param.Name; });
 
 } // namespace
