@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
   canvasPixels, gameState, openGame, runPageSim, runSim, sleep, unescapeSim, useTestSite,
-  waitDialog, waitNoDialog,
+  waitCanvasChange, waitDialog, waitNoDialog,
 } from './support.mjs';
 
 /** A store file whose tables hold only empty rows, so that any result places first. */
@@ -61,12 +61,8 @@ describe('the page', () => {
     const { page, errors } = await openGame(session.chromium.browser, session.server.url);
     const empty = await canvasPixels(page, 'board');
     await page.keyboard.press('Enter');
-    await sleep(700);
-    const first = await canvasPixels(page, 'board');
-    await sleep(700);
-    const second = await canvasPixels(page, 'board');
-    assert.notDeepEqual(first, empty, 'a pair entered');
-    assert.notDeepEqual(second, first, 'the pair fell');
+    const first = await waitCanvasChange(page, 'board', empty, 'a pair entered');
+    await waitCanvasChange(page, 'board', first, 'the pair fell');
     await page.keyboard.press('Escape');
     await sleep(150);
     const paused = await canvasPixels(page, 'board');
@@ -75,8 +71,7 @@ describe('the page', () => {
     assert.deepEqual(await canvasPixels(page, 'board'), paused, 'nothing moves while paused');
     assert.equal(await page.$eval('#edTime', (e) => e.textContent), time);
     await page.keyboard.press('Escape');
-    await sleep(700);
-    assert.notDeepEqual(await canvasPixels(page, 'board'), paused, 'Esc resumes');
+    await waitCanvasChange(page, 'board', paused, 'Esc resumes');
     // The arrows are the game's: the page does not scroll.
     await page.keyboard.press('ArrowDown');
     assert.equal(await page.evaluate(() => window.scrollY), 0);
@@ -113,8 +108,7 @@ describe('the page', () => {
     await sleep(700);
     assert.deepEqual(await canvasPixels(page, 'board'), paused);
     await page.keyboard.press('Escape');
-    await sleep(700);
-    assert.notDeepEqual(await canvasPixels(page, 'board'), paused, 'Esc resumes');
+    await waitCanvasChange(page, 'board', paused, 'Esc resumes');
     await other.close();
     await page.close();
   });

@@ -129,6 +129,24 @@ export async function canvasPixels(page, id) {
   return Buffer.from(base64, 'base64');
 }
 
+/**
+ * Waits until a canvas shows something other than `from`, and returns its pixels then. Motion
+ * is waited for rather than timed: a loaded machine may hold the page's timer back for a while.
+ * @param {import('puppeteer-core').Page} page
+ * @param {string} id
+ * @param {Buffer} from
+ * @param {string} what what the change means, for the failure's message
+ */
+export async function waitCanvasChange(page, id, from, what, timeout = 10000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const now = await canvasPixels(page, id);
+    if (!now.equals(from)) return now;
+    if (Date.now() > deadline) throw new Error(`${what}: the ${id} canvas did not change in ${timeout} ms`);
+    await sleep(100);
+  }
+}
+
 /** @param {import('puppeteer-core').Page} page */
 export function gameState(page) {
   return page.evaluate(() => Number(document.body.dataset.state));
