@@ -3,7 +3,9 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { canvasPixels, gameState, launch, openGame, serve, sleep, waitReady, webBuild } from './support.mjs';
+import {
+  canvasPixels, gameState, launch, openGame, serve, sleep, waitCanvasChange, waitReady, webBuild,
+} from './support.mjs';
 
 /** @type {Awaited<ReturnType<typeof launch>>} */
 let chromium;
@@ -45,8 +47,7 @@ function leftmostChange(frame, empty) {
 async function startsAGameAndCloses(page, errors) {
   const empty = await canvasPixels(page, 'board');
   await page.keyboard.press('Enter');
-  await sleep(800);
-  assert.notDeepEqual(await canvasPixels(page, 'board'), empty);
+  await waitCanvasChange(page, 'board', empty, 'a game started');
   assert.deepEqual(errors, []);
   await page.close();
 }
@@ -101,7 +102,8 @@ describe('a touch screen', () => {
     const empty = await canvasPixels(page, 'board');
     const start = find('開始');
     await page.touchscreen.tap(start.x, start.y);
-    await sleep(1500); // the pair comes into view
+    await waitCanvasChange(page, 'board', empty, 'the pair comes into view');
+    await sleep(500);
     assert.notEqual(await gameState(page), 0);
     const pause = find('一時停止');
     await page.touchscreen.tap(pause.x, pause.y);
