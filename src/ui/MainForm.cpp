@@ -211,7 +211,8 @@ void TfmMain::FormShow() {
     // first frame goes on the screen first, and they open a moment after it has been painted,
     // when the desktop has drawn the new window (or after a second, for a window that is not
     // painted at once, such as a minimised one). Nothing sounds before a game starts.
-    QTimer::singleShot(1000, this, &TfmMain::OpenDevices);
+    DevicesDue = true;
+    QTimer::singleShot(DevicesWithoutPaint, this, &TfmMain::OpenDevices);
     // The window manager frames the window a moment after it is mapped; a frame that comes
     // later than this was not there at the start.
     QTimer::singleShot(0, this, &TfmMain::FitStoredBoundsToFrame);

@@ -144,6 +144,10 @@ public:
     QMargins FrameMargins() const;
     // Stands in for the window manager's answer when set (tests).
     std::function<QMargins()> ReportedFrame;
+    // The pads and the sound open this long after the window is shown when the board has not
+    // been painted by then (a minimised window); normally they open sooner, after its first
+    // frame. Set before the window is shown (tests lengthen it).
+    std::chrono::milliseconds DevicesWithoutPaint{1000};
 
     // The store of the settings and records: a file in the user's configuration folder.
     static std::string StorePath();

@@ -406,6 +406,17 @@ TEST_F(MainFormTest, DisplaysGaugeAndTimerFollowTheGame) {
     EXPECT_TRUE(Form->Timer->isActive());
 }
 
+// The pads and the sound open once the board's first frame has been painted, without waiting
+// for the fallback meant for a window that is not painted at once.
+TEST(MainFormStart, PadsAndSoundOpenAfterTheBoardsFirstFrame) {
+    test::WindowFolder folder;
+    TfmMain form;
+    form.DevicesWithoutPaint = std::chrono::hours(1);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Gamepads != nullptr; }, 10000));
+}
+
 TEST(MainFormStart, MissingPieceSheetIsAnErrorThatNamesTheFile) {
     test::WindowFolder folder(false);
     try {
