@@ -96,10 +96,26 @@ std::filesystem::path FileBehindLinks(const std::string& path) {
     Fail(ELOOP, "cannot follow the link " + path);
 }
 
-void ReplaceFileAtomically(const std::string& path, std::string_view contents) {
+namespace {
+
+// Gives the file at temporary the name target too, unless a file has that name; a hard link
+// never replaces one. On a file system without hard links, a rename after a look serves.
+bool LinkIfFree(const std::string& temporary, const std::filesystem::path& target) {
+    if (::link(temporary.c_str(), target.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    struct stat there {};
+    if (::lstat(target.c_str(), &there) == 0) return false;
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        Fail(errno, "cannot create " + target.string());
+    return true;
+}
+
+// Writes contents to a temporary file beside target, named after namedAfter, flushes it and
+// gives it target's name: over the file there when replace is set, never over one otherwise
+// (returns false then, leaving nothing behind).
+bool WriteAndRename(const std::filesystem::path& target, const std::filesystem::path& namedAfter,
+                    std::string_view contents, bool replace) {
     namespace fs = std::filesystem;
-    // A link whose file does not exist yet gets that file; the link itself stays.
-    const fs::path target = FileBehindLinks(path);
     std::error_code error;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::create_directories(folder, error);
@@ -108,11 +124,11 @@ void ReplaceFileAtomically(const std::string& path, std::string_view contents) {
     // A file that its owner may not write to was made read-only on purpose: it is not
     // replaced behind the player's back.
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = replace && ::stat(target.c_str(), &old) == 0;
     if (exists && (old.st_mode & S_IWUSR) == 0)
         Fail(EACCES, "cannot replace " + target.string() + ", which is read-only");
 
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (folder / ("." + namedAfter.filename().string() + ".XXXXXX")).string();
     TFileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0) Fail(errno, "cannot create a file in " + folder.string());
     try {
@@ -127,16 +143,36 @@ void ReplaceFileAtomically(const std::string& path, std::string_view contents) {
         WriteAll(file.Get(), contents, temporary);
         if (::fsync(file.Get()) != 0) Fail(errno, "cannot flush " + temporary);
         if (file.Close() != 0) Fail(errno, "cannot write " + temporary);
-        if (::rename(temporary.c_str(), target.c_str()) != 0)
-            Fail(errno, "cannot replace " + target.string());
+        if (replace) {
+            if (::rename(temporary.c_str(), target.c_str()) != 0)
+                Fail(errno, "cannot replace " + target.string());
+        } else if (!LinkIfFree(temporary, target)) {
+            ::unlink(temporary.c_str());
+            return false;
+        }
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
+    if (!replace) ::unlink(temporary.c_str()); // the file has its own name now
     // Make the rename itself lasting. Some file systems cannot flush a folder; the file is
     // in place either way.
     TFileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0) ::fsync(directory.Get());
+    return true;
+}
+
+} // namespace
+
+void ReplaceFileAtomically(const std::string& path, std::string_view contents) {
+    // A link whose file does not exist yet gets that file; the link itself stays.
+    const std::filesystem::path target = FileBehindLinks(path);
+    WriteAndRename(target, target, contents, true);
+}
+
+bool CreateFileAtomically(const std::string& path, const std::string& besideStore,
+                          std::string_view contents) {
+    return WriteAndRename(path, FileBehindLinks(besideStore), contents, false);
 }
 
 int RemoveStaleTemporaryFiles(const std::string& path) {

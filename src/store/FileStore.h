@@ -21,6 +21,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // (flock) while it is written.
 void ReplaceFileAtomically(const std::string& path, std::string_view contents);
 
+// Writes contents as a new file at path, safely as ReplaceFileAtomically does, but never over
+// a file that is there already: returns false then, having written nothing. The temporary file
+// is named as those of the store at besideStore, whose folder path must be in, so that
+// RemoveStaleTemporaryFiles for that store removes it if its writer is killed. Raises
+// std::system_error if any step fails.
+bool CreateFileAtomically(const std::string& path, const std::string& besideStore,
+                          std::string_view contents);
+
 // The file that path names, symbolic links followed, whether it exists or not.
 std::filesystem::path FileBehindLinks(const std::string& path);
 

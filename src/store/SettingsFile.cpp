@@ -2,19 +2,138 @@
 
 #include "FileStore.h"
 #include "HiScoreMerge.h"
+#include "RegFileWriter.h"
 #include "RegistryFile.h"
-#include "StoreLock.h"
 
-#include <chrono>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <random>
+#include <system_error>
+#include <vector>
 
 namespace vostral {
 
 namespace {
 
-// Under the lock: the file's record now, merged into the one held.
-void MergeStoredRecord(TRegistryFile& store, THiScore& hiScore) {
+namespace fs = std::filesystem;
+
+// The start of the names of the store's pending records, in the folder of the file behind
+// the store's links: "Vostral.reg.pending-" and six letters or digits.
+constexpr std::size_t PendingLetters = 6;
+
+std::string PendingPrefix(const fs::path& store) {
+    return store.filename().string() + ".pending-";
+}
+
+bool IsPendingName(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + PendingLetters && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// The pending records beside the store, with the files they were read from. A file that is
+// not a regular file, cannot be read or holds no record is passed over and stays.
+std::vector<fs::path> ReadPendingRecords(const std::string& path, std::vector<THiScore>& records) {
+    std::vector<fs::path> files;
+    fs::path store;
+    try {
+        store = FileBehindLinks(path);
+    } catch (const std::system_error&) {
+        return files;
+    }
+    const fs::path folder = store.has_parent_path() ? store.parent_path() : fs::path(".");
+    const std::string prefix = PendingPrefix(store);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code kind;
+        if (!IsPendingName(name, prefix) || entry->is_symlink(kind) ||
+            !entry->is_regular_file(kind))
+            continue;
+        try {
+            TRegistryFile pending(entry->path().string());
+            THiScore record{};
+            if (!ReadHiScore(pending, record)) continue;
+            records.push_back(record);
+            files.push_back(entry->path());
+        } catch (const ERegistryException&) {
+            continue; // damaged: left for the player to look at
+        }
+    }
+    return files;
+}
+
+// The record held, with every pending record beside the store merged in; returns the files
+// merged.
+std::vector<fs::path> MergePendingRecords(const std::string& path, THiScore& hiScore) {
+    std::vector<THiScore> records;
+    std::vector<fs::path> files = ReadPendingRecords(path, records);
+    for (const THiScore& record : records)
+        hiScore = MergeHiScores(hiScore, record);
+    return files;
+}
+
+// Once the store holds them, the pending records are removed; one that stays is merged again
+// by the next save, counting once.
+void RemovePendingFiles(const std::vector<fs::path>& files) {
+    for (const fs::path& file : files) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
+    }
+}
+
+// The record alone, in the store's format, as a new pending file beside the store. Returns
+// its path; raises std::system_error or ERegistryException if it cannot be written.
+std::string WritePendingRecord(const std::string& path, const THiScore& hiScore) {
+    const fs::path store = FileBehindLinks(path);
+    const fs::path folder = store.has_parent_path() ? store.parent_path() : fs::path(".");
+    // Written into a store of its own that is never released: only its text is used.
+    TRegistryFile record(path, TRegistryFile::TStartEmpty{});
+    WriteHiScore(record, hiScore);
+    const std::string text = FormatRegFile(record.Document());
+
+    constexpr std::string_view Letters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> letter(0, Letters.size() - 1);
+    for (;;) {
+        std::string name = PendingPrefix(store);
+        for (std::size_t i = 0; i < PendingLetters; ++i)
+            name += Letters[letter(device)];
+        const std::string pending = store.has_parent_path() ? (folder / name).string() : name;
+        if (CreateFileAtomically(pending, path, text)) return pending;
+    }
+}
+
+// Under the lock: the file's record now and the pending records merged into the one held.
+// Returns the pending files, to be removed once the store is written.
+std::vector<fs::path> MergeStoredRecords(TRegistryFile& store, const std::string& path,
+                                         THiScore& hiScore) {
     THiScore stored{};
     if (ReadHiScore(store, stored)) hiScore = MergeHiScores(hiScore, stored);
+    return MergePendingRecords(path, hiScore);
+}
+
+// Takes the lock for a save; when another program keeps it past the patience, the record is
+// kept in a pending file and ELockBusy raised, saying where the record is.
+TStoreLock LockToSave(const std::string& path, const THiScore& hiScore,
+                      std::chrono::milliseconds patience) {
+    try {
+        return TStoreLock(path, patience);
+    } catch (const ELockBusy& busy) {
+        std::string kept;
+        try {
+            kept = WritePendingRecord(path, hiScore);
+        } catch (const std::exception& error) {
+            throw ERegistryException(
+                std::string(busy.what()) +
+                "; the high scores could not be kept aside either: " + error.what());
+        }
+        throw ELockBusy(std::string(busy.what()) + "; the high scores are kept in " + kept +
+                        " until the next save");
+    }
 }
 
 } // namespace
@@ -22,20 +141,25 @@ void MergeStoredRecord(TRegistryFile& store, THiScore& hiScore) {
 void LoadSettingsFile(const std::string& path, TSettings& settings, THiScore& hiScore) {
     TRegistryFile store(path);
     LoadSettings(store, settings, hiScore);
+    MergePendingRecords(path, hiScore);
 }
 
-void SaveSettingsFile(const std::string& path, const TSettings& settings, THiScore& hiScore) {
-    const TStoreLock lock(path);
+void SaveSettingsFile(const std::string& path, const TSettings& settings, THiScore& hiScore,
+                      std::chrono::milliseconds patience) {
+    const TStoreLock lock = LockToSave(path, hiScore, patience);
     TRegistryFile store(path);
-    MergeStoredRecord(store, hiScore);
+    const std::vector<fs::path> pending = MergeStoredRecords(store, path, hiScore);
     SaveSettings(store, settings, hiScore);
+    RemovePendingFiles(pending);
 }
 
-void SaveHiScoreFile(const std::string& path, THiScore& hiScore) {
-    const TStoreLock lock(path);
+void SaveHiScoreFile(const std::string& path, THiScore& hiScore,
+                     std::chrono::milliseconds patience) {
+    const TStoreLock lock = LockToSave(path, hiScore, patience);
     TRegistryFile store(path);
-    MergeStoredRecord(store, hiScore);
+    const std::vector<fs::path> pending = MergeStoredRecords(store, path, hiScore);
     SaveHiScore(store, hiScore);
+    RemovePendingFiles(pending);
 }
 
 int TidyStore(const std::string& path) {
