@@ -117,7 +117,7 @@ bool WriteAndRename(const std::filesystem::path& target, const std::filesystem::
                     std::string_view contents, bool replace) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(target);
     fs::create_directories(folder, error);
     if (error) Fail(error.value(), "cannot create the folder " + folder.string());
 
@@ -175,33 +175,45 @@ bool CreateFileAtomically(const std::string& path, const std::string& besideStor
     return WriteAndRename(path, FileBehindLinks(besideStore), contents, false);
 }
 
-int RemoveStaleTemporaryFiles(const std::string& path) {
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+std::vector<std::filesystem::path> FilesBeside(const std::string& path, std::string_view before,
+                                               std::string_view after) {
     namespace fs = std::filesystem;
-    std::error_code error;
+    std::vector<fs::path> files;
     fs::path target;
     try {
         target = FileBehindLinks(path);
     } catch (const std::system_error&) {
-        return 0;
+        return files;
     }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string prefix = "." + target.filename().string() + ".";
-    int removed = 0;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+    const std::string prefix =
+        std::string(before) + target.filename().string() + std::string(after);
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         // mkstemp's six letters and digits after the prefix.
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
-            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                         [](unsigned char c) { return std::isalnum(c) != 0; }))
-            continue;
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                        [](unsigned char c) { return std::isalnum(c) != 0; }))
+            files.push_back(entry->path());
+    }
+    return files;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& path) {
+    int removed = 0;
+    for (const std::filesystem::path& temporary : FilesBeside(path, ".", ".")) {
         TFileDescriptor file(
-            ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat info {};
         if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         // A writer that is still at work holds its lock; one that was killed holds none.
         if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;
-        if (::unlink(entry->path().c_str()) == 0) ++removed;
+        if (::unlink(temporary.c_str()) == 0) ++removed;
     }
     return removed;
 }

@@ -5,8 +5,6 @@
 #include "RegFileWriter.h"
 #include "RegistryFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -18,46 +16,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The start of the names of the store's pending records, in the folder of the file behind
-// the store's links: "Vostral.reg.pending-" and six letters or digits.
-constexpr std::size_t PendingLetters = 6;
+// The store's pending records are files beside it named "Vostral.reg.pending-" and six letters
+// or digits, in the folder of the file behind the store's links.
+constexpr std::string_view PendingInfix = ".pending-";
 
-std::string PendingPrefix(const fs::path& store) {
-    return store.filename().string() + ".pending-";
-}
-
-bool IsPendingName(std::string_view name, std::string_view prefix) {
-    return name.size() == prefix.size() + PendingLetters && name.starts_with(prefix) &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](unsigned char c) { return std::isalnum(c) != 0; });
-}
-
-// The pending records beside the store, with the files they were read from. A file that is
-// not a regular file, cannot be read or holds no record is passed over and stays.
+// The pending records beside the store, with the files they were read from. A link, a file
+// that is not a regular file, cannot be read or holds no record is passed over and stays.
 std::vector<fs::path> ReadPendingRecords(const std::string& path, std::vector<THiScore>& records) {
     std::vector<fs::path> files;
-    fs::path store;
-    try {
-        store = FileBehindLinks(path);
-    } catch (const std::system_error&) {
-        return files;
-    }
-    const fs::path folder = store.has_parent_path() ? store.parent_path() : fs::path(".");
-    const std::string prefix = PendingPrefix(store);
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+    for (const fs::path& file : FilesBeside(path, "", PendingInfix)) {
         std::error_code kind;
-        if (!IsPendingName(name, prefix) || entry->is_symlink(kind) ||
-            !entry->is_regular_file(kind))
+        if (fs::is_symlink(fs::symlink_status(file, kind)) || !fs::is_regular_file(file, kind))
             continue;
         try {
-            TRegistryFile pending(entry->path().string());
+            TRegistryFile pending(file.string());
             THiScore record{};
             if (!ReadHiScore(pending, record)) continue;
             records.push_back(record);
-            files.push_back(entry->path());
+            files.push_back(file);
         } catch (const ERegistryException&) {
             continue; // damaged: left for the player to look at
         }
@@ -88,7 +64,6 @@ void RemovePendingFiles(const std::vector<fs::path>& files) {
 // its path; raises std::system_error or ERegistryException if it cannot be written.
 std::string WritePendingRecord(const std::string& path, const THiScore& hiScore) {
     const fs::path store = FileBehindLinks(path);
-    const fs::path folder = store.has_parent_path() ? store.parent_path() : fs::path(".");
     // Written into a store of its own that is never released: only its text is used.
     TRegistryFile record(path, TRegistryFile::TStartEmpty{});
     WriteHiScore(record, hiScore);
@@ -99,10 +74,9 @@ std::string WritePendingRecord(const std::string& path, const THiScore& hiScore)
     std::random_device device;
     std::uniform_int_distribution<std::size_t> letter(0, Letters.size() - 1);
     for (;;) {
-        std::string name = PendingPrefix(store);
-        for (std::size_t i = 0; i < PendingLetters; ++i)
-            name += Letters[letter(device)];
-        const std::string pending = store.has_parent_path() ? (folder / name).string() : name;
+        std::string pending = store.string() + std::string(PendingInfix);
+        for (int i = 0; i < 6; ++i)
+            pending += Letters[letter(device)];
         if (CreateFileAtomically(pending, path, text)) return pending;
     }
 }
