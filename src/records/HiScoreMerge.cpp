@@ -36,14 +36,16 @@ bool SameRow(const TRowRef& a, const TRowRef& b) {
            DoubleBits(a.Date()) == DoubleBits(b.Date()) && a.Name() == b.Name();
 }
 
-// Whether stored goes above held: a strictly better result, or an equal one that is not
-// younger than held.
+// Whether stored goes above held, as the entry rule (PlaceRun) would have placed them: a
+// strictly better result goes above, and of two equal results the one entered later, the
+// newer, goes above the older. At the same date the held row counts as the later one: the
+// window that saves now entered its run after the one that the store already holds.
 bool StoredFirst(const TRowRef& stored, const TRowRef& held) {
     const bool byScore = stored.Table == 0;
     const std::int32_t s = byScore ? stored.Point() : stored.Time();
     const std::int32_t h = byScore ? held.Point() : held.Time();
     if (s != h) return byScore ? s > h : s < h;
-    return !(held.Date() < stored.Date());
+    return held.Date() < stored.Date();
 }
 
 void CopyRow(const TRowRef& from, THiScore& to, std::size_t place) {

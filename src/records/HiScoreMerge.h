@@ -8,11 +8,13 @@
 namespace vostral {
 
 // The record that keeps both: in each table the union of the rows of held and stored (a row
-// that both hold, with the same score, time, date and name, counts once), ranked by the
-// table's own order (score, highest first, or seconds, lowest first) and cut to ten rows.
-// Each record's rows keep their order among themselves; of two equal results from different
-// records the older row stays above, and at the same date too the stored one. MaxStage is the
-// larger of the two.
+// that both hold, with the same score, time, date and name, counts once), ranked exactly as the
+// entry rule (PlaceRun) would have placed them, and cut to ten rows: by the table's own order
+// (score, highest first, or seconds, lowest first), and of two equal results the newer one
+// above the older, so that a run that ties a row and pushed it out of the window's table stays
+// in the saved table at the place its name dialog announced. Each record's rows keep their order
+// among themselves; at the same result and date, held's row goes above stored's, held being
+// the record of the window that saves now. MaxStage is the larger of the two.
 THiScore MergeHiScores(const THiScore& held, const THiScore& stored);
 
 } // namespace vostral

@@ -96,23 +96,39 @@ std::filesystem::path FileBehindLinks(const std::string& path) {
     Fail(ELOOP, "cannot follow the link " + path);
 }
 
-void ReplaceFileAtomically(const std::string& path, std::string_view contents) {
+namespace {
+
+// Gives the file at temporary the name target too, unless a file has that name; a hard link
+// never replaces one. On a file system without hard links, a rename after a look serves.
+bool LinkIfFree(const std::string& temporary, const std::filesystem::path& target) {
+    if (::link(temporary.c_str(), target.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    struct stat there {};
+    if (::lstat(target.c_str(), &there) == 0) return false;
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        Fail(errno, "cannot create " + target.string());
+    return true;
+}
+
+// Writes contents to a temporary file beside target, named after namedAfter, flushes it and
+// gives it target's name: over the file there when replace is set, never over one otherwise
+// (returns false then, leaving nothing behind).
+bool WriteAndRename(const std::filesystem::path& target, const std::filesystem::path& namedAfter,
+                    std::string_view contents, bool replace) {
     namespace fs = std::filesystem;
-    // A link whose file does not exist yet gets that file; the link itself stays.
-    const fs::path target = FileBehindLinks(path);
     std::error_code error;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(target);
     fs::create_directories(folder, error);
     if (error) Fail(error.value(), "cannot create the folder " + folder.string());
 
     // A file that its owner may not write to was made read-only on purpose: it is not
     // replaced behind the player's back.
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = replace && ::stat(target.c_str(), &old) == 0;
     if (exists && (old.st_mode & S_IWUSR) == 0)
         Fail(EACCES, "cannot replace " + target.string() + ", which is read-only");
 
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (folder / ("." + namedAfter.filename().string() + ".XXXXXX")).string();
     TFileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0) Fail(errno, "cannot create a file in " + folder.string());
     try {
@@ -127,45 +143,77 @@ void ReplaceFileAtomically(const std::string& path, std::string_view contents) {
         WriteAll(file.Get(), contents, temporary);
         if (::fsync(file.Get()) != 0) Fail(errno, "cannot flush " + temporary);
         if (file.Close() != 0) Fail(errno, "cannot write " + temporary);
-        if (::rename(temporary.c_str(), target.c_str()) != 0)
-            Fail(errno, "cannot replace " + target.string());
+        if (replace) {
+            if (::rename(temporary.c_str(), target.c_str()) != 0)
+                Fail(errno, "cannot replace " + target.string());
+        } else if (!LinkIfFree(temporary, target)) {
+            ::unlink(temporary.c_str());
+            return false;
+        }
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
+    if (!replace) ::unlink(temporary.c_str()); // the file has its own name now
     // Make the rename itself lasting. Some file systems cannot flush a folder; the file is
     // in place either way.
     TFileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0) ::fsync(directory.Get());
+    return true;
 }
 
-int RemoveStaleTemporaryFiles(const std::string& path) {
+} // namespace
+
+void ReplaceFileAtomically(const std::string& path, std::string_view contents) {
+    // A link whose file does not exist yet gets that file; the link itself stays.
+    const std::filesystem::path target = FileBehindLinks(path);
+    WriteAndRename(target, target, contents, true);
+}
+
+bool CreateFileAtomically(const std::string& path, const std::string& besideStore,
+                          std::string_view contents) {
+    return WriteAndRename(path, FileBehindLinks(besideStore), contents, false);
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+std::vector<std::filesystem::path> FilesBeside(const std::string& path, std::string_view before,
+                                               std::string_view after) {
     namespace fs = std::filesystem;
-    std::error_code error;
+    std::vector<fs::path> files;
     fs::path target;
     try {
         target = FileBehindLinks(path);
     } catch (const std::system_error&) {
-        return 0;
+        return files;
     }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string prefix = "." + target.filename().string() + ".";
-    int removed = 0;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+    const std::string prefix =
+        std::string(before) + target.filename().string() + std::string(after);
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         // mkstemp's six letters and digits after the prefix.
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
-            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                         [](unsigned char c) { return std::isalnum(c) != 0; }))
-            continue;
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                        [](unsigned char c) { return std::isalnum(c) != 0; }))
+            files.push_back(entry->path());
+    }
+    return files;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& path) {
+    int removed = 0;
+    for (const std::filesystem::path& temporary : FilesBeside(path, ".", ".")) {
         TFileDescriptor file(
-            ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat info {};
         if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         // A writer that is still at work holds its lock; one that was killed holds none.
         if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;
-        if (::unlink(entry->path().c_str()) == 0) ++removed;
+        if (::unlink(temporary.c_str()) == 0) ++removed;
     }
     return removed;
 }

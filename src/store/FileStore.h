@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vostral {
 
@@ -21,8 +22,25 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // (flock) while it is written.
 void ReplaceFileAtomically(const std::string& path, std::string_view contents);
 
+// Writes contents as a new file at path, safely as ReplaceFileAtomically does, but never over
+// a file that is there already: returns false then, having written nothing. The temporary file
+// is named as those of the store at besideStore, whose folder path must be in, so that
+// RemoveStaleTemporaryFiles for that store removes it if its writer is killed. Raises
+// std::system_error if any step fails.
+bool CreateFileAtomically(const std::string& path, const std::string& besideStore,
+                          std::string_view contents);
+
 // The file that path names, symbolic links followed, whether it exists or not.
 std::filesystem::path FileBehindLinks(const std::string& path);
+
+// The folder of a file's path: "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& file);
+
+// The files beside the store at path (in the folder of the file behind its links) named before,
+// the store's file name, after and six letters or digits, as mkstemp makes them. None if the
+// links cannot be followed or the folder read.
+std::vector<std::filesystem::path> FilesBeside(const std::string& path, std::string_view before,
+                                               std::string_view after);
 
 // Removes the temporary files of ReplaceFileAtomically beside the file at path whose writer
 // is gone (killed in the middle of a save): those that nobody holds locked. Returns how many

@@ -55,6 +55,12 @@ bool SameRegName(std::string_view a, std::string_view b) {
            });
 }
 
+std::string FoldedRegName(std::string_view name) {
+    std::string folded(name.size(), '\0');
+    std::transform(name.begin(), name.end(), folded.begin(), FoldCase);
+    return folded;
+}
+
 TRegValue* TRegKey::FindValue(std::string_view name) {
     return FindValueIn(Values, name);
 }

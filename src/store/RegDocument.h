@@ -67,5 +67,8 @@ struct TRegDocument {
 
 // Equal names for the registry: ASCII letters match either case.
 bool SameRegName(std::string_view a, std::string_view b);
+// The name with its ASCII letters in upper case: equal for every two names SameRegName matches,
+// for finding names in an index.
+std::string FoldedRegName(std::string_view name);
 
 } // namespace vostral

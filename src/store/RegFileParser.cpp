@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <unordered_map>
 
 namespace vostral {
 
@@ -67,6 +68,10 @@ public:
 
     TRegDocument Parse() {
         if (Text.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
+        // Room in the indexes for about as many keys and values as the file has lines.
+        const auto lines = static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\n'));
+        KeyIndex.reserve(lines / 2);
+        ValueIndex.reserve(lines / 2);
         if (!NextLine() || Trim(Line) != RegFileHeader)
             Fail("not a settings file: the first line must be \"" + std::string(RegFileHeader) +
                  "\"");
@@ -104,8 +109,37 @@ private:
         return true;
     }
 
-    // The key of the last key line; looked up each time, as adding keys moves them.
-    TRegKey* CurrentKey() { return CurrentPath ? Document.FindKey(*CurrentPath) : nullptr; }
+    // The key of the last key line.
+    TRegKey* CurrentKey() { return Current ? &Document.Keys[*Current] : nullptr; }
+
+    // The keys and values read so far are found through these indexes, by their names with
+    // the case of ASCII letters folded, so that a file of many keys or values reads in linear
+    // time. A removal ("[-KEY]", "NAME"=-) moves the rest: the indexes of what it touched are
+    // made anew.
+    void IndexKeys() {
+        KeyIndex.clear();
+        ValueIndex.clear();
+        for (std::size_t k = 0; k < Document.Keys.size(); ++k) {
+            KeyIndex.emplace(FoldedRegName(Document.Keys[k].Path), k);
+            IndexValues(k);
+        }
+    }
+
+    // The values of all keys share one index, by the key's place and the value's name.
+    static std::string ValueIndexName(std::size_t k, std::string_view name) {
+        return std::to_string(k) + '\\' + FoldedRegName(name);
+    }
+
+    void IndexValues(std::size_t k) {
+        const auto& values = Document.Keys[k].Values;
+        for (std::size_t v = 0; v < values.size(); ++v)
+            ValueIndex.emplace(ValueIndexName(k, values[v].Name), v);
+    }
+
+    void ForgetValues(std::size_t k) {
+        for (const TRegValue& value : Document.Keys[k].Values)
+            ValueIndex.erase(ValueIndexName(k, value.Name));
+    }
 
     void KeyLine(std::string_view line) {
         if (line.back() != ']') Fail("a key line must end with \"]\"");
@@ -117,19 +151,19 @@ private:
             Fail("\"" + std::string(path) + "\" is not a key path");
         // Comments above a key line belong to that key; above a removal, to the next key.
         if (remove) {
+            const std::size_t before = Document.Keys.size();
             Document.DeleteKeyTree(path);
-            CurrentPath.reset();
+            if (Document.Keys.size() != before) IndexKeys();
+            Current.reset();
             return;
         }
         // A key that comes twice gathers the values of both sections.
-        TRegKey* key = Document.FindKey(path);
-        if (!key) {
-            key = &Document.Keys.emplace_back();
-            key->Path = path;
-        }
-        key->CommentsBefore.insert(key->CommentsBefore.end(), Comments.begin(), Comments.end());
+        const auto [found, added] = KeyIndex.try_emplace(FoldedRegName(path), Document.Keys.size());
+        if (added) Document.Keys.emplace_back().Path = path;
+        TRegKey& key = Document.Keys[found->second];
+        key.CommentsBefore.insert(key.CommentsBefore.end(), Comments.begin(), Comments.end());
         Comments.clear();
-        CurrentPath = key->Path;
+        Current = found->second;
     }
 
     // A string in double quotes with the escapes \\ and \"; rest is left after the closing
@@ -166,7 +200,11 @@ private:
         rest = Trim(rest.substr(1));
 
         if (rest == "-") {
-            key->DeleteValue(name);
+            if (ValueIndex.contains(ValueIndexName(*Current, name))) {
+                ForgetValues(*Current);
+                key->DeleteValue(name);
+                IndexValues(*Current);
+            }
             Comments.clear();
             return;
         }
@@ -198,7 +236,13 @@ private:
         } else {
             Fail("unknown kind of value: expected \"string\", dword:, hex: or hex(TYPE):");
         }
-        TRegValue& value = key->SetValue(name, type, std::move(data));
+        // A value that comes twice keeps its place and takes the later data, as SetValue does.
+        const auto [found, added] =
+            ValueIndex.try_emplace(ValueIndexName(*Current, name), key->Values.size());
+        if (added) key->Values.emplace_back().Name = std::move(name);
+        TRegValue& value = key->Values[found->second];
+        value.Type = type;
+        value.Data = std::move(data);
         value.CommentsBefore = std::move(Comments);
         Comments.clear();
     }
@@ -232,7 +276,9 @@ private:
     std::string_view Line;
 
     TRegDocument Document;
-    std::optional<std::string> CurrentPath;
+    std::optional<std::size_t> Current; // the key of the last key line in Document.Keys
+    std::unordered_map<std::string, std::size_t> KeyIndex;   // by folded path
+    std::unordered_map<std::string, std::size_t> ValueIndex; // by ValueIndexName
     std::vector<std::string> Comments;
 };
 

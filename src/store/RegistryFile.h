@@ -18,6 +18,9 @@ public:
     // Reads the file at path; with no file there the store starts empty, as on a first start.
     // Raises ERegistryException if the file cannot be read or parsed.
     explicit TRegistryFile(std::string path);
+    // A store that starts empty whatever the file at path holds, for a file yet to be made.
+    struct TStartEmpty {};
+    TRegistryFile(std::string path, TStartEmpty) : FilePath(std::move(path)) {}
 
     bool OpenKey(std::string_view key, bool canCreate) override;
     bool ValueExists(std::string_view name) override;

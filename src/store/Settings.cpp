@@ -16,11 +16,6 @@ void ReadIntegerIfThere(TRegistry& registry, std::string_view name, std::int32_t
     if (registry.ValueExists(name)) value = registry.ReadInteger(name);
 }
 
-void WriteScore(TRegistry& registry, const THiScore& hiScore) {
-    registry.OpenKey(ScoreKey, true);
-    registry.WriteBinaryData("Score", EncodeHiScore(hiScore));
-}
-
 } // namespace
 
 void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
@@ -42,6 +37,11 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
     registry.Release();
 }
 
+void WriteHiScore(TRegistry& registry, const THiScore& hiScore) {
+    registry.OpenKey(ScoreKey, true);
+    registry.WriteBinaryData("Score", EncodeHiScore(hiScore));
+}
+
 bool ReadHiScore(TRegistry& registry, THiScore& hiScore) {
     if (!registry.OpenKey(ScoreKey, true) || !registry.ValueExists("Score")) return false;
     // A short value fills the record from its start; what it does not reach stays as a fresh
@@ -61,12 +61,12 @@ void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore
     registry.WriteInteger("Top", settings.Form.Top);
     registry.WriteInteger("Width", settings.Form.Width);
     registry.WriteInteger("Height", settings.Form.Height);
-    WriteScore(registry, hiScore);
+    WriteHiScore(registry, hiScore);
     registry.Release();
 }
 
 void SaveHiScore(TRegistry& registry, const THiScore& hiScore) {
-    WriteScore(registry, hiScore);
+    WriteHiScore(registry, hiScore);
     registry.Release();
 }
 

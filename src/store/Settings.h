@@ -58,6 +58,9 @@ bool ReadHiScore(TRegistry& registry, THiScore& hiScore);
 // Writes all seven values, "Score" last, and releases the store (a file is written then).
 void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore& hiScore);
 
+// Writes "Score" alone, and leaves the game's key open.
+void WriteHiScore(TRegistry& registry, const THiScore& hiScore);
+
 // Writes only "Score", and releases the store: the record is kept the moment it changes.
 void SaveHiScore(TRegistry& registry, const THiScore& hiScore);
 

@@ -7,23 +7,34 @@
 // reads the record the file holds now and merges it with the record held in memory
 // (MergeHiScores), so that no window's rows are lost; the merged record is written and becomes
 // the one held. The other settings are the saving window's own.
+//
+// When another program keeps the lock past the patience (a window that hangs in its save,
+// or a hostile hand), the record is not lost: it is kept in a pending file beside the store,
+// "<store>.pending-XXXXXX", written safely as the store is, and the save raises ELockBusy
+// saying where. Every load merges the pending records in, and the next save of any window
+// merges them into the store and removes them.
 #pragma once
 
 #include "HiScore.h"
 #include "Settings.h"
+#include "StoreLock.h"
 
+#include <chrono>
 #include <string>
 
 namespace vostral {
 
-// Every setting, as LoadSettings reads it; no file at path is a first start.
+// Every setting, as LoadSettings reads it, with the pending records merged in; no file at path
+// is a first start.
 void LoadSettingsFile(const std::string& path, TSettings& settings, THiScore& hiScore);
 
 // Every setting, as SaveSettings writes it, hiScore merged with the file's first.
-void SaveSettingsFile(const std::string& path, const TSettings& settings, THiScore& hiScore);
+void SaveSettingsFile(const std::string& path, const TSettings& settings, THiScore& hiScore,
+                      std::chrono::milliseconds patience = TStoreLock::Patience);
 
 // Only the record, merged with the file's first: it is kept the moment it changes.
-void SaveHiScoreFile(const std::string& path, THiScore& hiScore);
+void SaveHiScoreFile(const std::string& path, THiScore& hiScore,
+                     std::chrono::milliseconds patience = TStoreLock::Patience);
 
 // At start: removes what saves that were killed half-way left behind (their temporary
 // files), unless another window is saving right now. Never raises; returns how many it removed.

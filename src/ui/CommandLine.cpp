@@ -40,8 +40,20 @@ bool Contains(const std::array<const char*, N>& names, std::string_view name) {
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv) {
     TCommandLine result;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        // A bare "--" ends the options: whatever follows is taken as it is, never as an option.
+        if (argument == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded) {
+            if (result.Action != TCommandLine::TAction::UsageError)
+                result = {TCommandLine::TAction::UsageError,
+                          "unexpected argument '" + std::string(argument) + "'"};
+            continue;
+        }
         if (argument == "--help" || argument == "-h") return {TCommandLine::TAction::Help, {}};
         if (argument == "--version") return {TCommandLine::TAction::Version, {}};
         if (argument.size() < 2 || argument[0] != '-') {

@@ -1,6 +1,7 @@
 // The program's command line: "--help" and "--version" answer without opening a window (and
 // so without a display); Qt's own options (-platform, -display, -style, ...) pass on to Qt;
-// anything else is a usage error.
+// anything else is a usage error. A bare "--" ends the options, as in every Unix program; the
+// game takes no other arguments, so anything after it is a usage error too.
 #pragma once
 
 #include <string>

@@ -198,7 +198,8 @@ void TfmMain::SaveSettings() {
     const QSize outer = OuterSize(size(), FrameMargins());
     Settings.Form.Width = outer.width();
     Settings.Form.Height = outer.height();
-    SaveSettingsFile(StorePath(), Settings, Game.HiScore);
+    SaveSettingsFile(StorePath(), Settings, Game.HiScore, StorePatience);
+    StorePatience = TStoreLock::Patience;
 }
 
 void TfmMain::FormShow() {
@@ -244,6 +245,10 @@ void TfmMain::FormDestroy() {
     Game.FormClose();
     try {
         SaveSettings();
+    } catch (const ELockBusy& error) {
+        // The record waits in a pending file for the next save; the window's bounds are lost.
+        FailedToSave = true;
+        SaveError("The settings could not be saved", error.what());
     } catch (const ERegistryException& error) {
         FailedToSave = true;
         SaveError("The settings and high scores could not be saved", error.what());

@@ -9,6 +9,7 @@
 #include "LoadedSounds.h"
 #include "Rendering.h"
 #include "Settings.h"
+#include "StoreLock.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -212,6 +213,10 @@ private:
     bool Signalled = false;
     // The save at the close failed.
     bool FailedToSave = false;
+    // How long a save waits for the store's lock. Once another program has kept it past the
+    // whole patience (the record then waits in a pending file), later saves try only once
+    // until one gets it, so that a close, by a termination signal say, does not wait again.
+    std::chrono::milliseconds StorePatience = TStoreLock::Patience;
     bool Destroyed = false;
     // A frame could not be made; told once, until frames come again.
     bool FrameErrorTold = false;

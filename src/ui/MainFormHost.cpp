@@ -137,9 +137,15 @@ void TfmMain::PauseResumeMusic() {
 // stays in memory and is tried again when the window closes.
 void TfmMain::HiScoreChanged() {
     try {
-        SaveHiScoreFile(StorePath(), Game.HiScore);
+        SaveHiScoreFile(StorePath(), Game.HiScore, StorePatience);
+        StorePatience = TStoreLock::Patience;
         // Another window may have unlocked more stages meanwhile: the menu offers them too.
         Game.UpdateStageMenu();
+    } catch (const ELockBusy& error) {
+        // Nothing is lost: the record waits beside the store for the next save, which takes it
+        // in. No box interrupts the game for it.
+        StorePatience = std::chrono::milliseconds(0);
+        ReportError("The high scores are kept aside for now", error.what());
     } catch (const ERegistryException& error) {
         MirrorGame(); // no tick may run while the box is open
         SaveError("The high scores could not be saved", error.what());

@@ -1,12 +1,15 @@
 // Merging the record a window holds with the one the store holds: both windows' rows are kept,
-// ranked by the table's order, cut to ten; the higher unlocked stage wins.
+// ranked as the entry rule ranks them, cut to ten; the higher unlocked stage wins.
 #include "HiScoreMerge.h"
 #include "DefaultRecord.h"
+#include "Ranking.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vostral {
@@ -93,21 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{900, 5, "a"}, {300, 1, "x"}},
                                  {{600, 6, "b"}, {300, 1, "x"}},
                                  TenOf({"a", "b", "x"}, "h")},
-                      TMergeCase{"AnEqualScoreKeepsTheOlderRowAbove",
+                      TMergeCase{"AnEqualScoreThatIsNewerGoesAboveTheStoredRow",
                                  0,
                                  {{700, 9, "young"}},
                                  {{700, 4, "older"}},
-                                 TenOf({"older", "young"}, "h")},
-                      TMergeCase{"AnOlderHeldRowStaysAboveAStoredOne",
+                                 TenOf({"young", "older"}, "h")},
+                      TMergeCase{"AnEqualStoredScoreThatIsNewerGoesAboveTheHeldRow",
                                  0,
                                  {{700, 4, "older"}},
                                  {{700, 9, "young"}},
-                                 TenOf({"older", "young"}, "h")},
-                      TMergeCase{"AtTheSameScoreAndDateTheStoredRowComesFirst",
+                                 TenOf({"young", "older"}, "h")},
+                      TMergeCase{"AtTheSameScoreAndDateTheHeldRowComesFirst",
                                  0,
                                  {{700, 4, "held"}},
                                  {{700, 4, "stored"}},
-                                 TenOf({"stored", "held"}, "h")},
+                                 TenOf({"held", "stored"}, "h")},
                       TMergeCase{"ARowBothHoldCountsOnceWhereverItStands",
                                  0,
                                  {{800, 2, "both"}, {100, 8, "h1"}},
@@ -117,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  0,
                                  {{800, 2, "Taro"}},
                                  {{800, 2, "Jiro"}},
-                                 TenOf({"Jiro", "Taro"}, "h")},
+                                 TenOf({"Taro", "Jiro"}, "h")},
                       TMergeCase{
                           "MoreThanTenRowsAreCutToTheBestTen",
                           0,
@@ -147,11 +150,123 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{100, 7, "fast"}, {300, 5, "slow"}},
                                  {{200, 6, "mid"}},
                                  TenOf({"fast", "mid", "slow"}, "h")},
-                      TMergeCase{"StageTableEqualSecondsKeepTheOlderRowAbove",
+                      TMergeCase{"StageTableEqualSecondsPutTheNewerRowAbove",
                                  1,
                                  {{200, 8, "young"}},
                                  {{200, 2, "older"}},
-                                 TenOf({"older", "young"}, "h")}),
+                                 TenOf({"young", "older"}, "h")}),
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
+
+// The merge against the entry rule itself: runs entered one after another, some in the window
+// that saves (held), some in another window that saved first (stored), some in both (a run
+// that the saving window had already saved). Entering every run into one record with
+// PlaceRun, in the order they were entered, gives the table that the merge must give.
+enum class TWindow { Held, Stored, Both };
+
+struct TEntry {
+    TWindow Into;
+    std::int32_t Result; // score in table 0, seconds in table 1
+    double Date;         // never earlier than the run entered before
+    const char* Name;
+};
+
+struct TEntryCase {
+    const char* Title;
+    int Table;
+    std::vector<TEntry> Entries; // in the order they were entered
+};
+
+void PrintTo(const TEntryCase& c, std::ostream* out) {
+    *out << c.Title;
+}
+
+void Enter(THiScore& record, int table, const TEntry& entry) {
+    const std::int32_t point = table == 0 ? entry.Result : 0;
+    const std::int32_t seconds = table == 0 ? 0 : entry.Result;
+    const int place = PlaceRun(record, table, point, seconds);
+    if (place == THiScore::Rows) return;
+    WriteRow(record, table, place, point, entry.Date, seconds);
+    auto& name = record.Name[static_cast<std::size_t>(table)][static_cast<std::size_t>(place)];
+    const std::string_view text = entry.Name;
+    std::copy(text.begin(), text.end(), name.begin());
+    name[text.size()] = '\0';
+}
+
+// The rows of a table as text, one per place, so that a failure shows the whole table.
+std::vector<std::string> Rows(const THiScore& record, int table) {
+    const auto m = static_cast<std::size_t>(table);
+    std::vector<std::string> rows;
+    for (std::size_t r = 0; r < THiScore::Rows; ++r)
+        rows.push_back(std::to_string(table == 0 ? record.Point[m][r] : record.Time[m][r]) + " " +
+                       std::to_string(record.Date[m][r]) + " " + record.Name[m][r].data());
+    return rows;
+}
+
+class MergeAsEnteredTest : public ::testing::TestWithParam<TEntryCase> {};
+
+TEST_P(MergeAsEnteredTest, RanksTheRowsAsTheEntryRuleWould) {
+    const auto& c = GetParam();
+    THiScore held = test::DefaultRecord();
+    THiScore stored = test::DefaultRecord();
+    THiScore entered = test::DefaultRecord();
+    double lastDate = 0;
+    for (const TEntry& entry : c.Entries) {
+        ASSERT_GE(entry.Date, lastDate) << entry.Name << ": the runs must be in the order entered";
+        lastDate = entry.Date;
+        if (entry.Into != TWindow::Stored) Enter(held, c.Table, entry);
+        if (entry.Into != TWindow::Held) Enter(stored, c.Table, entry);
+        Enter(entered, c.Table, entry);
+    }
+    EXPECT_EQ(Rows(MergeHiScores(held, stored), c.Table), Rows(entered, c.Table));
+}
+
+// The made-up rows of a first start are dated 2000-01-01 (36526); the runs come later, save
+// one that a clock set back to 1968 dated earlier.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeAsEnteredTest,
+    ::testing::Values(
+        TEntryCase{"ARunThatTiesTheTenthRowStays", 0, {{TWindow::Held, 1000, 46000, "TIE"}}},
+        TEntryCase{
+            "AStoredRunThatTiesTheTenthRowStays", 0, {{TWindow::Stored, 1000, 46000, "TIE"}}},
+        TEntryCase{"EqualScoresTheNewerHeldAbove",
+                   0,
+                   {{TWindow::Stored, 5000, 46000, "S"}, {TWindow::Held, 5000, 46001, "H"}}},
+        TEntryCase{"EqualScoresTheNewerStoredAbove",
+                   0,
+                   {{TWindow::Held, 5000, 46000, "H"}, {TWindow::Stored, 5000, 46001, "S"}}},
+        TEntryCase{"EqualScoresAndDates",
+                   0,
+                   {{TWindow::Stored, 5000, 46000, "S"}, {TWindow::Held, 5000, 46000, "H"}}},
+        TEntryCase{"EqualScoresAndDatesTwoHeld",
+                   0,
+                   {{TWindow::Stored, 2000, 46000, "S"},
+                    {TWindow::Held, 2000, 46000, "H1"},
+                    {TWindow::Held, 2000, 46000, "H2"}}},
+        TEntryCase{"BothWindowsTieTheTenthRow",
+                   0,
+                   {{TWindow::Stored, 1000, 46000, "S"}, {TWindow::Held, 1000, 46001, "H"}}},
+        TEntryCase{"ARowBothHoldCountsOnce",
+                   0,
+                   {{TWindow::Both, 3000, 46000, "A"},
+                    {TWindow::Held, 3000, 46001, "H"},
+                    {TWindow::Stored, 3000, 46002, "S"}}},
+        TEntryCase{"ASavedRowBelowTwoNewerTies",
+                   0,
+                   {{TWindow::Both, 1000, 46000, "A"},
+                    {TWindow::Stored, 1000, 46001, "S"},
+                    {TWindow::Held, 1000, 46002, "H"}}},
+        TEntryCase{"AClockSetBackKeepsThePlaceItWasGiven",
+                   0,
+                   {{TWindow::Held, 5000, 25000, "H"}, {TWindow::Stored, 9000, 46000, "S"}}},
+        TEntryCase{"EqualTimesTheNewerHeldAbove",
+                   1,
+                   {{TWindow::Stored, 3000, 46000, "S"}, {TWindow::Held, 3000, 46001, "H"}}},
+        TEntryCase{"EqualTimesTheNewerStoredAbove",
+                   1,
+                   {{TWindow::Held, 10000, 46000, "H"}, {TWindow::Stored, 10000, 46001, "S"}}},
+        TEntryCase{"EqualTimesAndDates",
+                   1,
+                   {{TWindow::Stored, 3000, 46000, "S"}, {TWindow::Held, 3000, 46000, "H"}}}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(MergeHiScoresTest, TheHigherUnlockedStageWins) {

@@ -41,6 +41,22 @@ TEST_F(FileStoreTest, ADanglingLinkKeepsItsLinkAndItsTargetIsMade) {
     EXPECT_EQ(Folder.Read("elsewhere/settings.reg"), "again");
 }
 
+// A new file beside the store never takes the place of one that is there, nor of a link, and
+// leaves no temporary file behind.
+TEST_F(FileStoreTest, ANewFileNeverReplacesOne) {
+    const std::string path = Folder.File("Vostral.reg.pending-abc123");
+    EXPECT_TRUE(CreateFileAtomically(path, StorePath(), "first"));
+    EXPECT_FALSE(CreateFileAtomically(path, StorePath(), "second"));
+    EXPECT_EQ(Folder.Read("Vostral.reg.pending-abc123"), "first");
+
+    const std::string link = Folder.File("Vostral.reg.pending-link01");
+    std::filesystem::create_symlink(Folder.File("victim"), link);
+    EXPECT_FALSE(CreateFileAtomically(link, StorePath(), "third"));
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("victim")));
+    EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Vostral.reg.pending-abc123",
+                                                        "Vostral.reg.pending-link01"}));
+}
+
 TEST_F(FileStoreTest, ALinkToItselfIsAnError) {
     std::filesystem::create_symlink("Vostral.reg", StorePath());
     EXPECT_THROW(ReplaceFileAtomically(StorePath(), "x"), std::system_error);

@@ -144,6 +144,39 @@ TEST(RegFileParserTest, RemovalsAndRepeatsActAsAnImportWould) {
     EXPECT_EQ(document.Keys[1].Path, "C");
 }
 
+// After a removal the keys and values that moved are still found by their names, in any case.
+TEST(RegFileParserTest, KeysAndValuesAreFoundAfterRemovalsMovedThem) {
+    const TRegDocument document = ParseRegFile("Windows Registry Editor Version 5.00\n"
+                                               "[A]\n"
+                                               "\"v\"=dword:1\n"
+                                               "[B]\n"
+                                               "\"w\"=dword:2\n"
+                                               "\"z\"=dword:5\n"
+                                               "\"y\"=dword:8\n"
+                                               "[-A]\n"
+                                               "[b]\n"
+                                               "\"W\"=dword:3\n"
+                                               "\"z\"=-\n"
+                                               "\"Y\"=dword:9\n"
+                                               "\"Z\"=dword:6\n"
+                                               "[a]\n"
+                                               "\"v\"=dword:7\n",
+                                               "x.reg");
+    ASSERT_EQ(document.Keys.size(), 2u);
+    EXPECT_EQ(document.Keys[0].Path, "B");
+    EXPECT_EQ(document.Keys[1].Path, "a");
+    const auto& values = document.Keys[0].Values;
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0].Name, "w");
+    EXPECT_EQ(values[0].Data[0], 3);
+    EXPECT_EQ(values[1].Name, "y");
+    EXPECT_EQ(values[1].Data[0], 9);
+    EXPECT_EQ(values[2].Name, "Z"); // removed, then written anew: last
+    EXPECT_EQ(values[2].Data[0], 6);
+    ASSERT_EQ(document.Keys[1].Values.size(), 1u);
+    EXPECT_EQ(document.Keys[1].Values[0].Data[0], 7);
+}
+
 TEST(RegFileParserTest, AnEmptyFileHoldsNothing) {
     EXPECT_TRUE(ParseRegFile("", "x.reg").Keys.empty());
     EXPECT_TRUE(ParseRegFile("\r\n \n", "x.reg").Keys.empty());

@@ -40,6 +40,13 @@ protected:
         TSettings settings;
         return Opened(settings);
     }
+    // The record as the next start of the game reads it (LoadSettingsFile).
+    THiScore Started() const {
+        TSettings settings;
+        THiScore record{};
+        LoadSettingsFile(StorePath(), settings, record);
+        return record;
+    }
 
     // A finished normal-mode run entered as the game enters it: first place, pushing the rest
     // down.
@@ -165,6 +172,68 @@ TEST_F(SharedStoreTest, ALockHeldTooLongIsAnErrorThatSaysWhere) {
         EXPECT_NE(std::string(error.what()).find(StorePath() + ".lock"), std::string::npos)
             << error.what();
     }
+}
+
+// Another program keeps the lock while a window closes (its save waits the whole patience):
+// the run is not lost but kept beside the store, where a start sees it and the next save of any
+// window takes it into the store and removes it.
+TEST_F(SharedStoreTest, AHeldLockAtTheCloseKeepsTheRunForTheNextSave) {
+    THiScore closing = Opened();
+    THiScore other = Opened(); // another window, open all along
+    Enter(closing, 30000, "kept");
+    {
+        const TStoreLock held(StorePath());
+        try {
+            SaveSettingsFile(StorePath(), TSettings{}, closing, 50ms);
+            FAIL() << "saved with the lock held elsewhere";
+        } catch (const ELockBusy& error) {
+            EXPECT_NE(std::string(error.what()).find("Vostral.reg.pending-"), std::string::npos)
+                << error.what();
+        }
+        // A record kept while the lock is still held counts once too.
+        EXPECT_THROW(SaveHiScoreFile(StorePath(), closing, 0ms), ELockBusy);
+    }
+    const auto pending = [&] {
+        int files = 0;
+        for (const std::string& name : Folder.Names("Kelvane"))
+            files += name.starts_with("Vostral.reg.pending-") ? 1 : 0;
+        return files;
+    };
+    EXPECT_EQ(pending(), 2);
+    EXPECT_EQ(Points(Opened())[0], 10000) << "the store itself could not be written";
+    EXPECT_EQ(Points(Started())[0], 30000) << "a start shows the kept run";
+
+    SaveHiScoreFile(StorePath(), other);
+    EXPECT_EQ(Points(other), (std::vector<std::int32_t>{30000, 10000, 9000, 8000, 7000, 6000, 5000,
+                                                        4000, 3000, 2000}));
+    EXPECT_EQ(pending(), 0);
+    TRegistryFile store(StorePath());
+    THiScore stored{};
+    ASSERT_TRUE(ReadHiScore(store, stored));
+    EXPECT_EQ(Points(stored), Points(other));
+    EXPECT_EQ(Folder.Names("Kelvane"),
+              (std::vector<std::string>{"Vostral.reg", "Vostral.reg.lock"}));
+}
+
+// Two windows that could not save each keep their own pending record; neither overwrites the
+// other's.
+TEST_F(SharedStoreTest, PendingRecordsOfTwoWindowsAreBothMerged) {
+    THiScore a = Opened();
+    THiScore b = Opened();
+    Enter(a, 30000, "A");
+    Enter(b, 20000, "B");
+    {
+        const TStoreLock held(StorePath());
+        EXPECT_THROW(SaveHiScoreFile(StorePath(), a, 0ms), ELockBusy);
+        EXPECT_THROW(SaveHiScoreFile(StorePath(), b, 0ms), ELockBusy);
+    }
+    THiScore later = Started();
+    EXPECT_EQ(Points(later)[0], 30000);
+    EXPECT_EQ(Points(later)[1], 20000);
+    SaveHiScoreFile(StorePath(), later);
+    EXPECT_EQ(Points(Opened()), Points(later));
+    EXPECT_EQ(Folder.Names("Kelvane"),
+              (std::vector<std::string>{"Vostral.reg", "Vostral.reg.lock"}));
 }
 
 TEST_F(SharedStoreTest, ADamagedFileIsNeitherMergedNorOverwritten) {

@@ -41,9 +41,9 @@ public:
     }
 
     // The names in the folder, to see that no temporary file is left behind.
-    std::vector<std::string> Names() const {
+    std::vector<std::string> Names(std::string_view folder = {}) const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Path))
+        for (const auto& entry : std::filesystem::directory_iterator(Path / folder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;

@@ -56,7 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         TArgumentsCase{"QtStyleAttached", {"-style=Fusion"}, TAction::Play},
         TArgumentsCase{"QtDisplayAndFlag", {"-display", ":1", "-reverse"}, TAction::Play},
         // The value of a Qt option is never taken for an option of the game.
-        TArgumentsCase{"QtValueThatLooksLikeAnOption", {"-title", "--version"}, TAction::Play}),
+        TArgumentsCase{"QtValueThatLooksLikeAnOption", {"-title", "--version"}, TAction::Play},
+        TArgumentsCase{"EndOfOptions", {"--"}, TAction::Play},
+        TArgumentsCase{
+            "EndOfOptionsAfterQtOptions", {"-platform", "offscreen", "--"}, TAction::Play},
+        TArgumentsCase{
+            "HelpAfterTheEndOfOptionsIsAnArgument", {"--", "--help"}, TAction::UsageError},
+        TArgumentsCase{
+            "QtOptionAfterTheEndOfOptionsIsAnArgument", {"--", "-reverse"}, TAction::UsageError},
+        TArgumentsCase{"ASecondEndOfOptionsIsAnArgument", {"--", "--"}, TAction::UsageError},
+        TArgumentsCase{"AFileNameAfterTheEndOfOptions", {"--", "game.txt"}, TAction::UsageError}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST(CommandLineText, VersionIsTheGamesVersion) {

@@ -6,12 +6,14 @@
 #include "UiTestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 
@@ -222,6 +224,42 @@ TEST_F(WindowSettingsTest, TwoWindowsKeepEachOthersRows) {
     EXPECT_EQ(record.Point[0][0], 50000);
     EXPECT_EQ(record.Point[0][1], 10000);
     EXPECT_EQ(record.Point[0][2], 9500);
+}
+
+// Another program holds the store's lock past the patience while the window records a run and
+// then closes on a termination signal: the run waits beside the store, the close does not wait
+// the whole patience a second time, and the next window shows the run and saves it into the
+// store, leaving no pending file behind.
+TEST_F(WindowSettingsTest, AHeldLockKeepsTheRunForTheNextSaveAndIsWaitedForOnce) {
+    using namespace std::chrono_literals;
+    const std::string store = Folder.StoreFile().toStdString();
+    QDir().mkpath(Folder.Path() + QStringLiteral("/Kelvane"));
+    auto held = std::make_unique<TStoreLock>(store);
+    std::chrono::steady_clock::duration waited{};
+    {
+        TfmMain form;
+        form.TerminationSignal(); // errors go to standard error: no box waits for a click
+        const auto before = std::chrono::steady_clock::now();
+        form.Game.HiScore.Point[0][0] = 23450;
+        form.HiScoreChanged(); // waits the patience, then keeps the record aside
+        form.FormDestroy();    // tries once
+        waited = std::chrono::steady_clock::now() - before;
+        EXPECT_TRUE(form.SaveFailed()) << "the window's bounds were not saved";
+    }
+    EXPECT_GE(waited, TStoreLock::Patience);
+    EXPECT_LT(waited, 2 * TStoreLock::Patience - 1s) << "the close waited a second time";
+    held.reset();
+
+    TfmMain next;
+    EXPECT_EQ(next.Game.HiScore.Point[0][0], 23450) << "the start shows the kept run";
+    next.Game.HiScore.MaxStage = 3;
+    next.HiScoreChanged();
+    THiScore record{};
+    Stored(record);
+    EXPECT_EQ(record.Point[0][0], 23450);
+    EXPECT_EQ(QDir(Folder.Path() + QStringLiteral("/Kelvane"))
+                  .entryList({QStringLiteral("Vostral.reg.pending-*")}, QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 // A save killed half-way left its temporary file: the next start removes it.
