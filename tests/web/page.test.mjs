@@ -54,9 +54,10 @@ describe('the page', () => {
     assert.deepEqual(captions, ['ゲーム(G)', '開始ステージ(S)', '表示(V)', 'ヘルプ(H)']);
     const items = await page.$$eval('.menubar [role^="menuitem"]',
       (list) => list.filter((i) => !i.hidden).map((i) => i.textContent));
-    // 終了 is hidden: the browser would not let the page close this tab, which has a page before it.
-    assert.equal(await page.evaluate(() => history.length), 2);
-    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', 'なし(N) ',
+    // 終了 only where the browser lets the page close its window: Chromium's new tab has a page
+    // before the game, Firefox's has none.
+    const closable = await page.evaluate(() => history.length === 1);
+    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
       'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '標準サイズ(N)',
       '目次(C)F1', 'バージョン情報(A)']);
     const labels = await page.$$eval('.panel .label', (list) => list.map((i) => i.textContent));

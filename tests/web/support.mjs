@@ -89,6 +89,8 @@ export async function launch(options = {}) {
       'browser.download.useDownloadDir': true,
       'browser.download.always_ask_before_handling_new_types': false,
       'browser.helperApps.neverAsk.saveToDisk': 'text/plain',
+      // The downloads panel would take the focus from the page.
+      'browser.download.alwaysOpenPanel': false,
     },
   }) : await puppeteer.launch({
     executablePath: chromium,
