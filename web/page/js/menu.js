@@ -21,14 +21,19 @@
  * @param {HTMLElement} [item]
  */
 function keepOnScreen(list, item) {
-  list.style.translate = '';
+  list.style.marginLeft = '';
+  list.style.marginTop = '';
   list.style.maxHeight = '';
   list.style.overflowY = '';
   const room = document.documentElement.clientWidth;
   const box = list.getBoundingClientRect();
   const past = box.right - room;
   const down = past > 0 && item ? item.offsetHeight : 0;
-  if (past > 0) list.style.translate = `${-Math.min(past, box.left)}px ${down}px`;
+  // Moved by its margins, so that where it would have been leaves nothing to scroll to.
+  if (past > 0) {
+    list.style.marginLeft = `${-Math.min(past, box.left)}px`;
+    list.style.marginTop = `${down}px`;
+  }
   const below = window.innerHeight - (box.top + down);
   if (box.height > below) {
     list.style.maxHeight = `${Math.max(below, 0)}px`;

@@ -81,15 +81,16 @@ export class View {
    * @param {number} changes the bits of Engine.changes
    */
   mirror(changes) {
-    /** @type {string[]} */
-    const news = [];
+    // The news is made only when the score or the level changed: a tick that moves only the
+    // clock makes no garbage.
+    let news = '';
     for (let i = 0; i < 3; ++i) {
       if (!(changes & (1 << i))) continue;
       const text = this.engine.display(i);
       this.displays[i].textContent = text;
-      if (i < this.labels.length && this.mirrored) news.push(`${this.labels[i].textContent}${text}`);
+      if (i < this.labels.length && this.mirrored) news += `${news ? ' ' : ''}${this.labels[i].textContent}${text}`;
     }
-    if (news.length > 0) this.announcer.textContent = news.join(' ');
+    if (news) this.announcer.textContent = news;
     this.mirrored = true;
     if (changes & 8) {
       const gauge = this.engine.gauge;
