@@ -48,7 +48,7 @@ describe('sound', () => {
 });
 
 describe('the sound output', () => {
-  it('rests on the title and in a pause, and runs while the game plays', async () => {
+  it('rests on the title, in a pause and in a hidden tab, and runs while the game plays', async () => {
     const { page, errors } = await openGame(chromium.browser, server.url);
     /** @param {string} state @param {string} when */
     const waitState = (state, when) => page.waitForFunction(
@@ -68,6 +68,15 @@ describe('the sound output', () => {
     await waitState('suspended', 'in a pause');
     await page.keyboard.press('Escape');
     await waitState('running', 'in play again');
+    // A hidden tab rests it too (the game pauses there); back and resumed, it runs.
+    const other = await chromium.browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.hidden, { timeout: 5000 });
+    await waitState('suspended', 'in a hidden tab');
+    await other.close();
+    await page.bringToFront();
+    await page.keyboard.press('Escape');
+    await waitState('running', 'in play after the tab is shown again');
     // Cancelled, the game goes back to the title and the output rests again.
     await page.keyboard.down('Alt');
     await page.keyboard.press('KeyG');
