@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
-  canvasPixels, gameState, launch, openGame, serve, sleep, waitCanvasChange, waitReady, webBuild,
+  canvasPixels, chromiumOnly, gameState, launch, openGame, serve, sleep, waitCanvasChange, waitReady, webBuild,
 } from './support.mjs';
 
 /** @type {Awaited<ReturnType<typeof launch>>} */
@@ -80,7 +80,9 @@ describe('the site in a subfolder', () => {
 });
 
 describe('a touch screen', () => {
-  it('fits 360 × 640 without scrolling and plays with the buttons', async () => {
+  it('fits 360 × 640 without scrolling and plays with the buttons', {
+    skip: chromiumOnly('puppeteer cannot make Firefox a touch screen: it shows no touch buttons'),
+  }, async () => {
     const server = await serve(join(webBuild, 'test-site'));
     const { page, errors } = await openGame(chromium.browser, `${server.url}?test`,
       { width: 360, height: 640, touch: true });

@@ -1,10 +1,10 @@
 // The browser edition in headless Chromium: the page, its keys, board, dialogs and storage.
 import assert from 'node:assert/strict';
-import { readdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  canvasPixels, gameState, openGame, runPageSim, runSim, sleep, unescapeSim, useTestSite,
+  canvasPixels, gameState, inFirefox, openGame, runPageSim, runSim, sleep, unescapeSim, useTestSite,
   waitCanvasChange, waitDialog, waitNoDialog,
 } from './support.mjs';
 
@@ -20,6 +20,12 @@ const session = useTestSite('vostral-web-');
  * @param {string} path
  */
 async function loadRecords(page, path) {
+  if (inFirefox) {
+    // Puppeteer cannot catch Firefox's file chooser: the file is given to the chooser's input.
+    const input = /** @type {import('puppeteer-core').ElementHandle<HTMLInputElement>} */ (await page.$('#loadFile'));
+    await input.uploadFile(path);
+    return;
+  }
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#load')]);
   await chooser.accept([path]);
 }
@@ -48,7 +54,10 @@ describe('the page', () => {
     assert.deepEqual(captions, ['ゲーム(G)', '開始ステージ(S)', '表示(V)', 'ヘルプ(H)']);
     const items = await page.$$eval('.menubar [role^="menuitem"]',
       (list) => list.filter((i) => !i.hidden).map((i) => i.textContent));
-    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', '終了(X)', 'なし(N) ',
+    // 終了 only where the browser lets the page close its window: Chromium's new tab has a page
+    // before the game, Firefox's has none.
+    const closable = await page.evaluate(() => history.length === 1);
+    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
       'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '標準サイズ(N)',
       '目次(C)F1', 'バージョン情報(A)']);
     const labels = await page.$$eval('.panel .label', (list) => list.map((i) => i.textContent));
@@ -160,9 +169,13 @@ describe('a game to its end', () => {
 describe('records files', () => {
   it('are the desktop game\'s: a downloaded file reads in vostral-sim, and one it saved reads in the page', async () => {
     const { page } = await openGame(session.chromium.browser, session.server.url);
+    // Firefox saves into the same folder, as its profile says.
     const downloads = join(session.work, 'downloads');
-    const devtools = await page.createCDPSession();
-    await devtools.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    mkdirSync(downloads, { recursive: true });
+    if (!inFirefox) {
+      const devtools = await page.createCDPSession();
+      await devtools.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    }
     await page.click('#download');
     const deadline = Date.now() + 10000;
     while (!readdirSync(downloads, { withFileTypes: true }).some((f) => f.name === 'Vostral.reg')) {

@@ -47,6 +47,47 @@ describe('sound', () => {
   });
 });
 
+describe('the sound output', () => {
+  it('rests on the title, in a pause and in a hidden tab, and runs while the game plays', async () => {
+    const { page, errors } = await openGame(chromium.browser, server.url);
+    /** @param {string} state @param {string} when */
+    const waitState = (state, when) => page.waitForFunction(
+      (wanted) => /** @type {any} */ (window).vostral.sound.context?.state === wanted, { timeout: 10000 }, state)
+      .catch(async () => {
+        const now = await page.evaluate(() => /** @type {any} */ (window).vostral.sound.context?.state);
+        throw new Error(`the audio context is ${now} ${when}, not ${state}`);
+      });
+    // A key that the title does not use opens the sound; nothing sounds yet.
+    await page.keyboard.press('KeyQ');
+    await page.waitForFunction(() => /** @type {any} */ (window).vostral.sound.tune !== null, { timeout: 20000 });
+    await waitState('suspended', 'on the title');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => /** @type {any} */ (window).vostral.sound.mode === 'playing', { timeout: 10000 });
+    await waitState('running', 'in play');
+    await page.keyboard.press('Escape');
+    await waitState('suspended', 'in a pause');
+    await page.keyboard.press('Escape');
+    await waitState('running', 'in play again');
+    // A hidden tab rests it too (the game pauses there); back and resumed, it runs.
+    const other = await chromium.browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.hidden, { timeout: 5000 });
+    await waitState('suspended', 'in a hidden tab');
+    await other.close();
+    await page.bringToFront();
+    await page.keyboard.press('Escape');
+    await waitState('running', 'in play after the tab is shown again');
+    // Cancelled, the game goes back to the title and the output rests again.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyG');
+    await page.keyboard.up('Alt');
+    await page.keyboard.press('KeyC');
+    await waitState('suspended', 'back on the title');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
 describe('help', () => {
   it('opens the help page in a new tab with F1, and shows the version box', async () => {
     const { page, errors } = await openGame(chromium.browser, server.url);

@@ -1,5 +1,6 @@
-// What the page's tests share: the static server, headless Chromium (Debian's, driven by
-// puppeteer-core; nothing is downloaded), and reading the page's canvases and dialogs.
+// What the page's tests share: the static server, the headless browser (Debian's Chromium, or
+// Debian's Firefox ESR when VOSTRAL_BROWSER is "firefox"; both driven by puppeteer-core, nothing
+// is downloaded), and reading the page's canvases and dialogs.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -13,10 +14,21 @@ export const root = resolve(here, '../..');
 export const webBuild = resolve(process.env.VOSTRAL_WEB_BUILD ?? join(root, 'build-web'));
 export const nativeBuild = resolve(process.env.VOSTRAL_NATIVE_BUILD ?? join(root, 'build'));
 export const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+export const firefox = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
+/** Whether the tests drive Firefox (over WebDriver BiDi) instead of Chromium. */
+export const inFirefox = process.env.VOSTRAL_BROWSER === 'firefox';
+/**
+ * For a test that only Chromium can run: in Firefox it is skipped, with the reason.
+ * @param {string} why
+ */
+export function chromiumOnly(why) {
+  return inFirefox ? why : false;
+}
 
 /**
- * For a test file: the test site served, Chromium started and a work folder made before its
- * tests, all stopped and removed after them. The fields are set once the tests run.
+ * For a test file: the test site served, a work folder made and the browser started before its
+ * tests (Firefox saves downloads into the work folder's "downloads"), all stopped and removed
+ * after them. The fields are set once the tests run.
  * @param {string} prefix the work folder's name, before its random part
  */
 export function useTestSite(prefix) {
@@ -27,8 +39,8 @@ export function useTestSite(prefix) {
   };
   before(async () => {
     session.server = await serve(join(webBuild, 'test-site'));
-    session.chromium = await launch();
     session.work = mkdtempSync(join(tmpdir(), prefix));
+    session.chromium = await launch({ downloads: join(session.work, 'downloads') });
   });
   after(async () => {
     await session.chromium?.close();
@@ -57,10 +69,30 @@ export function serve(folder) {
   });
 }
 
-/** Headless Chromium with a new, empty profile, ended with close(). */
-export async function launch() {
-  const profile = mkdtempSync(join(tmpdir(), 'vostral-chromium-'));
-  const browser = await puppeteer.launch({
+/**
+ * The headless browser with a new, empty profile, ended with close(). Firefox saves downloads
+ * into downloads without asking.
+ * @param {{downloads?: string}} [options]
+ */
+export async function launch(options = {}) {
+  const profile = mkdtempSync(join(tmpdir(), inFirefox ? 'vostral-firefox-' : 'vostral-chromium-'));
+  const browser = inFirefox ? await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: firefox,
+    headless: true,
+    userDataDir: profile,
+    env: { ...process.env, TZ: 'UTC' },
+    extraPrefsFirefox: {
+      'media.autoplay.default': 0,
+      'browser.download.folderList': 2,
+      'browser.download.dir': options.downloads ?? profile,
+      'browser.download.useDownloadDir': true,
+      'browser.download.always_ask_before_handling_new_types': false,
+      'browser.helperApps.neverAsk.saveToDisk': 'text/plain',
+      // The downloads panel would take the focus from the page.
+      'browser.download.alwaysOpenPanel': false,
+    },
+  }) : await puppeteer.launch({
     executablePath: chromium,
     headless: true,
     userDataDir: profile,
@@ -82,7 +114,7 @@ export async function launch() {
  * Opens the page and waits until the game runs; console errors and page errors are collected.
  * @param {import('puppeteer-core').Browser} browser
  * @param {string} url
- * @param {{width?: number, height?: number, touch?: boolean}} [options]
+ * @param {{width?: number, height?: number, touch?: boolean, scale?: number}} [options]
  */
 export async function openGame(browser, url, options = {}) {
   const page = await browser.newPage();
@@ -95,6 +127,7 @@ export async function openGame(browser, url, options = {}) {
   await page.setViewport({
     width: options.width ?? 800, height: options.height ?? 600,
     isMobile: options.touch ?? false, hasTouch: options.touch ?? false,
+    deviceScaleFactor: options.scale ?? 1,
   });
   await page.goto(url, { waitUntil: 'load' });
   await waitReady(page);

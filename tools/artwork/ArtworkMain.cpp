@@ -2,6 +2,8 @@
 // DIR.
 // vostral-artwork --icons DIR SIDE...: draws the game's icon into DIR, as "icon-SIDE.png" for
 // each side in pixels and as the scalable "icon.svg".
+// vostral-artwork --maskable-icon DIR: draws the browser edition's icon that a phone may cut to
+// its own shape, "icon-maskable-512.png", into DIR.
 // Run at build time on Qt's offscreen platform.
 #include "BoardArt.h"
 #include "IconArt.h"
@@ -48,6 +50,19 @@ bool DrawGamePictures(const QDir& folder, const QFont& brush) {
            Save(vostral::artwork::DrawBoardTile(), folder, "Board.bmp", "BMP");
 }
 
+// The browser edition's app icon that a phone shapes as it likes: the icon on the page's green,
+// small enough that any shape the phone cuts leaves it whole.
+constexpr int MaskableSide = 512;
+constexpr double MaskableScale = 0.6;
+const QColor PageGreen(0, 128, 0);
+
+bool DrawMaskableIcon(const QDir& folder, const QFont& brush) {
+    using namespace vostral::artwork;
+    const QImage icon =
+        DrawIconOn(IconShapes(TIconDetail::Full, brush), MaskableSide, PageGreen, MaskableScale);
+    return Save(icon, folder, QStringLiteral("icon-maskable-%1.png").arg(MaskableSide), "PNG");
+}
+
 bool DrawIcons(const QDir& folder, const std::vector<int>& sides, const QFont& brush) {
     using namespace vostral::artwork;
     const std::vector<TIconShape> small = IconShapes(TIconDetail::Small, brush);
@@ -75,15 +90,19 @@ std::vector<int> IconSidesOf(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    const bool icons = argc >= 3 && std::string_view(argv[1]) == "--icons";
+    const std::string_view mode = argc >= 2 ? argv[1] : "";
+    const bool icons = argc >= 3 && mode == "--icons";
+    const bool maskable = argc == 3 && mode == "--maskable-icon";
     const std::vector<int> sides = icons ? IconSidesOf(argc, argv) : std::vector<int>();
-    if (icons ? sides.empty() : argc != 2) {
+    if (icons ? sides.empty() : !maskable && argc != 2) {
         std::cerr << "usage: vostral-artwork DIR\n"
                      "       vostral-artwork --icons DIR SIDE...   (sides 1 to "
-                  << LargestIcon << " pixels)\n";
+                  << LargestIcon
+                  << " pixels)\n"
+                     "       vostral-artwork --maskable-icon DIR\n";
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[icons ? 2 : 1]));
+    const QDir folder(QString::fromLocal8Bit(argv[icons || maskable ? 2 : 1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::cerr << "vostral-artwork: cannot make the folder " << folder.path().toStdString()
                   << '\n';
@@ -96,6 +115,8 @@ int main(int argc, char* argv[]) {
                   << " is missing (Debian package fonts-ipafont-mincho)\n";
         return 1;
     }
-    const bool drawn = icons ? DrawIcons(folder, sides, brush) : DrawGamePictures(folder, brush);
+    const bool drawn = maskable ? DrawMaskableIcon(folder, brush)
+                       : icons  ? DrawIcons(folder, sides, brush)
+                                : DrawGamePictures(folder, brush);
     return drawn ? 0 : 1;
 }

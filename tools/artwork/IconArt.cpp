@@ -127,12 +127,19 @@ std::vector<TIconShape> IconShapes(TIconDetail detail, const QFont& brush) {
 }
 
 QImage DrawIcon(const std::vector<TIconShape>& shapes, int side) {
+    return DrawIconOn(shapes, side, Qt::transparent, 1.0);
+}
+
+QImage DrawIconOn(const std::vector<TIconShape>& shapes, int side, const QColor& background,
+                  double scale) {
     QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
+    icon.fill(background);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.scale(side / static_cast<double>(IconDesignSide),
-                  side / static_cast<double>(IconDesignSide));
+    const double pixels = side / static_cast<double>(IconDesignSide);
+    const double margin = side * (1.0 - scale) / 2.0;
+    painter.translate(margin, margin);
+    painter.scale(pixels * scale, pixels * scale);
     for (const TIconShape& shape : shapes) {
         painter.setPen(shape.Edge);
         painter.setBrush(shape.Fill);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
@@ -30,5 +31,11 @@ std::vector<TIconShape> IconShapes(TIconDetail detail, const QFont& brush);
 
 // The shapes drawn in order on a transparent square of side × side pixels.
 QImage DrawIcon(const std::vector<TIconShape>& shapes, int side);
+
+// The shapes drawn at scale (1 fills the square), centred on a square filled with background:
+// an icon that a phone may cut to a circle or a rounded square keeps the whole picture inside
+// the middle circle of four fifths of its side at a scale of 0.6.
+QImage DrawIconOn(const std::vector<TIconShape>& shapes, int side, const QColor& background,
+                  double scale);
 
 } // namespace vostral::artwork

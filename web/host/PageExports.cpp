@@ -6,6 +6,7 @@
 // suspend the game inside a call that the exception support routes through JavaScript.
 #include "Page.h"
 
+#include "ShiftJisCodec.h"
 #include "Version.h"
 
 #include <emscripten.h>
@@ -195,6 +196,20 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_ending_line(int i) {
 // The text of the version box, as the desktop's About box shows it.
 EMSCRIPTEN_KEEPALIVE const char* vostral_about() {
     return AboutMessage;
+}
+
+// How many bytes of a record's name one character (UTF-8) takes, converted as the game
+// converts names: 1 or 2, 0 for a character left out, -1 for one that code page 932 cannot
+// hold (it is kept as "?"). The name dialog counts with it.
+EMSCRIPTEN_KEEPALIVE int vostral_name_char_bytes(const char* character) {
+    static TShiftJisCodec codec;
+    const std::string_view text(character);
+    TNameField field{};
+    codec.EncodeName(text, field);
+    const auto length =
+        static_cast<int>(std::find(field.begin(), field.end(), '\0') - field.begin());
+    const bool replaced = length == 1 && field[0] == '?' && text != "?";
+    return replaced ? -1 : length;
 }
 
 } // extern "C"

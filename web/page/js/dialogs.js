@@ -20,31 +20,113 @@ function showModal(dialog) {
   });
 }
 
-/** A box with a caption, a text shown as it is (tabs and line breaks kept) and OK. */
+/**
+ * A box with a caption, a text shown as it is (tabs and line breaks kept) and OK. A text wider
+ * than the screen, such as a high-score table on a phone, is set in a smaller type until it
+ * fits, never cut.
+ */
 export async function showMessage(/** @type {string} */ caption, /** @type {string} */ text) {
   const dialog = /** @type {HTMLDialogElement} */ (element('messageBox'));
+  const box = element('messageText');
   element('messageCaption').textContent = caption;
-  element('messageText').textContent = text;
-  await showModal(dialog);
+  box.textContent = text;
+  box.style.fontSize = '';
+  const closed = showModal(dialog);
+  shrinkToFit(dialog, box);
+  await closed;
+}
+
+const SmallestType = 8;
+
+/**
+ * @param {HTMLDialogElement} dialog
+ * @param {HTMLElement} box
+ */
+function shrinkToFit(dialog, box) {
+  const room = document.documentElement.clientWidth;
+  let size = parseFloat(getComputedStyle(box).fontSize);
+  while (size > SmallestType && (dialog.getBoundingClientRect().width > room || box.scrollWidth > box.clientWidth)) {
+    size -= 1;
+    box.style.fontSize = `${size}px`;
+  }
+}
+
+/** A record keeps a name of 19 bytes of code page 932 and its NUL. */
+const NameBytes = 19;
+
+/**
+ * @callback CharacterBytes
+ * @param {string} character one character (code point)
+ * @returns {number} the bytes it takes in a record's name: 1 or 2, 0 if left out, -1 if it
+ *   cannot be kept (it becomes "?", one byte)
+ */
+
+/**
+ * The part of the name that a record keeps, and the characters it cannot keep.
+ * @param {string} text
+ * @param {CharacterBytes} bytesOf
+ * @returns {{kept: string, cut: boolean, unkept: string[]}}
+ */
+export function fitName(text, bytesOf) {
+  let used = 0;
+  let kept = '';
+  /** @type {string[]} */
+  const unkept = [];
+  for (const character of text) {
+    const bytes = bytesOf(character);
+    const size = bytes < 0 ? 1 : bytes;
+    if (used + size > NameBytes) return { kept, cut: true, unkept };
+    used += size;
+    kept += character;
+    if (bytes < 0 && !unkept.includes(character)) unkept.push(character);
+  }
+  return { kept, cut: false, unkept };
 }
 
 /**
- * The name dialog: the prompt, the edit box holding text, OK and ｷｬﾝｾﾙ.
+ * Stops the name at what a record keeps and says so under the edit box, with the characters
+ * that will be kept as "?". An entry the input method is still composing is left alone until
+ * it is done.
+ * @param {HTMLInputElement} input
+ * @param {CharacterBytes} bytesOf
+ */
+function limitName(input, bytesOf) {
+  const { kept, cut, unkept } = fitName(input.value, bytesOf);
+  if (cut) input.value = kept;
+  const notes = [];
+  if (cut) notes.push(`名前は${NameBytes}バイト（全角なら${Math.floor(NameBytes / 2)}文字）までです。`);
+  if (unkept.length > 0) notes.push(`記録できない文字は「?」になります：${unkept.join(' ')}`);
+  element('inputNote').textContent = notes.join('\n');
+}
+
+/**
+ * The name dialog: the prompt, the edit box holding text, OK and ｷｬﾝｾﾙ. The edit box takes no
+ * more than a record keeps.
  * @param {string} title
  * @param {string} caption
  * @param {string} text
+ * @param {CharacterBytes} bytesOf
  * @returns {Promise<string | null>} the confirmed text, or null for a cancel
  */
-export async function enterName(title, caption, text) {
+export async function enterName(title, caption, text, bytesOf) {
   const dialog = /** @type {HTMLDialogElement} */ (element('inputBox'));
   const input = /** @type {HTMLInputElement} */ (element('inputText'));
   element('inputTitle').textContent = title || 'Vostral';
   element('inputCaption').textContent = caption;
   input.value = text;
+  const limit = (/** @type {Event} */ event) => {
+    if (!(/** @type {InputEvent} */ (event).isComposing)) limitName(input, bytesOf);
+  };
+  const composed = () => limitName(input, bytesOf);
+  input.addEventListener('input', limit);
+  input.addEventListener('compositionend', composed);
+  limitName(input, bytesOf);
   const closed = showModal(dialog);
   input.focus();
   input.select();
   const result = await closed;
+  input.removeEventListener('input', limit);
+  input.removeEventListener('compositionend', composed);
   return result === 'ok' ? input.value : null;
 }
 

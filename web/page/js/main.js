@@ -44,6 +44,28 @@ function copyIn(module, pixels) {
   return address;
 }
 
+/**
+ * The bytes one character takes in a record's name, as the game converts it.
+ * @param {any} module
+ * @param {string} character
+ */
+function nameCharacterBytes(module, character) {
+  const size = module.lengthBytesUTF8(character) + 1;
+  const address = module._malloc(size);
+  module.stringToUTF8(character, address, size);
+  const bytes = module._vostral_name_char_bytes(address);
+  module._free(address);
+  return bytes;
+}
+
+/**
+ * Whether the page may close its own window: a browser lets a script close only a window that a
+ * script opened, or one with a single page in its history (an installed app's window).
+ */
+function closable() {
+  return window.opener !== null || history.length <= 1;
+}
+
 /** Stands in for the page until the game can run: a message where the board would be. */
 function fail(/** @type {string} */ text) {
   const status = /** @type {HTMLElement} */ (document.getElementById('status'));
@@ -69,7 +91,8 @@ async function start() {
       else sound.pauseResumeMusic();
     },
     showMessage,
-    enterName,
+    enterName: (/** @type {string} */ title, /** @type {string} */ caption, /** @type {string} */ text) =>
+      enterName(title, caption, text, (character) => nameCharacterBytes(module, character)),
     storeWritten: () => {
       const failure = keepStore(module);
       if (failure) showStoreFailure(failure);
@@ -177,19 +200,25 @@ async function start() {
         { name: 'mnHiScoreStage', caption: 'ステージモード(&S)', action: () => engine.run(Command.HiScore, 1) },
       ] },
       { separator: true },
-      { name: 'mnNomalSize', caption: '標準サイズ(&N)', action: () => view?.resize() },
+      { name: 'mnNomalSize', caption: '標準サイズ(&N)', action: () => view?.layOutAsAtStart() },
     ] },
     { name: 'mnHelp', caption: 'ヘルプ(&H)', items: [
       { name: 'mnHelpContents', caption: '目次(&C)', shortcut: 'F1', action: openHelp },
       { name: 'mnAbout', caption: 'バージョン情報(&A)', action: about },
     ] },
   ]);
+  // 終了 where the browser would refuse to close the window, with the line above it.
+  const exit = /** @type {HTMLElement} */ (document.getElementById('mnExit'));
+  exit.hidden = !closable();
+  /** @type {HTMLElement} */ (exit.previousElementSibling).hidden = exit.hidden;
   for (let tag = 0; tag < StageItems; ++tag) {
     stageItems.push(/** @type {HTMLElement} */ (document.getElementById(stageMenu[tag].name)));
   }
 
   // The keys: the menu's first, then the shortcuts Enter, Esc and F1, then the pair's keys.
   // The page keeps them for itself: the arrows never scroll it.
+  let tabbed = false;
+  window.addEventListener('pointerdown', () => { tabbed = false; }, true);
   window.addEventListener('keydown', (event) => {
     sound.unlock();
     if (dialogOpen()) return;
@@ -198,6 +227,13 @@ async function start() {
       return;
     }
     if (event.ctrlKey || event.metaKey || event.altKey) return;
+    // Tab moves the focus, as on any page; Enter and Space press a button that Tab has focused
+    // (the records buttons). A button focused by a click or a tap leaves them to the game.
+    if (event.key === 'Tab') {
+      tabbed = true;
+      return;
+    }
+    if ((event.key === 'Enter' || event.key === ' ') && tabbed && event.target instanceof HTMLButtonElement) return;
     if (event.key === 'Enter' && !event.repeat) {
       event.preventDefault();
       engine.run(Command.Start);
@@ -219,7 +255,7 @@ async function start() {
     engine.run(Command.KeyDown, key);
   });
   window.addEventListener('keyup', (event) => {
-    if (dialogOpen() || menu.isOpen) return;
+    if (dialogOpen() || menu.isOpen || event.key === 'Tab') return;
     const key = virtualKeyCode(event);
     if (key === 0 || key === 13 || key === 27) return;
     event.preventDefault();

@@ -1,5 +1,7 @@
 // The window's menu bar with the desktop's captions and access keys: Alt and a menu's letter
-// opens it, an item's letter chooses it, the arrows move, Enter chooses, Esc closes.
+// opens it, an item's letter chooses it, the arrows move, Enter chooses, Esc closes. A list
+// opens within the screen: moved left where it would pass the right edge, scrolled where it is
+// taller than the room below it; the page itself never moves.
 
 /**
  * @typedef {object} MenuItem
@@ -11,6 +13,41 @@
  * @property {() => void} [action]
  * @property {MenuItem[]} [items] a submenu
  */
+
+/**
+ * Moves an open list back inside the viewport and lets it scroll when it is too tall. A submenu
+ * moved left opens under its item (item), so that the item stays in view.
+ * @param {HTMLElement} list
+ * @param {HTMLElement} [item]
+ */
+function keepOnScreen(list, item) {
+  list.style.marginLeft = '';
+  list.style.marginTop = '';
+  list.style.maxHeight = '';
+  list.style.overflowY = '';
+  const room = document.documentElement.clientWidth;
+  const box = list.getBoundingClientRect();
+  const past = box.right - room;
+  const down = past > 0 && item ? item.offsetHeight : 0;
+  // Moved by its margins, so that where it would have been leaves nothing to scroll to.
+  if (past > 0) {
+    list.style.marginLeft = `${-Math.min(past, box.left)}px`;
+    list.style.marginTop = `${down}px`;
+  }
+  const below = window.innerHeight - (box.top + down);
+  if (box.height > below) {
+    list.style.maxHeight = `${Math.max(below, 0)}px`;
+    list.style.overflowY = 'auto';
+  }
+}
+
+/**
+ * Focuses an element without scrolling anything to it.
+ * @param {HTMLElement | null | undefined} element
+ */
+function focusInPlace(element) {
+  element?.focus({ preventScroll: true });
+}
 
 /**
  * The caption as nodes with the access key underlined, and the access key in lower case.
@@ -124,7 +161,7 @@ export class MenuBar {
         wrapper.append(button, sub);
       }
       button.addEventListener('click', () => this.choose(button));
-      button.addEventListener('mouseenter', () => button.focus());
+      button.addEventListener('mouseenter', () => focusInPlace(button));
     }
     return list;
   }
@@ -142,10 +179,11 @@ export class MenuBar {
     const menu = this.menus[(index + this.menus.length) % this.menus.length];
     menu.caption.setAttribute('aria-expanded', 'true');
     menu.list.hidden = false;
+    keepOnScreen(menu.list);
     this.open = [menu.list];
     const first = this.visibleItems(menu.list)[0];
-    if (focusFirst && first) first.focus();
-    else menu.caption.focus();
+    if (focusFirst && first) focusInPlace(first);
+    else focusInPlace(menu.caption);
   }
 
   closeLists() {
@@ -158,7 +196,7 @@ export class MenuBar {
     this.closeLists();
     const back = /** @type {HTMLElement | null} */ (this.returnFocus);
     this.returnFocus = null;
-    if (back && typeof back.focus === 'function') back.focus();
+    if (back && typeof back.focus === 'function') focusInPlace(back);
     else /** @type {HTMLElement} */ (document.activeElement)?.blur?.();
   }
 
@@ -175,8 +213,9 @@ export class MenuBar {
     if (item.items) {
       const sub = /** @type {HTMLElement} */ (button.nextElementSibling);
       sub.hidden = false;
+      keepOnScreen(sub, button);
       this.open.push(sub);
-      this.visibleItems(sub)[0]?.focus();
+      focusInPlace(this.visibleItems(sub)[0]);
       return;
     }
     this.close();
@@ -208,16 +247,16 @@ export class MenuBar {
         if (this.open.length > 1) {
           const sub = /** @type {HTMLElement} */ (this.open.pop());
           sub.hidden = true;
-          /** @type {HTMLElement | null} */ (sub.previousElementSibling)?.focus();
+          focusInPlace(/** @type {HTMLElement | null} */ (sub.previousElementSibling));
         } else {
           this.close();
         }
         return true;
       case 'ArrowDown':
-        items[(at + 1) % items.length]?.focus();
+        focusInPlace(items[(at + 1) % items.length]);
         return true;
       case 'ArrowUp':
-        items[(at - 1 + items.length) % items.length]?.focus();
+        focusInPlace(items[(at - 1 + items.length) % items.length]);
         return true;
       case 'ArrowRight':
         if (at >= 0 && this.itemOf.get(items[at])?.items) this.choose(items[at]);
@@ -227,7 +266,7 @@ export class MenuBar {
         if (this.open.length > 1) {
           const sub = /** @type {HTMLElement} */ (this.open.pop());
           sub.hidden = true;
-          /** @type {HTMLElement | null} */ (sub.previousElementSibling)?.focus();
+          focusInPlace(/** @type {HTMLElement | null} */ (sub.previousElementSibling));
         } else {
           this.openMenu(top - 1, true);
         }

@@ -1,7 +1,9 @@
 // The game's sounds through Web Audio: the three effects from the desktop game's WAV files
 // and the tune, rendered from its MIDI file at build time, looping without a seam. Browsers
 // allow sound only after the player's first key or touch; until then the game runs silent.
-// A sound that cannot be loaded is left out, as on the desktop.
+// A sound that cannot be loaded is left out, as on the desktop. The output rests (the audio
+// context is suspended) whenever nothing sounds: on the title, in a pause, in a hidden tab; the
+// next sound wakes it, as the desktop's sound device rests between sounds.
 
 const EffectFiles = ['Ochi.wav', 'Tori.wav', 'Jama.wav']; // in the order of TSound
 const TuneFile = 'Vostral.opus';
@@ -24,15 +26,19 @@ export class Sound {
     this.pausedAt = 0;
     /** @type {string[]} what could not be loaded */
     this.missing = [];
+    /** @type {boolean | null} whether the output was last asked to run; null before it is asked */
+    this.awake = null;
+    document.addEventListener('visibilitychange', () => this.restOrWake());
   }
 
   /** Opens the sound on the player's first gesture and loads the files. */
   unlock() {
     if (this.context) {
-      if (this.context.state === 'suspended') this.context.resume();
+      this.restOrWake();
       return;
     }
     this.context = new AudioContext();
+    this.restOrWake();
     EffectFiles.forEach((file, i) => {
       this.load(file).then((buffer) => { this.effects[i] = buffer; });
     });
@@ -65,9 +71,33 @@ export class Sound {
     const source = this.context.createBufferSource();
     source.buffer = buffer;
     source.connect(this.context.destination);
-    source.onended = () => { this.playing[which] = null; };
+    source.onended = () => {
+      this.playing[which] = null;
+      this.restOrWake();
+    };
     this.playing[which] = source;
     source.start();
+    this.restOrWake();
+  }
+
+  /** Whether a sound is playing or waiting to: an effect, or the tune. */
+  get sounding() {
+    return this.tuneSource !== null || this.playing.some((source) => source !== null);
+  }
+
+  /**
+   * Suspends the output when nothing sounds or the page is hidden, and resumes it for a sound;
+   * a sound started while the output rests plays from its start once it resumes.
+   */
+  restOrWake() {
+    // Asked by what was last asked, not by the context's state, which changes only when a
+    // request has completed: a sound that comes while the output is going to rest still wakes it.
+    const context = this.context;
+    if (!context) return;
+    const wanted = this.sounding && !document.hidden;
+    if (wanted === this.awake) return;
+    this.awake = wanted;
+    (wanted ? context.resume() : context.suspend()).catch(() => {});
   }
 
   /** Starts the tune if it is stopped; it loops by itself. */
@@ -78,6 +108,7 @@ export class Sound {
   stopMusic() {
     this.stopSource();
     this.mode = 'stopped';
+    this.restOrWake();
   }
 
   /** A playing tune pauses where it is; a paused one goes on from there. */
@@ -88,6 +119,7 @@ export class Sound {
       this.pausedAt = (this.context.currentTime - this.tuneStartedAt) % length;
       this.stopSource();
       this.mode = 'paused';
+      this.restOrWake();
     } else if (this.mode === 'paused') {
       this.startTune(this.pausedAt);
     }
@@ -104,6 +136,7 @@ export class Sound {
     this.tuneSource = source;
     this.tuneStartedAt = this.context.currentTime - offset;
     this.mode = 'playing';
+    this.restOrWake();
   }
 
   stopSource() {

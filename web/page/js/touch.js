@@ -1,6 +1,6 @@
 // Buttons under the board for touch screens: the pair's keys (held, they repeat as a held key
 // does; the drop button drops fast while held), start and pause. They appear on a screen whose
-// main pointer is coarse.
+// main pointer is coarse, and the page is then laid out for fingers (the touch-screen class).
 import { Command } from './engine.js';
 
 const RepeatDelay = 250;
@@ -13,7 +13,10 @@ const RepeatInterval = 50;
 export function setUpTouch(engine, sound) {
   const bar = /** @type {HTMLElement} */ (document.getElementById('touch'));
   const coarse = window.matchMedia('(pointer: coarse)');
-  const show = () => { bar.hidden = !coarse.matches && !('ontouchstart' in window); };
+  const show = () => {
+    bar.hidden = !coarse.matches && !('ontouchstart' in window);
+    document.documentElement.classList.toggle('touch-screen', !bar.hidden);
+  };
   show();
   coarse.addEventListener('change', show);
   for (const button of /** @type {NodeListOf<HTMLButtonElement>} */ (bar.querySelectorAll('button'))) {

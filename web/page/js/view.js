@@ -1,6 +1,8 @@
 // The window's picture: the frame and the next pair that the module composes, shown on the
-// canvases as they are; the credits drawn over the frame; the displays, the gauge and the
-// board's size, which follows the page's like the desktop window's.
+// canvases as they are; the credits drawn over the frame (standing still for a player who asks
+// for less motion); the displays, the gauge and the board's size, which follows the page's like
+// the desktop window's. A screen reader hears the score and the level when they change, never
+// the clock.
 const FrameSide = 316;
 const NextWidth = 71;
 const NextHeight = 36;
@@ -32,6 +34,11 @@ export class View {
     this.gaugeBar = /** @type {HTMLElement} */ (document.querySelector('#ggJama .gauge-bar'));
     this.gauge = /** @type {HTMLElement} */ (document.getElementById('ggJama'));
     this.client = /** @type {HTMLElement} */ (document.getElementById('client'));
+    this.announcer = /** @type {HTMLElement} */ (document.getElementById('announce'));
+    this.labels = ['lbPoint', 'lbLevel'].map((id) => /** @type {HTMLElement} */ (document.getElementById(id)));
+    /** The displays' first values are the page's start, not news. */
+    this.mirrored = false;
+    this.stillCredits = window.matchMedia('(prefers-reduced-motion: reduce)');
     new ResizeObserver(() => this.resize()).observe(this.client);
     this.resize();
   }
@@ -43,15 +50,20 @@ export class View {
     this.nextContext.putImageData(this.nextImage, 0, 0);
   }
 
-  /** The credit lines over the frame: navy, bold, centred, headings half as large again. */
+  /**
+   * The credit lines over the frame: navy, bold, centred, headings half as large again. They roll
+   * up the frame; with less motion asked for, all of them stand on it at once, in smaller type,
+   * for as long as the roll lasts.
+   */
   drawEnding() {
     const context = this.boardContext;
-    const h = Math.trunc(FrameSide / 15);
+    const still = this.stillCredits.matches;
+    const h = still ? Math.trunc(FrameSide / ((EndingLines + 1) * 1.5)) : Math.trunc(FrameSide / 15);
     context.save();
     context.fillStyle = EndingColour;
     context.textBaseline = 'top';
     for (let i = 0; i < EndingLines; ++i) {
-      const y = this.engine.endingLineTop(i, h);
+      const y = still ? Math.trunc(h * (0.5 + i * 1.5)) : this.engine.endingLineTop(i, h);
       if (y <= -h || y >= FrameSide) continue;
       let text = this.engine.endingLine(i);
       const heading = text.length > 1 && text.startsWith('#');
@@ -69,14 +81,35 @@ export class View {
    * @param {number} changes the bits of Engine.changes
    */
   mirror(changes) {
+    // The news is made only when the score or the level changed: a tick that moves only the
+    // clock makes no garbage.
+    let news = '';
     for (let i = 0; i < 3; ++i) {
-      if (changes & (1 << i)) this.displays[i].textContent = this.engine.display(i);
+      if (!(changes & (1 << i))) continue;
+      const text = this.engine.display(i);
+      this.displays[i].textContent = text;
+      if (i < this.labels.length && this.mirrored) news += `${news ? ' ' : ''}${this.labels[i].textContent}${text}`;
     }
+    if (news) this.announcer.textContent = news;
+    this.mirrored = true;
     if (changes & 8) {
       const gauge = this.engine.gauge;
       this.gaugeBar.style.height = `${gauge}%`;
       this.gauge.setAttribute('aria-valuenow', String(gauge));
     }
+  }
+
+  /**
+   * 標準サイズ: the page as it was laid out at the start, whatever has scrolled or moved it
+   * since (the page itself, a menu that did not fit); the board follows.
+   */
+  layOutAsAtStart() {
+    for (const box of [document.documentElement, document.body, this.client]) {
+      box.scrollLeft = 0;
+      box.scrollTop = 0;
+    }
+    window.scrollTo(0, 0);
+    this.resize();
   }
 
   /** The board is the largest square left of the panel, as in the desktop window. */
