@@ -287,6 +287,8 @@ TEST_F(RenderedTuneTest, AFirstStartPlaysAtOnceAndTheRenderingFromTheNextStartOf
     EXPECT_TRUE(Players->mpBgm.RenderingPending());
     Players->KeepMusicAlive();
     EXPECT_EQ(Players->mpBgm.Mode(), TMode::Playing) << "silent until the rendering is there";
+    // Where the recording stood as the game began: loading the soundfont takes its time.
+    const std::size_t started = Recorded().Frames();
     const std::filesystem::path cached = Players->mpBgm.CacheFile();
     EXPECT_EQ(cached.parent_path(), CacheFolder());
     std::this_thread::sleep_for(500ms);
@@ -308,8 +310,8 @@ TEST_F(RenderedTuneTest, AFirstStartPlaysAtOnceAndTheRenderingFromTheNextStartOf
     std::this_thread::sleep_for(1000ms);
     Players.reset();
     const test::TRecording recording = Recorded();
-    ASSERT_GT(live, std::size_t(Rate) / 4);
-    EXPECT_GT(recording.Rms(0, std::size_t(Rate) / 4), Audible) << "the first quarter second";
+    ASSERT_GT(live, started + std::size_t(Rate) / 4);
+    EXPECT_GT(recording.Rms(started, live), Audible) << "before the rendering was there";
     EXPECT_GT(recording.Rms(live, recording.Frames()), Audible) << "from the file";
 
     // The next start plays it from the cache at once.
