@@ -6,6 +6,8 @@
 
 #include <SDL_mixer.h>
 
+#include <iostream>
+
 namespace vostral {
 namespace {
 
@@ -45,51 +47,65 @@ void TMusicPlayer::Open() {
     SoundFonts = MixerSoundFonts();
 
     if (!RendererChosen) Renderer = TuneRendererBeside();
+    if (Renderer) UseCache();
+    // Until the rendering is there, and without one, the tune is synthesised as it plays.
+    if (Source == nullptr) UseSynthesiser();
+}
+
+void TMusicPlayer::UseCache() {
     const auto folder = TuneCacheFolder();
-    if (Renderer && folder) {
-        CachePath = *folder / TuneCacheName(Midi, SoundFonts, Rate);
-        if (auto tune = TTuneFile::Open(CachePath, Rate, why)) {
-            Install(std::move(tune), TOrigin::File);
-            return;
-        }
-        std::error_code error;
-        const auto midiPath = std::filesystem::absolute(FileName, error);
-        Rendering = TTuneRendering::Start(*Renderer, midiPath, CachePath, Rate, SoundFonts, why);
-        UpdateAvailable();
-        if (Rendering) return;
+    if (!folder) return;
+    Cache = TCacheFolder::Open(*folder, CacheReason);
+    if (!Cache) {
+        std::cerr << "vostral: the tune's cache is not used (" << CacheReason
+                  << "); the tune is synthesised as it plays\n";
+        return;
     }
-    UseSynthesiser();
+    CacheName = TuneCacheName(Midi, SoundFonts, Rate);
+    CachePath = Cache->Path() / CacheName;
+    std::string why;
+    if (auto tune = TTuneFile::Open(*Cache, CacheName, Rate, why)) {
+        Install(std::move(tune), TOrigin::File);
+        return;
+    }
+    std::error_code error;
+    const auto midiPath = std::filesystem::absolute(FileName, error);
+    Rendering = TTuneRendering::Start(*Renderer, midiPath, CachePath, Rate, SoundFonts, why);
+    UpdateAvailable();
 }
 
 void TMusicPlayer::UseSynthesiser() {
     std::string why;
     auto synth = TMidiSynth::Create(Rate, Midi, SoundFonts, why);
-    if (!synth) return SwitchOff(FileName + ": " + why);
-    Install(std::move(synth), TOrigin::Synthesiser);
+    if (synth)
+        Install(std::move(synth), TOrigin::Synthesiser);
+    else if (!Rendering) // a rendering under way may still bring the tune
+        SwitchOff(FileName + ": " + why);
 }
 
 void TMusicPlayer::Install(std::unique_ptr<TTuneSource> source, TOrigin origin) {
+    // The mixer changes its hook under the audio thread's lock: once unhooked, the source in
+    // use is no longer played and can go. The audio thread only ever sees a complete source.
+    if (Mix_GetMusicHookData() == this) Mix_HookMusic(nullptr, nullptr);
     Source = std::move(source);
     SourceOrigin = origin;
     UpdateAvailable();
-    // Hooked once the source is there: the audio thread only ever sees a complete one.
     Mix_HookMusic(&TMusicPlayer::Mix, this);
 }
 
 bool TMusicPlayer::TakeRendering(bool wait) {
-    if (Source != nullptr) return true;
-    if (!Rendering) return false;
+    if (!Rendering) return Source != nullptr;
     const auto state = wait ? Rendering->Wait() : Rendering->Poll();
-    if (state == TTuneRendering::TState::Running) return false;
+    if (state == TTuneRendering::TState::Running) return Source != nullptr;
     Rendering.reset();
-    UpdateAvailable();
     std::string why;
     std::unique_ptr<TTuneFile> tune;
-    if (state == TTuneRendering::TState::Done) tune = TTuneFile::Open(CachePath, Rate, why);
+    if (state == TTuneRendering::TState::Done) tune = TTuneFile::Open(*Cache, CacheName, Rate, why);
     if (tune)
         Install(std::move(tune), TOrigin::File);
-    else
+    else if (Source == nullptr)
         UseSynthesiser();
+    UpdateAvailable();
     return Source != nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The player of the background tune, a MIDI file, on SDL2_mixer's music stream. The tune is
 // rendered once into the player's cache by the helper program (TuneCache.h) and played from
-// that file; where that cannot be done, a synthesiser of the player's own plays it live. The
+// that file; until the rendering is there, and where it cannot be made, a synthesiser of the
+// player's own plays it live, and the file takes over the next time the tune starts. The
 // mixer asks the source for each buffer it mixes; the player's calls only set what the source
 // does next, so the game's thread never waits for the audio thread.
 #pragma once
@@ -21,8 +22,8 @@ namespace vostral {
 class TMusicPlayer {
 public:
     enum class TMode { Closed, Stopped, Playing, Paused };
-    // Where the tune comes from: nowhere yet, the rendering under way, the rendered file, or
-    // the synthesiser.
+    // Where the tune comes from: nowhere yet, the rendering under way (when the synthesiser
+    // cannot play it meanwhile), the rendered file, or the synthesiser.
     enum class TOrigin { None, Rendering, File, Synthesiser };
 
     explicit TMusicPlayer(std::string fileName);
@@ -36,8 +37,9 @@ public:
     void Close();
 
     // Each of these does nothing on a player that is switched off or not open, and ignores
-    // what the mixer reports. While the tune is being rendered Play does nothing either: the
-    // game asks again on each tick of play, and the tune starts once it is there.
+    // what the mixer reports. Play takes on a rendering that has finished since the tune last
+    // started. Were nothing but the rendering to come, Play does nothing until it is there:
+    // the game asks again on each tick of play.
     void Play(); // from the start, and round again at the end, for ever
     void Stop();
     void Pause();
@@ -50,6 +52,11 @@ public:
     const std::string& Error() const { return Reason; }
     // The rendered file in use or being made.
     const std::filesystem::path& CacheFile() const { return CachePath; }
+    // Whether a rendering was started and is not taken on yet.
+    bool RenderingPending() const { return Rendering.has_value(); }
+    // Why the cache is not used, when its folder is not one to trust; also said on standard
+    // error, once.
+    const std::string& CacheError() const { return CacheReason; }
 
     // The helper program that renders the tune, instead of the one beside the running program;
     // none plays the tune on the synthesiser. Before Open.
@@ -71,6 +78,8 @@ private:
     void UpdateAvailable() { Available = IsEnabled && (Source != nullptr || Rendering); }
     // Takes on the finished rendering, or the synthesiser if it failed; false while it runs.
     bool TakeRendering(bool wait);
+    // Takes the rendering from the cache, or starts it, when the cache can be trusted.
+    void UseCache();
     void UseSynthesiser();
     void Install(std::unique_ptr<TTuneSource> source, TOrigin origin);
     void SwitchOff(const std::string& why);
@@ -82,7 +91,10 @@ private:
     std::optional<TTuneRendering> Rendering;
     std::optional<std::filesystem::path> Renderer;
     bool RendererChosen = false;
+    std::optional<TCacheFolder> Cache;
+    std::string CacheName;
     std::filesystem::path CachePath;
+    std::string CacheReason;
     std::vector<std::uint8_t> Midi; // kept for the synthesiser, should the rendering fail
     std::vector<std::string> SoundFonts;
     int Rate = 0;

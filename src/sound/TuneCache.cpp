@@ -1,7 +1,5 @@
 #include "TuneCache.h"
 
-#include "FileStore.h"
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,12 +18,6 @@ constexpr const char* Prefix = "Vostral-";
 constexpr const char* Suffix = ".wav";
 // Bumped whenever the rendering changes, so that older files are made again.
 constexpr const char* RenderingVersion = "1";
-
-// The file that ReplaceFileAtomically's temporary file ".NAME.XXXXXX" was to become.
-std::string TemporaryFileTarget(const std::string& temporary) {
-    const std::size_t last = temporary.rfind('.');
-    return temporary.substr(1, last == 0 ? std::string::npos : last - 1);
-}
 
 struct TFnv1a {
     std::uint64_t Hash = 0xcbf29ce484222325ull;
@@ -70,18 +62,13 @@ std::string TuneCacheName(const std::vector<std::uint8_t>& midi,
     return name;
 }
 
-void TidyTuneCache(const std::filesystem::path& folder, const std::string& keep) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        std::error_code ignored;
-        if (name.starts_with(Prefix) && name.ends_with(Suffix) && name != keep)
-            std::filesystem::remove(entry->path(), ignored);
+void TidyTuneCache(const TCacheFolder& folder, const std::string& keep) {
+    for (const std::string& name : folder.Names()) {
+        if (name.starts_with(Prefix) && name.ends_with(Suffix) && name != keep) folder.Remove(name);
         // What a rendering killed midway left: the temporary file of a tune's replacement,
         // removed once its writer is gone.
         else if (name.starts_with(std::string(".") + Prefix))
-            RemoveStaleTemporaryFiles((folder / TemporaryFileTarget(name)).string());
+            folder.RemoveIfAbandoned(name);
     }
 }
 

@@ -2,8 +2,10 @@
 // the tune, named after what it is made from, so that a player's own Vostral.mid, another
 // soundfont or another sound card's rate each get their own. The rendering runs in a helper
 // program of its own (vostral-tune, beside the game's program), so that the game never holds
-// the synthesiser in memory; until it is done the tune is silent.
+// the synthesiser in memory for long: until it is done the game synthesises the tune itself.
 #pragma once
+
+#include "CacheFolder.h"
 
 #include <sys/types.h>
 
@@ -24,8 +26,8 @@ std::string TuneCacheName(const std::vector<std::uint8_t>& midi,
                           const std::vector<std::string>& soundFonts, int sampleRate);
 
 // Removes the folder's other rendered tunes, and the temporary files of renderings that were
-// killed midway.
-void TidyTuneCache(const std::filesystem::path& folder, const std::string& keep);
+// killed midway; never anything outside the folder.
+void TidyTuneCache(const TCacheFolder& folder, const std::string& keep);
 
 // The helper program beside the running program; none if it is not there.
 std::optional<std::filesystem::path> TuneRendererBeside();

@@ -1,7 +1,5 @@
 #include "TuneFile.h"
 
-#include "FileStore.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +16,15 @@ constexpr int Channels = 2;
 constexpr int FrameBytes = Channels * 2;
 constexpr std::uint32_t FmtBytes = 16;
 constexpr std::uint32_t SmplBytes = 36 + 24; // the header and one loop
+// Where WriteTuneFile puts each chunk; the frames follow the header.
+constexpr std::uint32_t FmtAt = 12;
+constexpr std::uint32_t SmplAt = FmtAt + 8 + FmtBytes;
+constexpr std::uint32_t DataAt = SmplAt + 8 + SmplBytes;
+constexpr std::uint32_t HeaderBytes = DataAt + 8;
+
+std::uint64_t LongestTuneFrames(int sampleRate) {
+    return std::uint64_t(2) * LongestRoundSeconds * std::uint64_t(sampleRate);
+}
 
 void PutU16(std::string& out, unsigned value) {
     out.push_back(static_cast<char>(value & 0xFF));
@@ -60,101 +67,86 @@ std::string SystemError() {
 
 } // namespace
 
-bool WriteTuneFile(const std::filesystem::path& path, int sampleRate,
+std::uint64_t LongestTuneFileBytes(int sampleRate) {
+    return HeaderBytes + LongestTuneFrames(sampleRate) * FrameBytes;
+}
+
+bool WriteTuneFile(const TCacheFolder& folder, const std::string& name, int sampleRate,
                    const std::vector<std::int16_t>& stereo, TTuneLoop loop, std::string& why) {
     const std::uint64_t frames = std::uint64_t(loop.Start) + loop.Length;
     if (loop.Length == 0 || frames * Channels > stereo.size() ||
-        frames * FrameBytes > 0xFFFF0000u) {
+        frames > LongestTuneFrames(sampleRate)) {
         why = "the loop lies outside the tune";
         return false;
     }
     const auto dataBytes = std::uint32_t(frames * FrameBytes);
-    std::string header;
-    PutTag(header, "RIFF");
-    PutU32(header, 4 + (8 + FmtBytes) + (8 + SmplBytes) + (8 + dataBytes));
-    PutTag(header, "WAVE");
-    PutTag(header, "fmt ");
-    PutU32(header, FmtBytes);
-    PutU16(header, 1); // integer PCM
-    PutU16(header, Channels);
-    PutU32(header, std::uint32_t(sampleRate));
-    PutU32(header, std::uint32_t(sampleRate) * FrameBytes);
-    PutU16(header, FrameBytes);
-    PutU16(header, 16);
-    PutTag(header, "smpl");
-    PutU32(header, SmplBytes);
+    std::string file;
+    file.reserve(HeaderBytes + dataBytes);
+    PutTag(file, "RIFF");
+    PutU32(file, HeaderBytes - 8 + dataBytes);
+    PutTag(file, "WAVE");
+    PutTag(file, "fmt ");
+    PutU32(file, FmtBytes);
+    PutU16(file, 1); // integer PCM
+    PutU16(file, Channels);
+    PutU32(file, std::uint32_t(sampleRate));
+    PutU32(file, std::uint32_t(sampleRate) * FrameBytes);
+    PutU16(file, FrameBytes);
+    PutU16(file, 16);
+    PutTag(file, "smpl");
+    PutU32(file, SmplBytes);
     for (std::uint32_t field :
          {0u, 0u, std::uint32_t(1000000000u / unsigned(sampleRate)), 60u, 0u, 0u, 0u, 1u, 0u})
-        PutU32(header, field); // maker, product, period, unity note, tuning, SMPTE, loops, extra
+        PutU32(file, field); // maker, product, period, unity note, tuning, SMPTE, loops, extra
     for (std::uint32_t field : {0u, 0u, loop.Start, loop.Start + loop.Length - 1, 0u, 0u})
-        PutU32(header, field); // id, forward, first and last frame, fraction, for ever
-    PutTag(header, "data");
-    PutU32(header, dataBytes);
-
-    std::string file = std::move(header);
-    file.reserve(file.size() + dataBytes);
+        PutU32(file, field); // id, forward, first and last frame, fraction, for ever
+    PutTag(file, "data");
+    PutU32(file, dataBytes);
     for (std::size_t i = 0; i < frames * Channels; ++i)
         PutU16(file, static_cast<std::uint16_t>(stereo[i]));
-    try {
-        ReplaceFileAtomically(path.string(), file);
-    } catch (const std::system_error& error) {
-        why = error.what();
-        return false;
-    }
-    return true;
+    return folder.Replace(name, file, why);
 }
 
-std::unique_ptr<TTuneFile> TTuneFile::Open(const std::filesystem::path& path, int sampleRate,
-                                           std::string& why) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        why = path.string() + ": " + SystemError();
-        return nullptr;
-    }
+std::unique_ptr<TTuneFile> TTuneFile::Open(const TCacheFolder& folder, const std::string& name,
+                                           int sampleRate, std::string& why) {
+    const int descriptor = folder.OpenRegularFile(name, LongestTuneFileBytes(sampleRate), why);
+    if (descriptor < 0) return nullptr;
     const auto refuse = [&](const std::string& reason) -> std::unique_ptr<TTuneFile> {
         ::close(descriptor);
-        why = path.string() + ": " + reason;
+        why = (folder.Path() / name).string() + ": " + reason;
         return nullptr;
     };
-    unsigned char bytes[SmplBytes];
-    if (!ReadAt(descriptor, bytes, 12, 0) || std::memcmp(bytes, "RIFF", 4) != 0 ||
-        std::memcmp(bytes + 8, "WAVE", 4) != 0)
-        return refuse("not a WAV file");
-    bool format = false, looped = false;
-    TTuneLoop loop;
-    std::uint64_t at = 12;
-    while (ReadAt(descriptor, bytes, 8, at)) {
-        const std::uint32_t size = U32At(bytes + 4);
-        const std::uint64_t body = at + 8;
-        if (std::memcmp(bytes, "fmt ", 4) == 0) {
-            if (size < FmtBytes || !ReadAt(descriptor, bytes, FmtBytes, body))
-                return refuse("its format is cut short");
-            format = U16At(bytes) == 1 && U16At(bytes + 2) == Channels &&
-                     U32At(bytes + 4) == std::uint32_t(sampleRate) && U16At(bytes + 14) == 16;
-            if (!format)
-                return refuse("not 16-bit stereo at " + std::to_string(sampleRate) + " Hz");
-        } else if (std::memcmp(bytes, "smpl", 4) == 0) {
-            if (size < SmplBytes || !ReadAt(descriptor, bytes, SmplBytes, body) ||
-                U32At(bytes + 28) < 1)
-                return refuse("it has no loop");
-            const std::uint32_t first = U32At(bytes + 36 + 8), last = U32At(bytes + 36 + 12);
-            if (last < first) return refuse("its loop ends before it starts");
-            loop = {first, last - first + 1};
-            looped = true;
-        } else if (std::memcmp(bytes, "data", 4) == 0) {
-            if (!format || !looped) return refuse("its format or loop come after the sound");
-            const std::uint64_t frames = size / FrameBytes;
-            if (std::uint64_t(loop.Start) + loop.Length > frames)
-                return refuse("its loop goes past the end of the sound");
-            struct stat status {};
-            if (::fstat(descriptor, &status) != 0 ||
-                std::uint64_t(status.st_size) < body + std::uint64_t(size))
-                return refuse("the sound is cut short");
-            return std::unique_ptr<TTuneFile>(new TTuneFile(descriptor, body, loop));
-        }
-        at = body + size + (size & 1);
-    }
-    return refuse("it holds no sound");
+    // The size is at most LongestTuneFileBytes, far below 2^32: the sums below cannot wrap.
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return refuse(SystemError());
+    const auto size = std::uint64_t(status.st_size);
+    // The file is ours, written by WriteTuneFile: its chunks stand where it put them, so the
+    // header is one stretch of bytes, read at once, and no chunk is looked for.
+    unsigned char header[HeaderBytes];
+    if (size < HeaderBytes || !ReadAt(descriptor, header, HeaderBytes, 0) ||
+        std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0 ||
+        std::memcmp(header + FmtAt, "fmt ", 4) != 0 ||
+        std::memcmp(header + SmplAt, "smpl", 4) != 0 ||
+        std::memcmp(header + DataAt, "data", 4) != 0 || U32At(header + FmtAt + 4) != FmtBytes ||
+        U32At(header + SmplAt + 4) != SmplBytes)
+        return refuse("not a tune rendered by the game");
+    if (U32At(header + 4) != size - 8 || U32At(header + DataAt + 4) != size - HeaderBytes)
+        return refuse("its size is not the one its header gives");
+    const unsigned char* format = header + FmtAt + 8;
+    if (U16At(format) != 1 || U16At(format + 2) != Channels ||
+        U32At(format + 4) != std::uint32_t(sampleRate) ||
+        U32At(format + 8) != std::uint64_t(sampleRate) * FrameBytes ||
+        U16At(format + 12) != FrameBytes || U16At(format + 14) != 16)
+        return refuse("not 16-bit stereo at " + std::to_string(sampleRate) + " Hz");
+    const unsigned char* sampler = header + SmplAt + 8;
+    if (U32At(sampler + 28) != 1) return refuse("it has no loop");
+    const std::uint64_t first = U32At(sampler + 36 + 8), last = U32At(sampler + 36 + 12);
+    const std::uint64_t frames = (size - HeaderBytes) / FrameBytes;
+    if ((size - HeaderBytes) % FrameBytes != 0) return refuse("its sound ends inside a frame");
+    if (last < first) return refuse("its loop ends before it starts");
+    if (last >= frames) return refuse("its loop goes past the end of the sound");
+    const TTuneLoop loop{std::uint32_t(first), std::uint32_t(last - first + 1)};
+    return std::unique_ptr<TTuneFile>(new TTuneFile(descriptor, HeaderBytes, loop));
 }
 
 TTuneFile::~TTuneFile() {

@@ -5,6 +5,7 @@
 // it sounds exactly as the synthesiser playing the tune round and round.
 #pragma once
 
+#include "CacheFolder.h"
 #include "TuneSource.h"
 
 #include <array>
@@ -22,16 +23,25 @@ struct TTuneLoop {
     std::uint32_t Length = 0;
 };
 
-// Writes interleaved stereo frames with their loop, which must lie inside them, making the
-// folder if need be. The file appears whole or not at all (ReplaceFileAtomically).
-bool WriteTuneFile(const std::filesystem::path& path, int sampleRate,
+// A round longer than this is not rendered: the tune is played by the synthesiser instead.
+constexpr int LongestRoundSeconds = 300;
+
+// The most a rendering at the rate can hold: its first round and the loop come to less than
+// two of the longest rounds. A larger file is no tune of ours.
+std::uint64_t LongestTuneFileBytes(int sampleRate);
+
+// Writes interleaved stereo frames with their loop, which must lie inside them, as the file
+// name in the folder, whole or not at all.
+bool WriteTuneFile(const TCacheFolder& folder, const std::string& name, int sampleRate,
                    const std::vector<std::int16_t>& stereo, TTuneLoop loop, std::string& why);
 
 class TTuneFile : public TTuneSource {
 public:
-    // The file's tune, if it is one of ours at the given rate: null, and why, if not.
-    static std::unique_ptr<TTuneFile> Open(const std::filesystem::path& path, int sampleRate,
-                                           std::string& why);
+    // The tune in the folder's file name, if it is one of ours at the given rate: null, and
+    // why, if not. Only its header is read, one fixed stretch of bytes, whatever the file
+    // holds; every field in it is checked against the file's size.
+    static std::unique_ptr<TTuneFile> Open(const TCacheFolder& folder, const std::string& name,
+                                           int sampleRate, std::string& why);
     ~TTuneFile() override;
     TTuneFile(const TTuneFile&) = delete;
     TTuneFile& operator=(const TTuneFile&) = delete;

@@ -86,11 +86,11 @@ std::optional<TRenderedTune> RenderTune(int sampleRate, std::vector<std::uint8_t
     return tune;
 }
 
-bool RenderTuneFile(const std::filesystem::path& path, int sampleRate,
+bool RenderTuneFile(const TCacheFolder& folder, const std::string& name, int sampleRate,
                     std::vector<std::uint8_t> midi, const std::vector<std::string>& soundFonts,
                     std::string& why) {
     auto tune = RenderTune(sampleRate, std::move(midi), soundFonts, why);
-    return tune && WriteTuneFile(path, sampleRate, tune->Stereo, tune->Loop, why);
+    return tune && WriteTuneFile(folder, name, sampleRate, tune->Stereo, tune->Loop, why);
 }
 
 } // namespace vostral

@@ -17,9 +17,6 @@ struct TRenderedTune {
     TTuneLoop Loop;
 };
 
-// A round longer than this is not rendered: the tune is played by the synthesiser instead.
-constexpr int LongestRoundSeconds = 300;
-
 // Where the tune rendered round and round, with its second round starting at frame second
 // and its third at frame third, closes into a loop best.
 TTuneLoop FindLoop(const std::vector<std::int16_t>& stereo, std::size_t second, std::size_t third);
@@ -31,8 +28,8 @@ std::optional<TRenderedTune> RenderTune(int sampleRate, std::vector<std::uint8_t
                                         const std::vector<std::string>& soundFonts,
                                         std::string& why);
 
-// RenderTune into a file, written whole or not at all.
-bool RenderTuneFile(const std::filesystem::path& path, int sampleRate,
+// RenderTune into the folder's file name, written whole or not at all.
+bool RenderTuneFile(const TCacheFolder& folder, const std::string& name, int sampleRate,
                     std::vector<std::uint8_t> midi, const std::vector<std::string>& soundFonts,
                     std::string& why);
 

@@ -30,10 +30,14 @@ int main(int argc, char** argv) {
     };
     if (rate < 8000 || rate > 192000) return fail(std::string(argv[1]) + ": not a sample rate");
     std::string why;
+    // The folder is checked again here: it may have changed since the game looked.
+    const auto folder = TCacheFolder::Open(target.parent_path(), why);
+    if (!folder) return fail(why);
+    const std::string name = target.filename().string();
     std::vector<std::uint8_t> midi;
     if (!ReadMidiFile(midiPath, midi, why)) return fail(midiPath + ": " + why);
-    if (!RenderTuneFile(target, rate, std::move(midi), soundFonts, why))
+    if (!RenderTuneFile(*folder, name, rate, std::move(midi), soundFonts, why))
         return fail(midiPath + ": " + why);
-    TidyTuneCache(target.parent_path(), target.filename().string());
+    TidyTuneCache(*folder, name);
     return 0;
 }

@@ -1,13 +1,15 @@
 // The tune rendered once by the helper program into the player's cache, and played from there.
 #include "MidiSynth.h"
-#include "Sound.h"
-#include "SoundFolder.h"
+#include "RenderedTune.h"
 #include "TuneCache.h"
 #include "TuneFile.h"
 #include "TuneRender.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <optional>
 
 namespace vostral {
@@ -18,28 +20,11 @@ using TMode = TMusicPlayer::TMode;
 using TOrigin = TMusicPlayer::TOrigin;
 using test::WriteBytes;
 
-constexpr int Rate = TAudioDevice::SampleRate;
-constexpr double Audible = 0.01;
-
-const std::vector<std::string>& SoundFonts() {
-    static const std::vector<std::string> fonts{"/usr/share/sounds/sf2/default-GM.sf2"};
-    return fonts;
-}
-
-// One second at 120 beats a minute: a piano chord held almost to the end, whose fading carries
-// on into the next round.
-std::vector<std::uint8_t> ShortTune() {
-    // clang-format off
-    return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, // format 0, 96 ticks a beat
-            'M', 'T', 'r', 'k', 0, 0, 0, 24,                   // 24 bytes of events:
-            0x00, 0xC0, 0,                                     // piano
-            0x00, 0x90, 60, 110,                               // C
-            0x00, 0x90, 64, 110,                               // and E
-            0x81, 0x20, 0x80, 60, 0,                           // both off at tick 160
-            0x00, 0x80, 64, 0,
-            0x20, 0xFF, 0x2F, 0x00};                           // the end at tick 192
-    // clang-format on
-}
+using test::Audible;
+using test::Rate;
+using test::ReadBytes;
+using test::ShortTune;
+using test::SoundFonts;
 
 std::vector<std::int16_t> Ramp(int frames) {
     std::vector<std::int16_t> stereo;
@@ -89,12 +74,21 @@ TEST(TuneRenderTest, TheLoopClosesWhereTheRoundsSoundAlike) {
     EXPECT_LT(loop.Start, 600u) << "not the first place where the rounds are alike";
 }
 
-class TuneFileTest : public test::SoundFolderTest {};
+class TuneFileTest : public test::SoundFolderTest {
+protected:
+    void SetUp() override {
+        SoundFolderTest::SetUp();
+        std::string why;
+        Own = TCacheFolder::Open(Folder, why);
+        ASSERT_TRUE(Own) << why;
+    }
+    std::optional<TCacheFolder> Own;
+};
 
 TEST_F(TuneFileTest, PlaysTheFirstRoundThenTheLoopForEver) {
     std::string why;
-    ASSERT_TRUE(WriteTuneFile(Folder / "tune.wav", Rate, Ramp(100), {40, 60}, why)) << why;
-    auto tune = TTuneFile::Open(Folder / "tune.wav", Rate, why);
+    ASSERT_TRUE(WriteTuneFile(*Own, "tune.wav", Rate, Ramp(100), {40, 60}, why)) << why;
+    auto tune = TTuneFile::Open(*Own, "tune.wav", Rate, why);
     ASSERT_TRUE(tune) << why;
     ASSERT_TRUE(tune->Start());
     // More than one block at a time, and in two calls split inside the loop.
@@ -114,6 +108,16 @@ TEST_F(TuneFileTest, PlaysTheFirstRoundThenTheLoopForEver) {
     EXPECT_EQ(mono, std::vector<std::int16_t>(10, 0));
 }
 
+// The header as WriteTuneFile lays it out: the loop's first and last frames, the number of
+// loops and the sizes of the smpl and data chunks.
+constexpr std::size_t LoopFirstAt = 88, LoopLastAt = 92, LoopCountAt = 72;
+constexpr std::size_t SmplSizeAt = 40, DataSizeAt = 108, RiffSizeAt = 4;
+
+void PutU32At(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[at + i] = std::uint8_t(value >> (8 * i));
+}
+
 struct TDamage {
     const char* Name;
     // Changes the file's bytes; returns the rate to open it at.
@@ -128,13 +132,11 @@ class DamagedTuneFileTest : public TuneFileTest, public ::testing::WithParamInte
 
 TEST_P(DamagedTuneFileTest, IsRefusedWithTheReason) {
     std::string why;
-    ASSERT_TRUE(WriteTuneFile(Folder / "tune.wav", Rate, Ramp(100), {40, 60}, why)) << why;
-    std::ifstream in(Folder / "tune.wav", std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(WriteTuneFile(*Own, "tune.wav", Rate, Ramp(100), {40, 60}, why)) << why;
+    std::vector<std::uint8_t> bytes = ReadBytes(Folder / "tune.wav");
     const int rate = GetParam().Apply(bytes);
     WriteBytes(Folder / "tune.wav", bytes);
-    EXPECT_FALSE(TTuneFile::Open(Folder / "tune.wav", rate, why));
+    EXPECT_FALSE(TTuneFile::Open(*Own, "tune.wav", rate, why));
     EXPECT_NE(why.find("tune.wav: "), std::string::npos) << why;
 }
 
@@ -162,6 +164,45 @@ INSTANTIATE_TEST_SUITE_P(
                                   bytes[92] = 0xFF;
                                   return Rate;
                               }},
+                      // A loop of 2^32 frames, whose length wraps to 0 in 32 bits.
+                      TDamage{"WrappedLoop",
+                              [](auto& bytes) {
+                                  PutU32At(bytes, LoopFirstAt, 0);
+                                  PutU32At(bytes, LoopLastAt, 0xFFFFFFFF);
+                                  return Rate;
+                              }},
+                      TDamage{"LoopStartsPastTheEnd",
+                              [](auto& bytes) {
+                                  PutU32At(bytes, LoopFirstAt, 0xFFFFFFF0);
+                                  PutU32At(bytes, LoopLastAt, 0xFFFFFFFF);
+                                  return Rate;
+                              }},
+                      TDamage{"LoopEndsBeforeItStarts",
+                              [](auto& bytes) {
+                                  PutU32At(bytes, LoopFirstAt, 50);
+                                  PutU32At(bytes, LoopLastAt, 49);
+                                  return Rate;
+                              }},
+                      TDamage{"NoLoop",
+                              [](auto& bytes) {
+                                  PutU32At(bytes, LoopCountAt, 0);
+                                  return Rate;
+                              }},
+                      TDamage{"HugeSmplChunk",
+                              [](auto& bytes) {
+                                  PutU32At(bytes, SmplSizeAt, 0xFFFFFFFF);
+                                  return Rate;
+                              }},
+                      TDamage{"HugeDataChunk",
+                              [](auto& bytes) {
+                                  PutU32At(bytes, DataSizeAt, 0xFFFFFFFC);
+                                  return Rate;
+                              }},
+                      TDamage{"RiffSizeOtherThanTheFile",
+                              [](auto& bytes) {
+                                  PutU32At(bytes, RiffSizeAt, 0xFFFFFFFF);
+                                  return Rate;
+                              }},
                       TDamage{"HeaderOnly",
                               [](auto& bytes) {
                                   bytes.resize(40);
@@ -169,10 +210,67 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     DamageName);
 
+// What may stand in the tune file's place, with a header that looks right where there is one.
+struct TNotATune {
+    const char* Name;
+    void (*Make)(const std::filesystem::path& path, const std::vector<std::uint8_t>& tune);
+};
+
+std::string NotATuneName(const ::testing::TestParamInfo<TNotATune>& info) {
+    return info.param.Name;
+}
+
+class NotATuneFileTest : public TuneFileTest, public ::testing::WithParamInterface<TNotATune> {};
+
+TEST_P(NotATuneFileTest, IsRefusedAtOnceWithoutReadingIt) {
+    std::string why;
+    ASSERT_TRUE(WriteTuneFile(*Own, "good.wav", Rate, Ramp(100), {40, 60}, why)) << why;
+    GetParam().Make(Folder / "tune.wav", ReadBytes(Folder / "good.wav"));
+    // A FIFO would block the open, a large file be read for long: a hang shows as a timeout.
+    auto opened = std::async(std::launch::async, [&] {
+        std::string reason;
+        const bool open = TTuneFile::Open(*Own, "tune.wav", Rate, reason) != nullptr;
+        return std::make_pair(open, reason);
+    });
+    ASSERT_EQ(opened.wait_for(10s), std::future_status::ready) << "the open hangs";
+    const auto [open, reason] = opened.get();
+    EXPECT_FALSE(open);
+    EXPECT_NE(reason.find("tune.wav: "), std::string::npos) << reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kind, NotATuneFileTest,
+    ::testing::Values(
+        TNotATune{"Fifo",
+                  [](const auto& path, const auto&) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        TNotATune{"LinkToATune",
+                  [](const auto& path, const auto&) {
+                      std::filesystem::create_symlink(path.parent_path() / "good.wav", path);
+                  }},
+        TNotATune{"Folder",
+                  [](const auto& path, const auto&) { std::filesystem::create_directory(path); }},
+        // 4 GiB with the tune's header, taking no room on the disk.
+        TNotATune{"Sparse4GiB",
+                  [](const auto& path, const auto& tune) {
+                      WriteBytes(path, tune);
+                      std::filesystem::resize_file(path, std::uintmax_t(4) << 30);
+                  }},
+        // One byte more than the longest rendering, its header saying so.
+        TNotATune{"LongerThanAnyRendering",
+                  [](const auto& path, const auto& tune) {
+                      const std::uint64_t size = LongestTuneFileBytes(Rate) + 4;
+                      std::vector<std::uint8_t> header(tune.begin(), tune.begin() + 112);
+                      PutU32At(header, RiffSizeAt, std::uint32_t(size - 8));
+                      PutU32At(header, DataSizeAt, std::uint32_t(size - 112));
+                      WriteBytes(path, header);
+                      std::filesystem::resize_file(path, size);
+                  }}),
+    NotATuneName);
+
 TEST_F(TuneFileTest, AFileCutShortWhilePlayingEndsTheTune) {
     std::string why;
-    ASSERT_TRUE(WriteTuneFile(Folder / "tune.wav", Rate, Ramp(2000), {0, 2000}, why)) << why;
-    auto tune = TTuneFile::Open(Folder / "tune.wav", Rate, why);
+    ASSERT_TRUE(WriteTuneFile(*Own, "tune.wav", Rate, Ramp(2000), {0, 2000}, why)) << why;
+    auto tune = TTuneFile::Open(*Own, "tune.wav", Rate, why);
     ASSERT_TRUE(tune && tune->Start()) << why;
     std::filesystem::resize_file(Folder / "tune.wav", 1000);
     std::vector<std::int16_t> stereo(2 * 600, 7);
@@ -180,50 +278,47 @@ TEST_F(TuneFileTest, AFileCutShortWhilePlayingEndsTheTune) {
     EXPECT_TRUE(tune->Ended());
 }
 
-// The players as the game has them, with the helper program rendering into the test's cache.
-class RenderedTuneTest : public test::SoundFolderTest {
-protected:
-    void SetUp() override {
-        SoundFolderTest::SetUp();
-        CopySoundFiles("Vostral.mid");
-        WriteBytes(Folder / "Vostral.mid", ShortTune());
-    }
-    void OpenPlayers(std::optional<std::filesystem::path> renderer = VOSTRAL_TUNE_RENDERER) {
-        Players.emplace();
-        Players->mpBgm.UseRenderer(std::move(renderer));
-        Players->Open();
-        ASSERT_TRUE(Players->mpBgm.Enabled()) << Players->mpBgm.Error();
-    }
-    // As the game does on each tick of play, until the tune plays.
-    bool KeepTheTuneAlive() {
-        return test::WaitFor(
-            [&] {
-                Players->KeepMusicAlive();
-                return Players->mpBgm.Mode() == TMode::Playing;
-            },
-            30000);
-    }
-    std::optional<TSoundPlayers> Players;
-};
+using test::RenderedTuneTest;
 
-TEST_F(RenderedTuneTest, IsRenderedOnceAndHeardFromTheCache) {
+TEST_F(RenderedTuneTest, AFirstStartPlaysAtOnceAndTheRenderingFromTheNextStartOfTheTune) {
     Record();
     OpenPlayers();
-    EXPECT_EQ(Players->mpBgm.Origin(), TOrigin::Rendering);
-    EXPECT_EQ(Players->mpBgm.Mode(), TMode::Stopped) << "the tune plays before it is there";
-    ASSERT_TRUE(KeepTheTuneAlive());
-    EXPECT_EQ(Players->mpBgm.Origin(), TOrigin::File);
+    EXPECT_EQ(Players->mpBgm.Origin(), TOrigin::Synthesiser);
+    EXPECT_TRUE(Players->mpBgm.RenderingPending());
+    Players->KeepMusicAlive();
+    EXPECT_EQ(Players->mpBgm.Mode(), TMode::Playing) << "silent until the rendering is there";
+    // Where the recording stood as the game began: loading the soundfont takes its time.
+    const std::size_t started = Recorded().Frames();
     const std::filesystem::path cached = Players->mpBgm.CacheFile();
-    EXPECT_EQ(cached.parent_path(), Folder / "cache" / "vostral");
-    EXPECT_TRUE(std::filesystem::is_regular_file(cached));
-    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(cached.parent_path(), CacheFolder());
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(test::WaitFor([&] { return std::filesystem::is_regular_file(cached); }, 30000));
+    Players->KeepMusicAlive();
+    EXPECT_EQ(Players->mpBgm.Origin(), TOrigin::Synthesiser) << "changed in the middle of the tune";
+    const std::size_t live = Recorded().Frames();
+
+    // The next time the tune starts, it comes from the file.
+    ASSERT_TRUE(test::WaitFor(
+        [&] {
+            Players->StopMusic();
+            Players->KeepMusicAlive();
+            return Players->mpBgm.Origin() == TOrigin::File;
+        },
+        30000));
+    EXPECT_FALSE(Players->mpBgm.RenderingPending());
+    EXPECT_EQ(Players->mpBgm.Mode(), TMode::Playing);
+    std::this_thread::sleep_for(1000ms);
     Players.reset();
-    EXPECT_GT(Recorded().Rms(), Audible);
+    const test::TRecording recording = Recorded();
+    ASSERT_GT(live, started + std::size_t(Rate) / 4);
+    EXPECT_GT(recording.Rms(started, live), Audible) << "before the rendering was there";
+    EXPECT_GT(recording.Rms(live, recording.Frames()), Audible) << "from the file";
 
     // The next start plays it from the cache at once.
     UseDriver("dummy");
     OpenPlayers();
     EXPECT_EQ(Players->mpBgm.Origin(), TOrigin::File);
+    EXPECT_FALSE(Players->mpBgm.RenderingPending());
     Players->KeepMusicAlive();
     EXPECT_EQ(Players->mpBgm.Mode(), TMode::Playing);
     EXPECT_EQ(Players->mpBgm.CacheFile(), cached);
@@ -238,8 +333,10 @@ TEST_F(RenderedTuneTest, ADamagedRenderingIsMadeAgainAndAnotherTuneReplacesIt) {
 
     WriteBytes(first, {'R', 'I', 'F', 'F'});
     OpenPlayers();
-    EXPECT_EQ(Players->mpBgm.Origin(), TOrigin::Rendering);
+    EXPECT_EQ(Players->mpBgm.Origin(), TOrigin::Synthesiser);
+    EXPECT_TRUE(Players->mpBgm.RenderingPending());
     ASSERT_TRUE(KeepTheTuneAlive());
+    Players->WaitForTune();
     EXPECT_EQ(Players->mpBgm.Origin(), TOrigin::File);
     Players.reset();
 
@@ -253,6 +350,7 @@ TEST_F(RenderedTuneTest, ADamagedRenderingIsMadeAgainAndAnotherTuneReplacesIt) {
     WriteBytes(Folder / "Vostral.mid", other);
     OpenPlayers();
     ASSERT_TRUE(KeepTheTuneAlive());
+    Players->WaitForTune();
     EXPECT_NE(Players->mpBgm.CacheFile(), first);
     EXPECT_TRUE(std::filesystem::exists(Players->mpBgm.CacheFile()));
     EXPECT_FALSE(std::filesystem::exists(first));
