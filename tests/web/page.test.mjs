@@ -117,10 +117,11 @@ describe('the page', () => {
 describe('a game to its end', () => {
   it('asks for the name, enters it in the table, and shows it again after a reload', async () => {
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
-    const tables = join(session.work, 'empty-tables.reg');
-    writeFileSync(tables, EmptyTables);
-    await loadRecords(page, tables);
-    await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
+    // Kept records whose tables hold only empty rows (a loaded file is merged with the kept
+    // records, so it cannot empty them).
+    await page.evaluate((text) => localStorage.setItem('Vostral.reg', text), EmptyTables);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
     await page.keyboard.press('Enter');
     // The board is filled up to the second row with obstruction pieces, which capture nothing;
     // the next pairs, dropped fast where they enter, fill the entry and the game ends.
