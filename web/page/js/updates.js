@@ -1,0 +1,66 @@
+// The service worker, registered the moment the page starts, so that even a start on a slow
+// connection leaves the site kept for the next one. A new version of the site is never forced
+// on a game in play: the page says that it is ready and takes it at the next start, or at once
+// if the player asks between games.
+import { showNotice } from './notice.js';
+
+let taking = false;
+
+/** @param {ServiceWorker} worker the new version, installed and waiting */
+function take(worker) {
+  taking = true;
+  worker.postMessage('take');
+}
+
+/**
+ * Registers the service worker; a version that was already waiting is taken now, before the
+ * game has started.
+ * @param {() => boolean} betweenGames whether no game is running
+ */
+export function installWorker(betweenGames) {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    // The first visit's worker takes the page over too; only a version asked for reloads it.
+    if (taking) location.reload();
+  });
+  navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then((registration) => {
+    if (registration.waiting && navigator.serviceWorker.controller) {
+      take(registration.waiting);
+      return;
+    }
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker?.addEventListener('statechange', () => {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) announce(worker, betweenGames);
+      });
+    });
+  }).catch(() => {
+    // Without a service worker the site still plays; it is only not kept.
+  });
+}
+
+/**
+ * @param {ServiceWorker} worker
+ * @param {() => boolean} betweenGames
+ */
+function announce(worker, betweenGames) {
+  const button = {
+    label: '今すぐ更新',
+    action: () => {
+      if (betweenGames()) take(worker);
+      else showNotice('ゲームが終わってから更新できます。次に開いたときにも新しい版になります。', button, 'update');
+    },
+  };
+  showNotice('新しい版の Vostral が届きました。次に開いたときに使われます。', button, 'update');
+}
+
+/**
+ * Once the game runs: the files that it needs only later (the help, the tune, the effects)
+ * are kept in the background, unless the connection is marked as saving data; then each is
+ * kept when first used.
+ */
+export function keepTheRest() {
+  const connection = /** @type {any} */ (navigator).connection;
+  if (!('serviceWorker' in navigator) || connection?.saveData) return;
+  navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage('keep-the-rest'));
+}
