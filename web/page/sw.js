@@ -29,12 +29,14 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('message', (event) => {
   if (event.data === 'take') self.skipWaiting();
+  // Not held with waitUntil: a new version waiting to be taken would wait for it too. If the
+  // worker is stopped half-way, the rest is kept when first used.
   if (event.data === 'keep-the-rest') {
-    event.waitUntil(caches.open(Cache).then(async (cache) => {
+    caches.open(Cache).then(async (cache) => {
       for (const file of LaterFiles) {
         if (!(await cache.match(file))) await keep(cache, file).catch(() => {});
       }
-    }));
+    });
   }
 });
 

@@ -63,10 +63,9 @@ function send(response, body) {
 }
 
 const server = createServer(async (request, response) => {
+  let sentBytes = 0;
   if (log) {
-    response.on('finish', () => {
-      console.log(`sent ${request.url} ${response.statusCode} ${response.getHeader('Content-Length') ?? 0}`);
-    });
+    response.on('finish', () => console.log(`sent ${request.url} ${response.statusCode} ${sentBytes}`));
   }
   if (request.method !== 'GET' && request.method !== 'HEAD') {
     response.writeHead(405).end();
@@ -112,6 +111,7 @@ const server = createServer(async (request, response) => {
       code = 206;
     }
     headers['Content-Length'] = body.length;
+    sentBytes = request.method === 'HEAD' ? 0 : body.length;
     response.writeHead(code, headers);
     if (request.method === 'HEAD') response.end();
     else send(response, body);
