@@ -23,11 +23,26 @@ async function keep(cache, file) {
   return response;
 }
 
+// On a first visit the page is loading the same files: the worker waits until the game has
+// started (or half a minute) so as not to halve a slow connection for it. A new version, made
+// while an old one serves the page, is fetched at once.
+const FirstVisitWaitMs = 30000;
+/** @type {() => void} */
+let pageStarted = () => {};
+const started = new Promise((resolve) => {
+  pageStarted = () => resolve(undefined);
+  setTimeout(pageStarted, FirstVisitWaitMs);
+});
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(Cache).then((cache) => Promise.all(StartFiles.map((file) => keep(cache, file)))));
+  event.waitUntil(caches.keys()
+    .then((names) => (names.some((name) => name.startsWith('vostral-') && name !== Cache) ? null : started))
+    .then(() => caches.open(Cache))
+    .then((cache) => Promise.all(StartFiles.map((file) => keep(cache, file)))));
 });
 
 self.addEventListener('message', (event) => {
+  if (event.data === 'started') pageStarted();
   if (event.data === 'take') self.skipWaiting();
   // Not held with waitUntil: a new version waiting to be taken would wait for it too. If the
   // worker is stopped half-way, the rest is kept when first used.

@@ -5,6 +5,8 @@
 import { showNotice } from './notice.js';
 
 let taking = false;
+/** @type {Promise<ServiceWorkerRegistration | null>} */
+let registered = Promise.resolve(null);
 
 /** @param {ServiceWorker} worker the new version, installed and waiting */
 function take(worker) {
@@ -14,7 +16,7 @@ function take(worker) {
 
 /**
  * Registers the service worker; a version that was already waiting is taken now, before the
- * game has started.
+ * game has started. Without a service worker the site still plays; it is only not kept.
  * @param {() => boolean} betweenGames whether no game is running
  */
 export function installWorker(betweenGames) {
@@ -23,7 +25,9 @@ export function installWorker(betweenGames) {
     // The first visit's worker takes the page over too; only a version asked for reloads it.
     if (taking) location.reload();
   });
-  navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then((registration) => {
+  registered = navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => null);
+  registered.then((registration) => {
+    if (!registration) return;
     if (registration.waiting && navigator.serviceWorker.controller) {
       take(registration.waiting);
       return;
@@ -34,8 +38,6 @@ export function installWorker(betweenGames) {
         if (worker.state === 'installed' && navigator.serviceWorker.controller) announce(worker, betweenGames);
       });
     });
-  }).catch(() => {
-    // Without a service worker the site still plays; it is only not kept.
   });
 }
 
@@ -60,7 +62,10 @@ function announce(worker, betweenGames) {
  * kept when first used.
  */
 export function keepTheRest() {
+  if (!('serviceWorker' in navigator)) return;
+  // A first visit's worker waits for the game to start before it keeps the start's files.
+  registered.then((registration) => registration?.installing?.postMessage('started'));
   const connection = /** @type {any} */ (navigator).connection;
-  if (!('serviceWorker' in navigator) || connection?.saveData) return;
+  if (connection?.saveData) return;
   navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage('keep-the-rest'));
 }
