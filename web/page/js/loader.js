@@ -15,6 +15,18 @@ function kilobytes(bytes) {
   return `${Math.round(bytes / 1024)} KB`;
 }
 
+/**
+ * The answer to the request that the page's head made for file before the scripts ran, once.
+ * @param {string} file
+ * @returns {Promise<Response> | undefined}
+ */
+function takeEarly(file) {
+  const early = /** @type {Record<string, Promise<Response>> | undefined} */ (/** @type {any} */ (globalThis).vostralEarly);
+  const answer = early?.[file];
+  if (early) delete early[file];
+  return answer;
+}
+
 export class Loader {
   constructor() {
     /** @type {Map<string, {received: number, total: number}>} the files still loading */
@@ -50,8 +62,8 @@ export class Loader {
    * @returns {Promise<T>}
    */
   load(file, use) {
-    return this.retrying(file, async () => {
-      const response = await fetch(file);
+    return this.retrying(file, async (tries) => {
+      const response = await ((tries === 0 && takeEarly(file)) || fetch(file));
       if (!response.ok) throw new Error(`HTTP ${response.status}`);
       return use(this.counted(file, response));
     });
