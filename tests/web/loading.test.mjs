@@ -159,10 +159,10 @@ describe('a new version of the site', () => {
     const told = await notice(page);
     assert.match(told?.text ?? '', /新しい版/);
     assert.equal(told?.button, '今すぐ更新');
-    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#notice .notice-button')]);
-    await waitReady(page);
-    assert.equal(await page.evaluate(() => /** @type {any} */ (globalThis).siteVersion), 2,
-      'the page runs the second version\'s files');
+    // The page reloads, once or twice: it runs the second version's files then.
+    await page.click('#notice .notice-button');
+    await page.waitForFunction(() => /** @type {any} */ (globalThis).siteVersion === 2 &&
+      document.body.dataset.ready === 'true', { timeout: 30000 });
     const kept = await page.evaluate(async () => {
       const names = await caches.keys();
       const cache = await caches.open(names.find((n) => n.endsWith('-second')) ?? '');

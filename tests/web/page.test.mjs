@@ -192,6 +192,10 @@ describe('records files', () => {
 
   it('show a name saved by the desktop game with code page 932\'s own characters as the desktop does', async () => {
     const { page } = await openGame(session.chromium.browser, session.server.url);
+    // A loaded record is merged with the kept one: start from a first start's records.
+    await page.evaluate(() => localStorage.clear());
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
     // Circled digits and Roman numerals (NEC row 13), IBM's kanji, and the codes where code
     // page 932 and plain Shift-JIS read differently (～ ∥ － ￢ ￠).
     const name = '①Ⅱ～∥－￢￠纊髙';

@@ -8,10 +8,24 @@ let taking = false;
 /** @type {Promise<ServiceWorkerRegistration | null>} */
 let registered = Promise.resolve(null);
 
+/** The player's wait for a new version that is asked for between games, at most. */
+const TakeWaitMs = 5000;
+
 /** @param {ServiceWorker} worker the new version, installed and waiting */
 function take(worker) {
   taking = true;
   worker.postMessage('take');
+}
+
+/**
+ * Takes the new version now, between games. The old worker may still be answering this page's
+ * requests, which holds the new one back: the page then reloads anyway, and the new version is
+ * taken at that start.
+ * @param {ServiceWorker} worker
+ */
+function takeNow(worker) {
+  take(worker);
+  setTimeout(() => location.reload(), TakeWaitMs);
 }
 
 /**
@@ -49,7 +63,7 @@ function announce(worker, betweenGames) {
   const button = {
     label: '今すぐ更新',
     action: () => {
-      if (betweenGames()) take(worker);
+      if (betweenGames()) takeNow(worker);
       else showNotice('ゲームが終わってから更新できます。次に開いたときにも新しい版になります。', button, 'update');
     },
   };
