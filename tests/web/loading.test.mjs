@@ -99,6 +99,22 @@ describe('a slow connection', () => {
   });
 });
 
+describe('the first visit', () => {
+  it('fetches only what the game needs to start; the sounds come with the first key, the tune streamed', async () => {
+    const server = await serve(join(webBuild, 'site'));
+    const { page, errors } = await openGame(chromium.browser, server.url);
+    const fetched = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
+    assert.deepEqual(fetched.filter((path) => /\.(opus|wav)$|\/Help\//.test(path)), []);
+    await page.keyboard.press('ArrowLeft');
+    await page.waitForFunction(() => /** @type {any} */ (window).vostral.sound.tune !== null, { timeout: 20000 });
+    assert.equal(await page.evaluate(() => /** @type {any} */ (window).vostral.sound.tune instanceof HTMLAudioElement), true,
+      'the tune is an audio element that streams it, not a decoded buffer');
+    assert.deepEqual(errors, []);
+    await page.close();
+    server.stop();
+  });
+});
+
 describe('a file that fails', () => {
   it('is fetched again when the connection drops it', async () => {
     const server = await serve(join(webBuild, 'test-site'));
