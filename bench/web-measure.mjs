@@ -1,49 +1,181 @@
 // node bench/web-measure.mjs   (after scripts/web build and tests/web/run's npm ci)
 //
 // The browser edition's goals, measured in headless Chromium on a local server:
-// - page weight: the files the page loads at start, gzip-compressed, and the tune;
-// - start: from navigation to the first frame with the pictures (median of 7 loads, each in
-//   a new profile so nothing is cached);
-// - play: the timer events of 20 s of play (tick and frame), from Chromium's performance
-//   timeline, and the garbage collections meanwhile.
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+// - page weight: the files the game needs to start, gzip-compressed, the effects and the tune;
+// - start: from navigation to the page's 'vostral-first-frame' mark, the first frame with the
+//   pictures, each load in a new profile so nothing is cached: the median of 7 on the local
+//   server as it is, and of 3 with the connection throttled to a phone's (DevTools' network
+//   conditions: 1.6 Mbit/s down, 150 ms latency);
+// - the first visit's transfer: what the server sent, in bytes and requests, up to the first
+//   frame and in all over the first 15 s (the service worker keeping the site included);
+// - CPU: the processor time of all of Chromium's processes (browser, page, GPU, audio, network
+//   service), 20 s each at rest on the title after a first key, paused in a game, and in play
+//   with a key every 250 ms;
+// - memory: the page's JavaScript heap, the module's memory and the resident memory of the
+//   page's renderer process, after the play;
+// - play: the timer events of the play (tick and frame), from Chromium's performance timeline,
+//   and the garbage collections meanwhile.
+import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launch, openGame, serve, sleep, webBuild } from '../tests/web/support.mjs';
 
 const site = join(webBuild, 'site');
-const startFiles = ['index.html', 'style.css', 'vostral.js', 'vostral.wasm', 'Shogi.bmp', 'Board.bmp',
-  'manifest.webmanifest', 'icons/icon-32.png', ...readdirSync(join(site, 'js')).map((f) => `js/${f}`)];
+const ClockTicks = 100; // of /proc/PID/stat's times, on Linux
+const worker = readFileSync(join(site, 'sw.js'), 'utf8');
+/** @param {string} name */
+const listed = (name) => [...(new RegExp(`const ${name} = \\[([^\\]]*)\\]`).exec(worker)?.[1] ?? '')
+  .matchAll(/"([^"]+)"/g)].map((m) => m[1]).filter((f) => f !== './');
+const startFiles = listed('StartFiles');
 const gz = (/** @type {string} */ file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
-let weight = 0;
-for (const file of startFiles) weight += gz(file);
-const effects = ['Jama.wav', 'Tori.wav', 'Ochi.wav'].reduce((sum, f) => sum + gz(f), 0);
-console.log(`page weight at start, gzip: ${(weight / 1024).toFixed(1)} KiB (${startFiles.length} files; wasm ${(gz('vostral.wasm') / 1024).toFixed(1)} KiB)`);
-console.log(`sound effects, gzip, loaded at the first key: ${(effects / 1024).toFixed(1)} KiB`);
-console.log(`tune: ${(statSync(join(site, 'Vostral.opus')).size / 1024).toFixed(1)} KiB`);
+const KiB = (/** @type {number} */ bytes) => (bytes / 1024).toFixed(1);
+const MiB = (/** @type {number} */ bytes) => (bytes / 1024 / 1024).toFixed(1);
+const weight = startFiles.reduce((sum, f) => sum + gz(f), 0);
+const effects = ['Jama.opus', 'Tori.opus', 'Ochi.opus'].reduce((sum, f) => sum + readFileSync(join(site, f)).length, 0);
+console.log(`page weight at start, gzip: ${KiB(weight)} KiB (${startFiles.length} files; wasm ${KiB(gz('vostral.wasm'))} KiB)`);
+console.log(`sound effects (Opus), loaded at the first key: ${KiB(effects)} KiB`);
+console.log(`tune (Opus, streamed): ${KiB(readFileSync(join(site, 'Vostral.opus')).length)} KiB`);
 
-const server = await serve(site);
-const starts = [];
-for (let i = 0; i < 7; ++i) {
+/** @param {number[]} values */
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+/**
+ * Navigation to the first frame in a new profile, in ms.
+ * @param {string} url
+ * @param {boolean} throttled
+ */
+async function firstFrame(url, throttled) {
+  const chromium = await launch();
+  try {
+    const page = await chromium.browser.newPage();
+    if (throttled) {
+      const devtools = await page.createCDPSession();
+      await devtools.send('Network.enable');
+      await devtools.send('Network.emulateNetworkConditions',
+        { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+    }
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 120000 });
+    return await page.evaluate(() => performance.getEntriesByName('vostral-first-frame')[0].startTime);
+  } finally {
+    await chromium.close();
+  }
+}
+
+const server = await serve(site, ['--log']);
+const fast = [];
+for (let i = 0; i < 7; ++i) fast.push(await firstFrame(server.url, false));
+console.log(`navigation to first frame, local server: median ${median(fast).toFixed(0)} ms ` +
+  `(min ${Math.min(...fast).toFixed(0)}, max ${Math.max(...fast).toFixed(0)})`);
+const slow = [];
+for (let i = 0; i < 3; ++i) slow.push(await firstFrame(server.url, true));
+console.log(`navigation to first frame, throttled to 1.6 Mbit/s and 150 ms: median ${median(slow).toFixed(0)} ms ` +
+  `(min ${Math.min(...slow).toFixed(0)}, max ${Math.max(...slow).toFixed(0)})`);
+
+/** @param {string[]} lines "sent PATH STATUS BYTES" */
+const total = (lines) => lines.reduce((sum, line) => sum + Number(line.split(' ')[3]), 0);
+{
+  server.sent.length = 0;
   const chromium = await launch();
   const { page } = await openGame(chromium.browser, server.url);
-  starts.push(await page.evaluate(() => performance.getEntriesByName('vostral-first-frame')[0].startTime));
+  const atStart = server.sent.length;
+  const startBytes = total(server.sent.slice(0, atStart));
+  await sleep(15000);
+  console.log(`first visit: ${KiB(startBytes)} KiB in ${atStart} requests to the first frame; ` +
+    `${KiB(total(server.sent))} KiB in ${server.sent.length} requests within 15 s`);
+  await page.close();
   await chromium.close();
 }
-starts.sort((a, b) => a - b);
-console.log(`navigation to first frame: median ${starts[3].toFixed(0)} ms (min ${starts[0].toFixed(0)}, max ${starts[6].toFixed(0)})`);
+
+/**
+ * The processor time, in seconds, of a process and all its descendants.
+ * @param {number} rootPid
+ */
+function treeCpu(rootPid) {
+  /** @type {Map<number, {parent: number, seconds: number}>} */
+  const processes = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      processes.set(Number(name), { parent: Number(fields[1]), seconds: (Number(fields[11]) + Number(fields[12])) / ClockTicks });
+    } catch {
+      // ended meanwhile
+    }
+  }
+  let seconds = 0;
+  for (const [pid, entry] of processes) {
+    for (let at = pid; at > 1;) {
+      if (at === rootPid) {
+        seconds += entry.seconds;
+        break;
+      }
+      at = processes.get(at)?.parent ?? 0;
+    }
+  }
+  return seconds;
+}
+
+/**
+ * Per cent of one core used by the browser's processes while during runs.
+ * @param {number} pid
+ * @param {() => Promise<void>} during
+ */
+async function cpuPercent(pid, during) {
+  const from = treeCpu(pid);
+  const started = Date.now();
+  await during();
+  return ((treeCpu(pid) - from) / ((Date.now() - started) / 1000)) * 100;
+}
 
 const chromium = await launch();
+const pid = /** @type {number} */ (chromium.browser.process()?.pid);
 const { page } = await openGame(chromium.browser, server.url);
-await page.tracing.start({ categories: ['devtools.timeline', 'v8', 'disabled-by-default-devtools.timeline'] });
+await page.keyboard.press('ArrowLeft'); // the first key: the sound opens
+await sleep(2000);
+const rest = await cpuPercent(pid, () => sleep(20000));
 await page.keyboard.press('Enter');
-for (let i = 0; i < 80; ++i) {
-  await page.keyboard.press(['ArrowLeft', 'ArrowRight', 'KeyZ', 'KeyX'][i % 4]);
-  await sleep(250);
-}
+await sleep(1000);
+await page.keyboard.press('Escape');
+await sleep(1000);
+const paused = await cpuPercent(pid, () => sleep(20000));
+await page.keyboard.press('Escape');
+await page.tracing.start({ categories: ['devtools.timeline', 'v8', 'disabled-by-default-devtools.timeline'] });
+const play = await cpuPercent(pid, async () => {
+  for (let i = 0; i < 80; ++i) {
+    await page.keyboard.press(['ArrowLeft', 'ArrowRight', 'KeyZ', 'KeyX'][i % 4]);
+    await sleep(250);
+  }
+});
 const trace = JSON.parse(Buffer.from(/** @type {Uint8Array} */ (await page.tracing.stop())).toString('utf8'));
+console.log(`CPU of all Chromium's processes (% of a core): at rest ${rest.toFixed(1)}, paused ${paused.toFixed(1)}, in play ${play.toFixed(1)}`);
+
+const devtools = await page.createCDPSession();
+await devtools.send('Performance.enable');
+const { metrics } = await devtools.send('Performance.getMetrics');
+const heap = metrics.find((m) => m.name === 'JSHeapUsedSize')?.value ?? 0;
+const moduleMemory = await page.evaluate(() => /** @type {any} */ (window).vostral.module.HEAPU8.length);
+let rendererRss = 0;
+for (const name of readdirSync('/proc')) {
+  if (!/^\d+$/.test(name)) continue;
+  try {
+    const command = readFileSync(`/proc/${name}/cmdline`, 'utf8');
+    if (!command.includes('--type=renderer') || !command.includes(chromium.profile)) continue;
+    const rss = /VmRSS:\s+(\d+) kB/.exec(readFileSync(`/proc/${name}/status`, 'utf8'));
+    rendererRss = Math.max(rendererRss, Number(rss?.[1] ?? 0) * 1024);
+  } catch {
+    // ended meanwhile
+  }
+}
+console.log(`page memory after play: JavaScript heap ${MiB(heap)} MiB, module ${MiB(moduleMemory)} MiB, ` +
+  `renderer process ${MiB(rendererRss)} MiB resident`);
 await chromium.close();
 server.stop();
+
 /** @type {any[]} */
 const events = trace.traceEvents;
 const timers = events.filter((e) => e.name === 'TimerFire' && e.ph === 'X' && e.dur !== undefined).map((e) => e.dur / 1000);

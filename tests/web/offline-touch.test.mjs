@@ -60,6 +60,10 @@ describe('the installed site', () => {
       const registration = await navigator.serviceWorker.ready;
       return registration.active?.state === 'activated' && navigator.serviceWorker.controller !== null;
     }, { timeout: 20000 });
+    // What the game needs later (the sounds, the help) is kept in the background once it runs.
+    await page.waitForFunction(async () => (await caches.match('Vostral.opus')) !== undefined &&
+      (await caches.match('Help/index.html')) !== undefined && (await caches.match('Jama.opus')) !== undefined,
+    { timeout: 20000, polling: 200 });
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     assert.equal(manifest.name, 'Vostral');
     server.stop();

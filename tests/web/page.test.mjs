@@ -126,10 +126,11 @@ describe('the page', () => {
 describe('a game to its end', () => {
   it('asks for the name, enters it in the table, and shows it again after a reload', async () => {
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
-    const tables = join(session.work, 'empty-tables.reg');
-    writeFileSync(tables, EmptyTables);
-    await loadRecords(page, tables);
-    await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
+    // Kept records whose tables hold only empty rows (a loaded file is merged with the kept
+    // records, so it cannot empty them).
+    await page.evaluate((text) => localStorage.setItem('Vostral.reg', text), EmptyTables);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
     await page.keyboard.press('Enter');
     // The board is filled up to the second row with obstruction pieces, which capture nothing;
     // the next pairs, dropped fast where they enter, fill the entry and the game ends.
@@ -204,6 +205,10 @@ describe('records files', () => {
 
   it('show a name saved by the desktop game with code page 932\'s own characters as the desktop does', async () => {
     const { page } = await openGame(session.chromium.browser, session.server.url);
+    // A loaded record is merged with the kept one: start from a first start's records.
+    await page.evaluate(() => localStorage.clear());
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
     // Circled digits and Roman numerals (NEC row 13), IBM's kanji, and the codes where code
     // page 932 and plain Shift-JIS read differently (～ ∥ － ￢ ￠).
     const name = '①Ⅱ～∥－￢￠纊髙';

@@ -33,7 +33,7 @@ export function chromiumOnly(why) {
  */
 export function useTestSite(prefix) {
   const session = {
-    server: /** @type {{url: string, stop: () => void}} */ (/** @type {unknown} */ (undefined)),
+    server: /** @type {{url: string, stop: () => void, sent: string[]}} */ (/** @type {unknown} */ (undefined)),
     chromium: /** @type {Awaited<ReturnType<typeof launch>>} */ (/** @type {unknown} */ (undefined)),
     work: '',
   };
@@ -51,19 +51,32 @@ export function useTestSite(prefix) {
 }
 
 /**
- * Serves a folder on a free port of 127.0.0.1.
+ * Serves a folder on a free port of 127.0.0.1; flags are serve.mjs's options (--plain,
+ * --rate=N, --log). With --log, sent collects the server's "sent PATH STATUS BYTES" lines.
  * @param {string} folder
- * @returns {Promise<{url: string, stop: () => void}>}
+ * @param {string[]} [flags]
+ * @returns {Promise<{url: string, stop: () => void, sent: string[]}>}
  */
-export function serve(folder) {
-  const server = spawn(process.execPath, [join(root, 'web/tools/serve.mjs'), folder, '0'],
+export function serve(folder, flags = []) {
+  const server = spawn(process.execPath, [join(root, 'web/tools/serve.mjs'), folder, '0', ...flags],
     { stdio: ['ignore', 'pipe', 'inherit'] });
+  /** @type {string[]} */
+  const sent = [];
   return new Promise((resolvePromise, reject) => {
     let seen = '';
+    let served = false;
     server.stdout.on('data', (chunk) => {
       seen += chunk;
-      const match = /serving (http:\S+)/.exec(seen);
-      if (match) resolvePromise({ url: match[1], stop: () => server.kill() });
+      const lines = seen.split('\n');
+      seen = lines.pop() ?? '';
+      for (const line of lines) {
+        if (line.startsWith('sent ')) sent.push(line);
+        const match = /serving (http:\S+)/.exec(line);
+        if (match && !served) {
+          served = true;
+          resolvePromise({ url: match[1], stop: () => server.kill(), sent });
+        }
+      }
     });
     server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
   });
@@ -103,6 +116,7 @@ export async function launch(options = {}) {
   });
   return {
     browser,
+    profile,
     close: async () => {
       await browser.close();
       rmSync(profile, { recursive: true, force: true });

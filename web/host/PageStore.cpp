@@ -3,6 +3,8 @@
 // exceptions; nothing here waits for the player.
 #include "Page.h"
 
+#include "HiScoreBytes.h"
+#include "HiScoreMerge.h"
 #include "Registry.h"
 #include "RegistryFile.h"
 
@@ -73,18 +75,36 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_write_store() {
 }
 
 // Reads a store file that the player chose (written at path by the page) as the game reads
-// its own; only if it reads without error do its records replace the game's. Returns "" or
-// what is wrong with the file.
+// its own. It must hold the game's key with a whole record in "Score": a file with no record
+// in it (empty, only the header, another program's keys) or a record cut short would take the
+// player's tables for nothing. The record it holds is merged with the game's, as a window
+// merges its record with the one another window saved, and the store file is written with the
+// merged record in the game's own text. Returns "" or what is wrong with the file; then the
+// game's record and the store file stay as they were.
 EMSCRIPTEN_KEEPALIVE const char* vostral_load_records(const char* path) {
     TSettings settings;
     THiScore record;
     try {
-        TRegistryFile store(path);
-        LoadSettings(store, settings, record);
+        TRegistryFile chosen(path);
+        const std::string gameKey = std::string(TRegistryFile::RootKey) + std::string(ScoreKey);
+        const TRegKey* key = chosen.Document().FindKey(gameKey);
+        if (!key)
+            throw ERegistryException("it holds no records of this game (no key " + gameKey + ")");
+        const TRegValue* score = key->FindValue("Score");
+        if (!score) throw ERegistryException("its key " + gameKey + " holds no \"Score\" value");
+        if (score->Type == RegBinary && score->Data.size() != HiScoreBytes)
+            throw ERegistryException("its \"Score\" value is " +
+                                     std::to_string(score->Data.size()) +
+                                     " bytes long instead of " + std::to_string(HiScoreBytes) +
+                                     ": the file is cut short or not this game's");
+        LoadSettings(chosen, settings, record);
+        const THiScore merged = MergeHiScores(ThePage().Game.HiScore, record);
+        TRegistryFile store(StoreFile);
+        SaveHiScore(store, merged);
+        ThePage().Game.HiScore = merged;
     } catch (const std::exception& error) {
         return Failure(error);
     }
-    ThePage().Game.HiScore = record;
     ThePage().Game.UpdateStageMenu();
     return "";
 }

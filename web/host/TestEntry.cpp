@@ -7,6 +7,7 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -67,6 +68,11 @@ EMSCRIPTEN_KEEPALIVE void vostral_sim_board_to_page() {
         }
     }
     page.Host.DrawBoard();
+}
+
+// Ends the module as a fault in it would, so that a test sees what the page does then.
+EMSCRIPTEN_KEEPALIVE void vostral_test_abort() {
+    std::abort();
 }
 
 } // extern "C"

@@ -1,11 +1,58 @@
-// The service worker: it keeps every file of the site, so the game loads and plays with the
-// network gone after one visit. scripts/web puts the list of files (Files) and the name of
-// their cache (Version) in front of this.
-/* global Version, Files */
+// The service worker: it keeps the site, so the game loads and plays with the network gone
+// after one visit. scripts/web puts in front of this the files the game needs to start
+// (StartFiles), the ones it needs only later (LaterFiles: the help, the tune, the effects) and
+// the name of their cache (Version, made from their contents).
+//
+// A version's cache is always filled from the network, never from the browser's HTTP cache: a
+// server that sends no cache headers lets the browser take weeks-old files as fresh, and a new
+// version's cache would hold the old files. A new version waits until the page takes it (at
+// its next start, or between games when the player asks).
+/* global Version, StartFiles, LaterFiles */
 const Cache = `vostral-${Version}`;
+const Known = new Set([...StartFiles, ...LaterFiles].map((file) => new URL(file, self.location.href).href));
+
+/**
+ * Fetches file from the network, past the HTTP cache, and keeps it.
+ * @param {Cache} cache
+ * @param {string} file
+ */
+async function keep(cache, file) {
+  const response = await fetch(new Request(file, { cache: 'reload' }));
+  if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
+  await cache.put(file, response.clone());
+  return response;
+}
+
+// On a first visit the page is loading the same files: the worker waits until the game has
+// started (or half a minute) so as not to halve a slow connection for it. A new version, made
+// while an old one serves the page, is fetched at once.
+const FirstVisitWaitMs = 30000;
+/** @type {() => void} */
+let pageStarted = () => {};
+const started = new Promise((resolve) => {
+  pageStarted = () => resolve(undefined);
+  setTimeout(pageStarted, FirstVisitWaitMs);
+});
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(Cache).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.keys()
+    .then((names) => (names.some((name) => name.startsWith('vostral-') && name !== Cache) ? null : started))
+    .then(() => caches.open(Cache))
+    .then((cache) => Promise.all(StartFiles.map((file) => keep(cache, file)))));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'started') pageStarted();
+  if (event.data === 'take') self.skipWaiting();
+  // Not held with waitUntil: a new version waiting to be taken would wait for it too. If the
+  // worker is stopped half-way, the rest is kept when first used.
+  if (event.data === 'keep-the-rest') {
+    caches.open(Cache).then(async (cache) => {
+      for (const file of LaterFiles) {
+        if (!(await cache.match(file))) await keep(cache, file).catch(() => {});
+      }
+    });
+  }
 });
 
 self.addEventListener('activate', (event) => {
@@ -15,10 +62,46 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The kept copy first; what is not kept comes from the network.
+/**
+ * The part of a whole response that a media element asked for with a Range header.
+ * @param {Response} whole
+ * @param {Request} request
+ */
+async function answer(whole, request) {
+  const range = /^bytes=(\d+)-(\d*)$/.exec(request.headers.get('Range') ?? '');
+  if (!range || whole.status !== 200) return whole;
+  const bytes = await whole.arrayBuffer();
+  const first = Number(range[1]);
+  const last = Math.min(range[2] ? Number(range[2]) : bytes.byteLength - 1, bytes.byteLength - 1);
+  if (first > last) {
+    return new Response(null, { status: 416, headers: { 'Content-Range': `bytes */${bytes.byteLength}` } });
+  }
+  return new Response(bytes.slice(first, last + 1), {
+    status: 206,
+    headers: {
+      'Content-Type': whole.headers.get('Content-Type') ?? 'application/octet-stream',
+      'Content-Range': `bytes ${first}-${last}/${bytes.byteLength}`,
+      'Content-Length': String(last - first + 1),
+    },
+  });
+}
+
+// The kept copy first; a file of the site not kept yet is fetched whole, kept and answered;
+// anything else comes from the network.
 self.addEventListener('fetch', (event) => {
-  if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(Cache)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
-    .then((kept) => kept ?? fetch(event.request)));
+  const { request } = event;
+  if (request.method !== 'GET') return;
+  const url = new URL(request.url);
+  url.search = '';
+  event.respondWith((async () => {
+    const cache = await caches.open(Cache);
+    const kept = await cache.match(url.href);
+    if (kept) return answer(kept, request);
+    if (!Known.has(url.href)) return fetch(request);
+    try {
+      return answer(await keep(cache, url.href), request);
+    } catch {
+      return fetch(request);
+    }
+  })());
 });

@@ -7,30 +7,14 @@ import { Sound } from './sound.js';
 import { keepStore, restoreStore, setAsideDamaged } from './storage.js';
 import { setUpTouch } from './touch.js';
 import { View } from './view.js';
+import { Loader, compileModule, decodePicture } from './loader.js';
+import { showNotice } from './notice.js';
+import { installWorker, keepTheRest } from './updates.js';
 
 const HelpPage = 'Help/index.html';
 const StageItems = 11;
-
-/**
- * The picture's pixels as RGBA, or null if it cannot be had.
- * @param {string} file
- * @returns {Promise<{pixels: Uint8ClampedArray, width: number, height: number} | null>}
- */
-async function loadPicture(file) {
-  try {
-    const response = await fetch(file);
-    if (!response.ok) return null;
-    const bitmap = await createImageBitmap(await response.blob(),
-      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext('2d'));
-    context.drawImage(bitmap, 0, 0);
-    const image = context.getImageData(0, 0, bitmap.width, bitmap.height);
-    return { pixels: image.data, width: image.width, height: image.height };
-  } catch {
-    return null;
-  }
-}
+/** Larger than any records file can be (one is a few KB): a bigger file is refused unread. */
+const MaxRecordsFileBytes = 256 * 1024;
 
 /**
  * Copies pixels into the module's memory; the caller frees the address.
@@ -71,12 +55,34 @@ function fail(/** @type {string} */ text) {
   const status = /** @type {HTMLElement} */ (document.getElementById('status'));
   status.textContent = text;
   document.body.dataset.failed = text;
+  showNotice(text, { label: '再読み込み', action: () => location.reload() }, 'failed');
   throw new Error(text);
+}
+
+/**
+ * The module has stopped (out of memory, or a fault in it): nothing more can run in it, and a
+ * game played on would keep no records. The page says so and offers a reload.
+ * @param {string} what
+ */
+function stopped(what) {
+  document.body.dataset.aborted = what;
+  showNotice('ゲームが異常終了したため、これ以上記録を残せません。ページを再読み込みしてください。' +
+    `（${what}）`, { label: '再読み込み', action: () => location.reload() }, 'aborted');
 }
 
 async function start() {
   const test = new URLSearchParams(location.search).has('test');
-  const { default: createVostral } = await import(test ? '../vostral-test.js' : '../vostral.js');
+  /** @type {Engine | null} */
+  let started = null;
+  if (!test) installWorker(() => started === null || started.state === 0);
+  // The module compiles while it comes, and the pictures are decoded meanwhile: the first
+  // frame waits for the longest of them, not for their sum.
+  const loader = new Loader();
+  const compiled = loader.load(test ? 'vostral-test.wasm' : 'vostral.wasm', compileModule);
+  const pictures = Promise.all([loader.load('Shogi.bmp', decodePicture), loader.load('Board.bmp', decodePicture)]);
+  const script = test ? '../vostral-test.js' : '../vostral.js';
+  const { default: createVostral } = await loader.retrying(script.slice(3),
+    (tries) => import(tries === 0 ? script : `${script}?try=${tries}`));
   /** @type {View | null} */
   let view = null;
   const sound = new Sound();
@@ -105,23 +111,35 @@ async function start() {
       'They stay in the game until it is closed; "Download records" saves them to a file.';
   }
 
-  // The module and the pictures load side by side.
-  const [module, sheet, boardPicture] = await Promise.all([
-    createVostral({ vostralPage: page }), loadPicture('Shogi.bmp'), loadPicture('Board.bmp')]);
+  const [module, [sheet, boardPicture]] = await Promise.all([
+    createVostral({
+      vostralPage: page,
+      onAbort: (/** @type {any} */ what) => {
+        if (started) started.busy = true;
+        stopped(String(what));
+      },
+      instantiateWasm: (/** @type {WebAssembly.Imports} */ imports,
+        /** @type {(instance: WebAssembly.Instance) => void} */ receive) => {
+        compiled.then((wasm) => WebAssembly.instantiate(wasm, imports)).then(receive,
+          (error) => stopped(String(error)));
+        return {};
+      },
+    }),
+    pictures]);
+  loader.done();
   restoreStore(module);
-  if (!sheet) fail('The piece picture Shogi.bmp could not be loaded from the site.');
 
   const storeError = module.UTF8ToString(module._vostral_start());
-  /** @type {Engine} */
   const engine = new Engine(module, () => mirror());
+  started = engine;
   view = new View(module, engine);
-  const sheetAddress = copyIn(module, sheet ? sheet.pixels : null);
-  const boardAddress = copyIn(module, boardPicture ? boardPicture.pixels : null);
-  const loaded = module._vostral_pictures(sheetAddress, sheet ? sheet.width : 0, sheet ? sheet.height : 0,
-    boardAddress, boardPicture ? boardPicture.width : 0, boardPicture ? boardPicture.height : 0);
-  module._free(sheetAddress);
+  const sheetAddress = copyIn(module, sheet.pixels);
+  const boardAddress = copyIn(module, boardPicture.pixels);
+  const loaded = module._vostral_pictures(sheetAddress, sheet.width, sheet.height,
+    boardAddress, boardPicture.width, boardPicture.height);
+  if (sheetAddress) module._free(sheetAddress);
   if (boardAddress) module._free(boardAddress);
-  if (!loaded) fail('The piece picture Shogi.bmp is not a sheet of 14 × 4 pictures of 32 × 32 pixels.');
+  if (!loaded) fail('駒の絵 Shogi.bmp が 32 × 32 ドットの絵を 14 × 4 枚並べたものではないため、ゲームを始められません。');
   // The first frame with the pictures is on the canvas: the start-up time ends here.
   performance.mark('vostral-first-frame');
 
@@ -280,16 +298,14 @@ async function start() {
       `They are kept aside under "Vostral.reg.damaged"; the game starts with new records.`));
   }
   document.body.dataset.ready = 'true';
-  if ('serviceWorker' in navigator && !test) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
+  if (!test) keepTheRest();
   // For the page's tests: the module and the game.
   Object.assign(window, { vostral: { module, engine, sound } });
 }
 
 /**
- * "Download records" saves the store file; "Load records" reads one, which replaces the kept
- * records only if the game reads it without error.
+ * "Download records" saves the store file; "Load records" reads one, whose record is merged
+ * into the kept one only if it is a whole record of this game that reads without error.
  * @param {any} module
  * @param {Engine} engine
  * @param {(box: () => Promise<void>) => void} runBox
@@ -327,6 +343,14 @@ function setUpRecords(module, engine, runBox) {
   input.addEventListener('change', async () => {
     const file = input.files?.[0];
     if (!file) return;
+    /** @param {string} reason */
+    const refuse = (reason) => runBox(() => showMessage('Vostral',
+      `"${file.name}" is not a records file the game can read:\n${reason}\n\nThe kept records are unchanged.`));
+    if (file.size > MaxRecordsFileBytes) {
+      refuse(`it is ${Math.ceil(file.size / 1024)} KB long, and no records file is longer than ` +
+        `${MaxRecordsFileBytes / 1024} KB`);
+      return;
+    }
     const bytes = new Uint8Array(await file.arrayBuffer());
     const candidate = '/store/Loaded.reg';
     module.FS.writeFile(candidate, bytes);
@@ -335,13 +359,12 @@ function setUpRecords(module, engine, runBox) {
     module.stringToUTF8(candidate, address, size);
     const failure = module.UTF8ToString(module._vostral_load_records(address));
     module._free(address);
+    module.FS.unlink(candidate);
     if (failure) {
-      module.FS.unlink(candidate);
-      runBox(() => showMessage('Vostral',
-        `"${file.name}" is not a records file the game can read:\n${failure}\n\nThe kept records are unchanged.`));
+      refuse(failure);
       return;
     }
-    module.FS.rename(candidate, StoreFile);
+    // The store file now holds the merged record in the game's own text.
     const kept = keepStore(module);
     engine.mirror();
     status.textContent = kept ? `Loaded "${file.name}", but it could not be kept: ${kept}` : `Loaded "${file.name}".`;

@@ -1,11 +1,13 @@
 // The game's sounds through Web Audio: the three effects from the desktop game's WAV files
-// and the tune, rendered from its MIDI file at build time, looping without a seam. Browsers
-// allow sound only after the player's first key or touch; until then the game runs silent.
-// A sound that cannot be loaded is left out, as on the desktop. The output rests (the audio
-// context is suspended) whenever nothing sounds: on the title, in a pause, in a hidden tab; the
-// next sound wakes it, as the desktop's sound device rests between sounds.
+// (compressed as Opus at build time, and decoded whole: they are short) and the tune, rendered
+// from its MIDI file at build time and looping. The tune is played by an audio element that
+// streams and decodes it a part at a time, so a few minutes of music never sit decoded in
+// memory. Browsers allow sound only after the player's first key or touch; until then the game
+// runs silent. A sound that cannot be loaded is left out, as on the desktop. The output rests
+// (the audio context is suspended) whenever nothing sounds: on the title, in a pause, in a
+// hidden tab; the next sound wakes it, as the desktop's sound device rests between sounds.
 
-const EffectFiles = ['Ochi.wav', 'Tori.wav', 'Jama.wav']; // in the order of TSound
+const EffectFiles = ['Ochi.opus', 'Tori.opus', 'Jama.opus']; // in the order of TSound
 const TuneFile = 'Vostral.opus';
 
 export class Sound {
@@ -16,14 +18,10 @@ export class Sound {
     this.effects = [null, null, null];
     /** @type {(AudioBufferSourceNode | null)[]} the effect sources still playing */
     this.playing = [null, null, null];
-    /** @type {AudioBuffer | null} */
+    /** @type {HTMLAudioElement | null} the tune, once the player can start it */
     this.tune = null;
-    /** @type {AudioBufferSourceNode | null} */
-    this.tuneSource = null;
     /** @type {'stopped' | 'playing' | 'paused'} */
     this.mode = 'stopped';
-    this.tuneStartedAt = 0;
-    this.pausedAt = 0;
     /** @type {string[]} what could not be loaded */
     this.missing = [];
     /** @type {boolean | null} whether the output was last asked to run; null before it is asked */
@@ -42,7 +40,22 @@ export class Sound {
     EffectFiles.forEach((file, i) => {
       this.load(file).then((buffer) => { this.effects[i] = buffer; });
     });
-    this.load(TuneFile).then((buffer) => { this.tune = buffer; });
+    this.loadTune();
+  }
+
+  /** The tune's element, routed through the context; it is usable once its length is known. */
+  loadTune() {
+    const tune = new Audio();
+    tune.loop = true;
+    tune.preload = 'auto';
+    tune.addEventListener('loadedmetadata', () => {
+      this.tune = tune;
+      if (this.mode === 'playing') this.playTune();
+    }, { once: true });
+    tune.addEventListener('error', () => { this.missing.push(TuneFile); }, { once: true });
+    tune.src = TuneFile;
+    /** @type {AudioContext} */ (this.context).createMediaElementSource(tune)
+      .connect(/** @type {AudioContext} */ (this.context).destination);
   }
 
   /**
@@ -82,7 +95,8 @@ export class Sound {
 
   /** Whether a sound is playing or waiting to: an effect, or the tune. */
   get sounding() {
-    return this.tuneSource !== null || this.playing.some((source) => source !== null);
+    return (this.mode === 'playing' && this.tune !== null) ||
+      this.playing.some((source) => source !== null);
   }
 
   /**
@@ -102,11 +116,14 @@ export class Sound {
 
   /** Starts the tune if it is stopped; it loops by itself. */
   keepMusicAlive() {
-    if (this.mode === 'stopped') this.startTune(0);
+    if (this.mode !== 'stopped') return;
+    if (this.tune) this.tune.currentTime = 0;
+    this.mode = 'playing';
+    this.playTune();
   }
 
   stopMusic() {
-    this.stopSource();
+    this.tune?.pause();
     this.mode = 'stopped';
     this.restOrWake();
   }
@@ -115,35 +132,20 @@ export class Sound {
   pauseResumeMusic() {
     if (!this.context) return;
     if (this.mode === 'playing') {
-      const length = this.tune ? this.tune.duration : 1;
-      this.pausedAt = (this.context.currentTime - this.tuneStartedAt) % length;
-      this.stopSource();
+      this.tune?.pause();
       this.mode = 'paused';
       this.restOrWake();
     } else if (this.mode === 'paused') {
-      this.startTune(this.pausedAt);
+      this.mode = 'playing';
+      this.playTune();
     }
   }
 
-  /** @param {number} offset seconds into the tune */
-  startTune(offset) {
-    if (!this.context || !this.tune) return;
-    const source = this.context.createBufferSource();
-    source.buffer = this.tune;
-    source.loop = true;
-    source.connect(this.context.destination);
-    source.start(0, offset);
-    this.tuneSource = source;
-    this.tuneStartedAt = this.context.currentTime - offset;
-    this.mode = 'playing';
+  playTune() {
+    if (!this.tune) return;
+    this.tune.play().catch(() => {
+      // Refused until the player's first gesture, or stopped again before it started.
+    });
     this.restOrWake();
-  }
-
-  stopSource() {
-    if (this.tuneSource) {
-      this.tuneSource.stop();
-      this.tuneSource.disconnect();
-      this.tuneSource = null;
-    }
   }
 }

@@ -23,12 +23,11 @@ export class View {
     this.next = /** @type {HTMLCanvasElement} */ (document.getElementById('imgNext'));
     this.boardContext = /** @type {CanvasRenderingContext2D} */ (this.board.getContext('2d'));
     this.nextContext = /** @type {CanvasRenderingContext2D} */ (this.next.getContext('2d'));
-    // Views on the module's memory, made once: its memory never grows.
-    const heap = /** @type {ArrayBuffer} */ (module.HEAPU8.buffer);
-    this.frameImage = new ImageData(
-      new Uint8ClampedArray(heap, engine.framePointer, FrameSide * FrameSide * 4), FrameSide, FrameSide);
-    this.nextImage = new ImageData(
-      new Uint8ClampedArray(heap, engine.nextPointer, NextWidth * NextHeight * 4), NextWidth, NextHeight);
+    /** @type {ArrayBuffer | null} */
+    this.heap = null;
+    this.frameImage = new ImageData(FrameSide, FrameSide);
+    this.nextImage = new ImageData(NextWidth, NextHeight);
+    this.viewMemory();
     this.displays = ['edPoint', 'edLevel', 'edTime'].map(
       (id) => /** @type {HTMLElement} */ (document.getElementById(id)));
     this.gaugeBar = /** @type {HTMLElement} */ (document.querySelector('#ggJama .gauge-bar'));
@@ -43,8 +42,23 @@ export class View {
     this.resize();
   }
 
+  /**
+   * Views on the module's memory, made again only when the memory has grown (a large records
+   * file read, never during play).
+   */
+  viewMemory() {
+    const heap = /** @type {ArrayBuffer} */ (this.module.HEAPU8.buffer);
+    if (heap === this.heap) return;
+    this.heap = heap;
+    this.frameImage = new ImageData(
+      new Uint8ClampedArray(heap, this.engine.framePointer, FrameSide * FrameSide * 4), FrameSide, FrameSide);
+    this.nextImage = new ImageData(
+      new Uint8ClampedArray(heap, this.engine.nextPointer, NextWidth * NextHeight * 4), NextWidth, NextHeight);
+  }
+
   /** Shows the frame and the next pair that the module has just composed. */
   frame() {
+    this.viewMemory();
     this.boardContext.putImageData(this.frameImage, 0, 0);
     if (this.engine.showEnding) this.drawEnding();
     this.nextContext.putImageData(this.nextImage, 0, 0);

@@ -1,0 +1,85 @@
+// The service worker, registered the moment the page starts, so that even a start on a slow
+// connection leaves the site kept for the next one. A new version of the site is never forced
+// on a game in play: the page says that it is ready and takes it at the next start, or at once
+// if the player asks between games.
+import { showNotice } from './notice.js';
+
+let taking = false;
+/** @type {Promise<ServiceWorkerRegistration | null>} */
+let registered = Promise.resolve(null);
+
+/** The player's wait for a new version that is asked for between games, at most. */
+const TakeWaitMs = 5000;
+
+/** @param {ServiceWorker} worker the new version, installed and waiting */
+function take(worker) {
+  taking = true;
+  worker.postMessage('take');
+}
+
+/**
+ * Takes the new version now, between games. The old worker may still be answering this page's
+ * requests, which holds the new one back: the page then reloads anyway, and the new version is
+ * taken at that start.
+ * @param {ServiceWorker} worker
+ */
+function takeNow(worker) {
+  take(worker);
+  setTimeout(() => location.reload(), TakeWaitMs);
+}
+
+/**
+ * Registers the service worker; a version that was already waiting is taken now, before the
+ * game has started. Without a service worker the site still plays; it is only not kept.
+ * @param {() => boolean} betweenGames whether no game is running
+ */
+export function installWorker(betweenGames) {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    // The first visit's worker takes the page over too; only a version asked for reloads it.
+    if (taking) location.reload();
+  });
+  registered = navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => null);
+  registered.then((registration) => {
+    if (!registration) return;
+    if (registration.waiting && navigator.serviceWorker.controller) {
+      take(registration.waiting);
+      return;
+    }
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker?.addEventListener('statechange', () => {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) announce(worker, betweenGames);
+      });
+    });
+  });
+}
+
+/**
+ * @param {ServiceWorker} worker
+ * @param {() => boolean} betweenGames
+ */
+function announce(worker, betweenGames) {
+  const button = {
+    label: '今すぐ更新',
+    action: () => {
+      if (betweenGames()) takeNow(worker);
+      else showNotice('ゲームが終わってから更新できます。次に開いたときにも新しい版になります。', button, 'update');
+    },
+  };
+  showNotice('新しい版の Vostral が届きました。次に開いたときに使われます。', button, 'update');
+}
+
+/**
+ * Once the game runs: the files that it needs only later (the help, the tune, the effects)
+ * are kept in the background, unless the connection is marked as saving data; then each is
+ * kept when first used.
+ */
+export function keepTheRest() {
+  if (!('serviceWorker' in navigator)) return;
+  // A first visit's worker waits for the game to start before it keeps the start's files.
+  registered.then((registration) => registration?.installing?.postMessage('started'));
+  const connection = /** @type {any} */ (navigator).connection;
+  if (connection?.saveData) return;
+  navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage('keep-the-rest'));
+}
