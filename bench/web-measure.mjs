@@ -10,7 +10,8 @@
 //   frame and in all over the first 15 s (the service worker keeping the site included);
 // - CPU: the processor time of all of Chromium's processes (browser, page, GPU, audio, network
 //   service), 20 s each at rest on the title after a first key, paused in a game, and in play
-//   with a key every 250 ms;
+//   with a key every 250 ms, with the tune and with its element paused (what decoding the
+//   tune costs; the audio output runs in both);
 // - memory: the page's JavaScript heap, the module's memory and the resident memory of the
 //   page's renderer process, after the play;
 // - play: the timer events of the play (tick and frame), from Chromium's performance timeline,
@@ -144,15 +145,27 @@ await page.keyboard.press('Escape');
 await sleep(1000);
 const paused = await cpuPercent(pid, () => sleep(20000));
 await page.keyboard.press('Escape');
-await page.tracing.start({ categories: ['devtools.timeline', 'v8', 'disabled-by-default-devtools.timeline'] });
-const play = await cpuPercent(pid, async () => {
+const playing = async () => {
   for (let i = 0; i < 80; ++i) {
     await page.keyboard.press(['ArrowLeft', 'ArrowRight', 'KeyZ', 'KeyX'][i % 4]);
     await sleep(250);
   }
+};
+const play = await cpuPercent(pid, playing);
+// The timeline is recorded in a second stretch of play: recording it costs the browser more
+// than the game does, so the CPU above is taken without it.
+const tune = await page.evaluate(() => {
+  const element = /** @type {any} */ (window).vostral.sound.tune;
+  element?.pause();
+  return element !== null;
 });
+const silentPlay = await cpuPercent(pid, playing);
+if (tune) await page.evaluate(() => /** @type {any} */ (window).vostral.sound.tune.play());
+await page.tracing.start({ categories: ['devtools.timeline', 'v8', 'disabled-by-default-devtools.timeline'] });
+await playing();
 const trace = JSON.parse(Buffer.from(/** @type {Uint8Array} */ (await page.tracing.stop())).toString('utf8'));
-console.log(`CPU of all Chromium's processes (% of a core): at rest ${rest.toFixed(1)}, paused ${paused.toFixed(1)}, in play ${play.toFixed(1)}`);
+console.log(`CPU of all Chromium's processes (% of a core): at rest ${rest.toFixed(1)}, paused ${paused.toFixed(1)}, ` +
+  `in play ${play.toFixed(1)} (${silentPlay.toFixed(1)} with the tune paused)`);
 
 const devtools = await page.createCDPSession();
 await devtools.send('Performance.enable');

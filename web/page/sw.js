@@ -3,21 +3,24 @@
 // (StartFiles), the ones it needs only later (LaterFiles: the help, the tune, the effects) and
 // the name of their cache (Version, made from their contents).
 //
-// A version's cache is always filled from the network, never from the browser's HTTP cache: a
-// server that sends no cache headers lets the browser take weeks-old files as fresh, and a new
-// version's cache would hold the old files. A new version waits until the page takes it (at
+// A version's cache is always filled from the network, never from the browser's HTTP cache
+// alone: a server that sends no cache headers lets the browser take weeks-old files as fresh,
+// and a new version's cache would hold the old files. A new version waits until the page takes it (at
 // its next start, or between games when the player asks).
 /* global Version, StartFiles, LaterFiles */
 const Cache = `vostral-${Version}`;
 const Known = new Set([...StartFiles, ...LaterFiles].map((file) => new URL(file, self.location.href).href));
 
 /**
- * Fetches file from the network, past the HTTP cache, and keeps it.
+ * Fetches file from the network and keeps it. A first visit's page has just loaded the start's
+ * files, so the server is only asked whether they are still the same (a few hundred bytes for
+ * each when they are); a new version's files are fetched whole, past the HTTP cache.
  * @param {Cache} cache
  * @param {string} file
+ * @param {RequestCache} mode
  */
-async function keep(cache, file) {
-  const response = await fetch(new Request(file, { cache: 'reload' }));
+async function keep(cache, file, mode = 'reload') {
+  const response = await fetch(new Request(file, { cache: mode }));
   if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
   await cache.put(file, response.clone());
   return response;
@@ -35,10 +38,13 @@ const started = new Promise((resolve) => {
 });
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.keys()
-    .then((names) => (names.some((name) => name.startsWith('vostral-') && name !== Cache) ? null : started))
-    .then(() => caches.open(Cache))
-    .then((cache) => Promise.all(StartFiles.map((file) => keep(cache, file)))));
+  event.waitUntil((async () => {
+    const names = await caches.keys();
+    const firstVisit = !names.some((name) => name.startsWith('vostral-') && name !== Cache);
+    if (firstVisit) await started;
+    const cache = await caches.open(Cache);
+    await Promise.all(StartFiles.map((file) => keep(cache, file, firstVisit ? 'no-cache' : 'reload')));
+  })());
 });
 
 self.addEventListener('message', (event) => {

@@ -2,10 +2,12 @@
 //   node serve.mjs FOLDER [PORT] [--plain] [--rate=BYTES_PER_SECOND] [--log]
 // PORT 0 picks a free one; the address is printed as "serving http://...". Only GET and HEAD
 // of files under FOLDER; folders give their index.html; a Range of bytes is answered as web
-// servers answer it. The options make it serve as other servers do, for the page's tests
+// servers answer it; every file carries its Last-Modified date, and a request that has it
+// already is answered 304. By default every answer says Cache-Control: no-cache, so that the
+// browser asks each time. The options make it serve as other servers do, for the page's tests
 // and measurements:
-//   --plain   no Cache-Control header, only the file's Last-Modified date (and 304 answers
-//             to If-Modified-Since), as Python's server and many static hosts send
+//   --plain   no Cache-Control header, only the Last-Modified date, as Python's server and
+//             many static hosts send
 //   --rate=N  sends every response at N bytes a second, as a slow connection delivers
 //   --log     prints "sent PATH STATUS BYTES" for every response, once it is sent
 import { createServer } from 'node:http';
@@ -86,15 +88,12 @@ const server = createServer(async (request, response) => {
     const modified = new Date(Math.floor(status.mtimeMs / 1000) * 1000);
     /** @type {Record<string, string | number>} */
     const headers = { 'Content-Type': types[extname(path)] ?? 'application/octet-stream', 'Accept-Ranges': 'bytes' };
-    if (plain) {
-      headers['Last-Modified'] = modified.toUTCString();
-      const since = Date.parse(request.headers['if-modified-since'] ?? '');
-      if (!Number.isNaN(since) && since >= modified.getTime()) {
-        response.writeHead(304, headers).end();
-        return;
-      }
-    } else {
-      headers['Cache-Control'] = 'no-cache';
+    headers['Last-Modified'] = modified.toUTCString();
+    if (!plain) headers['Cache-Control'] = 'no-cache';
+    const since = Date.parse(request.headers['if-modified-since'] ?? '');
+    if (!Number.isNaN(since) && since >= modified.getTime()) {
+      response.writeHead(304, headers).end();
+      return;
     }
     let body = await readFile(path);
     let code = 200;
