@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <map>
@@ -169,8 +170,19 @@ TEST_P(HostileTuneFileTest, NeitherStopsTheGameNorTheSound) {
     UseDriver("dummy");
     Players.emplace();
     Players->mpBgm.UseRenderer(VOSTRAL_TUNE_RENDERER);
-    auto opened = std::async(std::launch::async, [&] { Players->Open(); });
-    ASSERT_EQ(opened.wait_for(10s), std::future_status::ready) << "opening the tune hangs";
+    {
+        // Opened on this thread, as the window opens it (SDL keeps data for each thread that
+        // calls it, which a thread of the test's own would leave behind); a watchdog ends the
+        // test if the opening hangs.
+        std::promise<void> opened;
+        const auto watchdog = std::async(std::launch::async, [done = opened.get_future()] {
+            if (done.wait_for(10s) == std::future_status::ready) return;
+            std::fputs("opening the tune hangs\n", stderr);
+            std::abort();
+        });
+        Players->Open();
+        opened.set_value();
+    }
     EXPECT_EQ(Players->mpBgm.Origin(), TOrigin::Synthesiser);
     ASSERT_TRUE(KeepTheTuneAlive());
     // The mixer goes on: an effect plays to its end beside the tune.
