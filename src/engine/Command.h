@@ -1,0 +1,38 @@
+// Everything a player or a front end asks of the game, as one value and its argument. The
+// window's menu and keys, the page, the simulator and the tests all reach the game this way;
+// the numbers are what the page sends across to the module.
+#pragma once
+
+#include <cstdint>
+
+namespace vostral {
+
+enum class TCommand : std::uint8_t {
+    Tick = 1,     // the game's timer fired
+    KeyDown = 2,  // argument: a virtual-key code (VirtualKeys.h)
+    KeyUp = 3,    // argument: a virtual-key code
+    Start = 4,    // Game > Start
+    Pause = 5,    // Game > Pause, pressed again to resume
+    Cancel = 6,   // Game > Stop
+    Stage = 7,    // argument: the tag of the Start stage item, 0 for none
+    HiScore = 8,  // argument: 0 the normal table, 1 the stage table
+    Help = 9,     // Help > Contents: the front end opens the help page
+    Version = 10, // Help > About: the version box
+    Close = 11,   // the window closes: a finished run still waiting is ranked now
+};
+
+// What changed since a front end last looked at the game's view, one bit each, so that it
+// redraws only that.
+enum TViewChange : std::uint32_t {
+    vcScore = 1u << 0,
+    vcLevel = 1u << 1,
+    vcTime = 1u << 2,
+    vcGauge = 1u << 3,
+    vcStages = 1u << 4,
+    vcState = 1u << 5,
+    vcTimer = 1u << 6,
+    vcCredits = 1u << 7,
+    vcBoard = 1u << 8,
+};
+
+} // namespace vostral
