@@ -15,8 +15,7 @@ namespace vostral {
 namespace {
 
 constexpr int BufferSamples = 1024; // 23 ms: effects start without a noticeable delay
-// The tune plays a little below the effects, so that they stand out and the sum rarely clips.
-constexpr int MusicVolume = MIX_MAX_VOLUME * 3 / 4;
+constexpr int MusicVolume = int(MIX_MAX_VOLUME * TAudioDevice::MusicLevel);
 
 // Debian's General MIDI soundfont packages register themselves here.
 constexpr const char* DebianSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";

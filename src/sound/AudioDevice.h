@@ -12,6 +12,9 @@ public:
     static constexpr int Channels = 2; // stereo, 16-bit samples
     // One mixer channel per sound effect.
     static constexpr int EffectChannels = 3;
+    // The tune plays a little below the effects, so that they stand out and the sum rarely
+    // clips: at this share of its full level.
+    static constexpr double MusicLevel = 0.75;
 
     TAudioDevice();
     ~TAudioDevice();

@@ -86,6 +86,16 @@ std::optional<TRenderedTune> RenderTune(int sampleRate, std::vector<std::uint8_t
     return tune;
 }
 
+std::vector<std::int16_t> WholeRoundLoop(const TRenderedTune& tune) {
+    const auto at = [&](std::size_t frame) {
+        return tune.Stereo.begin() + std::ptrdiff_t(2 * frame);
+    };
+    std::vector<std::int16_t> round(at(tune.Loop.Length),
+                                    at(std::size_t(tune.Loop.Start) + tune.Loop.Length));
+    round.insert(round.end(), at(tune.Loop.Start), at(tune.Loop.Length));
+    return round;
+}
+
 bool RenderTuneFile(const TCacheFolder& folder, const std::string& name, int sampleRate,
                     std::vector<std::uint8_t> midi, const std::vector<std::string>& soundFonts,
                     std::string& why) {

@@ -28,6 +28,11 @@ std::optional<TRenderedTune> RenderTune(int sampleRate, std::vector<std::uint8_t
                                         const std::vector<std::string>& soundFonts,
                                         std::string& why);
 
+// The tune's repeating part as one round that loops whole, for a player that can only go back
+// to a file's start: from the second round's start, the notes of the first round still sounding
+// over it, on to where the loop closes, then the first round's rest up to the second round.
+std::vector<std::int16_t> WholeRoundLoop(const TRenderedTune& tune);
+
 // RenderTune into the folder's file name, written whole or not at all.
 bool RenderTuneFile(const TCacheFolder& folder, const std::string& name, int sampleRate,
                     std::vector<std::uint8_t> midi, const std::vector<std::string>& soundFonts,

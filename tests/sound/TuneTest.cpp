@@ -74,6 +74,26 @@ TEST(TuneRenderTest, TheLoopClosesWhereTheRoundsSoundAlike) {
     EXPECT_LT(loop.Start, 600u) << "not the first place where the rounds are alike";
 }
 
+TEST(TuneRenderTest, TheWholeRoundLoopPlaysAsTheTuneRoundItsLoopFromTheSecondRoundOn) {
+    // A first round of 10 frames whose loop closes 3 frames into the second round: the round
+    // that loops whole starts with those 3 frames, then the first round's frames 3 to 9.
+    TRenderedTune tune{Ramp(13), {3, 10}};
+    const auto round = WholeRoundLoop(tune);
+    ASSERT_EQ(round.size(), 2 * std::size_t(10));
+    EXPECT_EQ(round[0], 10);
+    EXPECT_EQ(round[2 * 2], 12);
+    EXPECT_EQ(round[2 * 3], 3);
+    EXPECT_EQ(round[2 * 9 + 1], -9);
+    // Played round and round, it sounds from its second round on exactly as the desktop's file
+    // played round its loop sounds from the same moment.
+    for (std::size_t frame = 10; frame < 50; ++frame) {
+        const std::size_t desktop = 3 + (frame - 3) % 10;
+        ASSERT_EQ(round[2 * (frame % 10)], tune.Stereo[2 * desktop]) << "at frame " << frame;
+        ASSERT_EQ(round[2 * (frame % 10) + 1], tune.Stereo[2 * desktop + 1])
+            << "at frame " << frame;
+    }
+}
+
 class TuneFileTest : public test::SoundFolderTest {
 protected:
     void SetUp() override {

@@ -3,6 +3,8 @@
 // pause; F1 opens the help page in a new tab, the version box shows the version.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { launch, nativeBuild, openGame, root, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
@@ -32,8 +34,12 @@ describe('sound', () => {
       const { sound } = /** @type {any} */ (window).vostral;
       return sound.tune !== null && sound.effects.every((/** @type {any} */ e) => e !== null);
     }, { timeout: 20000 });
-    const loop = Number(execFileSync('python3', [join(root, 'web/tools/midi-length.py'),
-      join(nativeBuild, 'game/Vostral.mid')]).toString());
+    // The loop's length as the desktop game's loop finder makes it.
+    const work = mkdtempSync(join(tmpdir(), 'vostral-tune-'));
+    const loop = Number(execFileSync(join(nativeBuild, 'src/sound/vostral-tune-loop'), ['48000',
+      join(work, 'loop.wav'), join(nativeBuild, 'game/Vostral.mid'), '/usr/share/sounds/sf2/default-GM.sf2'])
+      .toString());
+    rmSync(work, { recursive: true });
     const tune = await page.evaluate(() => /** @type {any} */ (window).vostral.sound.tune.duration);
     assert.ok(Math.abs(tune - loop) < 0.03, `the tune lasts ${tune} s, its loop ${loop} s`);
     await page.waitForFunction(() => /** @type {any} */ (window).vostral.sound.mode === 'playing');
