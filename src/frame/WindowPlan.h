@@ -23,9 +23,11 @@ inline constexpr int GaugeWidth = 17; // at the panel's right edge, its full hei
 inline constexpr int DisplayWidth = 65;
 inline constexpr int DisplayHeight = 24;
 inline constexpr int NextTop = 224;
-// The client area at the design size: the board beside the panel.
-inline constexpr int NormalClientWidth = FrameSide + PanelWidth;
+// The client area at the design size: the board beside the panel, with four pixels to spare
+// (the board stays the largest square left of the panel, so the green shows there).
+inline constexpr int NormalClientWidth = 408;
 inline constexpr int NormalClientHeight = FrameSide;
+static_assert(NormalClientWidth >= FrameSide + PanelWidth, "the board fits beside the panel");
 
 inline constexpr TRgb GaugeBarColour{0, 0, 255};
 inline constexpr TRgb GaugeWellColour{0, 0, 96};
