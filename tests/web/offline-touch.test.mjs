@@ -84,12 +84,18 @@ describe('the site in a subfolder', () => {
 });
 
 describe('a touch screen', () => {
-  it('fits 360 × 640 without scrolling and plays with the buttons', {
+  const touchOnly = {
     skip: chromiumOnly('puppeteer cannot make Firefox a touch screen: it shows no touch buttons'),
-  }, async () => {
+  };
+  /** The game on a phone-sized touch screen, from a server of its own. */
+  async function openOnPhone() {
     const server = await serve(join(webBuild, 'test-site'));
-    const { page, errors } = await openGame(chromium.browser, `${server.url}?test`,
-      { width: 360, height: 640, touch: true });
+    const opened = await openGame(chromium.browser, `${server.url}?test`, { width: 360, height: 640, touch: true });
+    return { server, ...opened };
+  }
+
+  it('fits 360 × 640 without scrolling and plays with the buttons', touchOnly, async () => {
+    const { server, page, errors } = await openOnPhone();
     assert.equal(await page.$eval('#touch', (e) => /** @type {HTMLElement} */ (e).hidden), false);
     const size = await page.evaluate(() => ({
       width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight,
@@ -137,12 +143,8 @@ describe('a touch screen', () => {
     server.stop();
   });
 
-  it('repeats a held side move, as a held key does, but not a held turn or drop', {
-    skip: chromiumOnly('puppeteer cannot make Firefox a touch screen: it shows no touch buttons'),
-  }, async () => {
-    const server = await serve(join(webBuild, 'test-site'));
-    const { page, errors } = await openGame(chromium.browser, `${server.url}?test`,
-      { width: 360, height: 640, touch: true });
+  it('repeats a held side move, as a held key does, but not a held turn or drop', touchOnly, async () => {
+    const { server, page, errors } = await openOnPhone();
     // Every command the buttons send, as the page hands it to the game.
     await page.evaluate(() => {
       const { engine } = /** @type {any} */ (window).vostral;
