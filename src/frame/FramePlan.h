@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Game.h"
+#include "PieceType.h"
 
 #include <cstdint>
 
@@ -12,7 +13,20 @@ namespace vostral::frame {
 
 // Nine cells a side, 35 pixels apart, with grid lines at 0, 35, ..., 315.
 inline constexpr int FrameSide = 9 * TGame::CellPitch + 1;
+inline constexpr int FrameLastLine = FrameSide - 1; // the bottom row (and right column) of pixels
 inline constexpr int SpriteSide = 32;
+
+// The piece sheet: one column of 32 × 32 tiles per piece type, one row per facing (up, left,
+// down, right); the sprites are numbered column by column.
+inline constexpr int SheetColumns = ptWanderingObstruction + 1;
+inline constexpr int SheetRows = 4;
+inline constexpr int SheetWidth = SheetColumns * SpriteSide;
+inline constexpr int SheetHeight = SheetRows * SpriteSide;
+inline constexpr int SheetTiles = SheetColumns * SheetRows;
+
+constexpr int SpriteNumber(int type, int row) {
+    return type * SheetRows + row;
+}
 inline constexpr int NextWidth = 71;
 inline constexpr int NextHeight = 36;
 
@@ -72,7 +86,7 @@ constexpr TCharaDrawing PlanChara(const TGame::TChara& record) {
     }
     if (record.Kind == TGame::Piece || record.Kind == TGame::Obstruction) {
         constexpr int pitch = TGame::CellPitch;
-        drawing.Sprite = record.Type * 4 + record.Dir / 2;
+        drawing.Sprite = SpriteNumber(record.Type, record.Dir / 2);
         drawing.SpriteLeft = pitch * record.X - 33;
         drawing.SpriteTop = pitch * record.Y + record.Offset - 33;
     }

@@ -1,5 +1,7 @@
 #include "Gauge.h"
 
+#include "WindowPlan.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -9,9 +11,13 @@ namespace vostral {
 namespace {
 
 // A bright blue bar in a dark blue well with a black frame, so the level reads at a glance.
-const QColor BarColour(0, 0, 255);
-const QColor WellColour(0, 0, 96);
-const QColor FrameColour(0, 0, 0);
+QColor Colour(frame::TRgb colour) {
+    return {colour.Red, colour.Green, colour.Blue};
+}
+
+const QColor BarColour = Colour(frame::GaugeBarColour);
+const QColor WellColour = Colour(frame::GaugeWellColour);
+const QColor FrameColour = Colour(frame::GaugeFrameColour);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "ImageView.h"
 #include "InputBox.h"
 #include "KeyMapping.h"
+#include "PlanText.h"
 #include "SettingsFile.h"
 #include "StorePath.h"
 #include "WindowBounds.h"
@@ -28,12 +29,10 @@ namespace vostral {
 
 namespace {
 
-constexpr int GaugeWidth = 17;
-
 void PaintGreen(QWidget& widget) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, QColor(rendering::WindowColour));
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::WindowText, QColor(rendering::ToQRgb(frame::PanelTextColour)));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
@@ -91,34 +90,33 @@ void TfmMain::BuildControls() {
     ggJama = new TGaugeBar(Panel);
     ggJama->setObjectName(QStringLiteral("ggJama"));
 
-    const auto label = [this](const char* name, const QString& text, int top) {
-        auto* made = new QLabel(text, Panel);
-        made->setObjectName(QString::fromLatin1(name));
-        made->move(0, top);
+    const auto label = [this](const frame::TPanelLabel& plan) {
+        auto* made = new QLabel(PlanText(plan.Caption), Panel);
+        made->setObjectName(PlanText(plan.Name));
+        made->move(0, plan.Top);
         made->adjustSize();
         return made;
     };
-    const auto display = [this](const char* name, int top) {
-        auto* made = new QLineEdit(QStringLiteral("0"), Panel);
-        made->setObjectName(QString::fromLatin1(name));
-        made->setGeometry(0, top, 65, 24);
+    const auto display = [this](const frame::TPanelDisplay& plan) {
+        auto* made = new QLineEdit(PlanText(plan.First), Panel);
+        made->setObjectName(PlanText(plan.Name));
+        made->setGeometry(0, plan.Top, frame::DisplayWidth, frame::DisplayHeight);
         made->setReadOnly(true);
         // A click may put the focus there for a moment; EditEnter hands it straight back.
         made->setFocusPolicy(Qt::ClickFocus);
         made->installEventFilter(this);
         return made;
     };
-    lbPoint = label("lbPoint", QStringLiteral("得点："), 8);
-    edPoint = display("edPoint", 32);
-    lbLevel = label("lbLevel", QStringLiteral("レベル："), 72);
-    edLevel = display("edLevel", 96);
-    edLevel->setText(QStringLiteral("1"));
-    lbTime = label("lbTime", QStringLiteral("時間："), 136);
-    edTime = display("edTime", 160);
-    lbNext = label("lbNext", QStringLiteral("NEXT："), 200);
+    lbPoint = label(frame::PointLabel);
+    edPoint = display(frame::PointDisplay);
+    lbLevel = label(frame::LevelLabel);
+    edLevel = display(frame::LevelDisplay);
+    lbTime = label(frame::TimeLabel);
+    edTime = display(frame::TimeDisplay);
+    lbNext = label(frame::NextLabel);
     imgNext = new TImageView(Panel);
     imgNext->setObjectName(QStringLiteral("imgNext"));
-    imgNext->setGeometry(QRect(QPoint(0, 224), rendering::NextSize));
+    imgNext->setGeometry(QRect(QPoint(0, frame::NextTop), rendering::NextSize));
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -293,7 +291,7 @@ void TfmMain::closeEvent(QCloseEvent* event) {
 void TfmMain::FormResize() {
     const QSize client = Client->size();
     Panel->setGeometry(client.width() - PanelWidth, 0, PanelWidth, client.height());
-    ggJama->setGeometry(PanelWidth - GaugeWidth, 0, GaugeWidth, client.height());
+    ggJama->setGeometry(PanelWidth - frame::GaugeWidth, 0, frame::GaugeWidth, client.height());
     const int side = std::max(0, std::min(client.width() - PanelWidth, client.height()));
     Board->resize(side, side);
     // The frame on show follows at once, not only with the next tick.

@@ -10,6 +10,7 @@
 #include "Rendering.h"
 #include "Settings.h"
 #include "StoreLock.h"
+#include "WindowPlan.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -39,9 +40,9 @@ class TfmMain final : public QMainWindow, public TGameHost {
     Q_OBJECT
 
 public:
-    // The client area of the design, which holds a 316 × 316 board beside the 88-pixel panel.
-    static constexpr int PanelWidth = 88;
-    static constexpr QSize NormalClientSize{408, 316};
+    // The client area of the design, which holds the board at its frame's size beside the panel.
+    static constexpr int PanelWidth = frame::PanelWidth;
+    static constexpr QSize NormalClientSize{frame::NormalClientWidth, frame::NormalClientHeight};
 
     // Builds the window and the game, reads the settings and the pictures. Throws
     // rendering::TPictureError when the piece picture cannot be read.
@@ -108,6 +109,8 @@ public:
     void mnNomalSizeClick();
     void mnHelpContentsClick();
     void mnAboutClick();
+    // An item of the menu plan was chosen: its command, or the window's own action.
+    void MenuChosen(const frame::TMenuEntry& entry);
     void FormKeyDown(int key);
     void FormKeyUp(int key);
     void FormResize();

@@ -3,6 +3,9 @@
 
 #include "About.h"
 #include "DocumentLauncher.h"
+#include "PlanText.h"
+#include "VirtualKeys.h"
+#include "WindowPlan.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -13,75 +16,110 @@ namespace vostral {
 
 namespace {
 
-QMenu* AddMenu(QMenuBar& bar, const char* name, const QString& caption) {
-    QMenu* menu = bar.addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
-
-QAction* AddItem(QMenu& menu, const char* name, const QString& caption) {
-    QAction* item = menu.addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
-}
-
-QString StageCaption(int tag) {
-    if (tag == 0) return QStringLiteral("なし(&N) ");
-    if (tag == 10) return QStringLiteral("ステージ 1&0");
-    return QStringLiteral("ステージ &%1").arg(tag);
+// The keys a plan's shortcut binds: the keypad's Enter first, so that the menu names the key
+// "Enter"; both Enters start a game.
+QList<QKeySequence> ShortcutKeys(int virtualKey) {
+    switch (virtualKey) {
+    case VirtualKey::Return:
+        return {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)};
+    case VirtualKey::Escape:
+        return {QKeySequence(Qt::Key_Escape)};
+    default:
+        if (virtualKey >= VirtualKey::F1 &&
+            virtualKey <= VirtualKey::F1 + (Qt::Key_F24 - Qt::Key_F1))
+            return {QKeySequence(Qt::Key_F1 + (virtualKey - VirtualKey::F1))};
+        return {};
+    }
 }
 
 } // namespace
 
+// The menu bar as the window plan lays it out: every menu, item, access key and shortcut, and
+// the command each item sends.
 void TfmMain::BuildMenu() {
     QMenuBar& bar = *menuBar();
-
-    QMenu& game = *AddMenu(bar, "mnGame", QStringLiteral("ゲーム(&G)"));
-    mnStart = AddItem(game, "mnStart", QStringLiteral("開始(&S)"));
-    // The keypad's Enter first, so that the menu names the key "Enter"; both start a game.
-    mnStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
-    mnPause = AddItem(game, "mnPause", QStringLiteral("一時停止(&P)"));
-    mnPause->setShortcut(QKeySequence(Qt::Key_Escape));
-    mnGameCancel = AddItem(game, "mnGameCancel", QStringLiteral("中止(&C)"));
-    game.addSeparator()->setObjectName(QStringLiteral("N1"));
-    mnExit = AddItem(game, "mnExit", QStringLiteral("終了(&X)"));
-    connect(mnStart, &QAction::triggered, this, &TfmMain::mnStartClick);
-    connect(mnPause, &QAction::triggered, this, &TfmMain::mnPauseClick);
-    connect(mnGameCancel, &QAction::triggered, this, &TfmMain::mnGameCancelClick);
-    connect(mnExit, &QAction::triggered, this, &TfmMain::mnExitClick);
-
     // One radio group: the game decides which item is checked, the menu shows it.
-    QMenu& stage = *AddMenu(bar, "mnStage", QStringLiteral("開始ステージ(&S)"));
     mnStageGroup = new QActionGroup(this);
     mnStageGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (int tag = 0; tag < TGame::StageItems; ++tag) {
-        const QByteArray name =
-            QStringLiteral("mnStage%1").arg(tag, 2, 10, QLatin1Char('0')).toLatin1();
-        QAction* item = AddItem(stage, name.constData(), StageCaption(tag));
-        item->setCheckable(true);
-        item->setData(tag);
-        mnStageGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, tag] { mnStageClick(tag); });
-        mnStageItems[static_cast<std::size_t>(tag)] = item;
+    std::array<QMenu*, 3> open{}; // the menu open at each depth
+    for (const frame::TMenuEntry& entry : frame::MenuBar) {
+        const auto depth = static_cast<std::size_t>(entry.Depth);
+        if (entry.Kind == frame::TMenuEntryKind::Menu) {
+            QMenu* menu = depth == 0 ? bar.addMenu(PlanText(entry.Caption))
+                                     : open[depth - 1]->addMenu(PlanText(entry.Caption));
+            menu->setObjectName(PlanText(entry.Name));
+            open[depth] = menu;
+            continue;
+        }
+        QMenu& menu = *open[depth - 1];
+        if (entry.Kind == frame::TMenuEntryKind::Separator) {
+            menu.addSeparator()->setObjectName(PlanText(entry.Name));
+            continue;
+        }
+        QAction* item = menu.addAction(PlanText(entry.Caption));
+        item->setObjectName(PlanText(entry.Name));
+        item->setShortcuts(ShortcutKeys(entry.Shortcut));
+        if (entry.Radio) {
+            item->setCheckable(true);
+            item->setData(entry.Argument);
+            mnStageGroup->addAction(item);
+            mnStageItems[static_cast<std::size_t>(entry.Argument)] = item;
+        }
+        connect(item, &QAction::triggered, this, [this, &entry] { MenuChosen(entry); });
     }
+    const auto find = [this](const char* name) {
+        return findChild<QAction*>(QString::fromLatin1(name));
+    };
+    mnStart = find("mnStart");
+    mnPause = find("mnPause");
+    mnGameCancel = find("mnGameCancel");
+    mnExit = find("mnExit");
+    mnHiScoreNormal = find("mnHiScoreNormal");
+    mnHiScoreStage = find("mnHiScoreStage");
+    mnNomalSize = find("mnNomalSize");
+    mnHelpContents = find("mnHelpContents");
+    mnAbout = find("mnAbout");
+}
 
-    QMenu& view = *AddMenu(bar, "mnView", QStringLiteral("表示(&V)"));
-    QMenu& hiScore = *view.addMenu(QStringLiteral("ハイスコア(&H)"));
-    hiScore.setObjectName(QStringLiteral("mnHiScore"));
-    mnHiScoreNormal = AddItem(hiScore, "mnHiScoreNormal", QStringLiteral("通常モード(&N)"));
-    mnHiScoreStage = AddItem(hiScore, "mnHiScoreStage", QStringLiteral("ステージモード(&S)"));
-    view.addSeparator()->setObjectName(QStringLiteral("N2"));
-    mnNomalSize = AddItem(view, "mnNomalSize", QStringLiteral("標準サイズ(&N)"));
-    connect(mnHiScoreNormal, &QAction::triggered, this, [this] { mnHiScoreClick(0); });
-    connect(mnHiScoreStage, &QAction::triggered, this, [this] { mnHiScoreClick(1); });
-    connect(mnNomalSize, &QAction::triggered, this, &TfmMain::mnNomalSizeClick);
-
-    QMenu& help = *AddMenu(bar, "mnHelp", QStringLiteral("ヘルプ(&H)"));
-    mnHelpContents = AddItem(help, "mnHelpContents", QStringLiteral("目次(&C)"));
-    mnHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
-    mnAbout = AddItem(help, "mnAbout", QStringLiteral("バージョン情報(&A)"));
-    connect(mnHelpContents, &QAction::triggered, this, &TfmMain::mnHelpContentsClick);
-    connect(mnAbout, &QAction::triggered, this, &TfmMain::mnAboutClick);
+void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
+    switch (entry.Action) {
+    case frame::TMenuAction::Exit:
+        mnExitClick();
+        return;
+    case frame::TMenuAction::NormalSize:
+        mnNomalSizeClick();
+        return;
+    case frame::TMenuAction::Command:
+        break;
+    }
+    switch (entry.Command) {
+    case TCommand::Start:
+        mnStartClick();
+        break;
+    case TCommand::Pause:
+        mnPauseClick();
+        break;
+    case TCommand::Cancel:
+        mnGameCancelClick();
+        break;
+    case TCommand::Stage:
+        mnStageClick(entry.Argument);
+        break;
+    case TCommand::HiScore:
+        mnHiScoreClick(entry.Argument);
+        break;
+    case TCommand::Help:
+        mnHelpContentsClick();
+        break;
+    case TCommand::Version:
+        mnAboutClick();
+        break;
+    case TCommand::Tick:
+    case TCommand::KeyDown:
+    case TCommand::KeyUp:
+    case TCommand::Close:
+        break; // never on the menu
+    }
 }
 
 void TfmMain::mnStartClick() {
@@ -113,7 +151,7 @@ void TfmMain::mnHiScoreClick(int tag) {
     MirrorGame();
 }
 
-// Back to the design size: a 316 × 316 board beside the panel.
+// Back to the design size: the board at its frame's size beside the panel.
 void TfmMain::mnNomalSizeClick() {
     if (isMaximized() || isFullScreen()) showNormal();
     resize(WindowSizeForClient(NormalClientSize));

@@ -12,10 +12,6 @@ bool StickHolds(bool holding, int value) {
     return holding ? value >= TPadKeys::StickRelease : value >= TPadKeys::StickPress;
 }
 
-bool Repeats(int key) {
-    return key == VirtualKey::Left || key == VirtualKey::Right;
-}
-
 } // namespace
 
 void TPadKeys::Update(const TPadState& pad, std::int64_t nowMs, TPadKeySink& sink) {
@@ -42,7 +38,7 @@ void TPadKeys::Update(const TPadState& pad, std::int64_t nowMs, TPadKeySink& sin
         } else if (!wanted[i] && Held[i]) {
             Held[i] = false;
             sink.PadKeyUp(key);
-        } else if (Held[i] && Repeats(key) && nowMs >= NextRepeat[i]) {
+        } else if (Held[i] && frame::HeldRepeat.Repeats(key) && nowMs >= NextRepeat[i]) {
             NextRepeat[i] += RepeatIntervalMs;
             if (NextRepeat[i] <= nowMs) NextRepeat[i] = nowMs + RepeatIntervalMs;
             sink.PadKeyDown(key);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "VirtualKeys.h"
+#include "WindowPlan.h"
 
 #include <array>
 #include <cstdint>
@@ -40,9 +41,9 @@ public:
     // three-eighths, so a stick resting near the mark does not flutter.
     static constexpr int StickPress = 16384;
     static constexpr int StickRelease = 12288;
-    // A held side move repeats as a keyboard does.
-    static constexpr std::int64_t RepeatDelayMs = 250;
-    static constexpr std::int64_t RepeatIntervalMs = 50;
+    // A held side move repeats as a keyboard does (the window plan's rule, the touch screen's too).
+    static constexpr std::int64_t RepeatDelayMs = frame::HeldRepeat.DelayMs;
+    static constexpr std::int64_t RepeatIntervalMs = frame::HeldRepeat.IntervalMs;
 
     // Compares the pad with the last look and sends every key that went down or up; a side
     // move held long enough is pressed again. At most one repeat per look: a late look does

@@ -1,5 +1,7 @@
 #include "Rendering.h"
 
+#include "WindowPlan.h"
+
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -116,11 +118,11 @@ QFont CellFont(QFont face, int cellHeight) {
 void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
     const int height = bitmap.height();
     const int width = bitmap.width();
-    const int h = height / 15;
+    const int h = height / frame::CreditLinesPerFrame;
     QFont font = face;
     font.setBold(true);
     const QFont lineFont = CellFont(font, h);
-    const QFont headingFont = CellFont(font, static_cast<int>(h * 1.5));
+    const QFont headingFont = CellFont(font, static_cast<int>(h * frame::CreditHeadingScale));
 
     QPainter painter(&bitmap);
     painter.setPen(QColor(EndingColour));
@@ -130,7 +132,8 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
         // Lines are drawn while their top lies in the frame or less than a plain line above it.
         if (y <= -h || y >= height) continue;
         QString text = QString::fromUtf8(game.Ending[static_cast<std::size_t>(i)].View());
-        const bool heading = text.size() > 1 && text.startsWith(QLatin1Char('#'));
+        const bool heading =
+            text.size() > 1 && text.startsWith(QLatin1Char(frame::CreditHeadingMark));
         if (heading) text.remove(0, 1);
         const QFont& used = heading ? headingFont : lineFont;
         const QFontMetrics metrics(used);

@@ -84,12 +84,18 @@ describe('the site in a subfolder', () => {
 });
 
 describe('a touch screen', () => {
-  it('fits 360 × 640 without scrolling and plays with the buttons', {
+  const touchOnly = {
     skip: chromiumOnly('puppeteer cannot make Firefox a touch screen: it shows no touch buttons'),
-  }, async () => {
+  };
+  /** The game on a phone-sized touch screen, from a server of its own. */
+  async function openOnPhone() {
     const server = await serve(join(webBuild, 'test-site'));
-    const { page, errors } = await openGame(chromium.browser, `${server.url}?test`,
-      { width: 360, height: 640, touch: true });
+    const opened = await openGame(chromium.browser, `${server.url}?test`, { width: 360, height: 640, touch: true });
+    return { server, ...opened };
+  }
+
+  it('fits 360 × 640 without scrolling and plays with the buttons', touchOnly, async () => {
+    const { server, page, errors } = await openOnPhone();
     assert.equal(await page.$eval('#touch', (e) => /** @type {HTMLElement} */ (e).hidden), false);
     const size = await page.evaluate(() => ({
       width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight,
@@ -132,6 +138,51 @@ describe('a touch screen', () => {
     // shows more or less of its slanted edge depending on how far it has come into view.
     const cell = (/** @type {number} */ x) => Math.floor(x / 35);
     assert.equal(cell(after) - cell(before), 2, `moved from ${before} to ${after}`);
+    assert.deepEqual(errors, []);
+    await page.close();
+    server.stop();
+  });
+
+  it('repeats a held side move, as a held key does, but not a held turn or drop', touchOnly, async () => {
+    const { server, page, errors } = await openOnPhone();
+    // Every command the buttons send, as the page hands it to the game.
+    await page.evaluate(() => {
+      const { engine } = /** @type {any} */ (window).vostral;
+      const run = engine.run.bind(engine);
+      /** @type {number[][]} */
+      const sent = [];
+      Object.assign(window, { sent });
+      engine.run = (/** @type {number} */ command, /** @type {number} */ argument = 0) => {
+        sent.push([command, argument]);
+        return run(command, argument);
+      };
+    });
+    const { Command } = await import('../../web/page/js/constants.js');
+    /** @param {string} label the button's name @returns {Promise<number>} the presses sent */
+    const hold = async (label) => {
+      await page.evaluate(() => { /** @type {any} */ (window).sent.length = 0; });
+      const box = await page.$eval(`#touch button[aria-label="${label}"]`, (b) => {
+        const r = b.getBoundingClientRect();
+        return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+      });
+      const touch = await page.touchscreen.touchStart(box.x, box.y);
+      await sleep(800);
+      await touch.end();
+      await sleep(100);
+      const sent = /** @type {number[][]} */ (await page.evaluate(() => /** @type {any} */ (window).sent));
+      const presses = sent.filter(([command]) => command === Command.KeyDown);
+      const releases = sent.filter(([command]) => command === Command.KeyUp);
+      assert.equal(releases.length, 1, `${label} is let go once`);
+      return presses.length;
+    };
+    // 800 ms held: the first press, then a repeat every 50 ms from 250 ms on.
+    for (const label of ['左', '右']) {
+      const presses = await hold(label);
+      assert.ok(presses >= 5, `${label} held sent ${presses} presses`);
+    }
+    for (const label of ['左回転', '右回転', '落とす']) {
+      assert.equal(await hold(label), 1, `${label} held is pressed once`);
+    }
     assert.deepEqual(errors, []);
     await page.close();
     server.stop();

@@ -1,8 +1,9 @@
-// The piece sheet: 14 columns, one per piece type, by 4 rows, one per facing (up, left, down,
-// right), of 32 × 32 tiles. Each tile's top-left pixel is the background colour, which the
-// game draws transparent.
+// The piece sheet, laid out as the frame plan says: a column per piece type, a row per facing
+// (up, left, down, right). Each tile's top-left pixel is the background colour, which the game
+// draws transparent.
 #pragma once
 
+#include "FramePlan.h"
 #include "PieceType.h"
 
 #include <QFont>
@@ -10,9 +11,9 @@
 
 namespace vostral::artwork {
 
-inline constexpr int TileSide = 32;
-inline constexpr int PieceTypes = ptWanderingObstruction + 1;
-inline constexpr int Facings = 4;
+inline constexpr int TileSide = frame::SpriteSide;
+inline constexpr int PieceTypes = frame::SheetColumns;
+inline constexpr int Facings = frame::SheetRows;
 
 // Magenta appears nowhere in a piece, so every pixel of it is background.
 inline constexpr QRgb Background = qRgb(255, 0, 255);

@@ -3,10 +3,10 @@
 // piece sheet.
 #pragma once
 
+#include "FramePlan.h"
 #include "MoveTable.h"
 #include "PieceSheet.h"
 #include "PieceType.h"
-#include "Rendering.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,8 +22,11 @@ constexpr QRgb Reached = 0xFFF09A3E;      // a cell the piece captures on
 constexpr QRgb SlideReached = 0xFFF4B26A; // a cell on a slide, which goes on to the edge
 constexpr QRgb Zone = 0xFFF2C25C;         // the promotion zone
 constexpr QRgb Arrow = 0xFF9C3D00;
-constexpr QRgb Taken = rendering::TakenColour; // the game's colours of a capture
-constexpr QRgb Taker = rendering::TakerColour;
+// The game's colours of a capture.
+constexpr QRgb Taken =
+    qRgb(frame::TakenColour.Red, frame::TakenColour.Green, frame::TakenColour.Blue);
+constexpr QRgb Taker =
+    qRgb(frame::TakerColour.Red, frame::TakerColour.Green, frame::TakerColour.Blue);
 } // namespace diagram
 
 // The piece of this type (king to tokin), facing up, in the middle of a 5 x 5 board, with the

@@ -1,10 +1,9 @@
-// The piece sheet: 32 x 32 tiles in 14 columns by piece type (0 king ... 13 wandering
-// obstruction piece) and 4 rows by facing (up, left, down, right). The top-left pixel of each
-// tile is its background colour.
+// The piece sheet, laid out as the frame plan says: a column of tiles per piece type (king to
+// wandering obstruction piece), a row per facing (up, left, down, right). The top-left pixel of
+// each tile is its background colour.
 #pragma once
 
-#include "PieceType.h"
-#include "Rendering.h"
+#include "FramePlan.h"
 
 #include <QImage>
 #include <QString>
@@ -13,12 +12,12 @@ namespace vostral::help {
 
 class TPieceSheet {
 public:
-    static constexpr int Tile = rendering::SpriteSide;
-    static constexpr int Types = ptWanderingObstruction + 1;
-    static constexpr int Facings = 4;
+    static constexpr int Tile = frame::SpriteSide;
+    static constexpr int Types = frame::SheetColumns;
+    static constexpr int Facings = frame::SheetRows;
 
     // Throws std::runtime_error, naming the file, when it cannot be read or has not the size
-    // of 14 by 4 tiles.
+    // of the plan's sheet.
     explicit TPieceSheet(const QString& path);
 
     // The tile of a type and facing (0 up, 1 left, 2 down, 3 right) with its background made

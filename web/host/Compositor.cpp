@@ -45,7 +45,7 @@ void TCompositor::MakeBoard(std::span<const TPixel> picture, int width, int heig
 }
 
 bool TCompositor::LoadCharas(std::span<const TPixel> sheet, int width, int height) {
-    if (width != SheetColumns * Sprite || height != SheetRows * Sprite ||
+    if (width != frame::SheetWidth || height != frame::SheetHeight ||
         sheet.size() < static_cast<std::size_t>(width * height))
         return false;
     SpriteCount = 0;

@@ -22,16 +22,14 @@ constexpr TPixel Opaque(frame::TRgb colour) {
 
 class TCompositor {
 public:
-    static constexpr int SheetColumns = 14;
-    static constexpr int SheetRows = 4;
-    static constexpr int MaxSprites = SheetColumns * SheetRows;
+    static constexpr int MaxSprites = frame::SheetTiles;
     static constexpr int MaxBoardPicture = frame::FrameSide;
 
     // The empty board from the board picture (width × height RGBA pixels), or, with no
     // picture (width or height 0), the maroon board with its black grid.
     void MakeBoard(std::span<const TPixel> picture, int width, int height);
     // Cuts the piece sheet into sprites, each tile's top-left pixel being its transparent
-    // colour. Returns false if the sheet is not the 448 × 128 pixels of 14 × 4 tiles.
+    // colour. Returns false if the sheet is not the size of the frame plan's sheet.
     bool LoadCharas(std::span<const TPixel> sheet, int width, int height);
 
     void ComposeFrame(const TGame& game);

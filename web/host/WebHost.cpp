@@ -1,5 +1,7 @@
 #include "WebHost.h"
 
+#include "WindowPlan.h"
+
 #include <emscripten.h>
 
 #include <chrono>
@@ -32,8 +34,6 @@ EM_ASYNC_JS(char*, PageInput, (const char* title, const char* caption, const cha
     stringToUTF8(answer, copy, size);
     return copy;
 });
-
-enum TMusic { Keep = 0, Stop = 1, PauseResume = 2 };
 
 } // namespace
 
@@ -75,15 +75,15 @@ void TWebHost::PlaySound(TSound sound) {
 }
 
 void TWebHost::KeepMusicAlive() {
-    PageMusic(Keep);
+    PageMusic(static_cast<int>(frame::TMusicCall::KeepAlive));
 }
 
 void TWebHost::StopMusic() {
-    PageMusic(Stop);
+    PageMusic(static_cast<int>(frame::TMusicCall::Stop));
 }
 
 void TWebHost::PauseResumeMusic() {
-    PageMusic(PauseResume);
+    PageMusic(static_cast<int>(frame::TMusicCall::PauseResume));
 }
 
 void TWebHost::StoreWritten(const char* what) {

@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "GameHost.h"
 #include "Settings.h"
+#include "WindowPlan.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ namespace vostral::web {
 
 // The store file in the module's file system; the page fills it from the browser's storage
 // before the game starts and copies it back there whenever the game writes it.
-inline constexpr const char* StoreFile = "/store/Vostral.reg";
+inline constexpr const char* StoreFile = frame::PageStoreFile;
 
 class TWebHost final : public TGameHost {
 public:

@@ -2,17 +2,16 @@
 // that opens a dialog keeps the game busy until the player closes it; meanwhile no tick, key
 // or menu command reaches the game, as no event reaches the desktop window under a modal box.
 
-/** The commands of vostral_command. */
-export const Command = Object.freeze({
-  Tick: 1, KeyDown: 2, KeyUp: 3, Start: 4, Pause: 5, Cancel: 6, Stage: 7, HiScore: 8,
-});
+import { Command, Files, StageItemBits, State } from './constants.js';
+
+export { Command };
 
 /** The store file in the module's file system. */
-export const StoreFile = '/store/Vostral.reg';
+export const StoreFile = Files.Store;
 
 export class Engine {
   /**
-   * @param {any} module the module made by createVostral
+   * @param {import('./constants.js').VostralModule} module the module made by createVostral
    * @param {() => void} mirror called after every command, to bring the window up to date
    */
   constructor(module, mirror) {
@@ -49,20 +48,21 @@ export class Engine {
   get timerEnabled() { return this.module._vostral_timer_enabled() !== 0; }
   /** @returns {number} */
   get timerInterval() { return this.module._vostral_timer_interval(); }
+  /** @returns {boolean} whether a game is on (not waiting for one to start) */
+  get playing() { return this.state !== State.Waiting; }
   /**
-   * Which controls changed since the last call: bits 0 to 2 the displays, 3 the gauge, 4 the
-   * Stage menu, 5 the state.
+   * Which controls changed since the last call, as bits of Change.
    * @returns {number}
    */
   changes() { return this.module._vostral_changes(); }
   /** @returns {number} */
   get gauge() { return this.module._vostral_gauge(); }
-  /** @param {number} which 0 score, 1 level, 2 time */
+  /** @param {number} which the display's place in PanelDisplays: score, level, time */
   display(which) { return this.module.UTF8ToString(this.module._vostral_display(which)); }
   /** @param {number} tag @returns {{visible: boolean, checked: boolean}} */
   stageItem(tag) {
     const bits = this.module._vostral_stage_item(tag);
-    return { visible: (bits & 1) !== 0, checked: (bits & 2) !== 0 };
+    return { visible: (bits & StageItemBits.Visible) !== 0, checked: (bits & StageItemBits.Checked) !== 0 };
   }
   /** @returns {boolean} */
   get showEnding() { return this.module._vostral_show_ending() !== 0; }
@@ -73,8 +73,8 @@ export class Engine {
   /** @returns {string} */
   aboutText() { return this.module.UTF8ToString(this.module._vostral_about()); }
 
-  /** @returns {number} the address of the 316 × 316 RGBA frame */
+  /** @returns {number} the address of the RGBA frame, Layout.FrameSide pixels a side */
   get framePointer() { return this.module._vostral_frame(); }
-  /** @returns {number} the address of the 71 × 36 RGBA next pair */
+  /** @returns {number} the address of the RGBA next pair, Layout.NextWidth × Layout.NextHeight */
   get nextPointer() { return this.module._vostral_next(); }
 }

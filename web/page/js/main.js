@@ -1,8 +1,10 @@
 // The page's start: the module, the pictures, the kept records, the menu, the keys, the timer.
-import { Command, Engine, StoreFile } from './engine.js';
+import { Change, Command, Files, Layout, MenuBar as MenuPlan, Music, StageItems } from './constants.js';
+import { Engine, StoreFile } from './engine.js';
 import { dialogOpen, enterName, showMessage } from './dialogs.js';
 import { MenuBar } from './menu.js';
 import { virtualKeyCode } from './keys.js';
+import { layOutWindow } from './layout.js';
 import { Sound } from './sound.js';
 import { keepStore, restoreStore, setAsideDamaged } from './storage.js';
 import { setUpTouch } from './touch.js';
@@ -12,13 +14,41 @@ import { showNotice } from './notice.js';
 import { installWorker, keepTheRest } from './updates.js';
 
 const HelpPage = 'Help/index.html';
-const StageItems = 11;
 /** Larger than any records file can be (one is a few KB): a bigger file is refused unread. */
 const MaxRecordsFileBytes = 256 * 1024;
 
+/** @typedef {import('./constants.js').VostralModule} VostralModule */
+
+/**
+ * The menu plan's entries as the menu bar's items, each item doing what act does with it.
+ * @param {ReadonlyArray<import('./constants.js').MenuEntry>} entries
+ * @param {(item: import('./constants.js').MenuItem) => void} act
+ * @returns {import('./menu.js').MenuItem[]}
+ */
+function menuItems(entries, act) {
+  return entries.map((entry) => {
+    if ('items' in entry) return { name: entry.name, caption: entry.caption, items: menuItems(entry.items, act) };
+    if ('separator' in entry) return { separator: true };
+    return {
+      name: entry.name, caption: entry.caption, shortcut: entry.shortcut || undefined, radio: entry.radio,
+      action: () => act(entry),
+    };
+  });
+}
+
+/**
+ * The menu plan's items, submenus opened.
+ * @param {ReadonlyArray<import('./constants.js').MenuEntry>} entries
+ * @returns {import('./constants.js').MenuItem[]}
+ */
+function allItems(entries) {
+  return entries.flatMap((entry) => 'items' in entry ? allItems(entry.items)
+    : 'separator' in entry ? [] : [entry]);
+}
+
 /**
  * Copies pixels into the module's memory; the caller frees the address.
- * @param {any} module
+ * @param {VostralModule} module
  * @param {Uint8ClampedArray | null} pixels
  */
 function copyIn(module, pixels) {
@@ -30,7 +60,7 @@ function copyIn(module, pixels) {
 
 /**
  * The bytes one character takes in a record's name, as the game converts it.
- * @param {any} module
+ * @param {VostralModule} module
  * @param {string} character
  */
 function nameCharacterBytes(module, character) {
@@ -74,15 +104,16 @@ async function start() {
   const test = new URLSearchParams(location.search).has('test');
   /** @type {Engine | null} */
   let started = null;
-  if (!test) installWorker(() => started === null || started.state === 0);
+  if (!test) installWorker(() => started === null || !started.playing);
+  layOutWindow();
   // The module compiles while it comes, and the pictures are decoded meanwhile: the first
   // frame waits for the longest of them, not for their sum.
   const loader = new Loader();
   const compiled = loader.load(test ? 'vostral-test.wasm' : 'vostral.wasm', compileModule);
   const pictures = Promise.all([loader.load('Shogi.bmp', decodePicture), loader.load('Board.bmp', decodePicture)]);
   const script = test ? '../vostral-test.js' : '../vostral.js';
-  const { default: createVostral } = await loader.retrying(script.slice(3),
-    (tries) => import(tries === 0 ? script : `${script}?try=${tries}`));
+  const { default: createVostral } = /** @type {{default: import('./constants.js').CreateVostral}} */ (
+    await loader.retrying(script.slice(3), (tries) => import(tries === 0 ? script : `${script}?try=${tries}`)));
   /** @type {View | null} */
   let view = null;
   const sound = new Sound();
@@ -92,8 +123,8 @@ async function start() {
     frame: () => view?.frame(),
     playSound: (/** @type {number} */ which) => sound.play(which),
     music: (/** @type {number} */ what) => {
-      if (what === 0) sound.keepMusicAlive();
-      else if (what === 1) sound.stopMusic();
+      if (what === Music.KeepAlive) sound.keepMusicAlive();
+      else if (what === Music.Stop) sound.stopMusic();
       else sound.pauseResumeMusic();
     },
     showMessage,
@@ -139,7 +170,10 @@ async function start() {
     boardAddress, boardPicture.width, boardPicture.height);
   if (sheetAddress) module._free(sheetAddress);
   if (boardAddress) module._free(boardAddress);
-  if (!loaded) fail('駒の絵 Shogi.bmp が 32 × 32 ドットの絵を 14 × 4 枚並べたものではないため、ゲームを始められません。');
+  if (!loaded) {
+    fail(`駒の絵 Shogi.bmp が ${Layout.SpriteSide} × ${Layout.SpriteSide} ドットの絵を ` +
+      `${Layout.SheetColumns} × ${Layout.SheetRows} 枚並べたものではないため、ゲームを始められません。`);
+  }
   // The first frame with the pictures is on the canvas: the start-up time ends here.
   performance.mark('vostral-first-frame');
 
@@ -172,14 +206,14 @@ async function start() {
     if (!view) return;
     const changes = engine.changes();
     view.mirror(changes);
-    if (changes & 16) {
+    if (changes & Change.Stages) {
       for (let tag = 0; tag < stageItems.length; ++tag) {
         const item = engine.stageItem(tag);
         stageItems[tag].hidden = !item.visible;
         stageItems[tag].setAttribute('aria-checked', String(item.checked));
       }
     }
-    if (changes & 32) document.body.dataset.state = String(engine.state);
+    if (changes & Change.State) document.body.dataset.state = String(engine.state);
   }
 
   const openHelp = () => { window.open(HelpPage, '_blank', 'noopener'); };
@@ -195,43 +229,28 @@ async function start() {
     });
   }
 
-  const stageMenu = [];
-  for (let tag = 0; tag < StageItems; ++tag) {
-    const caption = tag === 0 ? 'なし(&N) ' : tag === 10 ? 'ステージ 1&0' : `ステージ &${tag}`;
-    stageMenu.push({
-      name: `mnStage${String(tag).padStart(2, '0')}`, caption, radio: true,
-      action: () => engine.run(Command.Stage, tag),
-    });
-  }
-  const menu = new MenuBar(/** @type {HTMLElement} */ (document.getElementById('menubar')), [
-    { name: 'mnGame', caption: 'ゲーム(&G)', items: [
-      { name: 'mnStart', caption: '開始(&S)', shortcut: 'Enter', action: () => engine.run(Command.Start) },
-      { name: 'mnPause', caption: '一時停止(&P)', shortcut: 'Esc', action: () => engine.run(Command.Pause) },
-      { name: 'mnGameCancel', caption: '中止(&C)', action: () => engine.run(Command.Cancel) },
-      { separator: true },
-      { name: 'mnExit', caption: '終了(&X)', action: () => { window.close(); } },
-    ] },
-    { name: 'mnStage', caption: '開始ステージ(&S)', items: stageMenu },
-    { name: 'mnView', caption: '表示(&V)', items: [
-      { name: 'mnHiScore', caption: 'ハイスコア(&H)', items: [
-        { name: 'mnHiScoreNormal', caption: '通常モード(&N)', action: () => engine.run(Command.HiScore, 0) },
-        { name: 'mnHiScoreStage', caption: 'ステージモード(&S)', action: () => engine.run(Command.HiScore, 1) },
-      ] },
-      { separator: true },
-      { name: 'mnNomalSize', caption: '標準サイズ(&N)', action: () => view?.layOutAsAtStart() },
-    ] },
-    { name: 'mnHelp', caption: 'ヘルプ(&H)', items: [
-      { name: 'mnHelpContents', caption: '目次(&C)', shortcut: 'F1', action: openHelp },
-      { name: 'mnAbout', caption: 'バージョン情報(&A)', action: about },
-    ] },
-  ]);
+  // The window's own actions, and the commands the page answers itself; the rest go to the game.
+  /** @type {Record<number, () => void>} */
+  const pageCommands = { [Command.Help]: openHelp, [Command.Version]: about };
+  /** @param {import('./constants.js').MenuItem} item */
+  const act = (item) => {
+    if (item.action === 'exit') window.close();
+    else if (item.action === 'normalSize') view?.layOutAsAtStart();
+    else if (pageCommands[item.command]) pageCommands[item.command]();
+    else engine.run(item.command, item.argument);
+  };
+  const menu = new MenuBar(/** @type {HTMLElement} */ (document.getElementById('menubar')), menuItems(MenuPlan, act));
+  const planItems = allItems(MenuPlan);
   // 終了 where the browser would refuse to close the window, with the line above it.
   const exit = /** @type {HTMLElement} */ (document.getElementById('mnExit'));
   exit.hidden = !closable();
   /** @type {HTMLElement} */ (exit.previousElementSibling).hidden = exit.hidden;
-  for (let tag = 0; tag < StageItems; ++tag) {
-    stageItems.push(/** @type {HTMLElement} */ (document.getElementById(stageMenu[tag].name)));
+  for (const item of planItems) {
+    if (item.radio) stageItems[item.argument] = /** @type {HTMLElement} */ (document.getElementById(item.name));
   }
+  if (stageItems.length !== StageItems) throw new Error(`the Start stage menu has ${stageItems.length} items`);
+  /** @param {number} key a virtual-key code @returns {import('./constants.js').MenuItem | undefined} */
+  const shortcut = (key) => planItems.find((item) => item.shortcutKey === key);
 
   // The keys: the menu's first, then the shortcuts Enter, Esc and F1, then the pair's keys.
   // The page keeps them for itself: the arrows never scroll it.
@@ -252,30 +271,21 @@ async function start() {
       return;
     }
     if ((event.key === 'Enter' || event.key === ' ') && tabbed && event.target instanceof HTMLButtonElement) return;
-    if (event.key === 'Enter' && !event.repeat) {
-      event.preventDefault();
-      engine.run(Command.Start);
-      return;
-    }
-    if (event.key === 'Escape') {
-      event.preventDefault();
-      if (!event.repeat) engine.run(Command.Pause);
-      return;
-    }
-    if (event.key === 'F1') {
-      event.preventDefault();
-      openHelp();
-      return;
-    }
     const key = virtualKeyCode(event);
     if (key === 0) return;
     event.preventDefault();
+    // A menu's shortcut (Enter, Esc, F1) does its item once, however long it is held.
+    const item = shortcut(key);
+    if (item) {
+      if (!event.repeat) act(item);
+      return;
+    }
     engine.run(Command.KeyDown, key);
   });
   window.addEventListener('keyup', (event) => {
     if (dialogOpen() || menu.isOpen || event.key === 'Tab') return;
     const key = virtualKeyCode(event);
-    if (key === 0 || key === 13 || key === 27) return;
+    if (key === 0 || shortcut(key)) return;
     event.preventDefault();
     engine.run(Command.KeyUp, key);
   });
@@ -283,7 +293,7 @@ async function start() {
 
   // A hidden tab or a minimised browser pauses a running game, as Esc does.
   document.addEventListener('visibilitychange', () => {
-    if (document.hidden && engine.state !== 0 && engine.timerEnabled && !engine.busy) {
+    if (document.hidden && engine.playing && engine.timerEnabled && !engine.busy) {
       engine.run(Command.Pause);
     }
   });
@@ -306,7 +316,7 @@ async function start() {
 /**
  * "Download records" saves the store file; "Load records" reads one, whose record is merged
  * into the kept one only if it is a whole record of this game that reads without error.
- * @param {any} module
+ * @param {VostralModule} module
  * @param {Engine} engine
  * @param {(box: () => Promise<void>) => void} runBox
  */
@@ -333,7 +343,7 @@ function setUpRecords(module, engine, runBox) {
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   });
   /** @type {HTMLElement} */ (document.getElementById('load')).addEventListener('click', () => {
-    if (engine.state !== 0) {
+    if (engine.playing) {
       runBox(() => showMessage('Vostral', 'Records can be loaded when no game is running.'));
       return;
     }
@@ -352,7 +362,7 @@ function setUpRecords(module, engine, runBox) {
       return;
     }
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const candidate = '/store/Loaded.reg';
+    const candidate = Files.Loaded;
     module.FS.writeFile(candidate, bytes);
     const size = module.lengthBytesUTF8(candidate) + 1;
     const address = module._malloc(size);

@@ -7,7 +7,10 @@
 // (the audio context is suspended) whenever nothing sounds: on the title, in a pause, in a
 // hidden tab; the next sound wakes it, as the desktop's sound device rests between sounds.
 
-const EffectFiles = ['Ochi.opus', 'Tori.opus', 'Jama.opus']; // in the order of TSound
+import { Sound as Effect } from './constants.js';
+
+/** The effects' files, each at its sound's code: an effect is named after its sound. */
+const EffectFiles = Object.entries(Effect).sort(([, a], [, b]) => a - b).map(([name]) => `${name}.opus`);
 const TuneFile = 'Vostral.opus';
 
 export class Sound {
@@ -15,9 +18,9 @@ export class Sound {
     /** @type {AudioContext | null} */
     this.context = null;
     /** @type {(AudioBuffer | null)[]} */
-    this.effects = [null, null, null];
+    this.effects = EffectFiles.map(() => null);
     /** @type {(AudioBufferSourceNode | null)[]} the effect sources still playing */
-    this.playing = [null, null, null];
+    this.playing = EffectFiles.map(() => null);
     /** @type {HTMLAudioElement | null} the tune, once the player can start it */
     this.tune = null;
     /** @type {'stopped' | 'playing' | 'paused'} */

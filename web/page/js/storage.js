@@ -2,6 +2,7 @@
 // desktop game writes. The module reads and writes that file in its own file system; the page
 // copies it from the browser's storage before the game starts and back whenever the game
 // writes it.
+import { Files } from './constants.js';
 import { StoreFile } from './engine.js';
 
 export const StorageKey = 'Vostral.reg';
@@ -19,17 +20,17 @@ function readStorage(/** @type {string} */ key) {
 
 /**
  * Puts the stored text into the module's file system, where the game reads it.
- * @param {any} module
+ * @param {import('./constants.js').VostralModule} module
  */
 export function restoreStore(module) {
-  module.FS.mkdirTree('/store');
+  module.FS.mkdirTree(Files.StoreFolder);
   const text = readStorage(StorageKey);
   if (text !== null) module.FS.writeFile(StoreFile, text);
 }
 
 /**
  * Copies the store file to the browser's storage.
- * @param {any} module
+ * @param {import('./constants.js').VostralModule} module
  * @returns {string} "" or what went wrong
  */
 export function keepStore(module) {

@@ -1,10 +1,8 @@
-// Buttons under the board for touch screens: the pair's keys (held, they repeat as a held key
-// does; the drop button drops fast while held), start and pause. They appear on a screen whose
-// main pointer is coarse, and the page is then laid out for fingers (the touch-screen class).
-import { Command } from './engine.js';
-
-const RepeatDelay = 250;
-const RepeatInterval = 50;
+// Buttons under the board for touch screens, made from the window plan's list: the pair's keys
+// (a held side move repeats as a held key does; the drop button drops fast while held), start
+// and pause. They appear on a screen whose main pointer is coarse, and the page is then laid
+// out for fingers (the touch-screen class).
+import { Command, HeldRepeat, TouchButtons, VirtualKey } from './constants.js';
 
 /**
  * @param {import('./engine.js').Engine} engine
@@ -19,34 +17,60 @@ export function setUpTouch(engine, sound) {
   };
   show();
   coarse.addEventListener('change', show);
-  for (const button of /** @type {NodeListOf<HTMLButtonElement>} */ (bar.querySelectorAll('button'))) {
-    const key = Number(button.dataset.key ?? 0);
-    const command = button.dataset.command;
-    /** @type {number | undefined} */
-    let repeat;
-    const release = () => {
-      if (!button.classList.contains('held')) return;
-      button.classList.remove('held');
-      clearTimeout(repeat);
-      clearInterval(repeat);
-      repeat = undefined;
-      if (key) engine.run(Command.KeyUp, key);
-    };
-    button.addEventListener('pointerdown', (event) => {
-      event.preventDefault();
-      sound.unlock();
-      if (command === 'start') engine.run(Command.Start);
-      else if (command === 'pause') engine.run(Command.Pause);
-      if (!key) return;
-      button.setPointerCapture(event.pointerId);
-      button.classList.add('held');
-      engine.run(Command.KeyDown, key);
-      repeat = window.setTimeout(() => {
-        repeat = window.setInterval(() => engine.run(Command.KeyDown, key), RepeatInterval);
-      }, RepeatDelay);
-    });
-    button.addEventListener('pointerup', release);
-    button.addEventListener('pointercancel', release);
-    button.addEventListener('contextmenu', (event) => event.preventDefault());
+  /** @type {Record<string, HTMLElement>} */
+  const groups = {};
+  for (const plan of TouchButtons) {
+    if (!groups[plan.group]) {
+      groups[plan.group] = document.createElement('div');
+      groups[plan.group].className = `pad ${plan.group}`;
+      bar.append(groups[plan.group]);
+    }
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = plan.label;
+    button.setAttribute('aria-label', plan.name);
+    if (plan.command) button.dataset.command = String(plan.command);
+    else button.dataset.key = String(plan.key);
+    // The drop button is the turns' widest, under the two turns.
+    if (plan.key === VirtualKey.Down) button.classList.add('drop');
+    groups[plan.group].append(button);
+    holdable(button, plan.key, plan.command, engine, sound);
   }
+}
+
+/**
+ * A button that runs its command when touched, or holds its key down while touched.
+ * @param {HTMLButtonElement} button
+ * @param {number} key a virtual-key code, or 0
+ * @param {number} command a command of the menu, or 0
+ * @param {import('./engine.js').Engine} engine
+ * @param {import('./sound.js').Sound} sound
+ */
+function holdable(button, key, command, engine, sound) {
+  /** @type {number | undefined} */
+  let repeat;
+  const release = () => {
+    if (!button.classList.contains('held')) return;
+    button.classList.remove('held');
+    clearTimeout(repeat);
+    clearInterval(repeat);
+    repeat = undefined;
+    engine.run(Command.KeyUp, key);
+  };
+  button.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    sound.unlock();
+    if (command) engine.run(command);
+    if (!key) return;
+    button.setPointerCapture(event.pointerId);
+    button.classList.add('held');
+    engine.run(Command.KeyDown, key);
+    if (!HeldRepeat.keys.includes(key)) return;
+    repeat = window.setTimeout(() => {
+      repeat = window.setInterval(() => engine.run(Command.KeyDown, key), HeldRepeat.interval);
+    }, HeldRepeat.delay);
+  });
+  button.addEventListener('pointerup', release);
+  button.addEventListener('pointercancel', release);
+  button.addEventListener('contextmenu', (event) => event.preventDefault());
 }

@@ -3,17 +3,16 @@
 // for less motion); the displays, the gauge and the board's size, which follows the page's like
 // the desktop window's. A screen reader hears the score and the level when they change, never
 // the clock.
-const FrameSide = 316;
-const NextWidth = 71;
-const NextHeight = 36;
-const PanelWidth = 88;
-const EndingLines = 16;
-const EndingColour = 'rgb(0, 0, 128)';
+import { Change, Colours, Credits, Layout, PanelDisplays, PanelLabels } from './constants.js';
+
+const { FrameSide, NextWidth, NextHeight, PanelWidth } = Layout;
+/** The score, level and time displays' change bits, in the order of PanelDisplays. */
+const DisplayChanges = [Change.Score, Change.Level, Change.Time];
 const Font = '"MS PGothic", "ＭＳ Ｐゴシック", "IPAPGothic", "IPAGothic", sans-serif';
 
 export class View {
   /**
-   * @param {any} module
+   * @param {import('./constants.js').VostralModule} module
    * @param {import('./engine.js').Engine} engine
    */
   constructor(module, engine) {
@@ -28,13 +27,15 @@ export class View {
     this.frameImage = new ImageData(FrameSide, FrameSide);
     this.nextImage = new ImageData(NextWidth, NextHeight);
     this.viewMemory();
-    this.displays = ['edPoint', 'edLevel', 'edTime'].map(
-      (id) => /** @type {HTMLElement} */ (document.getElementById(id)));
+    this.displays = PanelDisplays.map(
+      ({ name }) => /** @type {HTMLElement} */ (document.getElementById(name)));
     this.gaugeBar = /** @type {HTMLElement} */ (document.querySelector('#ggJama .gauge-bar'));
     this.gauge = /** @type {HTMLElement} */ (document.getElementById('ggJama'));
     this.client = /** @type {HTMLElement} */ (document.getElementById('client'));
     this.announcer = /** @type {HTMLElement} */ (document.getElementById('announce'));
-    this.labels = ['lbPoint', 'lbLevel'].map((id) => /** @type {HTMLElement} */ (document.getElementById(id)));
+    // The score's and the level's labels: the clock is never read out.
+    this.labels = PanelLabels.slice(0, 2).map(
+      ({ name }) => /** @type {HTMLElement} */ (document.getElementById(name)));
     /** The displays' first values are the page's start, not news. */
     this.mirrored = false;
     this.stillCredits = window.matchMedia('(prefers-reduced-motion: reduce)');
@@ -72,17 +73,19 @@ export class View {
   drawEnding() {
     const context = this.boardContext;
     const still = this.stillCredits.matches;
-    const h = still ? Math.trunc(FrameSide / ((EndingLines + 1) * 1.5)) : Math.trunc(FrameSide / 15);
+    const spacing = Credits.stillSpacing;
+    const h = still ? Math.trunc(FrameSide / ((Credits.lines + 1) * spacing))
+      : Math.trunc(FrameSide / Credits.linesPerFrame);
     context.save();
-    context.fillStyle = EndingColour;
+    context.fillStyle = Colours.Ending;
     context.textBaseline = 'top';
-    for (let i = 0; i < EndingLines; ++i) {
-      const y = still ? Math.trunc(h * (0.5 + i * 1.5)) : this.engine.endingLineTop(i, h);
+    for (let i = 0; i < Credits.lines; ++i) {
+      const y = still ? Math.trunc(h * (spacing / 2 + i * spacing)) : this.engine.endingLineTop(i, h);
       if (y <= -h || y >= FrameSide) continue;
       let text = this.engine.endingLine(i);
-      const heading = text.length > 1 && text.startsWith('#');
-      if (heading) text = text.slice(1);
-      const size = heading ? Math.trunc(h * 1.5) : h;
+      const heading = text.length > 1 && text.startsWith(Credits.headingMark);
+      if (heading) text = text.slice(Credits.headingMark.length);
+      const size = heading ? Math.trunc(h * Credits.headingScale) : h;
       context.font = `bold ${size}px ${Font}`;
       const x = Math.trunc(FrameSide / 2) - Math.trunc(context.measureText(text).width / 2);
       context.fillText(text, x, y);
@@ -98,15 +101,15 @@ export class View {
     // The news is made only when the score or the level changed: a tick that moves only the
     // clock makes no garbage.
     let news = '';
-    for (let i = 0; i < 3; ++i) {
-      if (!(changes & (1 << i))) continue;
+    for (let i = 0; i < DisplayChanges.length; ++i) {
+      if (!(changes & DisplayChanges[i])) continue;
       const text = this.engine.display(i);
       this.displays[i].textContent = text;
       if (i < this.labels.length && this.mirrored) news += `${news ? ' ' : ''}${this.labels[i].textContent}${text}`;
     }
     if (news) this.announcer.textContent = news;
     this.mirrored = true;
-    if (changes & 8) {
+    if (changes & Change.Gauge) {
       const gauge = this.engine.gauge;
       this.gaugeBar.style.height = `${gauge}%`;
       this.gauge.setAttribute('aria-valuenow', String(gauge));

@@ -1,5 +1,6 @@
-# Writes the code page 932 table again from glibc's iconv and fails if the committed header
-# differs from it. Run as: cmake -DGENERATOR=... -DCOMMITTED=... -DFRESH=... -P this file
+# Runs a generator of a committed file again and fails if the committed file differs from what
+# it writes now (the code page 932 table, the page's constants).
+# Run as: cmake -DGENERATOR=... -DCOMMITTED=... -DFRESH=... -P this file
 execute_process(COMMAND ${GENERATOR} OUTPUT_FILE ${FRESH} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed: ${result}")

@@ -1,0 +1,352 @@
+// vostral-page-constants > web/page/js/constants.js
+//
+// Writes the browser page's constants as a JavaScript module: the commands, the changes of the
+// view, the keys, the states, the sounds and the tune's calls from the engine's enums; the
+// layout, colours, credits, menu, key names, held-button repeat and touch buttons from the
+// window plan; and the WebAssembly module's exports as a JSDoc type, which the page's type
+// check holds every call to. The page types none of these facts itself.
+#include "Command.h"
+#include "FramePlan.h"
+#include "Game.h"
+#include "GameHost.h"
+#include "GameState.h"
+#include "VirtualKeys.h"
+#include "WindowPlan.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using namespace vostral;
+namespace plan = vostral::frame;
+
+std::ostream& out = std::cout;
+
+// A string as JavaScript reads it: double quotes, with quotes, backslashes and control
+// characters escaped; every other character (the captions' Japanese) as it is, in UTF-8.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+std::string Css(plan::TRgb colour) {
+    return "rgb(" + std::to_string(colour.Red) + ", " + std::to_string(colour.Green) + ", " +
+           std::to_string(colour.Blue) + ")";
+}
+
+template <class T>
+int Code(T value) {
+    return static_cast<int>(value);
+}
+
+using TCodes = std::initializer_list<std::pair<std::string_view, int>>;
+
+void Codes(std::string_view comment, std::string_view name, TCodes codes) {
+    out << "/** " << comment << " */\nexport const " << name << " = Object.freeze({\n";
+    for (const auto& [key, value] : codes)
+        out << "  " << key << ": " << value << ",\n";
+    out << "});\n\n";
+}
+
+void Commands() {
+    Codes("The commands of vostral_command (TCommand).", "Command",
+          {{"Tick", Code(TCommand::Tick)},
+           {"KeyDown", Code(TCommand::KeyDown)},
+           {"KeyUp", Code(TCommand::KeyUp)},
+           {"Start", Code(TCommand::Start)},
+           {"Pause", Code(TCommand::Pause)},
+           {"Cancel", Code(TCommand::Cancel)},
+           {"Stage", Code(TCommand::Stage)},
+           {"HiScore", Code(TCommand::HiScore)},
+           {"Help", Code(TCommand::Help)},
+           {"Version", Code(TCommand::Version)},
+           {"Close", Code(TCommand::Close)}});
+    Codes("The bits of vostral_changes: what changed since the page last looked (TViewChange).",
+          "Change",
+          {{"Score", vcScore},
+           {"Level", vcLevel},
+           {"Time", vcTime},
+           {"Gauge", vcGauge},
+           {"Stages", vcStages},
+           {"State", vcState},
+           {"Timer", vcTimer},
+           {"Credits", vcCredits},
+           {"Board", vcBoard}});
+    Codes("The steps of the game cycle, as vostral_state gives them (TGameState).", "State",
+          {{"Waiting", gsWaiting},
+           {"NextTurn", gsNextTurn},
+           {"PairFalling", gsPairFalling},
+           {"PairReleased", gsPairReleased},
+           {"RowDropping", gsRowDropping},
+           {"Promotion", gsPromotion},
+           {"CaptureScan", gsCaptureScan},
+           {"Removal", gsRemoval},
+           {"StageClear", gsStageClear},
+           {"Credits", gsCredits},
+           {"RankingDue", gsRankingDue}});
+    Codes(
+        "The sound effects the game plays (TSound).", "Sound",
+        {{"Ochi", Code(TSound::Ochi)}, {"Tori", Code(TSound::Tori)}, {"Jama", Code(TSound::Jama)}});
+    Codes("What the game asks of the tune (TMusicCall).", "Music",
+          {{"KeepAlive", Code(plan::TMusicCall::KeepAlive)},
+           {"Stop", Code(plan::TMusicCall::Stop)},
+           {"PauseResume", Code(plan::TMusicCall::PauseResume)}});
+}
+
+void Keys() {
+    namespace vk = VirtualKey;
+    Codes("Windows virtual-key codes, the keys as the game reads them (VirtualKeys.h).",
+          "VirtualKey",
+          {{"Backspace", vk::Backspace},
+           {"Tab", vk::Tab},
+           {"Clear", vk::Clear},
+           {"Return", vk::Return},
+           {"Shift", vk::Shift},
+           {"Control", vk::Control},
+           {"Alt", vk::Alt},
+           {"Pause", vk::Pause},
+           {"CapsLock", vk::CapsLock},
+           {"Escape", vk::Escape},
+           {"Space", vk::Space},
+           {"PageUp", vk::PageUp},
+           {"PageDown", vk::PageDown},
+           {"End", vk::End},
+           {"Home", vk::Home},
+           {"Left", vk::Left},
+           {"Up", vk::Up},
+           {"Right", vk::Right},
+           {"Down", vk::Down},
+           {"Insert", vk::Insert},
+           {"Delete", vk::Delete},
+           {"X", vk::X},
+           {"Z", vk::Z},
+           {"Numpad0", vk::Numpad0},
+           {"Numpad5", vk::Numpad5},
+           {"Multiply", vk::Multiply},
+           {"Add", vk::Add},
+           {"Subtract", vk::Subtract},
+           {"Decimal", vk::Decimal},
+           {"Divide", vk::Divide},
+           {"F1", vk::F1}});
+    const auto table = [](std::string_view comment, std::string_view name, const auto& keys) {
+        out << "/**\n * " << comment
+            << "\n * @type {Readonly<Record<string, number>>}\n */\nexport const " << name
+            << " = Object.freeze({\n";
+        for (const plan::TNamedKey& key : keys)
+            out << "  " << Quoted(key.Name) << ": " << key.Code << ",\n";
+        out << "});\n\n";
+    };
+    table("The keys a browser names (KeyboardEvent.key).", "NamedKeys", plan::NamedKeys);
+    table("The keypad's operators by their place (KeyboardEvent.code).", "KeypadOperators",
+          plan::KeypadOperators);
+
+    out << "/** A held side move repeats: which keys, after how long, how often (ms). */\n"
+           "export const HeldRepeat = Object.freeze({\n  keys: Object.freeze([";
+    for (std::size_t i = 0; i < plan::HeldRepeat.Keys.size(); ++i)
+        out << (i ? ", " : "") << plan::HeldRepeat.Keys[i];
+    out << "]),\n  delay: " << plan::HeldRepeat.DelayMs
+        << ",\n  interval: " << plan::HeldRepeat.IntervalMs << ",\n});\n\n";
+
+    out << "/**\n * The touch screen's buttons, by group: a key sent while held, or a command.\n"
+           " * @type {ReadonlyArray<{group: 'moves' | 'turns', label: string, name: string, "
+           "key: number, command: number}>}\n */\nexport const TouchButtons = Object.freeze([\n";
+    for (const plan::TTouchButton& button : plan::TouchButtons) {
+        out << "  { group: '" << (button.Group == plan::TTouchGroup::Moves ? "moves" : "turns")
+            << "', label: " << Quoted(button.Label) << ", name: " << Quoted(button.Name)
+            << ", key: " << button.Key << ", command: " << (button.Key ? 0 : Code(button.Command))
+            << " },\n";
+    }
+    out << "]);\n\n";
+}
+
+void Layout() {
+    Codes("The window's sizes in pixels: the frame, the sprites and their sheet, the panel.",
+          "Layout",
+          {{"FrameSide", plan::FrameSide},
+           {"SpriteSide", plan::SpriteSide},
+           {"SheetColumns", plan::SheetColumns},
+           {"SheetRows", plan::SheetRows},
+           {"NextWidth", plan::NextWidth},
+           {"NextHeight", plan::NextHeight},
+           {"NextTop", plan::NextTop},
+           {"PanelWidth", plan::PanelWidth},
+           {"GaugeWidth", plan::GaugeWidth},
+           {"DisplayWidth", plan::DisplayWidth},
+           {"DisplayHeight", plan::DisplayHeight}});
+    out << "/** The window's colours. */\nexport const Colours = Object.freeze({\n"
+        << "  Window: " << Quoted(Css(plan::WindowColour)) << ",\n"
+        << "  PanelText: " << Quoted(Css(plan::PanelTextColour)) << ",\n"
+        << "  Ending: " << Quoted(Css(plan::EndingColour)) << ",\n"
+        << "  GaugeBar: " << Quoted(Css(plan::GaugeBarColour)) << ",\n"
+        << "  GaugeWell: " << Quoted(Css(plan::GaugeWellColour)) << ",\n"
+        << "  GaugeFrame: " << Quoted(Css(plan::GaugeFrameColour)) << ",\n});\n\n";
+
+    out << "/** The panel's labels, top to bottom. */\nexport const PanelLabels = "
+           "Object.freeze([\n";
+    for (const plan::TPanelLabel& label : plan::PanelLabels)
+        out << "  { name: " << Quoted(label.Name) << ", caption: " << Quoted(label.Caption)
+            << ", top: " << label.Top << " },\n";
+    out << "]);\n\n/** The score, level and time displays, in the order of their change bits. */\n"
+           "export const PanelDisplays = Object.freeze([\n";
+    for (const plan::TPanelDisplay& display : plan::PanelDisplays)
+        out << "  { name: " << Quoted(display.Name) << ", first: " << Quoted(display.First)
+            << ", top: " << display.Top << " },\n";
+    out << "]);\n\n";
+
+    out << "/** The page's files in the module's file system. */\nexport const Files = "
+           "Object.freeze({\n  StoreFolder: "
+        << Quoted(plan::PageStoreFolder) << ",\n  Store: " << Quoted(plan::PageStoreFile)
+        << ",\n  Loaded: " << Quoted(plan::PageLoadedFile) << ",\n});\n\n";
+    out << "/** The credits over the frame. */\nexport const Credits = Object.freeze({\n"
+        << "  lines: " << TGame::EndingLines << ",\n"
+        << "  linesPerFrame: " << plan::CreditLinesPerFrame << ",\n"
+        << "  headingScale: " << plan::CreditHeadingScale << ",\n"
+        << "  headingMark: " << Quoted(std::string(1, plan::CreditHeadingMark)) << ",\n"
+        << "  stillSpacing: " << plan::StillCreditSpacing << ",\n});\n\n";
+}
+
+std::string_view ActionName(plan::TMenuAction action) {
+    switch (action) {
+    case plan::TMenuAction::Exit:
+        return "exit";
+    case plan::TMenuAction::NormalSize:
+        return "normalSize";
+    case plan::TMenuAction::Command:
+        break;
+    }
+    return "command";
+}
+
+void Menu() {
+    out << "/**\n"
+           " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
+           "'normalSize',\n"
+           " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
+           " *   radio: boolean}} MenuItem\n"
+           " * @typedef {{separator: true, name: string}} MenuSeparator\n"
+           " * @typedef {{name: string, caption: string, items: MenuEntry[]}} Menu\n"
+           " * @typedef {MenuItem | MenuSeparator | Menu} MenuEntry\n"
+           " */\n\n"
+           "/**\n * The menu bar: its menus, their items and the command each sends.\n"
+           " * @type {ReadonlyArray<Menu>}\n */\nexport const MenuBar = [";
+    int depth = -1;
+    const auto close = [&](int to) {
+        for (; depth > to; --depth)
+            out << "\n" << std::string(static_cast<std::size_t>(depth) * 2, ' ') << "] },";
+    };
+    for (const plan::TMenuEntry& entry : plan::MenuBar) {
+        close(entry.Depth);
+        const std::string indent(static_cast<std::size_t>(entry.Depth) * 2 + 2, ' ');
+        out << "\n" << indent;
+        switch (entry.Kind) {
+        case plan::TMenuEntryKind::Menu:
+            out << "{ name: " << Quoted(entry.Name) << ", caption: " << Quoted(entry.Caption)
+                << ", items: [";
+            depth = entry.Depth + 1;
+            continue;
+        case plan::TMenuEntryKind::Separator:
+            out << "{ separator: true, name: " << Quoted(entry.Name) << " },";
+            break;
+        case plan::TMenuEntryKind::Item:
+            out << "{ name: " << Quoted(entry.Name) << ", caption: " << Quoted(entry.Caption)
+                << ", action: '" << ActionName(entry.Action) << "', command: "
+                << (entry.Action == plan::TMenuAction::Command ? Code(entry.Command) : 0)
+                << ", argument: " << entry.Argument << ", shortcut: " << Quoted(entry.ShortcutLabel)
+                << ", shortcutKey: " << entry.Shortcut
+                << ", radio: " << (entry.Radio ? "true" : "false") << " },";
+            break;
+        }
+        depth = entry.Depth;
+    }
+    close(0);
+    out << "\n];\n\n/** The Start stage items, tags 0 (none) to 10. */\nexport const StageItems = "
+        << plan::StageMenuItems << ";\n\n";
+    Codes("The bits of vostral_stage_item.", "StageItemBits",
+          {{"Visible", plan::mbVisible}, {"Checked", plan::mbChecked}});
+}
+
+// The functions of the WebAssembly module that the page calls, with their types: addresses
+// and C strings are numbers into the module's memory.
+void ModuleType() {
+    out << R"(/**
+ * The WebAssembly module made by createVostral, as the page calls it.
+ * @typedef {object} VostralModule
+ * @property {() => number} _vostral_start the kept records read; a C string, empty or the failure
+ * @property {(sheet: number, sheetWidth: number, sheetHeight: number, board: number,
+ *   boardWidth: number, boardHeight: number) => number} _vostral_pictures 1 if the sheet fits
+ * @property {(command: number, argument: number) => void} _vostral_command
+ * @property {() => number} _vostral_state
+ * @property {() => number} _vostral_timer_enabled
+ * @property {() => number} _vostral_timer_interval
+ * @property {() => number} _vostral_gauge
+ * @property {(which: number) => number} _vostral_display a C string
+ * @property {() => number} _vostral_changes bits of Change
+ * @property {(tag: number) => number} _vostral_stage_item 1 visible, 2 checked
+ * @property {() => number} _vostral_frame the address of the RGBA frame
+ * @property {() => number} _vostral_next the address of the RGBA next pair
+ * @property {() => number} _vostral_show_ending
+ * @property {(i: number, lineHeight: number) => number} _vostral_ending_line_top
+ * @property {(i: number) => number} _vostral_ending_line a C string
+ * @property {() => number} _vostral_about a C string
+ * @property {(character: number) => number} _vostral_name_char_bytes
+ * @property {() => number} _vostral_write_store a C string, empty or the failure
+ * @property {(path: number) => number} _vostral_load_records a C string, empty or the failure
+ * @property {(line: number) => number} [_vostral_sim] the test module's scenario reader
+ * @property {(simulated: number) => void} [_vostral_sim_show]
+ * @property {() => void} [_vostral_sim_board_to_page]
+ * @property {() => void} [_vostral_test_abort]
+ * @property {(size: number) => number} _malloc
+ * @property {(address: number) => void} _free
+ * @property {(address: number) => string} UTF8ToString
+ * @property {(text: string, address: number, size: number) => void} stringToUTF8
+ * @property {(text: string) => number} lengthBytesUTF8
+ * @property {Uint8Array} HEAPU8
+ * @property {VostralFiles} FS the module's file system (the part the page uses)
+ * @property {(command: number, argument: number) => Promise<void> | null} vostralCall
+ */
+
+/**
+ * @typedef {object} VostralFiles
+ * @property {((path: string) => Uint8Array<ArrayBuffer>) &
+ *   ((path: string, options: {encoding: 'utf8'}) => string)} readFile
+ * @property {(path: string, data: Uint8Array | string) => void} writeFile
+ * @property {(path: string) => void} unlink
+ * @property {(path: string) => void} mkdirTree
+ */
+
+/**
+ * The loader's factory, vostral.js's default export.
+ * @typedef {(settings: object) => Promise<VostralModule>} CreateVostral
+ */
+)";
+}
+
+} // namespace
+
+int main() {
+    out << "// Made by tools/pageconst (vostral-page-constants) from the engine's enums and the "
+           "window plan\n// (src/frame/WindowPlan.h); do not edit. A test checks that it is "
+           "current.\n\n";
+    Commands();
+    Keys();
+    Layout();
+    Menu();
+    ModuleType();
+    return out.good() ? 0 : 1;
+}

@@ -1,0 +1,321 @@
+// Made by tools/pageconst (vostral-page-constants) from the engine's enums and the window plan
+// (src/frame/WindowPlan.h); do not edit. A test checks that it is current.
+
+/** The commands of vostral_command (TCommand). */
+export const Command = Object.freeze({
+  Tick: 1,
+  KeyDown: 2,
+  KeyUp: 3,
+  Start: 4,
+  Pause: 5,
+  Cancel: 6,
+  Stage: 7,
+  HiScore: 8,
+  Help: 9,
+  Version: 10,
+  Close: 11,
+});
+
+/** The bits of vostral_changes: what changed since the page last looked (TViewChange). */
+export const Change = Object.freeze({
+  Score: 1,
+  Level: 2,
+  Time: 4,
+  Gauge: 8,
+  Stages: 16,
+  State: 32,
+  Timer: 64,
+  Credits: 128,
+  Board: 256,
+});
+
+/** The steps of the game cycle, as vostral_state gives them (TGameState). */
+export const State = Object.freeze({
+  Waiting: 0,
+  NextTurn: 1,
+  PairFalling: 2,
+  PairReleased: 3,
+  RowDropping: 4,
+  Promotion: 5,
+  CaptureScan: 6,
+  Removal: 7,
+  StageClear: 8,
+  Credits: 9,
+  RankingDue: 10,
+});
+
+/** The sound effects the game plays (TSound). */
+export const Sound = Object.freeze({
+  Ochi: 0,
+  Tori: 1,
+  Jama: 2,
+});
+
+/** What the game asks of the tune (TMusicCall). */
+export const Music = Object.freeze({
+  KeepAlive: 0,
+  Stop: 1,
+  PauseResume: 2,
+});
+
+/** Windows virtual-key codes, the keys as the game reads them (VirtualKeys.h). */
+export const VirtualKey = Object.freeze({
+  Backspace: 8,
+  Tab: 9,
+  Clear: 12,
+  Return: 13,
+  Shift: 16,
+  Control: 17,
+  Alt: 18,
+  Pause: 19,
+  CapsLock: 20,
+  Escape: 27,
+  Space: 32,
+  PageUp: 33,
+  PageDown: 34,
+  End: 35,
+  Home: 36,
+  Left: 37,
+  Up: 38,
+  Right: 39,
+  Down: 40,
+  Insert: 45,
+  Delete: 46,
+  X: 88,
+  Z: 90,
+  Numpad0: 96,
+  Numpad5: 101,
+  Multiply: 106,
+  Add: 107,
+  Subtract: 109,
+  Decimal: 110,
+  Divide: 111,
+  F1: 112,
+});
+
+/**
+ * The keys a browser names (KeyboardEvent.key).
+ * @type {Readonly<Record<string, number>>}
+ */
+export const NamedKeys = Object.freeze({
+  "Backspace": 8,
+  "Tab": 9,
+  "Clear": 12,
+  "Enter": 13,
+  "Shift": 16,
+  "Control": 17,
+  "Alt": 18,
+  "Pause": 19,
+  "CapsLock": 20,
+  "Escape": 27,
+  " ": 32,
+  "PageUp": 33,
+  "PageDown": 34,
+  "End": 35,
+  "Home": 36,
+  "ArrowLeft": 37,
+  "ArrowUp": 38,
+  "ArrowRight": 39,
+  "ArrowDown": 40,
+  "Insert": 45,
+  "Delete": 46,
+});
+
+/**
+ * The keypad's operators by their place (KeyboardEvent.code).
+ * @type {Readonly<Record<string, number>>}
+ */
+export const KeypadOperators = Object.freeze({
+  "NumpadMultiply": 106,
+  "NumpadAdd": 107,
+  "NumpadSubtract": 109,
+  "NumpadDecimal": 110,
+  "NumpadComma": 110,
+  "NumpadDivide": 111,
+  "NumpadEnter": 13,
+});
+
+/** A held side move repeats: which keys, after how long, how often (ms). */
+export const HeldRepeat = Object.freeze({
+  keys: Object.freeze([37, 39]),
+  delay: 250,
+  interval: 50,
+});
+
+/**
+ * The touch screen's buttons, by group: a key sent while held, or a command.
+ * @type {ReadonlyArray<{group: 'moves' | 'turns', label: string, name: string, key: number, command: number}>}
+ */
+export const TouchButtons = Object.freeze([
+  { group: 'moves', label: "←", name: "左", key: 37, command: 0 },
+  { group: 'moves', label: "→", name: "右", key: 39, command: 0 },
+  { group: 'moves', label: "開始", name: "開始", key: 0, command: 4 },
+  { group: 'turns', label: "↺", name: "左回転", key: 90, command: 0 },
+  { group: 'turns', label: "↻", name: "右回転", key: 88, command: 0 },
+  { group: 'turns', label: "↓", name: "落とす", key: 40, command: 0 },
+  { group: 'turns', label: "一時停止", name: "一時停止", key: 0, command: 5 },
+]);
+
+/** The window's sizes in pixels: the frame, the sprites and their sheet, the panel. */
+export const Layout = Object.freeze({
+  FrameSide: 316,
+  SpriteSide: 32,
+  SheetColumns: 14,
+  SheetRows: 4,
+  NextWidth: 71,
+  NextHeight: 36,
+  NextTop: 224,
+  PanelWidth: 88,
+  GaugeWidth: 17,
+  DisplayWidth: 65,
+  DisplayHeight: 24,
+});
+
+/** The window's colours. */
+export const Colours = Object.freeze({
+  Window: "rgb(0, 128, 0)",
+  PanelText: "rgb(255, 255, 255)",
+  Ending: "rgb(0, 0, 128)",
+  GaugeBar: "rgb(0, 0, 255)",
+  GaugeWell: "rgb(0, 0, 96)",
+  GaugeFrame: "rgb(0, 0, 0)",
+});
+
+/** The panel's labels, top to bottom. */
+export const PanelLabels = Object.freeze([
+  { name: "lbPoint", caption: "得点：", top: 8 },
+  { name: "lbLevel", caption: "レベル：", top: 72 },
+  { name: "lbTime", caption: "時間：", top: 136 },
+  { name: "lbNext", caption: "NEXT：", top: 200 },
+]);
+
+/** The score, level and time displays, in the order of their change bits. */
+export const PanelDisplays = Object.freeze([
+  { name: "edPoint", first: "0", top: 32 },
+  { name: "edLevel", first: "1", top: 96 },
+  { name: "edTime", first: "0", top: 160 },
+]);
+
+/** The page's files in the module's file system. */
+export const Files = Object.freeze({
+  StoreFolder: "/store",
+  Store: "/store/Vostral.reg",
+  Loaded: "/store/Loaded.reg",
+});
+
+/** The credits over the frame. */
+export const Credits = Object.freeze({
+  lines: 16,
+  linesPerFrame: 15,
+  headingScale: 1.5,
+  headingMark: "#",
+  stillSpacing: 1.5,
+});
+
+/**
+ * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize',
+ *   command: number, argument: number, shortcut: string, shortcutKey: number,
+ *   radio: boolean}} MenuItem
+ * @typedef {{separator: true, name: string}} MenuSeparator
+ * @typedef {{name: string, caption: string, items: MenuEntry[]}} Menu
+ * @typedef {MenuItem | MenuSeparator | Menu} MenuEntry
+ */
+
+/**
+ * The menu bar: its menus, their items and the command each sends.
+ * @type {ReadonlyArray<Menu>}
+ */
+export const MenuBar = [
+  { name: "mnGame", caption: "ゲーム(&G)", items: [
+    { name: "mnStart", caption: "開始(&S)", action: 'command', command: 4, argument: 0, shortcut: "Enter", shortcutKey: 13, radio: false },
+    { name: "mnPause", caption: "一時停止(&P)", action: 'command', command: 5, argument: 0, shortcut: "Esc", shortcutKey: 27, radio: false },
+    { name: "mnGameCancel", caption: "中止(&C)", action: 'command', command: 6, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { separator: true, name: "N1" },
+    { name: "mnExit", caption: "終了(&X)", action: 'exit', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+  ] },
+  { name: "mnStage", caption: "開始ステージ(&S)", items: [
+    { name: "mnStage00", caption: "なし(&N) ", action: 'command', command: 7, argument: 0, shortcut: "", shortcutKey: 0, radio: true },
+    { name: "mnStage01", caption: "ステージ &1", action: 'command', command: 7, argument: 1, shortcut: "", shortcutKey: 0, radio: true },
+    { name: "mnStage02", caption: "ステージ &2", action: 'command', command: 7, argument: 2, shortcut: "", shortcutKey: 0, radio: true },
+    { name: "mnStage03", caption: "ステージ &3", action: 'command', command: 7, argument: 3, shortcut: "", shortcutKey: 0, radio: true },
+    { name: "mnStage04", caption: "ステージ &4", action: 'command', command: 7, argument: 4, shortcut: "", shortcutKey: 0, radio: true },
+    { name: "mnStage05", caption: "ステージ &5", action: 'command', command: 7, argument: 5, shortcut: "", shortcutKey: 0, radio: true },
+    { name: "mnStage06", caption: "ステージ &6", action: 'command', command: 7, argument: 6, shortcut: "", shortcutKey: 0, radio: true },
+    { name: "mnStage07", caption: "ステージ &7", action: 'command', command: 7, argument: 7, shortcut: "", shortcutKey: 0, radio: true },
+    { name: "mnStage08", caption: "ステージ &8", action: 'command', command: 7, argument: 8, shortcut: "", shortcutKey: 0, radio: true },
+    { name: "mnStage09", caption: "ステージ &9", action: 'command', command: 7, argument: 9, shortcut: "", shortcutKey: 0, radio: true },
+    { name: "mnStage10", caption: "ステージ 1&0", action: 'command', command: 7, argument: 10, shortcut: "", shortcutKey: 0, radio: true },
+  ] },
+  { name: "mnView", caption: "表示(&V)", items: [
+    { name: "mnHiScore", caption: "ハイスコア(&H)", items: [
+      { name: "mnHiScoreNormal", caption: "通常モード(&N)", action: 'command', command: 8, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+      { name: "mnHiScoreStage", caption: "ステージモード(&S)", action: 'command', command: 8, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
+    ] },
+    { separator: true, name: "N2" },
+    { name: "mnNomalSize", caption: "標準サイズ(&N)", action: 'normalSize', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+  ] },
+  { name: "mnHelp", caption: "ヘルプ(&H)", items: [
+    { name: "mnHelpContents", caption: "目次(&C)", action: 'command', command: 9, argument: 0, shortcut: "F1", shortcutKey: 112, radio: false },
+    { name: "mnAbout", caption: "バージョン情報(&A)", action: 'command', command: 10, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+  ] },
+];
+
+/** The Start stage items, tags 0 (none) to 10. */
+export const StageItems = 11;
+
+/** The bits of vostral_stage_item. */
+export const StageItemBits = Object.freeze({
+  Visible: 1,
+  Checked: 2,
+});
+
+/**
+ * The WebAssembly module made by createVostral, as the page calls it.
+ * @typedef {object} VostralModule
+ * @property {() => number} _vostral_start the kept records read; a C string, empty or the failure
+ * @property {(sheet: number, sheetWidth: number, sheetHeight: number, board: number,
+ *   boardWidth: number, boardHeight: number) => number} _vostral_pictures 1 if the sheet fits
+ * @property {(command: number, argument: number) => void} _vostral_command
+ * @property {() => number} _vostral_state
+ * @property {() => number} _vostral_timer_enabled
+ * @property {() => number} _vostral_timer_interval
+ * @property {() => number} _vostral_gauge
+ * @property {(which: number) => number} _vostral_display a C string
+ * @property {() => number} _vostral_changes bits of Change
+ * @property {(tag: number) => number} _vostral_stage_item 1 visible, 2 checked
+ * @property {() => number} _vostral_frame the address of the RGBA frame
+ * @property {() => number} _vostral_next the address of the RGBA next pair
+ * @property {() => number} _vostral_show_ending
+ * @property {(i: number, lineHeight: number) => number} _vostral_ending_line_top
+ * @property {(i: number) => number} _vostral_ending_line a C string
+ * @property {() => number} _vostral_about a C string
+ * @property {(character: number) => number} _vostral_name_char_bytes
+ * @property {() => number} _vostral_write_store a C string, empty or the failure
+ * @property {(path: number) => number} _vostral_load_records a C string, empty or the failure
+ * @property {(line: number) => number} [_vostral_sim] the test module's scenario reader
+ * @property {(simulated: number) => void} [_vostral_sim_show]
+ * @property {() => void} [_vostral_sim_board_to_page]
+ * @property {() => void} [_vostral_test_abort]
+ * @property {(size: number) => number} _malloc
+ * @property {(address: number) => void} _free
+ * @property {(address: number) => string} UTF8ToString
+ * @property {(text: string, address: number, size: number) => void} stringToUTF8
+ * @property {(text: string) => number} lengthBytesUTF8
+ * @property {Uint8Array} HEAPU8
+ * @property {VostralFiles} FS the module's file system (the part the page uses)
+ * @property {(command: number, argument: number) => Promise<void> | null} vostralCall
+ */
+
+/**
+ * @typedef {object} VostralFiles
+ * @property {((path: string) => Uint8Array<ArrayBuffer>) &
+ *   ((path: string, options: {encoding: 'utf8'}) => string)} readFile
+ * @property {(path: string, data: Uint8Array | string) => void} writeFile
+ * @property {(path: string) => void} unlink
+ * @property {(path: string) => void} mkdirTree
+ */
+
+/**
+ * The loader's factory, vostral.js's default export.
+ * @typedef {(settings: object) => Promise<VostralModule>} CreateVostral
+ */
