@@ -7,6 +7,7 @@ const FileHeaderBytes = 14;
 const InfoHeaderBytes = 40;
 const Uncompressed = 0;
 const BitsPerPixel = 24;
+const Opaque = 0xff000000;
 
 /**
  * @param {ArrayBuffer} bytes
@@ -31,14 +32,14 @@ export function readBmp(bytes) {
   if (offset + stride * height > bytes.byteLength) return null;
   const source = new Uint8Array(bytes);
   const pixels = new Uint8ClampedArray(width * height * 4);
+  // A pixel at a time as one word, red in its lowest byte as RGBA lies in memory (every browser
+  // this page runs in is little-endian), opaque.
+  const words = new Uint32Array(pixels.buffer);
   for (let y = 0; y < height; ++y) {
     let from = offset + (bottomUp ? height - 1 - y : y) * stride;
-    let to = y * width * 4;
-    for (let x = 0; x < width; ++x, from += step, to += 4) {
-      pixels[to] = source[from + 2];
-      pixels[to + 1] = source[from + 1];
-      pixels[to + 2] = source[from];
-      pixels[to + 3] = 255;
+    let to = y * width;
+    for (let x = 0; x < width; ++x, from += step, ++to) {
+      words[to] = (Opaque | (source[from] << 16) | (source[from + 1] << 8) | source[from + 2]) >>> 0;
     }
   }
   return { pixels, width, height };
