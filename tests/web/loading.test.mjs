@@ -154,8 +154,8 @@ describe('a new version of the site', () => {
     // The second version: another cache name and a script that says which version runs.
     const worker = readFileSync(join(second, 'sw.js'), 'utf8');
     writeFileSync(join(second, 'sw.js'), worker.replace(/const Version = '([0-9a-f]+)'/, "const Version = '$1-second'"));
-    writeFileSync(join(second, 'js/keys.js'),
-      `${readFileSync(join(second, 'js/keys.js'), 'utf8')}\nObject.assign(globalThis, { siteVersion: 2 });\n`);
+    writeFileSync(join(second, 'js/page.js'),
+      `${readFileSync(join(second, 'js/page.js'), 'utf8')}\nObject.assign(globalThis, { siteVersion: 2 });\n`);
     dateFiles(served, 30);
     dateFiles(second, 20);
 
@@ -182,7 +182,7 @@ describe('a new version of the site', () => {
     const kept = await page.evaluate(async () => {
       const names = await caches.keys();
       const cache = await caches.open(names.find((n) => n.endsWith('-second')) ?? '');
-      return (await (await cache.match('js/keys.js'))?.text()) ?? '';
+      return (await (await cache.match('js/page.js'))?.text()) ?? '';
     });
     assert.match(kept, /siteVersion: 2/, 'the new cache holds the new files');
     await page.close();

@@ -3,6 +3,7 @@
 // come; a fetch that fails is tried again a few times; a file that still cannot be had is
 // named, with a button to try again, and the start waits for it instead of giving up.
 import { hideNotice, showNotice } from './notice.js';
+import { readBmp } from './bmp.js';
 
 const ProgressAfterMs = 1000;
 const RetryDelaysMs = [500, 1500, 4000];
@@ -145,7 +146,10 @@ export class Loader {
  * @returns {Promise<{pixels: Uint8ClampedArray, width: number, height: number}>}
  */
 export async function decodePicture(response) {
-  const bitmap = await createImageBitmap(await response.blob(),
+  const bytes = await response.arrayBuffer();
+  const read = readBmp(bytes);
+  if (read) return read;
+  const bitmap = await createImageBitmap(new Blob([bytes]),
     { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
   const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
   const context = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext('2d'));

@@ -142,28 +142,27 @@ async function start() {
       'They stay in the game until it is closed; "Download records" saves them to a file.';
   }
 
-  const [module, [sheet, boardPicture]] = await Promise.all([
-    createVostral({
-      vostralPage: page,
-      onAbort: (/** @type {any} */ what) => {
-        if (started) started.busy = true;
-        stopped(String(what));
-      },
-      instantiateWasm: (/** @type {WebAssembly.Imports} */ imports,
-        /** @type {(instance: WebAssembly.Instance) => void} */ receive) => {
-        compiled.then((wasm) => WebAssembly.instantiate(wasm, imports)).then(receive,
-          (error) => stopped(String(error)));
-        return {};
-      },
-    }),
-    pictures]);
-  loader.done();
+  const module = await createVostral({
+    vostralPage: page,
+    onAbort: (/** @type {any} */ what) => {
+      if (started) started.busy = true;
+      stopped(String(what));
+    },
+    instantiateWasm: (/** @type {WebAssembly.Imports} */ imports,
+      /** @type {(instance: WebAssembly.Instance) => void} */ receive) => {
+      compiled.then((wasm) => WebAssembly.instantiate(wasm, imports)).then(receive,
+        (error) => stopped(String(error)));
+      return {};
+    },
+  });
+  // The game starts while the pictures may still be on their way; its first frame waits for them.
   restoreStore(module);
-
   const storeError = module.UTF8ToString(module._vostral_start());
   const engine = new Engine(module, () => mirror());
   started = engine;
   view = new View(module, engine);
+  const [sheet, boardPicture] = await pictures;
+  loader.done();
   const sheetAddress = copyIn(module, sheet.pixels);
   const boardAddress = copyIn(module, boardPicture.pixels);
   const loaded = module._vostral_pictures(sheetAddress, sheet.width, sheet.height,

@@ -26,6 +26,11 @@ export class View {
     this.heap = null;
     this.frameImage = new ImageData(FrameSide, FrameSide);
     this.nextImage = new ImageData(NextWidth, NextHeight);
+    /** The next pair on its canvas, to put it again only when it has changed. */
+    this.nextShown = new Uint32Array(NextWidth * NextHeight);
+    /** @type {Uint32Array} the next pair in the module's memory, as 32-bit words */
+    this.nextWords = new Uint32Array(0);
+    this.nextBlank = true;
     this.viewMemory();
     this.displays = PanelDisplays.map(
       ({ name }) => /** @type {HTMLElement} */ (document.getElementById(name)));
@@ -55,6 +60,26 @@ export class View {
       new Uint8ClampedArray(heap, this.engine.framePointer, FrameSide * FrameSide * 4), FrameSide, FrameSide);
     this.nextImage = new ImageData(
       new Uint8ClampedArray(heap, this.engine.nextPointer, NextWidth * NextHeight * 4), NextWidth, NextHeight);
+    this.nextWords = new Uint32Array(heap, this.engine.nextPointer, NextWidth * NextHeight);
+  }
+
+  /**
+   * Whether the next pair differs from the one on its canvas; it is taken as shown if it does.
+   * A canvas put again costs the browser a frame through its whole pipeline, and the next pair
+   * changes only when a pair lands.
+   */
+  nextChanged() {
+    const now = this.nextWords;
+    const shown = this.nextShown;
+    let changed = this.nextBlank;
+    for (let i = 0; i < now.length; ++i) {
+      if (now[i] !== shown[i]) {
+        changed = true;
+        shown[i] = now[i];
+      }
+    }
+    this.nextBlank = false;
+    return changed;
   }
 
   /** Shows the frame and the next pair that the module has just composed. */
@@ -62,7 +87,7 @@ export class View {
     this.viewMemory();
     this.boardContext.putImageData(this.frameImage, 0, 0);
     if (this.engine.showEnding) this.drawEnding();
-    this.nextContext.putImageData(this.nextImage, 0, 0);
+    if (this.nextChanged()) this.nextContext.putImageData(this.nextImage, 0, 0);
   }
 
   /**
