@@ -29,6 +29,16 @@ void TGame::TChara::SetPiece(TPieceType type, int dir) {
     Dir = dir;
 }
 
+void TGame::TChara::MakeEmpty() {
+    Kind = Empty;
+    Remove = Taken = Taker = Target = false;
+}
+
+void TGame::Redraw() {
+    ++BoardChanges;
+    Host.DrawBoard();
+}
+
 void TGame::SwapChara(TChara*& a, TChara*& b) {
     std::swap(a, b);
 }
@@ -48,9 +58,9 @@ void TGame::InitBoard() {
             TChara& cell = *Cells[x][y];
             cell.X = x;
             cell.Y = y;
-            cell.Remove = cell.Target = cell.Taker = cell.Taken = false;
+            cell.MakeEmpty();
             // Columns 0 and 10 and the floor row 10 are walls; row 0 is the hidden entry row.
-            cell.Kind = (x < 1 || x > 9 || y > 9) ? Wall : Empty;
+            if (x < 1 || x > 9 || y > 9) cell.Kind = Wall;
         }
     }
     for (TChara* slot : Falling)

@@ -78,9 +78,7 @@ void TGame::RemoveTaken() {
                     column[r]->Y = r;
                     column[r - 1]->Y = r - 1;
                 }
-                cell->Kind = Empty;
-                cell->Target = false;
-                cell->Remove = false;
+                cell->MakeEmpty();
                 Point = SaturatingAdd(Point, std::int64_t{ChainRate} * PointsPerCell);
                 edPoint.SetNumber(Point);
                 // A full gauge is no longer relieved: the drop is certain.

@@ -43,12 +43,16 @@ private:
 struct TTimerModel {
     bool Enabled = false;
     int Interval = 100; // milliseconds
+
+    bool operator==(const TTimerModel&) const = default;
 };
 
 // One item of the Stage menu.
 struct TMenuItemModel {
     bool Visible = false;
     bool Checked = false;
+
+    bool operator==(const TMenuItemModel&) const = default;
 };
 
 } // namespace vostral

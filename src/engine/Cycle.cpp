@@ -46,7 +46,7 @@ void TGame::TimerTimer() {
         // One level more for every full minute; stage n starts at level n.
         const int base = (Stage >= 1 && Stage <= 10) ? Stage : 1;
         SetLevel(PlayTime / 60000 + base);
-        Host.DrawBoard();
+        Redraw();
     }
 
     switch (State) {
@@ -118,7 +118,7 @@ void TGame::mnStartClick() {
     TotalTime = 0;
     StartStage = Stage;
     LoadStage(Stage);
-    Host.DrawBoard();
+    Redraw();
     State = gsNextTurn;
     Timer.Enabled = true;
 }
@@ -139,7 +139,7 @@ void TGame::mnGameCancelClick() {
     ShowEnding = false;
     GameOver();
     InitBoard();
-    Host.DrawBoard();
+    Redraw();
 }
 
 void TGame::GameOver() {

@@ -39,7 +39,7 @@ void TGame::StartEnding() {
 void TGame::ScrollEnding() {
     Timer.Interval = 100;
     --EndingTop;
-    Host.DrawBoard();
+    Redraw();
     // The roll ends once the last line's top has moved up past one line height above the
     // frame; the game decides it here, so that it ends the same with or without a window.
     if (EndingLineTop(EndingTop, EndingLines - 1, LineHeight) < -LineHeight) {

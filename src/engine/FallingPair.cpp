@@ -65,6 +65,7 @@ void TGame::FormKeyDown(int key) {
         b.X += dx;
         a.Lock = 0;
         b.Lock = 0;
+        ++BoardChanges;
     };
     switch (key) {
     case VirtualKey::Left:
@@ -124,6 +125,7 @@ void TGame::RotatePair(int delta) {
     b.Dir = TurnFacing(b.Dir, delta);
     a.Lock = 0;
     b.Lock = 0;
+    ++BoardChanges;
 }
 
 void TGame::FallCharas(int step) {

@@ -1,8 +1,9 @@
 // The game itself: the board of 132 piece objects, the timer-driven cycle and every rule of
-// play. It has no toolkit: the world reaches it through TGameHost, and the controls it writes
-// are plain models that the window mirrors.
+// play. It has no toolkit: the world reaches it through TGameHost, front ends send it commands
+// through Command and draw from its read-only view (GameView.h); what it holds is private.
 #pragma once
 
+#include "Command.h"
 #include "Controls.h"
 #include "GameHost.h"
 #include "GameState.h"
@@ -17,6 +18,34 @@
 #include <string_view>
 
 namespace vostral {
+
+class TGame;
+class TGameView;
+namespace test {
+class TGameProbe;
+}
+// The frame plan walks the board in drawing order.
+namespace frame {
+template <class Draw>
+void ForEachFrameRecord(const TGame& game, Draw&& draw);
+template <class Draw>
+void ForEachNextRecord(const TGame& game, Draw&& draw);
+} // namespace frame
+
+// The figures of the run that a front end does not show but a replay or a report prints.
+struct TGameFigures {
+    std::int32_t Level = 0;
+    std::int32_t Point = 0;
+    std::int32_t ChainRate = 1;
+    std::int32_t PlayTime = 0;
+    std::int32_t Stage = 0;
+    std::int32_t StartStage = 0;
+    std::int32_t TotalPoint = 0;
+    std::int32_t TotalTime = 0;
+    std::int32_t FallWait = 1;
+    std::int32_t JamaWait = 1;
+    std::int32_t TurnWait = 1000;
+};
 
 class TGame {
 public:
@@ -34,6 +63,8 @@ public:
         // Makes this object a piece of the type and facing, an obstruction piece for the
         // obstruction types, as a stage layout places it (Board.cpp).
         void SetPiece(TPieceType type, int dir);
+        // Makes this object an empty cell with no marks (Board.cpp).
+        void MakeEmpty();
         // Turns the piece into its promoted type; types without one stay as they are (Moves.cpp).
         void Promote();
         // The two cells a knight jumps to: two forward and one to its right, then two forward
@@ -70,6 +101,41 @@ public:
     explicit TGame(TGameHost& host);
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
+
+    // The one way in for a player or a front end: a key, a menu command or a tick of the timer
+    // (Command.h). Returns false for the commands that belong to the front end alone (Help,
+    // Version), which it then carries out itself.
+    bool Command(TCommand command, int argument = 0);
+    // What a front end draws and shows (GameView.h).
+    TGameView View() const;
+    // The high-score record, and the record read from a store (or a first start's) in its
+    // place; the Stage menu follows it.
+    const THiScore& Record() const { return HiScore; }
+    void ReplaceRecord(const THiScore& record);
+    // Hands a copy of the record to a store call that reads or merges into it, and keeps what
+    // the call leaves; a call that fails leaves the record as it was.
+    template <class TChange>
+    void ChangeRecord(TChange&& change) {
+        THiScore record = HiScore;
+        change(record);
+        ReplaceRecord(record);
+    }
+    TGameFigures Figures() const;
+
+    // Setting up a position, as a stage layout or the simulator's script does. A piece is put
+    // at rest with no marks; a cleared cell is empty with no marks.
+    TChara& PutPiece(int x, int y, TPieceType type, int dir, bool target = false);
+    void ClearCell(int x, int y);
+    // Every cell where a piece can be, hidden row included.
+    void ClearBoard();
+    void PutNextPiece(int slot, TPieceType type, int dir);
+    // The score of the current game and its display together, as captures would have made it.
+    void SetScore(std::int32_t point);
+    void SetGauge(int progress);
+    // Layout index as StageData holds it ("XYD" and the type, comma separated).
+    void SetStageLayout(int index, std::string_view layout);
+    // A run that is over and waits for its place in the tables: the next tick ranks it.
+    void AwaitRanking(int startStage, std::int32_t totalPoint, std::int32_t totalTimeMs);
 
     // The pool, the slots, landing and the reset of a game (Board.cpp).
     static void SwapChara(TChara*& a, TChara*& b);
@@ -123,6 +189,35 @@ public:
     void ShowHiScore(int mode);
     void mnHiScoreClick(int tag);
 
+private:
+    friend class TGameView;
+    template <class Draw>
+    friend void frame::ForEachFrameRecord(const TGame& game, Draw&& draw);
+    template <class Draw>
+    friend void frame::ForEachNextRecord(const TGame& game, Draw&& draw);
+    // White-box tests of the cycle's inner steps reach the figures no command sets.
+    friend class test::TGameProbe;
+
+    // What a front end saw of the view when it last asked what changed (TGameView::Changes).
+    struct TLook {
+        std::uint32_t Unseen = ~0u; // bits never looked at yet: the first look reports all
+        TFixedText<24> Score;
+        TFixedText<24> Level;
+        TFixedText<24> Time;
+        int Gauge = 0;
+        std::array<TMenuItemModel, StageItems> Stages{};
+        TGameState State = gsWaiting;
+        TTimerModel Timer;
+        bool CreditsShown = false;
+        std::int32_t CreditsTop = 0;
+        std::uint32_t Board = 0;
+    };
+    mutable TLook Looked;
+    // Counts the changes of the board: every frame the game asks for and every set-up step.
+    std::uint32_t BoardChanges = 0;
+    // The board changed: the host composes and shows a frame.
+    void Redraw();
+
     // How far each type reaches in each direction relative to its facing.
     TMoveTable Moves{};
 
@@ -173,7 +268,6 @@ public:
 
     TRandom Random;
 
-private:
     // Cycle.cpp: milliseconds since the previous reading, never negative even if the host's
     // clock is; the fall interval of the current state.
     std::int32_t ReadClock();

@@ -94,7 +94,7 @@ void TGame::mnStageClick(int tag) {
     for (int i = 0; i < StageItems; ++i)
         mnStage[static_cast<std::size_t>(i)].Checked = i == tag;
     LoadStage(Stage);
-    Host.DrawBoard();
+    Redraw();
 }
 
 void TGame::UpdateStageMenu() {
@@ -121,11 +121,11 @@ void TGame::StageClear() {
             HiScore.MaxStage = Stage;
             UpdateStageMenu();
             // Keep the unlock at once: it must never be lost.
-            Host.HiScoreChanged();
+            Host.HiScoreChanged(HiScore);
         }
         // A fresh board at play time 0: the stage starts at its own level with the next tick.
         LoadStage(Stage);
-        Host.DrawBoard();
+        Redraw();
         State = gsNextTurn;
         Timer.Enabled = true;
         return;

@@ -16,9 +16,7 @@ protected:
     // Types are numbers here, so that tables of cases can list them; 12 and 13 are obstruction
     // pieces.
     TGame::TChara* Place(int x, int y, int type, int dir) {
-        TGame::TChara* piece = Game.Cells[x][y];
-        piece->SetPiece(static_cast<TPieceType>(type), dir);
-        return piece;
+        return &Game.PutPiece(x, y, static_cast<TPieceType>(type), dir);
     }
 
     TFakeHost Host;
