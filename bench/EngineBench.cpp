@@ -27,7 +27,7 @@ public:
         Game.Command(TCommand::Tick);
     }
 
-    void Put(int x, int y, TPieceType type, int dir) { Game.PutPiece(x, y, type, dir); }
+    void Put(int x, int y, TPieceType type, TFacing facing) { Game.PutPiece(x, y, type, facing); }
 
     void StartCounting() { AllocationsBefore = bench::AllocationCount(); }
     void Report(benchmark::State& state) const {
@@ -50,7 +50,7 @@ void FillCrowded(TBenchGame& bench) {
     for (int x = 1; x <= 9; ++x)
         for (int y = 3; y <= 9; ++y, ++n)
             bench.Put(x, y, static_cast<TPieceType>(n % (ptObstruction + 1)),
-                      2 * ((n / 3 + x) % 4));
+                      FacingOfQuarter(n / 3 + x));
 }
 
 // State 2: a pair falling under control, lifted back up whenever it has come down, so every
@@ -119,7 +119,7 @@ void TickTurningPass(benchmark::State& state) {
     TBenchGame bench;
     for (int x = 1; x <= 9; ++x)
         for (int y = 1; y <= 9; ++y)
-            if ((x + y) % 2 == 0) bench.Put(x, y, ptWanderingObstruction, 0);
+            if ((x + y) % 2 == 0) bench.Put(x, y, ptWanderingObstruction, fcUp);
     bench.StartCounting();
     for (auto _ : state) {
         bench.Probe.State() = gsCaptureScan; // the scan finds no piece to capture
@@ -137,7 +137,7 @@ void CaptureScanFullBoard(benchmark::State& state) {
     int n = 0;
     for (int x = 1; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y, ++n)
-            bench.Put(x, y, LongRange[static_cast<std::size_t>(n % 5)], 2 * ((n / 5 + x) % 4));
+            bench.Put(x, y, LongRange[static_cast<std::size_t>(n % 5)], FacingOfQuarter(n / 5 + x));
     bench.StartCounting();
     for (auto _ : state) {
         bench.Game.CheckTake();

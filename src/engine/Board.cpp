@@ -23,10 +23,10 @@ TGame::TGame(TGameHost& host) : Host(host) {
     ClearHiScore(HiScore);
 }
 
-void TGame::TChara::SetPiece(TPieceType type, int dir) {
+void TGame::TChara::SetPiece(TPieceType type, TFacing facing) {
     Kind = IsObstruction(type) ? Obstruction : Piece;
     Type = type;
-    Dir = dir;
+    Dir = facing;
 }
 
 void TGame::TChara::MakeEmpty() {
@@ -59,8 +59,7 @@ void TGame::InitBoard() {
             cell.X = x;
             cell.Y = y;
             cell.MakeEmpty();
-            // Columns 0 and 10 and the floor row 10 are walls; row 0 is the hidden entry row.
-            if (x < 1 || x > 9 || y > 9) cell.Kind = Wall;
+            if (x < FirstColumn || x > LastColumn || y > BottomRow) cell.Kind = Wall;
         }
     }
     for (TChara* slot : Falling)

@@ -4,10 +4,10 @@
 
 namespace vostral {
 
-TGame::TChara& TGame::PutPiece(int x, int y, TPieceType type, int dir, bool target) {
+TGame::TChara& TGame::PutPiece(int x, int y, TPieceType type, TFacing facing, bool target) {
     TChara& piece = *Cells[x][y];
     piece.MakeEmpty();
-    piece.SetPiece(type, dir);
+    piece.SetPiece(type, facing);
     piece.Offset = 0;
     piece.Lock = 0;
     piece.X = x;
@@ -23,15 +23,15 @@ void TGame::ClearCell(int x, int y) {
 }
 
 void TGame::ClearBoard() {
-    for (int x = 1; x <= 9; ++x)
-        for (int y = 0; y <= 9; ++y)
+    for (int x = FirstColumn; x <= LastColumn; ++x)
+        for (int y = EntryRow; y <= BottomRow; ++y)
             ClearCell(x, y);
 }
 
-void TGame::PutNextPiece(int slot, TPieceType type, int dir) {
+void TGame::PutNextPiece(int slot, TPieceType type, TFacing facing) {
     TChara& piece = *Nexts[slot];
     piece.MakeEmpty();
-    piece.SetPiece(type, dir);
+    piece.SetPiece(type, facing);
     piece.Offset = 0;
     piece.Lock = 0;
     piece.X = slot + 1;
@@ -66,8 +66,8 @@ void TGame::ReplaceRecord(const THiScore& record) {
 }
 
 TGameFigures TGame::Figures() const {
-    return {Level,      Point,     ChainRate, PlayTime, Stage,   StartStage,
-            TotalPoint, TotalTime, FallWait,  JamaWait, TurnWait};
+    return {Level,      Point,     ChainRate, PlayTime, Stage,    StartStage,
+            TotalPoint, TotalTime, FallWait,  JamaWait, TurnWait, FastDrop};
 }
 
 } // namespace vostral

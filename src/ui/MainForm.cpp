@@ -121,7 +121,7 @@ void TfmMain::BuildControls() {
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setTimerType(Qt::PreciseTimer);
-    Timer->setInterval(100);
+    Timer->setInterval(TTimerModel::PlayInterval);
     connect(Timer, &QTimer::timeout, this, &TfmMain::TimerTimer);
 
     dlgInput = new TInputBox(this);

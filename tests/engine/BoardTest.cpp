@@ -77,7 +77,7 @@ TEST_F(BoardTest, LandingExchangesTheFallingObjectWithTheEmptyCell) {
     TGame::TChara* emptyCell = At(4, 9);
     piece->Kind = TGame::Piece;
     piece->Type = ptRook;
-    piece->Dir = 2;
+    piece->Dir = fcLeft;
     piece->X = 4;
     piece->Y = 9;
     Game.FixChara(3);
@@ -101,9 +101,9 @@ TEST_F(BoardTest, ResetKeepsTheNextPairAndRestartsTheScore) {
     TGame::TChara* second = test::Probe(Game).Nexts()[1];
     first->Kind = second->Kind = TGame::Piece;
     first->Type = ptLance;
-    first->Dir = 6;
+    first->Dir = fcRight;
     second->Type = ptGold;
-    second->Dir = 2;
+    second->Dir = fcLeft;
     Game.SetScore(120);
     Game.SetGauge(40);
     Game.InitBoard();

@@ -22,14 +22,14 @@ protected:
 // A piece is put at rest, with no marks but the target mark asked for; an obstruction type
 // makes an obstruction piece.
 TEST_F(SetupTest, APutPieceStandsAtRestWithItsTypeAndFacing) {
-    TGame::TChara& marked = Game.PutPiece(4, 6, ptRook, 2);
+    TGame::TChara& marked = Game.PutPiece(4, 6, ptRook, fcLeft);
     marked.Taken = marked.Taker = marked.Remove = true;
     marked.Offset = -20;
-    const TGame::TChara& piece = Game.PutPiece(4, 6, ptObstruction, 4, true);
+    const TGame::TChara& piece = Game.PutPiece(4, 6, ptObstruction, fcDown, true);
     EXPECT_EQ(&piece, &Game.View().Cell(4, 6));
     EXPECT_EQ(piece.Kind, TGame::Obstruction);
     EXPECT_EQ(piece.Type, ptObstruction);
-    EXPECT_EQ(piece.Dir, 4);
+    EXPECT_EQ(piece.Dir, fcDown);
     EXPECT_EQ(piece.X, 4);
     EXPECT_EQ(piece.Y, 6);
     EXPECT_EQ(piece.Offset, 0);
@@ -38,7 +38,7 @@ TEST_F(SetupTest, APutPieceStandsAtRestWithItsTypeAndFacing) {
 }
 
 TEST_F(SetupTest, AClearedCellIsEmptyWithoutMarks) {
-    TGame::TChara& piece = Game.PutPiece(2, 9, ptPawn, 0, true);
+    TGame::TChara& piece = Game.PutPiece(2, 9, ptPawn, fcUp, true);
     piece.Taken = piece.Remove = true;
     Game.ClearCell(2, 9);
     const TGame::TChara& cell = Game.View().Cell(2, 9);
@@ -48,8 +48,8 @@ TEST_F(SetupTest, AClearedCellIsEmptyWithoutMarks) {
 
 // The whole board, hidden row included, and never a wall.
 TEST_F(SetupTest, ClearingTheBoardLeavesTheWalls) {
-    Game.PutPiece(1, 0, ptGold, 0);
-    Game.PutPiece(9, 9, ptGold, 0);
+    Game.PutPiece(1, 0, ptGold, fcUp);
+    Game.PutPiece(9, 9, ptGold, fcUp);
     Game.ClearBoard();
     for (int x = 0; x < TGame::GridSize; ++x) {
         for (int y = 0; y < TGame::GridSize; ++y) {
@@ -61,11 +61,11 @@ TEST_F(SetupTest, ClearingTheBoardLeavesTheWalls) {
 }
 
 TEST_F(SetupTest, TheNextPairTakesItsPieces) {
-    Game.PutNextPiece(1, ptKnight, 6);
+    Game.PutNextPiece(1, ptKnight, fcRight);
     const TGame::TChara& piece = Game.View().Next(1);
     EXPECT_EQ(piece.Kind, TGame::Piece);
     EXPECT_EQ(piece.Type, ptKnight);
-    EXPECT_EQ(piece.Dir, 6);
+    EXPECT_EQ(piece.Dir, fcRight);
     EXPECT_EQ(piece.X, 2);
     EXPECT_EQ(piece.Y, 1);
 }

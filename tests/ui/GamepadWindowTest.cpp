@@ -105,9 +105,9 @@ TEST_F(GamepadWindowTest, PadMovesTurnsAndDropsThePair) {
     EXPECT_EQ(pivot.Dir, facing);
 
     Hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
-    EXPECT_TRUE(Game().FastDrop);
+    EXPECT_TRUE(Game().Figures().FastDrop);
     Hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
-    EXPECT_FALSE(Game().FastDrop);
+    EXPECT_FALSE(Game().Figures().FastDrop);
 }
 
 TEST_F(GamepadWindowTest, UnpluggedMidFallTheFastDropStops) {
@@ -117,11 +117,11 @@ TEST_F(GamepadWindowTest, UnpluggedMidFallTheFastDropStops) {
     ASSERT_EQ(Game().View().State(), 2);
     Pad->Set(SDL_CONTROLLER_AXIS_LEFTY, 32767);
     Pads().Poll();
-    ASSERT_TRUE(Game().FastDrop);
+    ASSERT_TRUE(Game().Figures().FastDrop);
 
     Pad->Unplug();
     Pads().Poll();
-    EXPECT_FALSE(Game().FastDrop);
+    EXPECT_FALSE(Game().Figures().FastDrop);
     EXPECT_EQ(Pads().Count(), 0);
     EXPECT_FALSE(Pads().Polling());
     EXPECT_EQ(Game().View().State(), 2);
@@ -133,7 +133,7 @@ TEST_F(GamepadWindowTest, UnpluggedMidFallTheFastDropStops) {
     Pad = std::make_unique<TVirtualPad>(test::PadModels[0]);
     Pads().CheckDevices();
     Hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
-    EXPECT_TRUE(Game().FastDrop);
+    EXPECT_TRUE(Game().Figures().FastDrop);
 }
 
 // Start or A confirms the name, also with the focus on the cancel button; B cancels it.

@@ -130,7 +130,7 @@ TEST_F(MainFormTest, StageItemsAreOneRadioGroupThatFollowsTheGame) {
     EXPECT_EQ(Game().Figures().Stage, 1);
 
     // A stage the game unlocks appears in the menu with the next event.
-    Game().View().StageItem(4).Visible = true;
+    Game().ChangeRecord([](THiScore& record) { record.MaxStage = 4; });
     Form->FormKeyUp(VirtualKey::Left);
     EXPECT_TRUE(Form->mnStageItems[4]->isVisible());
 }
@@ -178,17 +178,17 @@ TEST_F(MainFormTest, KeysMoveAndTurnThePair) {
 
 TEST_F(MainFormTest, FastDropLastsUntilTheRealRelease) {
     SendKey(QEvent::KeyPress, Qt::Key_Down, false);
-    EXPECT_TRUE(Game().FastDrop);
+    EXPECT_TRUE(Game().Figures().FastDrop);
     // X11 sends a release before every repeated press; the key is still held.
     SendKey(QEvent::KeyRelease, Qt::Key_Down, true);
-    EXPECT_TRUE(Game().FastDrop);
+    EXPECT_TRUE(Game().Figures().FastDrop);
     SendKey(QEvent::KeyPress, Qt::Key_Down, true);
     SendKey(QEvent::KeyRelease, Qt::Key_Down, false);
-    EXPECT_FALSE(Game().FastDrop);
+    EXPECT_FALSE(Game().Figures().FastDrop);
     SendKey(QEvent::KeyPress, Qt::Key_2, false, Qt::KeypadModifier);
-    EXPECT_TRUE(Game().FastDrop);
+    EXPECT_TRUE(Game().Figures().FastDrop);
     SendKey(QEvent::KeyRelease, Qt::Key_2, false, Qt::KeypadModifier);
-    EXPECT_FALSE(Game().FastDrop);
+    EXPECT_FALSE(Game().Figures().FastDrop);
 }
 
 TEST_F(MainFormTest, ClickedDisplayGivesTheFocusBack) {
@@ -297,7 +297,8 @@ TEST_F(MainFormTest, NameDialogAsksWithTheTimerStopped) {
 // such as "<b>x</b>", and keeps its tabs.
 TEST_F(MainFormTest, HiScoreTableShowsMarkupInANameLiterally) {
     for (const char* name : {"<b>x</b>", "<img src=/dev/zero>"}) {
-        TShiftJisCodec().EncodeName(name, Game().Record().Name[0][0]);
+        Game().ChangeRecord(
+            [&](THiScore& record) { TShiftJisCodec().EncodeName(name, record.Name[0][0]); });
         Qt::TextFormat format = Qt::AutoText;
         QString text;
         test::WhenModalOpens([&](QWidget& modal) {

@@ -51,7 +51,7 @@ protected:
     TGame::TChara& Cell(int x, int y) { return *test::Probe(Game).Cells()[x][y]; }
 
     static void Place(TGame::TChara& record, int x, int y, int type, int dir) {
-        record.SetPiece(static_cast<TPieceType>(type), dir);
+        record.SetPiece(static_cast<TPieceType>(type), static_cast<TFacing>(dir));
         record.X = x;
         record.Y = y;
     }
@@ -338,7 +338,7 @@ protected:
         std::size_t i = 0;
         for (const char* line : lines)
             test::Probe(Game).Credits()[i++] = TFixedText<48>(line);
-        for (; i < Game.Ending.size(); ++i)
+        for (; i < test::Probe(Game).Credits().size(); ++i)
             test::Probe(Game).Credits()[i] = TFixedText<48>();
     }
 

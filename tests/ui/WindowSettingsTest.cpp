@@ -108,9 +108,9 @@ TEST_F(WindowSettingsTest, StoreThatCannotBeReadKeepsTheGameFromStartingAndSaysW
 
 TEST_F(WindowSettingsTest, ANewRecordIsWrittenAtOnce) {
     TfmMain form;
-    form.Game.ChangeRecord([&](THiScore& record) {
-        record.MaxStage = 4;
-        form.HiScoreChanged(record);
+    form.Game.ChangeRecord([&](THiScore& kept) {
+        kept.MaxStage = 4;
+        form.HiScoreChanged(kept);
     });
     THiScore record{};
     Stored(record);
@@ -196,13 +196,13 @@ TEST_F(WindowSettingsTest, TwoWindowsKeepEachOthersRows) {
         auto a = std::make_unique<TfmMain>();
         auto b = std::make_unique<TfmMain>();
         a->Game.ChangeRecord([](THiScore& record) { record.Point[0][9] = 1500; });
-        a->Game.ChangeRecord([&](THiScore& record) {
-            record.MaxStage = 4;
-            a->HiScoreChanged(record);
+        a->Game.ChangeRecord([&](THiScore& kept) {
+            kept.MaxStage = 4;
+            a->HiScoreChanged(kept);
         });
-        b->Game.ChangeRecord([&](THiScore& record) {
-            record.Point[0][9] = 1200;
-            b->HiScoreChanged(record);
+        b->Game.ChangeRecord([&](THiScore& kept) {
+            kept.Point[0][9] = 1200;
+            b->HiScoreChanged(kept);
         });
         // B now holds the merge, and offers the stages that A unlocked.
         EXPECT_EQ(b->Game.Record().Point[0][9], 1500);
@@ -222,13 +222,13 @@ TEST_F(WindowSettingsTest, TwoWindowsKeepEachOthersRows) {
     {
         auto a = std::make_unique<TfmMain>();
         auto b = std::make_unique<TfmMain>();
-        a->Game.ChangeRecord([&](THiScore& record) {
-            record.Point[0][0] = 50000;
-            a->HiScoreChanged(record);
+        a->Game.ChangeRecord([&](THiScore& kept) {
+            kept.Point[0][0] = 50000;
+            a->HiScoreChanged(kept);
         });
-        b->Game.ChangeRecord([&](THiScore& record) {
-            record.Point[0][1] = 9500;
-            b->HiScoreChanged(record);
+        b->Game.ChangeRecord([&](THiScore& kept) {
+            kept.Point[0][1] = 9500;
+            b->HiScoreChanged(kept);
         });
     }
     Stored(record);
@@ -251,9 +251,9 @@ TEST_F(WindowSettingsTest, AHeldLockKeepsTheRunForTheNextSaveAndIsWaitedForOnce)
         TfmMain form;
         form.TerminationSignal(); // errors go to standard error: no box waits for a click
         const auto before = std::chrono::steady_clock::now();
-        form.Game.ChangeRecord([&](THiScore& record) {
-            record.Point[0][0] = 23450;
-            form.HiScoreChanged(record);
+        form.Game.ChangeRecord([&](THiScore& kept) {
+            kept.Point[0][0] = 23450;
+            form.HiScoreChanged(kept);
         });                 // waits the patience, then keeps the record aside
         form.FormDestroy(); // tries once
         waited = std::chrono::steady_clock::now() - before;
@@ -265,9 +265,9 @@ TEST_F(WindowSettingsTest, AHeldLockKeepsTheRunForTheNextSaveAndIsWaitedForOnce)
 
     TfmMain next;
     EXPECT_EQ(next.Game.Record().Point[0][0], 23450) << "the start shows the kept run";
-    next.Game.ChangeRecord([&](THiScore& record) {
-        record.MaxStage = 3;
-        next.HiScoreChanged(record);
+    next.Game.ChangeRecord([&](THiScore& kept) {
+        kept.MaxStage = 3;
+        next.HiScoreChanged(kept);
     });
     THiScore record{};
     Stored(record);

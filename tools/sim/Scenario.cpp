@@ -50,10 +50,19 @@ void ExpectArgs(const TCommandLine& line, std::size_t min, std::size_t max) {
                          (max == 1 ? "" : "s") + ", got " + std::to_string(n));
 }
 
-int ParseFacing(std::string_view text) {
-    const auto dir = static_cast<int>(ParseNumber(text, "facing", 0, 6));
-    if (dir % 2 != 0) throw TScenarioError("facing must be 0, 2, 4 or 6, not " + std::string(text));
-    return dir;
+TFacing ParseFacing(std::string_view text) {
+    const auto dir = static_cast<int>(ParseNumber(text, "facing", fcUp, fcRight));
+    if (!IsFacing(dir))
+        throw TScenarioError("facing must be 0, 2, 4 or 6, not " + std::string(text));
+    return static_cast<TFacing>(dir);
+}
+
+// A cell where a piece can be: a column of the board, a row of the board or the hidden row.
+int ParseColumn(std::string_view text) {
+    return static_cast<int>(ParseNumber(text, "column", TGame::FirstColumn, TGame::LastColumn));
+}
+int ParseRow(std::string_view text) {
+    return static_cast<int>(ParseNumber(text, "row", TGame::EntryRow, TGame::BottomRow));
 }
 
 TPieceType ParseType(std::string_view text) {
@@ -218,15 +227,15 @@ void TSimulation::Next(const TCommandLine& line) {
 
 void TSimulation::Put(const TCommandLine& line) {
     ExpectArgs(line, 4, 5);
-    const auto x = static_cast<int>(ParseNumber(line.Args[0], "column", 1, 9));
-    const auto y = static_cast<int>(ParseNumber(line.Args[1], "row", 0, 9));
-    const int dir = ParseFacing(line.Args[2]);
+    const int x = ParseColumn(line.Args[0]);
+    const int y = ParseRow(line.Args[1]);
+    const TFacing facing = ParseFacing(line.Args[2]);
     const TPieceType type = ParseType(line.Args[3]);
     const bool target = line.Args.size() == 5;
     if (target && line.Args[4] != "target")
         throw TScenarioError("put: the fifth word can only be 'target', not " +
                              std::string(line.Args[4]));
-    Engine.PutPiece(x, y, type, dir, target);
+    Engine.PutPiece(x, y, type, facing, target);
 }
 
 void TSimulation::MakeEmpty(const TCommandLine& line) {
@@ -238,8 +247,8 @@ void TSimulation::MakeEmpty(const TCommandLine& line) {
     if (line.Args.size() != 2)
         throw TScenarioError("empty: expected 0 or 2 arguments, got " +
                              std::to_string(line.Args.size()));
-    const auto x = static_cast<int>(ParseNumber(line.Args[0], "column", 1, 9));
-    const auto y = static_cast<int>(ParseNumber(line.Args[1], "row", 0, 9));
+    const int x = ParseColumn(line.Args[0]);
+    const int y = ParseRow(line.Args[1]);
     Engine.ClearCell(x, y);
 }
 

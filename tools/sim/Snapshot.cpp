@@ -4,15 +4,15 @@ namespace vostral::sim {
 
 namespace {
 
-char FacingLetter(int dir) {
-    switch (dir) {
-    case 0:
+char FacingLetter(TFacing facing) {
+    switch (facing) {
+    case fcUp:
         return 'u';
-    case 2:
+    case fcLeft:
         return 'l';
-    case 4:
+    case fcDown:
         return 'd';
-    case 6:
+    case fcRight:
         return 'r';
     default:
         return '?';
@@ -69,9 +69,9 @@ void WriteSnapshot(std::ostream& out, const TGame& game) {
         out << '\n';
     }
 
-    for (int y = 0; y <= 9; ++y) {
+    for (int y = TGame::EntryRow; y <= TGame::BottomRow; ++y) {
         out << "row " << y;
-        for (int x = 1; x <= 9; ++x) {
+        for (int x = TGame::FirstColumn; x <= TGame::LastColumn; ++x) {
             out << ' ';
             WritePiece(out, view.Cell(x, y));
         }
