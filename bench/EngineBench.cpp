@@ -2,6 +2,8 @@
 // (the "allocations" counter, which must stay 0: nothing is allocated during play).
 #include "CountingAllocator.h"
 #include "Game.h"
+#include "GameProbe.h"
+#include "GameView.h"
 #include "VirtualClockHost.h"
 #include "VirtualKeys.h"
 
@@ -17,15 +19,15 @@ class TBenchGame {
 public:
     TBenchGame() {
         Game.SetLevel(1);
-        Game.mnStartClick();
+        Game.Command(TCommand::Start);
     }
 
     void Tick(int ms) {
         Host.ClockMs += ms;
-        Game.TimerTimer();
+        Game.Command(TCommand::Tick);
     }
 
-    void Put(int x, int y, TPieceType type, int dir) { Game.Cells[x][y]->SetPiece(type, dir); }
+    void Put(int x, int y, TPieceType type, TFacing facing) { Game.PutPiece(x, y, type, facing); }
 
     void StartCounting() { AllocationsBefore = bench::AllocationCount(); }
     void Report(benchmark::State& state) const {
@@ -35,6 +37,7 @@ public:
 
     TVirtualClockHost Host; // keeps time and nothing else
     TGame Game{Host};
+    test::TGameProbe Probe{Game};
 
 private:
     std::uint64_t AllocationsBefore = 0;
@@ -47,19 +50,20 @@ void FillCrowded(TBenchGame& bench) {
     for (int x = 1; x <= 9; ++x)
         for (int y = 3; y <= 9; ++y, ++n)
             bench.Put(x, y, static_cast<TPieceType>(n % (ptObstruction + 1)),
-                      2 * ((n / 3 + x) % 4));
+                      FacingOfQuarter(n / 3 + x));
 }
 
 // State 2: a pair falling under control, lifted back up whenever it has come down, so every
 // measured tick is a falling one.
 void TickFallingPair(benchmark::State& state) {
     TBenchGame bench;
-    while (bench.Game.State != gsPairFalling)
+    while (bench.Game.View().State() != gsPairFalling)
         bench.Tick(100);
     bench.StartCounting();
     for (auto _ : state) {
         bench.Tick(100);
-        if (bench.Game.Falling[0]->Y > 5) bench.Game.Falling[0]->Y = bench.Game.Falling[1]->Y = 0;
+        if (bench.Probe.Falling()[0]->Y > 5)
+            bench.Probe.Falling()[0]->Y = bench.Probe.Falling()[1]->Y = 0;
     }
     bench.Report(state);
 }
@@ -68,12 +72,12 @@ BENCHMARK(TickFallingPair);
 // State 4: a row of nine obstruction pieces dropping, lifted back up as it comes down.
 void TickDroppingRow(benchmark::State& state) {
     TBenchGame bench;
-    bench.Game.ggJama.SetProgress(100);
+    bench.Game.SetGauge(100);
     bench.Tick(100); // the row drops instead of a pair
     bench.StartCounting();
     for (auto _ : state) {
         bench.Tick(100);
-        for (TGame::TChara* piece : bench.Game.Falling)
+        for (TGame::TChara* piece : bench.Probe.Falling())
             if (piece->Y > 5) piece->Y = 0;
     }
     bench.Report(state);
@@ -86,7 +90,7 @@ void TickCaptureScan(benchmark::State& state) {
     FillCrowded(bench);
     bench.StartCounting();
     for (auto _ : state) {
-        bench.Game.State = gsCaptureScan;
+        bench.Probe.State() = gsCaptureScan;
         bench.Tick(500);
     }
     bench.Report(state);
@@ -115,11 +119,11 @@ void TickTurningPass(benchmark::State& state) {
     TBenchGame bench;
     for (int x = 1; x <= 9; ++x)
         for (int y = 1; y <= 9; ++y)
-            if ((x + y) % 2 == 0) bench.Put(x, y, ptWanderingObstruction, 0);
+            if ((x + y) % 2 == 0) bench.Put(x, y, ptWanderingObstruction, fcUp);
     bench.StartCounting();
     for (auto _ : state) {
-        bench.Game.State = gsCaptureScan; // the scan finds no piece to capture
-        bench.Tick(1000);                 // a full second: the pass runs
+        bench.Probe.State() = gsCaptureScan; // the scan finds no piece to capture
+        bench.Tick(1000);                    // a full second: the pass runs
     }
     bench.Report(state);
 }
@@ -133,11 +137,11 @@ void CaptureScanFullBoard(benchmark::State& state) {
     int n = 0;
     for (int x = 1; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y, ++n)
-            bench.Put(x, y, LongRange[static_cast<std::size_t>(n % 5)], 2 * ((n / 5 + x) % 4));
+            bench.Put(x, y, LongRange[static_cast<std::size_t>(n % 5)], FacingOfQuarter(n / 5 + x));
     bench.StartCounting();
     for (auto _ : state) {
         bench.Game.CheckTake();
-        benchmark::DoNotOptimize(bench.Game.Cells[5][5]->Taken);
+        benchmark::DoNotOptimize(bench.Probe.Cells()[5][5]->Taken);
     }
     bench.Report(state);
 }
@@ -153,13 +157,13 @@ void TickRandomPlay(benchmark::State& state) {
                               VirtualKey::X,    VirtualKey::Down,  VirtualKey::Down};
     bench.StartCounting();
     for (auto _ : state) {
-        if (bench.Game.State == gsWaiting) bench.Game.mnStartClick();
-        bench.Tick(bench.Game.Timer.Interval);
+        if (bench.Game.View().State() == gsWaiting) bench.Game.Command(TCommand::Start);
+        bench.Tick(bench.Game.View().Timer().Interval);
         const int key = player.Draw(12);
         if (key < 5)
-            bench.Game.FormKeyDown(Keys[static_cast<std::size_t>(key)]);
+            bench.Game.Command(TCommand::KeyDown, Keys[static_cast<std::size_t>(key)]);
         else if (key == 5)
-            bench.Game.FormKeyUp(VirtualKey::Down);
+            bench.Game.Command(TCommand::KeyUp, VirtualKey::Down);
     }
     bench.Report(state);
 }

@@ -3,6 +3,7 @@
 // crowded board with a pair falling. Runs on Qt's offscreen platform, in the game's folder
 // (for its pictures) and with a configuration folder of its own (the player's settings are
 // left alone).
+#include "GameProbe.h"
 #include "ImageView.h"
 #include "MainForm.h"
 
@@ -20,15 +21,15 @@ void CrowdTheBoard(TGame& game) {
     int n = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 3; y <= 9; ++y, ++n) {
-            TGame::TChara& piece = *game.Cells[x][y];
-            piece.SetPiece(static_cast<TPieceType>(n % (ptObstruction + 1)), 2 * (n % 4));
+            TGame::TChara& piece = game.PutPiece(
+                x, y, static_cast<TPieceType>(n % (ptObstruction + 1)), FacingOfQuarter(n));
             piece.Taken = n % 7 == 0;
             piece.Target = n % 5 == 0;
         }
     }
     for (int i = 0; i < 2; ++i) {
-        TGame::TChara& falling = *game.Falling[i];
-        falling.SetPiece(i == 0 ? ptRook : ptBishop, 0);
+        TGame::TChara& falling = *test::Probe(game).Falling()[i];
+        falling.SetPiece(i == 0 ? ptRook : ptBishop, fcUp);
         falling.X = 5 + i;
         falling.Y = 1;
         falling.Offset = -17;

@@ -23,10 +23,20 @@ TGame::TGame(TGameHost& host) : Host(host) {
     ClearHiScore(HiScore);
 }
 
-void TGame::TChara::SetPiece(TPieceType type, int dir) {
+void TGame::TChara::SetPiece(TPieceType type, TFacing facing) {
     Kind = IsObstruction(type) ? Obstruction : Piece;
     Type = type;
-    Dir = dir;
+    Dir = facing;
+}
+
+void TGame::TChara::MakeEmpty() {
+    Kind = Empty;
+    Remove = Taken = Taker = Target = false;
+}
+
+void TGame::Redraw() {
+    ++BoardChanges;
+    Host.DrawBoard();
 }
 
 void TGame::SwapChara(TChara*& a, TChara*& b) {
@@ -48,9 +58,8 @@ void TGame::InitBoard() {
             TChara& cell = *Cells[x][y];
             cell.X = x;
             cell.Y = y;
-            cell.Remove = cell.Target = cell.Taker = cell.Taken = false;
-            // Columns 0 and 10 and the floor row 10 are walls; row 0 is the hidden entry row.
-            cell.Kind = (x < 1 || x > 9 || y > 9) ? Wall : Empty;
+            cell.MakeEmpty();
+            if (x < FirstColumn || x > LastColumn || y > BottomRow) cell.Kind = Wall;
         }
     }
     for (TChara* slot : Falling)

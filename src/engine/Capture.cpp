@@ -8,7 +8,7 @@ namespace {
 
 // Up against down, left against right.
 bool FaceEachOther(const TGame::TChara& a, const TGame::TChara& b) {
-    return a.Dir - b.Dir == 4 || b.Dir - a.Dir == 4;
+    return Turned(a.Dir, HalfTurn) == b.Dir;
 }
 
 constexpr int PointsPerCell = 10;
@@ -17,8 +17,8 @@ constexpr int PointsPerCell = 10;
 
 void TGame::CheckTake() {
     // Pieces in the hidden row can be captured but never attack: the scan starts at row 1.
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
+    for (int x = FirstColumn; x <= LastColumn; ++x) {
+        for (int y = TopRow; y <= BottomRow; ++y) {
             TChara* attacker = Cells[x][y];
             if (attacker->Kind != Piece) continue;
             if (attacker->Type == ptKnight) {
@@ -33,7 +33,7 @@ void TGame::CheckTake() {
             for (int k = 0; k < MoveDirections; ++k) {
                 const TReach reach = row[static_cast<std::size_t>(k)];
                 if (reach == rNone) continue;
-                const int dir = (k + attacker->Dir) % 8;
+                const int dir = Turned(k, attacker->Dir);
                 // A slide passes empty cells and ends at the first cell that holds anything,
                 // at the latest a wall; that cell is the last one examined.
                 TChara* cursor = attacker;
@@ -52,7 +52,7 @@ void TGame::CheckTake() {
 void TGame::MarkTaken(TChara* victim, TChara* capturer) {
     victim->Remove = true;
     // Obstruction pieces go with the piece next to them: above, left, below and right.
-    for (const int dir : {2, 4, 6, 0}) {
+    for (const TDirection dir : {drUp, drLeft, drDown, drRight}) {
         TChara* neighbour = victim->Neighbor(dir);
         if (neighbour->Kind == Obstruction) neighbour->Remove = true;
     }
@@ -63,24 +63,22 @@ void TGame::MarkTaken(TChara* victim, TChara* capturer) {
 void TGame::RemoveTaken() {
     bool stageDone = Stage != 0;
     bool removedAny = false;
-    for (int x = 1; x <= 9; ++x) {
+    for (int x = FirstColumn; x <= LastColumn; ++x) {
         auto& column = Cells[x];
         // Top to bottom: a removal only moves cells above the current row, so every cell of
         // the column is visited once and several removals collapse one row each.
-        for (int y = 0; y <= 9; ++y) {
+        for (int y = EntryRow; y <= BottomRow; ++y) {
             TChara* cell = column[y];
             cell->Taker = false;
             cell->Taken = false;
             if (cell->Remove) {
                 // Lift the removed cell to the top; everything above drops one row at once.
-                for (int r = y; r >= 1; --r) {
+                for (int r = y; r > EntryRow; --r) {
                     SwapChara(column[r], column[r - 1]);
                     column[r]->Y = r;
                     column[r - 1]->Y = r - 1;
                 }
-                cell->Kind = Empty;
-                cell->Target = false;
-                cell->Remove = false;
+                cell->MakeEmpty();
                 Point = SaturatingAdd(Point, std::int64_t{ChainRate} * PointsPerCell);
                 edPoint.SetNumber(Point);
                 // A full gauge is no longer relieved: the drop is certain.

@@ -41,14 +41,22 @@ private:
 
 // The game's periodic timer: switched on and off, its interval changeable while it runs.
 struct TTimerModel {
+    // Milliseconds: a tick of play, and a step of promotion, capture and removal.
+    static constexpr int PlayInterval = 100;
+    static constexpr int ResolutionInterval = 500;
+
     bool Enabled = false;
-    int Interval = 100; // milliseconds
+    int Interval = PlayInterval;
+
+    bool operator==(const TTimerModel&) const = default;
 };
 
 // One item of the Stage menu.
 struct TMenuItemModel {
     bool Visible = false;
     bool Checked = false;
+
+    bool operator==(const TMenuItemModel&) const = default;
 };
 
 } // namespace vostral

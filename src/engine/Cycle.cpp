@@ -44,14 +44,14 @@ void TGame::TimerTimer() {
             TurnCount %= TurnWait;
         }
         // One level more for every full minute; stage n starts at level n.
-        const int base = (Stage >= 1 && Stage <= 10) ? Stage : 1;
+        const int base = (Stage >= 1 && Stage <= LastStage) ? Stage : 1;
         SetLevel(PlayTime / 60000 + base);
-        Host.DrawBoard();
+        Redraw();
     }
 
     switch (State) {
     case gsNextTurn:
-        Timer.Interval = 100;
+        Timer.Interval = TTimerModel::PlayInterval;
         if (ggJama.Progress() >= TGauge::Max)
             DropJama();
         else
@@ -77,7 +77,7 @@ void TGame::TimerTimer() {
     }
     case gsPromotion:
         // Promotion, capture scan and removal follow each other every half second.
-        Timer.Interval = 500;
+        Timer.Interval = TTimerModel::ResolutionInterval;
         PromoteCharas();
         break;
     case gsCaptureScan:
@@ -118,7 +118,7 @@ void TGame::mnStartClick() {
     TotalTime = 0;
     StartStage = Stage;
     LoadStage(Stage);
-    Host.DrawBoard();
+    Redraw();
     State = gsNextTurn;
     Timer.Enabled = true;
 }
@@ -139,7 +139,7 @@ void TGame::mnGameCancelClick() {
     ShowEnding = false;
     GameOver();
     InitBoard();
-    Host.DrawBoard();
+    Redraw();
 }
 
 void TGame::GameOver() {

@@ -5,10 +5,9 @@ namespace vostral {
 
 namespace {
 
-// The credits scroll over the 316-pixel frame in lines a fifteenth of its height.
-constexpr int FramePixels = 316;
-constexpr int LineHeight = FramePixels / 15;
-constexpr int FirstTop = FramePixels - 1;
+// The credits scroll over the frame in lines a fifteenth of its height.
+constexpr int LineHeight = TGame::FrameSide / 15;
+constexpr int FirstTop = TGame::FrameSide - 1;
 
 } // namespace
 
@@ -32,14 +31,14 @@ void TGame::StartEnding() {
     EndingTop = FirstTop;
     ShowEnding = true;
     State = gsCredits;
-    Timer.Interval = 100;
+    Timer.Interval = TTimerModel::PlayInterval;
     Timer.Enabled = true;
 }
 
 void TGame::ScrollEnding() {
-    Timer.Interval = 100;
+    Timer.Interval = TTimerModel::PlayInterval;
     --EndingTop;
-    Host.DrawBoard();
+    Redraw();
     // The roll ends once the last line's top has moved up past one line height above the
     // frame; the game decides it here, so that it ends the same with or without a window.
     if (EndingLineTop(EndingTop, EndingLines - 1, LineHeight) < -LineHeight) {

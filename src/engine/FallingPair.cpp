@@ -14,13 +14,6 @@ TPieceType PieceTypeFor(int r) {
     return (r == 1 || r == 11 || r >= 13) ? ptPawn : static_cast<TPieceType>(r / 2);
 }
 
-int TurnFacing(int dir, int delta) {
-    dir += delta;
-    if (dir < 0) dir += 8;
-    if (dir > 7) dir -= 8;
-    return dir;
-}
-
 } // namespace
 
 void TGame::RollNextPiece(int i) {
@@ -33,18 +26,19 @@ void TGame::RollNextPiece(int i) {
     piece.Remove = false;
     piece.Target = false;
     piece.Type = PieceTypeFor(Random.Draw(20));
-    piece.Dir = 2 * Random.Draw(4);
+    piece.Dir = FacingOfQuarter(Random.Draw(4));
 }
 
 void TGame::NextPair() {
-    if (Cells[5][0]->Kind != Empty || Cells[6][0]->Kind != Empty) {
+    if (Cells[EntryColumn][EntryRow]->Kind != Empty ||
+        Cells[EntryColumn + 1][EntryRow]->Kind != Empty) {
         GameOver();
         return;
     }
     for (int i = 0; i < NextSlots; ++i) {
         SwapChara(Falling[i], Nexts[i]);
-        Falling[i]->X = 5 + i;
-        Falling[i]->Y = 0;
+        Falling[i]->X = EntryColumn + i;
+        Falling[i]->Y = EntryRow;
         RollNextPiece(i);
     }
     // The very first turn after the program starts finds the next pair still empty: the pair
@@ -65,24 +59,25 @@ void TGame::FormKeyDown(int key) {
         b.X += dx;
         a.Lock = 0;
         b.Lock = 0;
+        ++BoardChanges;
     };
     switch (key) {
     case VirtualKey::Left:
     case VirtualKey::Numpad4:
-        slide(4, -1);
+        slide(drLeft, -1);
         break;
     case VirtualKey::Right:
     case VirtualKey::Numpad6:
-        slide(0, +1);
+        slide(drRight, +1);
         break;
     case VirtualKey::Up:
     case VirtualKey::Z:
     case VirtualKey::Numpad5:
-        RotatePair(+2);
+        RotatePair(+QuarterTurn);
         break;
     case VirtualKey::X:
     case VirtualKey::Numpad8:
-        RotatePair(-2);
+        RotatePair(-QuarterTurn);
         break;
     default:
         break;
@@ -97,33 +92,34 @@ void TGame::RotatePair(int delta) {
     TChara& a = *Falling[0];
     TChara& b = *Falling[1];
 
-    int side = 6; // where B lies as seen from A
+    TDirection side = drDown; // where B lies as seen from A
     if (a.X < b.X)
-        side = 0;
+        side = drRight;
     else if (a.Y > b.Y)
-        side = 2;
+        side = drUp;
     else if (a.X > b.X)
-        side = 4;
-    const int turned = TurnFacing(side, delta);
+        side = drLeft;
+    const TDirection turned = Turned(side, delta);
 
     const TChara* target = a.Neighbor(turned);
     if (target->Kind == Empty) {
         b.X = target->X;
         b.Y = target->Y;
-    } else if (turned == 0 || turned == 4) {
+    } else if (turned == drRight || turned == drLeft) {
         // Kick: A steps away from the blocked side and B takes A's former cell.
-        const int away = turned == 0 ? 4 : 0;
+        const TDirection away = Turned(turned, HalfTurn);
         if (a.Neighbor(away)->Kind != Empty) return;
         b.X = a.X;
         b.Y = a.Y;
-        a.X += away == 0 ? 1 : -1;
+        a.X += away == drRight ? 1 : -1;
     } else {
         return; // no vertical kick
     }
-    a.Dir = TurnFacing(a.Dir, delta);
-    b.Dir = TurnFacing(b.Dir, delta);
+    a.Dir = Turned(a.Dir, delta);
+    b.Dir = Turned(b.Dir, delta);
     a.Lock = 0;
     b.Lock = 0;
+    ++BoardChanges;
 }
 
 void TGame::FallCharas(int step) {
@@ -134,9 +130,9 @@ void TGame::FallCharas(int step) {
     // partner's, which the grid shows as empty.
     int support = -1;
     if (a.X == b.X) {
-        if (a.Y == b.Y - 1 && b.Neighbor(6)->Kind != Empty)
+        if (a.Y == b.Y - 1 && b.Neighbor(drDown)->Kind != Empty)
             support = 0;
-        else if (b.Y == a.Y - 1 && a.Neighbor(6)->Kind != Empty)
+        else if (b.Y == a.Y - 1 && a.Neighbor(drDown)->Kind != Empty)
             support = 1;
     }
 
@@ -148,7 +144,7 @@ void TGame::FallCharas(int step) {
         if (p.Offset < -step) {
             p.Offset += step;
             p.Lock = 0;
-        } else if (p.Neighbor(6)->Kind == Empty && i != support) {
+        } else if (p.Neighbor(drDown)->Kind == Empty && i != support) {
             p.Offset += step; // on into the cell below
             p.Lock = 0;
         } else if (State == gsPairFalling && p.Lock < LockDelay) {

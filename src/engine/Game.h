@@ -1,9 +1,11 @@
 // The game itself: the board of 132 piece objects, the timer-driven cycle and every rule of
-// play. It has no toolkit: the world reaches it through TGameHost, and the controls it writes
-// are plain models that the window mirrors.
+// play. It has no toolkit: the world reaches it through TGameHost, front ends send it commands
+// through Command and draw from its read-only view (GameView.h); what it holds is private.
 #pragma once
 
+#include "Command.h"
 #include "Controls.h"
+#include "Facing.h"
 #include "GameHost.h"
 #include "GameState.h"
 #include "HiScore.h"
@@ -18,6 +20,35 @@
 
 namespace vostral {
 
+class TGame;
+class TGameView;
+namespace test {
+class TGameProbe;
+}
+// The frame plan walks the board in drawing order.
+namespace frame {
+template <class Draw>
+void ForEachFrameRecord(const TGame& game, Draw&& draw);
+template <class Draw>
+void ForEachNextRecord(const TGame& game, Draw&& draw);
+} // namespace frame
+
+// The figures of the run that a front end does not show but a replay or a report prints.
+struct TGameFigures {
+    std::int32_t Level = 0;
+    std::int32_t Point = 0;
+    std::int32_t ChainRate = 1;
+    std::int32_t PlayTime = 0;
+    std::int32_t Stage = 0;
+    std::int32_t StartStage = 0;
+    std::int32_t TotalPoint = 0;
+    std::int32_t TotalTime = 0;
+    std::int32_t FallWait = 1;
+    std::int32_t JamaWait = 1;
+    std::int32_t TurnWait = 1000;
+    bool FastDrop = false; // the fast-drop key is held
+};
+
 class TGame {
 public:
     // A cell of the grid, a falling piece or a piece of the next pair. The 132 objects are made
@@ -27,13 +58,15 @@ public:
         TChara(const TChara&) = delete;
         TChara& operator=(const TChara&) = delete;
 
-        // The grid object next to this object's cell in absolute direction dir (0 right, then
-        // counter-clockwise in 45 degree steps), wrapping around the grid's edges; any other
-        // dir gives the object itself (defined at the end of this header).
-        TChara* Neighbor(int dir) const;
+        // The grid object next to this object's cell in the grid's direction (Facing.h),
+        // wrapping around the grid's edges; any other value gives the object itself (defined at
+        // the end of this header).
+        TChara* Neighbor(int direction) const;
         // Makes this object a piece of the type and facing, an obstruction piece for the
         // obstruction types, as a stage layout places it (Board.cpp).
-        void SetPiece(TPieceType type, int dir);
+        void SetPiece(TPieceType type, TFacing facing);
+        // Makes this object an empty cell with no marks (Board.cpp).
+        void MakeEmpty();
         // Turns the piece into its promoted type; types without one stay as they are (Moves.cpp).
         void Promote();
         // The two cells a knight jumps to: two forward and one to its right, then two forward
@@ -47,17 +80,31 @@ public:
         std::int32_t Offset = 0; // drawn -Offset pixels above its cell while falling
         std::int32_t Lock = 0;   // lock delay of the controlled pair, in pixels of fall
         TPieceType Type = ptKing;
-        std::int32_t Dir = 0; // 0 up, 2 left, 4 down, 6 right
+        TFacing Dir = fcUp;
         bool Remove = false;
         bool Taken = false;
         bool Taker = false;
         bool Target = false;
     };
 
-    static constexpr int GridSize = 11; // columns and rows 0..10; 1..9 are visible
+    // The grid: columns 1 to 9 and rows 1 to 9 are the board, row 0 above it the hidden row
+    // where pairs and obstruction rows enter; columns 0 and 10 and row 10 are walls.
+    static constexpr int LeftWall = 0;
+    static constexpr int FirstColumn = 1;
+    static constexpr int LastColumn = 9;
+    static constexpr int RightWall = 10;
+    static constexpr int EntryRow = 0;
+    static constexpr int TopRow = 1;
+    static constexpr int BottomRow = 9;
+    static constexpr int Floor = 10;
+    static constexpr int GridSize = 11;
+    // The pair enters in these columns of the entry row.
+    static constexpr int EntryColumn = 5;
     static constexpr int FallingSlots = 9;
     static constexpr int NextSlots = 2;
     static constexpr int CellPitch = 35; // pixels between two rows
+    // A frame of the board: nine cells a side and the closing grid line.
+    static constexpr int FrameSide = (LastColumn - FirstColumn + 1) * CellPitch + 1;
     static constexpr int LockDelay = 35; // pixels of fall a blocked pair may still wait
     static constexpr int FastDropBonus = 7;
     static constexpr int StageItems = 11; // "none" and stages 1 to 10
@@ -70,6 +117,41 @@ public:
     explicit TGame(TGameHost& host);
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
+
+    // The one way in for a player or a front end: a key, a menu command or a tick of the timer
+    // (Command.h). Returns false for the commands that belong to the front end alone (Help,
+    // Version), which it then carries out itself.
+    bool Command(TCommand command, int argument = 0);
+    // What a front end draws and shows (GameView.h).
+    TGameView View() const;
+    // The high-score record, and the record read from a store (or a first start's) in its
+    // place; the Stage menu follows it.
+    const THiScore& Record() const { return HiScore; }
+    void ReplaceRecord(const THiScore& record);
+    // Hands a copy of the record to a store call that reads or merges into it, and keeps what
+    // the call leaves; a call that fails leaves the record as it was.
+    template <class TChange>
+    void ChangeRecord(TChange&& change) {
+        THiScore record = HiScore;
+        change(record);
+        ReplaceRecord(record);
+    }
+    TGameFigures Figures() const;
+
+    // Setting up a position, as a stage layout or the simulator's script does. A piece is put
+    // at rest with no marks; a cleared cell is empty with no marks.
+    TChara& PutPiece(int x, int y, TPieceType type, TFacing facing, bool target = false);
+    void ClearCell(int x, int y);
+    // Every cell where a piece can be, hidden row included.
+    void ClearBoard();
+    void PutNextPiece(int slot, TPieceType type, TFacing facing);
+    // The score of the current game and its display together, as captures would have made it.
+    void SetScore(std::int32_t point);
+    void SetGauge(int progress);
+    // Layout index as StageData holds it ("XYD" and the type, comma separated).
+    void SetStageLayout(int index, std::string_view layout);
+    // A run that is over and waits for its place in the tables: the next tick ranks it.
+    void AwaitRanking(int startStage, std::int32_t totalPoint, std::int32_t totalTimeMs);
 
     // The pool, the slots, landing and the reset of a game (Board.cpp).
     static void SwapChara(TChara*& a, TChara*& b);
@@ -123,6 +205,35 @@ public:
     void ShowHiScore(int mode);
     void mnHiScoreClick(int tag);
 
+private:
+    friend class TGameView;
+    template <class Draw>
+    friend void frame::ForEachFrameRecord(const TGame& game, Draw&& draw);
+    template <class Draw>
+    friend void frame::ForEachNextRecord(const TGame& game, Draw&& draw);
+    // White-box tests of the cycle's inner steps reach the figures no command sets.
+    friend class test::TGameProbe;
+
+    // What a front end saw of the view when it last asked what changed (TGameView::Changes).
+    struct TLook {
+        std::uint32_t Unseen = ~0u; // bits never looked at yet: the first look reports all
+        TFixedText<24> Score;
+        TFixedText<24> Level;
+        TFixedText<24> Time;
+        int Gauge = 0;
+        std::array<TMenuItemModel, StageItems> Stages{};
+        TGameState State = gsWaiting;
+        TTimerModel Timer;
+        bool CreditsShown = false;
+        std::int32_t CreditsTop = 0;
+        std::uint32_t Board = 0;
+    };
+    mutable TLook Looked;
+    // Counts the changes of the board: every frame the game asks for and every set-up step.
+    std::uint32_t BoardChanges = 0;
+    // The board changed: the host composes and shows a frame.
+    void Redraw();
+
     // How far each type reaches in each direction relative to its facing.
     TMoveTable Moves{};
 
@@ -168,12 +279,11 @@ public:
     // The credits: their lines, the top of the first line in the frame, and whether frames
     // carry them.
     std::array<TFixedText<48>, EndingLines> Ending{};
-    std::int32_t EndingTop = 315;
+    std::int32_t EndingTop = FrameSide - 1;
     bool ShowEnding = false;
 
     TRandom Random;
 
-private:
     // Cycle.cpp: milliseconds since the previous reading, never negative even if the host's
     // clock is; the fall interval of the current state.
     std::int32_t ReadClock();
@@ -196,33 +306,34 @@ private:
     std::array<TChara, FallingSlots + GridSize * GridSize + NextSlots> Pool;
 };
 
-inline TGame::TChara* TGame::TChara::Neighbor(int dir) const {
+inline TGame::TChara* TGame::TChara::Neighbor(int direction) const {
     const auto& cells = Owner->Cells;
-    const auto right = [&](int x, int y) { return cells[x < 10 ? x + 1 : 0][y]; };
-    const auto up = [&](int x, int y) { return cells[x][y > 0 ? y - 1 : 10]; };
-    const auto left = [&](int x, int y) { return cells[x > 0 ? x - 1 : 10][y]; };
-    const auto down = [&](int x, int y) { return cells[x][y < 10 ? y + 1 : 0]; };
+    constexpr int last = GridSize - 1;
+    const auto right = [&](int x, int y) { return cells[x < last ? x + 1 : 0][y]; };
+    const auto up = [&](int x, int y) { return cells[x][y > 0 ? y - 1 : last]; };
+    const auto left = [&](int x, int y) { return cells[x > 0 ? x - 1 : last][y]; };
+    const auto down = [&](int x, int y) { return cells[x][y < last ? y + 1 : 0]; };
     TChara* step = nullptr;
-    switch (dir) {
-    case 0:
+    switch (direction) {
+    case drRight:
         return right(X, Y);
-    case 2:
+    case drUp:
         return up(X, Y);
-    case 4:
+    case drLeft:
         return left(X, Y);
-    case 6:
+    case drDown:
         return down(X, Y);
     // A diagonal is two orthogonal steps, the second from the first cell's own coordinates.
-    case 1:
+    case drUpRight:
         step = right(X, Y);
         return up(step->X, step->Y);
-    case 3:
+    case drUpLeft:
         step = left(X, Y);
         return up(step->X, step->Y);
-    case 5:
+    case drDownLeft:
         step = left(X, Y);
         return down(step->X, step->Y);
-    case 7:
+    case drDownRight:
         step = right(X, Y);
         return down(step->X, step->Y);
     default:

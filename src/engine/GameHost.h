@@ -3,6 +3,8 @@
 // the engine, inside a tick, a key event or a command.
 #pragma once
 
+#include "HiScore.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,9 +45,10 @@ public:
     // A playing tune pauses, a paused one resumes.
     virtual void PauseResumeMusic() = 0;
 
-    // The high-score record has just changed (a row entered, a stage unlocked): keep it now,
-    // so that nothing earned is lost if the program ends abnormally.
-    virtual void HiScoreChanged() = 0;
+    // The game's high-score record has just changed (a row entered, a stage unlocked): keep it
+    // now, so that nothing earned is lost if the program ends abnormally. A host that shares
+    // its store with other windows merges the rows they kept into it.
+    virtual void HiScoreChanged(THiScore& record) = 0;
 
 protected:
     ~TGameHost() = default;

@@ -32,7 +32,7 @@ void TGame::EntryHiScore() {
             NameCodec.EncodeName(
                 name,
                 HiScore.Name[static_cast<std::size_t>(table)][static_cast<std::size_t>(place)]);
-            Host.HiScoreChanged();
+            Host.HiScoreChanged(HiScore);
         }
     }
     ShowHiScore(table == 0 ? 0 : 1);

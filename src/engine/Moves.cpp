@@ -6,13 +6,9 @@ namespace vostral {
 
 namespace {
 
+// Relative directions of a piece, as in the move table.
 constexpr int RightSide = 0;
 constexpr int LeftSide = 4;
-
-// Relative direction k of a piece facing dir, as an absolute direction of the grid.
-constexpr int Absolute(int k, int dir) {
-    return (k + dir) % 8;
-}
 
 } // namespace
 
@@ -42,23 +38,23 @@ void TGame::TChara::Promote() {
 }
 
 std::array<TGame::TChara*, 2> TGame::TChara::KnightTargets() const {
-    const int forward = Absolute(Forward, Dir);
+    const int forward = Turned(Forward, Dir);
     const TChara* ahead = Neighbor(forward)->Neighbor(forward);
-    return {ahead->Neighbor(Absolute(RightSide, Dir)), ahead->Neighbor(Absolute(LeftSide, Dir))};
+    return {ahead->Neighbor(Turned(RightSide, Dir)), ahead->Neighbor(Turned(LeftSide, Dir))};
 }
 
 void TGame::PromoteCharas() {
     // Line i of each zone, at depth j from the far edge: the top rows for pieces facing up,
     // the left columns for pieces facing left, and so on. The hidden row is in no zone.
-    const auto promoteIf = [](TChara* cell, int facing) {
+    const auto promoteIf = [](TChara* cell, TFacing facing) {
         if (cell->Kind == Piece && cell->Dir == facing) cell->Promote();
     };
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = TopRow; i <= BottomRow; ++i) {
         for (int j = 0; j <= 2; ++j) {
-            promoteIf(Cells[i][1 + j], 0);
-            promoteIf(Cells[1 + j][i], 2);
-            promoteIf(Cells[i][9 - j], 4);
-            promoteIf(Cells[9 - j][i], 6);
+            promoteIf(Cells[i][TopRow + j], fcUp);
+            promoteIf(Cells[FirstColumn + j][i], fcLeft);
+            promoteIf(Cells[i][BottomRow - j], fcDown);
+            promoteIf(Cells[LastColumn - j][i], fcRight);
         }
     }
     State = gsCaptureScan;

@@ -7,16 +7,16 @@ namespace vostral {
 void TGame::DropJama() {
     Host.PlaySound(TSound::Jama);
     // One piece for every column whose hidden-row cell is free; slot i carries column i + 1.
-    for (int x = 1; x <= 9; ++x) {
-        if (Cells[x][0]->Kind != Empty) continue;
-        TChara& piece = *Falling[x - 1];
+    for (int x = FirstColumn; x <= LastColumn; ++x) {
+        if (Cells[x][EntryRow]->Kind != Empty) continue;
+        TChara& piece = *Falling[x - FirstColumn];
         piece.X = x;
-        piece.Y = 0;
+        piece.Y = EntryRow;
         piece.Offset = 0;
         piece.Kind = Obstruction;
         piece.Type = ptObstruction;
         piece.Remove = false;
-        piece.Dir = 2 * Random.Draw(4);
+        piece.Dir = FacingOfQuarter(Random.Draw(4));
     }
     // Even when nothing could drop, the gauge starts again and the resolution runs once.
     State = gsRowDropping;
@@ -38,15 +38,14 @@ bool TGame::CellOfFallingPiece(const TChara& t) const {
 void TGame::TurnJama() {
     // Row by row from the top, left to right. A piece that steps right or down lands on a cell
     // still to come and is visited again; row 0 and the falling pieces are left alone.
-    for (int y = 1; y <= 9; ++y) {
-        for (int x = 1; x <= 9; ++x) {
+    for (int y = TopRow; y <= BottomRow; ++y) {
+        for (int x = FirstColumn; x <= LastColumn; ++x) {
             TChara& piece = *Cells[x][y];
             if (piece.Kind != Obstruction) continue;
-            piece.Dir += 2; // a quarter turn counter-clockwise
-            if (piece.Dir > 7) piece.Dir -= 8;
+            piece.Dir = Turned(piece.Dir, QuarterTurn); // counter-clockwise
             if (piece.Type != ptWanderingObstruction) continue;
 
-            const TChara& target = *piece.Neighbor(2 * Random.Draw(4));
+            const TChara& target = *piece.Neighbor(DirectionOfQuarter(Random.Draw(4)));
             if (target.Kind != Empty || CellOfFallingPiece(target)) continue;
             SwapChara(Cells[x][y], Cells[target.X][target.Y]);
             // Both exchanged cells lie in the block around the old cell: give every object

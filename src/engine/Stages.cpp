@@ -16,10 +16,6 @@ TPieceType LayoutType(std::string_view text) {
     return static_cast<TPieceType>(type);
 }
 
-bool IsFacing(int dir) {
-    return dir == 0 || dir == 2 || dir == 4 || dir == 6;
-}
-
 } // namespace
 
 void TGame::InitStageData() {
@@ -74,9 +70,10 @@ void TGame::LoadStage(int index) {
         const int y = entry[1] - '0';
         const int dir = entry[2] - '0';
         // Only cells where a piece can be, and only the four facings.
-        if (x < 1 || x > 9 || y < 0 || y > 9 || !IsFacing(dir)) continue;
+        if (x < FirstColumn || x > LastColumn || y < EntryRow || y > BottomRow || !IsFacing(dir))
+            continue;
         TChara& piece = *Cells[x][y];
-        piece.SetPiece(LayoutType(entry.substr(3)), dir);
+        piece.SetPiece(LayoutType(entry.substr(3)), static_cast<TFacing>(dir));
         piece.Target = true;
     }
 }
@@ -94,7 +91,7 @@ void TGame::mnStageClick(int tag) {
     for (int i = 0; i < StageItems; ++i)
         mnStage[static_cast<std::size_t>(i)].Checked = i == tag;
     LoadStage(Stage);
-    Host.DrawBoard();
+    Redraw();
 }
 
 void TGame::UpdateStageMenu() {
@@ -121,11 +118,11 @@ void TGame::StageClear() {
             HiScore.MaxStage = Stage;
             UpdateStageMenu();
             // Keep the unlock at once: it must never be lost.
-            Host.HiScoreChanged();
+            Host.HiScoreChanged(HiScore);
         }
         // A fresh board at play time 0: the stage starts at its own level with the next tick.
         LoadStage(Stage);
-        Host.DrawBoard();
+        Redraw();
         State = gsNextTurn;
         Timer.Enabled = true;
         return;

@@ -12,7 +12,7 @@
 namespace vostral::frame {
 
 // Nine cells a side, 35 pixels apart, with grid lines at 0, 35, ..., 315.
-inline constexpr int FrameSide = 9 * TGame::CellPitch + 1;
+inline constexpr int FrameSide = TGame::FrameSide;
 inline constexpr int FrameLastLine = FrameSide - 1; // the bottom row (and right column) of pixels
 inline constexpr int SpriteSide = 32;
 

@@ -37,9 +37,7 @@ void PaintGreen(QWidget& widget) {
     widget.setAutoFillBackground(true);
 }
 
-void ShowText(QLineEdit& edit, std::string& shown, std::string_view text) {
-    if (shown == text) return;
-    shown = text;
+void ShowText(QLineEdit& edit, std::string_view text) {
     edit.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
@@ -121,7 +119,7 @@ void TfmMain::BuildControls() {
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setTimerType(Qt::PreciseTimer);
-    Timer->setInterval(100);
+    Timer->setInterval(TTimerModel::PlayInterval);
     connect(Timer, &QTimer::timeout, this, &TfmMain::TimerTimer);
 
     dlgInput = new TInputBox(this);
@@ -157,7 +155,7 @@ QMargins TfmMain::FrameMargins() const {
 void TfmMain::LoadSettings() {
     const std::string path = StorePath();
     TidyStore(path); // what a save that was killed half-way left behind
-    LoadSettingsFile(path, Settings, Game.HiScore);
+    Game.ChangeRecord([&](THiScore& record) { LoadSettingsFile(path, Settings, record); });
     MainPicture = QString::fromStdString(Settings.MainPicture);
     BoardPicture = QString::fromStdString(Settings.BoardPicture);
     if (Settings.Form.Stored) {
@@ -196,7 +194,9 @@ void TfmMain::SaveSettings() {
     const QSize outer = OuterSize(size(), FrameMargins());
     Settings.Form.Width = outer.width();
     Settings.Form.Height = outer.height();
-    SaveSettingsFile(StorePath(), Settings, Game.HiScore, StorePatience);
+    Game.ChangeRecord([this](THiScore& record) {
+        SaveSettingsFile(StorePath(), Settings, record, StorePatience);
+    });
     StorePatience = TStoreLock::Patience;
 }
 
@@ -240,7 +240,7 @@ void TfmMain::FormDestroy() {
     Closing = true;
     Timer->stop();
     // A run that ended just before the close (its game-over box was open) keeps its place.
-    Game.FormClose();
+    Game.Command(TCommand::Close);
     try {
         SaveSettings();
     } catch (const ELockBusy& error) {
@@ -352,45 +352,56 @@ void TfmMain::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TfmMain::FormKeyDown(int key) {
-    Game.FormKeyDown(key);
-    MirrorGame();
+    Command(TCommand::KeyDown, key);
 }
 
 void TfmMain::FormKeyUp(int key) {
-    Game.FormKeyUp(key);
-    MirrorGame();
+    Command(TCommand::KeyUp, key);
 }
 
 void TfmMain::TimerTimer() {
-    Game.TimerTimer();
+    Command(TCommand::Tick);
+}
+
+// Every key, menu command and tick goes to the game this way; the help page and the version
+// box, which the game hands back, are the window's own.
+void TfmMain::Command(TCommand command, int argument) {
+    if (!Game.Command(command, argument)) {
+        if (command == TCommand::Help) mnHelpContentsClick();
+        if (command == TCommand::Version) mnAboutClick();
+    }
     MirrorGame();
 }
 
-// Runs after every tick: only what changed since the last time reaches the controls.
+// Runs after every event handed to the game: only what the view says has changed since the
+// last time reaches the controls.
 void TfmMain::MirrorGame() {
+    const TGameView view = Game.View();
     SyncTimer();
-    ShowText(*edPoint, Mirrored.Point, Game.edPoint.Text());
-    ShowText(*edLevel, Mirrored.Level, Game.edLevel.Text());
-    ShowText(*edTime, Mirrored.Time, Game.edTime.Text());
-    ggJama->SetProgress(Game.ggJama.Progress());
-    // The items are compared with the game's model, not with what was handed on last: a click
-    // may have moved the radio check in between.
-    for (std::size_t i = 0; i < mnStageItems.size(); ++i) {
-        QAction& item = *mnStageItems[i];
-        if (item.isVisible() != Game.mnStage[i].Visible) item.setVisible(Game.mnStage[i].Visible);
-        if (item.isChecked() != Game.mnStage[i].Checked) item.setChecked(Game.mnStage[i].Checked);
+    const std::uint32_t changes = view.Changes();
+    if (changes & vcScore) ShowText(*edPoint, view.Score());
+    if (changes & vcLevel) ShowText(*edLevel, view.Level());
+    if (changes & vcTime) ShowText(*edTime, view.Time());
+    if (changes & vcGauge) ggJama->SetProgress(view.Gauge());
+    // The items are compared with the game's model, not only when it changed: a click may have
+    // moved the radio check in between.
+    for (int tag = 0; tag <= TGame::LastStage; ++tag) {
+        QAction& item = *mnStageItems[static_cast<std::size_t>(tag)];
+        const TMenuItemModel& model = view.StageItem(tag);
+        if (item.isVisible() != model.Visible) item.setVisible(model.Visible);
+        if (item.isChecked() != model.Checked) item.setChecked(model.Checked);
     }
 }
 
 // The game switches its timer off before it opens a box or dialog, so the Qt timer has to be
 // stopped before any modal event loop runs: no tick may run inside one.
 void TfmMain::SyncTimer() {
-    if (!Game.Timer.Enabled || Closing) {
+    const TTimerModel& model = Game.View().Timer();
+    if (!model.Enabled || Closing) {
         Timer->stop();
         return;
     }
-    if (!Timer->isActive() || Timer->interval() != Game.Timer.Interval)
-        Timer->start(Game.Timer.Interval);
+    if (!Timer->isActive() || Timer->interval() != model.Interval) Timer->start(model.Interval);
 }
 
 } // namespace vostral

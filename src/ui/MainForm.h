@@ -4,8 +4,8 @@
 // gauge, the timer, the Stage menu). It holds no rule of its own.
 #pragma once
 
-#include "Game.h"
 #include "GameHost.h"
+#include "GameView.h"
 #include "LoadedSounds.h"
 #include "Rendering.h"
 #include "Settings.h"
@@ -111,6 +111,8 @@ public:
     void mnAboutClick();
     // An item of the menu plan was chosen: its command, or the window's own action.
     void MenuChosen(const frame::TMenuEntry& entry);
+    // The one way to the game: the command goes in, and the window mirrors the game's view.
+    void Command(TCommand command, int argument = 0);
     void FormKeyDown(int key);
     void FormKeyUp(int key);
     void FormResize();
@@ -138,7 +140,7 @@ public:
     void KeepMusicAlive() override;
     void StopMusic() override;
     void PauseResumeMusic() override;
-    void HiScoreChanged() override;
+    void HiScoreChanged(THiScore& record) override;
 
     // The window size whose client area, below the menu bar, is the given size.
     QSize WindowSizeForClient(QSize client) const;
@@ -198,13 +200,6 @@ private:
     // displays, the gauge and the Stage menu show the game's values.
     void MirrorGame();
     void SyncTimer();
-
-    // What the displays show of the game's texts, so that only changes are handed on.
-    struct TShownModels {
-        std::string Point{"0"};
-        std::string Level{"1"};
-        std::string Time{"0"};
-    } Mirrored;
 
     std::chrono::steady_clock::time_point ClockOrigin = std::chrono::steady_clock::now();
     bool Shown = false;

@@ -40,7 +40,7 @@ void TfmMain::DrawEnding(QImage& bitmap) {
 // The frame is composed off screen, credits included, and only then stretched and shown.
 void TfmMain::DrawBoard() {
     rendering::ComposeFrame(bmpWork, bmpBoard, Game, Charas);
-    if (Game.ShowEnding) DrawEnding(bmpWork);
+    if (Game.View().CreditsShown()) DrawEnding(bmpWork);
     ShowFrame(bmpWork);
     rendering::ComposeNext(bmpNext, Game, Charas);
     ShowNext();
@@ -135,9 +135,9 @@ void TfmMain::PauseResumeMusic() {
 // A new row or an unlocked stage is written at once, so a crash cannot take it away; rows
 // that another window wrote meanwhile are merged in. If the store cannot be written the record
 // stays in memory and is tried again when the window closes.
-void TfmMain::HiScoreChanged() {
+void TfmMain::HiScoreChanged(THiScore& record) {
     try {
-        SaveHiScoreFile(StorePath(), Game.HiScore, StorePatience);
+        SaveHiScoreFile(StorePath(), record, StorePatience);
         StorePatience = TStoreLock::Patience;
         // Another window may have unlocked more stages meanwhile: the menu offers them too.
         Game.UpdateStageMenu();

@@ -90,51 +90,21 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
         mnNomalSizeClick();
         return;
     case frame::TMenuAction::Command:
-        break;
-    }
-    switch (entry.Command) {
-    case TCommand::Start:
-        mnStartClick();
-        break;
-    case TCommand::Pause:
-        mnPauseClick();
-        break;
-    case TCommand::Cancel:
-        mnGameCancelClick();
-        break;
-    case TCommand::Stage:
-        mnStageClick(entry.Argument);
-        break;
-    case TCommand::HiScore:
-        mnHiScoreClick(entry.Argument);
-        break;
-    case TCommand::Help:
-        mnHelpContentsClick();
-        break;
-    case TCommand::Version:
-        mnAboutClick();
-        break;
-    case TCommand::Tick:
-    case TCommand::KeyDown:
-    case TCommand::KeyUp:
-    case TCommand::Close:
-        break; // never on the menu
+        Command(entry.Command, entry.Argument);
+        return;
     }
 }
 
 void TfmMain::mnStartClick() {
-    Game.mnStartClick();
-    MirrorGame();
+    Command(TCommand::Start);
 }
 
 void TfmMain::mnPauseClick() {
-    Game.mnPauseClick();
-    MirrorGame();
+    Command(TCommand::Pause);
 }
 
 void TfmMain::mnGameCancelClick() {
-    Game.mnGameCancelClick();
-    MirrorGame();
+    Command(TCommand::Cancel);
 }
 
 void TfmMain::mnExitClick() {
@@ -142,13 +112,11 @@ void TfmMain::mnExitClick() {
 }
 
 void TfmMain::mnStageClick(int tag) {
-    Game.mnStageClick(tag);
-    MirrorGame(); // also puts the check back where the game keeps it
+    Command(TCommand::Stage, tag); // also puts the check back where the game keeps it
 }
 
 void TfmMain::mnHiScoreClick(int tag) {
-    Game.mnHiScoreClick(tag);
-    MirrorGame();
+    Command(TCommand::HiScore, tag);
 }
 
 // Back to the design size: the board at its frame's size beside the panel.

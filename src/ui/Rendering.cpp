@@ -1,6 +1,7 @@
 #include "Rendering.h"
 
 #include "WindowPlan.h"
+#include "GameView.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -128,12 +129,11 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
     painter.setPen(QColor(EndingColour));
     painter.setBackgroundMode(Qt::TransparentMode);
     for (int i = 0; i < TGame::EndingLines; ++i) {
-        const int y = TGame::EndingLineTop(game.EndingTop, i, h);
+        const int y = game.View().CreditLineTop(i, h);
         // Lines are drawn while their top lies in the frame or less than a plain line above it.
         if (y <= -h || y >= height) continue;
-        QString text = QString::fromUtf8(game.Ending[static_cast<std::size_t>(i)].View());
-        const bool heading =
-            text.size() > 1 && text.startsWith(QLatin1Char(frame::CreditHeadingMark));
+        QString text = QString::fromUtf8(game.View().CreditLine(i));
+        const bool heading = text.size() > 1 && text.startsWith(QLatin1Char(frame::CreditHeadingMark));
         if (heading) text.remove(0, 1);
         const QFont& used = heading ? headingFont : lineFont;
         const QFontMetrics metrics(used);

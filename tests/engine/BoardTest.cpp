@@ -1,6 +1,8 @@
 // The board model: walls, the wrapping neighbour lookup, landing and the reset.
 #include "FakeHost.h"
 #include "Game.h"
+#include "GameProbe.h"
+#include "GameView.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,7 @@ namespace {
 class BoardTest : public ::testing::Test {
 protected:
     BoardTest() { Game.InitBoard(); }
-    TGame::TChara* At(int x, int y) { return Game.Cells[x][y]; }
+    TGame::TChara* At(int x, int y) { return test::Probe(Game).Cells()[x][y]; }
 
     test::TFakeHost Host;
     TGame Game{Host};
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(BoardTest, FallingPieceLooksAtTheGridAroundItsCell) {
-    TGame::TChara* piece = Game.Falling[0];
+    TGame::TChara* piece = test::Probe(Game).Falling()[0];
     piece->Kind = TGame::Piece;
     piece->X = 5;
     piece->Y = 0;
@@ -71,18 +73,18 @@ TEST_F(BoardTest, FallingPieceLooksAtTheGridAroundItsCell) {
 }
 
 TEST_F(BoardTest, LandingExchangesTheFallingObjectWithTheEmptyCell) {
-    TGame::TChara* piece = Game.Falling[3];
+    TGame::TChara* piece = test::Probe(Game).Falling()[3];
     TGame::TChara* emptyCell = At(4, 9);
     piece->Kind = TGame::Piece;
     piece->Type = ptRook;
-    piece->Dir = 2;
+    piece->Dir = fcLeft;
     piece->X = 4;
     piece->Y = 9;
     Game.FixChara(3);
     EXPECT_EQ(At(4, 9), piece);
     EXPECT_EQ(piece->Type, 5);
     EXPECT_EQ(piece->Dir, 2);
-    EXPECT_EQ(Game.Falling[3], emptyCell);
+    EXPECT_EQ(test::Probe(Game).Falling()[3], emptyCell);
     EXPECT_EQ(emptyCell->Kind, TGame::Empty);
     EXPECT_EQ(emptyCell->X, 4);
     EXPECT_EQ(emptyCell->Y, 9);
@@ -90,30 +92,30 @@ TEST_F(BoardTest, LandingExchangesTheFallingObjectWithTheEmptyCell) {
 
 TEST_F(BoardTest, SwappingASlotWithItselfChangesNothing) {
     TGame::TChara* before = At(3, 3);
-    TGame::SwapChara(Game.Cells[3][3], Game.Cells[3][3]);
+    TGame::SwapChara(test::Probe(Game).Cells()[3][3], test::Probe(Game).Cells()[3][3]);
     EXPECT_EQ(At(3, 3), before);
 }
 
 TEST_F(BoardTest, ResetKeepsTheNextPairAndRestartsTheScore) {
-    TGame::TChara* first = Game.Nexts[0];
-    TGame::TChara* second = Game.Nexts[1];
+    TGame::TChara* first = test::Probe(Game).Nexts()[0];
+    TGame::TChara* second = test::Probe(Game).Nexts()[1];
     first->Kind = second->Kind = TGame::Piece;
     first->Type = ptLance;
-    first->Dir = 6;
+    first->Dir = fcRight;
     second->Type = ptGold;
-    second->Dir = 2;
-    Game.Point = 120;
-    Game.ggJama.SetProgress(40);
+    second->Dir = fcLeft;
+    Game.SetScore(120);
+    Game.SetGauge(40);
     Game.InitBoard();
-    EXPECT_EQ(Game.Nexts[0], first);
-    EXPECT_EQ(Game.Nexts[1], second);
+    EXPECT_EQ(test::Probe(Game).Nexts()[0], first);
+    EXPECT_EQ(test::Probe(Game).Nexts()[1], second);
     EXPECT_EQ(first->Type, 4);
     EXPECT_EQ(first->Dir, 6);
     EXPECT_EQ(second->Type, 1);
     EXPECT_EQ(second->Dir, 2);
-    EXPECT_EQ(Game.Point, 0);
-    EXPECT_EQ(Game.edPoint.Text(), "0");
-    EXPECT_EQ(Game.ggJama.Progress(), 0);
+    EXPECT_EQ(Game.Figures().Point, 0);
+    EXPECT_EQ(Game.View().Score(), "0");
+    EXPECT_EQ(Game.View().Gauge(), 0);
 }
 
 TEST(GaugeTest, ClampsEveryValueWritten) {

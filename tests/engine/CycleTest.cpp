@@ -2,6 +2,8 @@
 // cover the tick's steps; these tests look at what a scenario cannot print.
 #include "FakeHost.h"
 #include "Game.h"
+#include "GameProbe.h"
+#include "GameView.h"
 #include "VirtualKeys.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +19,8 @@ protected:
 
     // Lets the timer's interval pass and delivers one event, as the window's timer would.
     void Tick() {
-        Host.ClockMs += Game.Timer.Interval;
-        Game.TimerTimer();
+        Host.ClockMs += Game.View().Timer().Interval;
+        Game.Command(TCommand::Tick);
     }
 
     test::TFakeHost Host;
@@ -34,10 +36,10 @@ class LevelTest : public CycleTest, public ::testing::WithParamInterface<TLevelC
 TEST_P(LevelTest, DerivesTheIntervalsNeverBelowOneMillisecond) {
     const auto& c = GetParam();
     Game.SetLevel(c.Level);
-    EXPECT_EQ(Game.FallWait, c.FallWait);
-    EXPECT_EQ(Game.JamaWait, c.JamaWait);
-    EXPECT_EQ(Game.TurnWait, 1000);
-    EXPECT_EQ(Game.edLevel.Text(), std::to_string(c.Level));
+    EXPECT_EQ(Game.Figures().FallWait, c.FallWait);
+    EXPECT_EQ(Game.Figures().JamaWait, c.JamaWait);
+    EXPECT_EQ(Game.Figures().TurnWait, 1000);
+    EXPECT_EQ(Game.View().Level(), std::to_string(c.Level));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTest,
@@ -51,52 +53,52 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTest,
 
 TEST_F(CycleTest, SettingTheCurrentLevelAgainTouchesNothing) {
     Game.SetLevel(3);
-    Game.FallWait = 99; // a value SetLevel would never give
+    test::Probe(Game).FallWait() = 99; // a value SetLevel would never give
     Game.SetLevel(3);
-    EXPECT_EQ(Game.FallWait, 99);
+    EXPECT_EQ(Game.Figures().FallWait, 99);
 }
 
 TEST_F(CycleTest, AClockSetBackNeverTakesPlayTimeBackwards) {
-    Game.mnStartClick();
+    Game.Command(TCommand::Start);
     Tick();
     Tick();
-    const int before = Game.PlayTime;
+    const int before = Game.Figures().PlayTime;
     Host.ClockMs -= 3'600'000; // the wall clock is set back an hour
-    Game.TimerTimer();
-    EXPECT_EQ(Game.PlayTime, before);
-    EXPECT_EQ(Game.Level, 1);
+    Game.Command(TCommand::Tick);
+    EXPECT_EQ(Game.Figures().PlayTime, before);
+    EXPECT_EQ(Game.Figures().Level, 1);
     Tick();
-    EXPECT_EQ(Game.PlayTime, before + 100);
+    EXPECT_EQ(Game.Figures().PlayTime, before + 100);
 }
 
 TEST_F(CycleTest, MusicPlaysThroughTheGameAndStopsAtItsEnd) {
-    Game.mnStartClick();
+    Game.Command(TCommand::Start);
     Tick();
     Tick();
     EXPECT_EQ(Host.MusicKeptAlive, 2);
-    Game.mnPauseClick();
+    Game.Command(TCommand::Pause);
     EXPECT_EQ(Host.MusicToggled, 1);
-    Game.mnPauseClick();
+    Game.Command(TCommand::Pause);
     EXPECT_EQ(Host.MusicToggled, 2);
-    Game.mnGameCancelClick();
+    Game.Command(TCommand::Cancel);
     EXPECT_EQ(Host.MusicStopped, 1);
-    ASSERT_EQ(Game.State, 10);
+    ASSERT_EQ(Game.View().State(), 10);
     Tick(); // the ranking tick keeps the music off
     EXPECT_EQ(Host.MusicKeptAlive, 2);
 }
 
 TEST_F(CycleTest, CancelWhileTheResultWaitsForRankingCountsTheScoreOnce) {
-    Game.mnStartClick();
+    Game.Command(TCommand::Start);
     Tick();
     Tick();
-    Game.Point = 470;
-    Game.mnGameCancelClick();
-    ASSERT_EQ(Game.State, 10);
-    ASSERT_EQ(Game.TotalPoint, 470);
-    Game.mnGameCancelClick();
-    EXPECT_EQ(Game.TotalPoint, 470);
+    Game.SetScore(470);
+    Game.Command(TCommand::Cancel);
+    ASSERT_EQ(Game.View().State(), 10);
+    ASSERT_EQ(Game.Figures().TotalPoint, 470);
+    Game.Command(TCommand::Cancel);
+    EXPECT_EQ(Game.Figures().TotalPoint, 470);
     EXPECT_EQ(Host.Messages.size(), 1U);
-    EXPECT_EQ(Game.State, 10);
+    EXPECT_EQ(Game.View().State(), 10);
 }
 
 // Plays long random games and checks after every event that each of the 132 objects is held
@@ -108,29 +110,29 @@ TEST_F(CycleTest, RandomPlayKeepsEveryObjectInExactlyOneSlot) {
                             VirtualKey::X,    VirtualKey::Down,  VirtualKey::Numpad4};
     int games = 0;
     for (int event = 0; event < 60000 && games < 5; ++event) {
-        if (Game.State == 0) {
-            Game.mnStartClick();
+        if (Game.View().State() == 0) {
+            Game.Command(TCommand::Start);
             ++games;
         }
         if (keys.Draw(3) == 0) {
             const int key = Keys[keys.Draw(7)];
             if (keys.Draw(2) == 0)
-                Game.FormKeyDown(key);
+                Game.Command(TCommand::KeyDown, key);
             else
-                Game.FormKeyUp(key);
+                Game.Command(TCommand::KeyUp, key);
         } else {
             Tick();
         }
         std::set<const TGame::TChara*> seen;
-        for (const auto* slot : Game.Falling)
+        for (const auto* slot : test::Probe(Game).Falling())
             seen.insert(slot);
-        for (const auto* slot : Game.Nexts)
+        for (const auto* slot : test::Probe(Game).Nexts())
             seen.insert(slot);
         for (int x = 0; x < TGame::GridSize; ++x) {
             for (int y = 0; y < TGame::GridSize; ++y) {
-                seen.insert(Game.Cells[x][y]);
-                ASSERT_EQ(Game.Cells[x][y]->X, x) << "event " << event;
-                ASSERT_EQ(Game.Cells[x][y]->Y, y) << "event " << event;
+                seen.insert(test::Probe(Game).Cells()[x][y]);
+                ASSERT_EQ(test::Probe(Game).Cells()[x][y]->X, x) << "event " << event;
+                ASSERT_EQ(test::Probe(Game).Cells()[x][y]->Y, y) << "event " << event;
             }
         }
         ASSERT_EQ(seen.size(), 132U) << "event " << event;

@@ -3,6 +3,7 @@
 #include "DefaultRecord.h"
 #include "FakeHost.h"
 #include "Game.h"
+#include "GameView.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +19,18 @@ protected:
         // The rows are dated in local time; UTC keeps the expected dates simple.
         setenv("TZ", "UTC0", 1);
         tzset();
-        ClearHiScore(Game.HiScore);
+        Game.ChangeRecord([](THiScore& record) { ClearHiScore(record); });
         Host.ClockMs = 946684800LL * 1000 + 43200 * 1000; // 2000-01-01 12:00 UTC
     }
 
     // A run that ended as the game cycle leaves it for the ranking tick.
     void Finish(int startStage, std::int32_t totalPoint, std::int32_t totalTimeMs) {
-        Game.StartStage = startStage;
-        Game.TotalPoint = totalPoint;
-        Game.TotalTime = totalTimeMs;
-        Game.State = gsRankingDue;
-        Game.Timer.Enabled = true;
+        Game.AwaitRanking(startStage, totalPoint, totalTimeMs);
         Game.EntryHiScore();
     }
 
     std::string NameAt(int m, int r) const {
-        return Game.HiScore.Name[static_cast<std::size_t>(m)][static_cast<std::size_t>(r)].data();
+        return Game.Record().Name[static_cast<std::size_t>(m)][static_cast<std::size_t>(r)].data();
     }
 
     test::TFakeHost Host;
@@ -53,30 +50,30 @@ class EntryCaseTest : public HiScoreEntryTest, public ::testing::WithParamInterf
 TEST_P(EntryCaseTest, RanksTheRunOnTheDefaultTables) {
     const auto& c = GetParam();
     Host.NameAnswer = "Kelvane";
-    const THiScore before = Game.HiScore;
+    const THiScore before = Game.Record();
     Finish(c.StartStage, c.Point, c.TimeMs);
     if (std::string(c.DialogTitle).empty()) {
         EXPECT_TRUE(Host.NameTitles.empty());
         EXPECT_EQ(Host.HiScoreSaves, 0);
-        EXPECT_EQ(Game.HiScore.Point, before.Point);
-        EXPECT_EQ(Game.HiScore.Time, before.Time);
-        EXPECT_EQ(Game.HiScore.Name, before.Name);
+        EXPECT_EQ(Game.Record().Point, before.Point);
+        EXPECT_EQ(Game.Record().Time, before.Time);
+        EXPECT_EQ(Game.Record().Name, before.Name);
     } else {
         EXPECT_EQ(Host.NameTitles, std::vector<std::string>{c.DialogTitle});
         EXPECT_EQ(Host.HiScoreSaves, 1);
         const auto m = static_cast<std::size_t>(c.Table);
         const auto r = static_cast<std::size_t>(c.Place);
-        EXPECT_EQ(Game.HiScore.Point[m][r], c.Point);
-        EXPECT_EQ(Game.HiScore.Time[m][r], c.TimeMs / 1000);
-        EXPECT_EQ(Game.HiScore.Date[m][r], 36526.5);
+        EXPECT_EQ(Game.Record().Point[m][r], c.Point);
+        EXPECT_EQ(Game.Record().Time[m][r], c.TimeMs / 1000);
+        EXPECT_EQ(Game.Record().Date[m][r], 36526.5);
         EXPECT_EQ(NameAt(c.Table, c.Place), "Kelvane");
     }
     // The table of the run's mode is shown, and the game rests.
     ASSERT_EQ(Host.Messages.size(), 1u);
     EXPECT_EQ(Host.Messages[0].substr(0, Host.Messages[0].find(" | ")),
               c.StartStage == 0 ? "ハイスコア（通常モード）" : "ハイスコア（ステージモード）");
-    EXPECT_EQ(Game.State, 0);
-    EXPECT_FALSE(Game.Timer.Enabled);
+    EXPECT_EQ(Game.View().State(), 0);
+    EXPECT_FALSE(Game.View().Timer().Enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,19 +92,21 @@ TEST_F(HiScoreEntryTest, AnEqualScoreGoesAboveTheOlderRowAndTheTenthFallsOut) {
     Host.NameAnswer = "new";
     Finish(0, 10000, 0);
     EXPECT_EQ(NameAt(0, 0), "new");
-    EXPECT_EQ(Game.HiScore.Point[0][1], 10000);
+    EXPECT_EQ(Game.Record().Point[0][1], 10000);
     EXPECT_EQ(NameAt(0, 1), "\x82\xC8\x82\xB5"); // "なし"
-    EXPECT_EQ(Game.HiScore.Point[0][9], 2000);
+    EXPECT_EQ(Game.Record().Point[0][9], 2000);
 }
 
 TEST_F(HiScoreEntryTest, StageModeCountsWholeSeconds) {
-    for (std::size_t r = 0; r < 10; ++r)
-        Game.HiScore.Time[1][r] = static_cast<std::int32_t>(5 + r); // 5 .. 14 seconds
+    Game.ChangeRecord([](THiScore& record) {
+        for (std::size_t r = 0; r < 10; ++r)
+            record.Time[1][r] = static_cast<std::int32_t>(5 + r); // 5 .. 14 seconds
+    });
     Host.NameAnswer = "quick";
     Finish(1, 0, 10999); // 10 seconds: level with the row of 10 seconds, so above it
     EXPECT_EQ(Host.NameTitles, std::vector<std::string>{"6位です！！！"});
-    EXPECT_EQ(Game.HiScore.Time[1][5], 10);
-    EXPECT_EQ(Game.HiScore.Time[1][6], 10);
+    EXPECT_EQ(Game.Record().Time[1][5], 10);
+    EXPECT_EQ(Game.Record().Time[1][6], 10);
     EXPECT_EQ(NameAt(1, 5), "quick");
 }
 
@@ -115,7 +114,7 @@ TEST_F(HiScoreEntryTest, ACancelledDialogStillWritesTheRow) {
     // A cancel with no name confirmed in this run of the program gives an empty name.
     Host.NameAnswer = "";
     Finish(0, 5000, 0);
-    EXPECT_EQ(Game.HiScore.Point[0][5], 5000);
+    EXPECT_EQ(Game.Record().Point[0][5], 5000);
     EXPECT_EQ(NameAt(0, 5), "");
     EXPECT_EQ(Host.HiScoreSaves, 1);
 }
@@ -124,7 +123,7 @@ TEST_F(HiScoreEntryTest, NamesAreStoredAsShiftJisAndShownAsTyped) {
     Host.NameAnswer = "名無しの権兵衛さん、こんにちは"; // 15 characters, 30 bytes
     Finish(0, 20000, 0);
     // Nine two-byte characters fill 18 of the 19 bytes; the tenth is left out whole.
-    EXPECT_EQ(std::string(Game.HiScore.Name[0][0].data()),
+    EXPECT_EQ(std::string(Game.Record().Name[0][0].data()),
               "\x96\xBC\x96\xB3\x82\xB5\x82\xCC\x8C\xA0\x95\xBA\x89\x71\x82\xB3\x82\xF1");
     Host.Messages.clear();
     Game.ShowHiScore(0);
@@ -134,17 +133,17 @@ TEST_F(HiScoreEntryTest, NamesAreStoredAsShiftJisAndShownAsTyped) {
 
     Host.NameAnswer = "Ω 😀 한";
     Finish(0, 20000, 0);
-    EXPECT_EQ(std::string(Game.HiScore.Name[0][0].data()), "\x83\xB6 ? ?");
+    EXPECT_EQ(std::string(Game.Record().Name[0][0].data()), "\x83\xB6 ? ?");
 }
 
 TEST_F(HiScoreEntryTest, ShowingATableFromTheMenuLeavesTheGameAsItIs) {
-    Game.mnStartClick();
+    Game.Command(TCommand::Start);
     Host.ClockMs += 100;
-    Game.TimerTimer();
-    const int state = Game.State;
-    Game.mnHiScoreClick(1);
-    EXPECT_EQ(Game.State, state);
-    EXPECT_TRUE(Game.Timer.Enabled);
+    Game.Command(TCommand::Tick);
+    const int state = Game.View().State();
+    Game.Command(TCommand::HiScore, 1);
+    EXPECT_EQ(Game.View().State(), state);
+    EXPECT_TRUE(Game.View().Timer().Enabled);
     ASSERT_EQ(Host.Messages.size(), 1u);
     EXPECT_EQ(Host.Messages[0].substr(0, Host.Messages[0].find(" | ")),
               "ハイスコア（ステージモード）");

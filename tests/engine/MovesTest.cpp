@@ -3,6 +3,7 @@
 // picture turned with the piece.
 #include "BoardFixture.h"
 #include "Game.h"
+#include "GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -148,8 +149,8 @@ TEST_P(KnightTest, JumpsTwoForwardAndOneToItsRightThenToItsLeft) {
     const TKnightCase& c = GetParam();
     const TGame::TChara* knight = Place(c.X, c.Y, 3, c.Dir);
     const auto targets = knight->KnightTargets();
-    EXPECT_EQ(targets[0], Game.Cells[c.FirstX][c.FirstY]);
-    EXPECT_EQ(targets[1], Game.Cells[c.SecondX][c.SecondY]);
+    EXPECT_EQ(targets[0], test::Probe(Game).Cells()[c.FirstX][c.FirstY]);
+    EXPECT_EQ(targets[1], test::Probe(Game).Cells()[c.SecondX][c.SecondY]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

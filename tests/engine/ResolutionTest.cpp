@@ -1,6 +1,8 @@
 // Capture resolution and obstruction pieces: the cases a scenario cannot set up.
 #include "BoardFixture.h"
 #include "Game.h"
+#include "GameProbe.h"
+#include "GameView.h"
 #include "VirtualKeys.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +19,12 @@ class ResolutionTest : public test::TBoardFixture {};
 // wrapping to a negative score.
 TEST_F(ResolutionTest, AnEndlessChainStopsAtTheLargestScore) {
     constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
-    Game.ChainRate = 1 << 30;
-    Game.Point = Largest - 100;
+    test::Probe(Game).ChainRate() = 1 << 30;
+    Game.SetScore(Largest - 100);
     Place(5, 9, 7, 0)->Remove = true;
     Game.RemoveTaken();
-    EXPECT_EQ(Game.Point, Largest);
-    EXPECT_EQ(Game.ChainRate, 1 << 30);
+    EXPECT_EQ(Game.Figures().Point, Largest);
+    EXPECT_EQ(Game.Figures().ChainRate, 1 << 30);
 }
 
 // A wandering piece whose only free neighbour is the cell of a dropped obstruction piece on
@@ -35,22 +37,23 @@ TEST_F(ResolutionTest, AWanderingPieceNeverStepsIntoTheCellOfAFallingPiece) {
     Place(4, 2, 1, 0);
     Place(3, 3, 1, 0);
     // Slot 2 carries column 3's piece of a drop, in row 1 right above the wandering piece.
-    TGame::TChara& falling = *Game.Falling[2];
+    TGame::TChara& falling = *test::Probe(Game).Falling()[2];
     falling.Kind = TGame::Obstruction;
     falling.Type = ptObstruction;
     falling.X = 3;
     falling.Y = 1;
-    Game.Falling[0]->X = Game.Falling[1]->X = 9; // the pair's slots name other cells
-    Game.Falling[0]->Y = Game.Falling[1]->Y = 9;
+    test::Probe(Game).Falling()[0]->X = test::Probe(Game).Falling()[1]->X =
+        9; // the pair's slots name other cells
+    test::Probe(Game).Falling()[0]->Y = test::Probe(Game).Falling()[1]->Y = 9;
     for (int pass = 0; pass < 40; ++pass)
         Game.TurnJama();
-    EXPECT_EQ(Game.Cells[3][2], wanderer);
+    EXPECT_EQ(test::Probe(Game).Cells()[3][2], wanderer);
 
     // Once the slot is empty again, the same cell is free to step into.
     falling.Kind = TGame::Empty;
-    for (int pass = 0; pass < 40 && Game.Cells[3][2] == wanderer; ++pass)
+    for (int pass = 0; pass < 40 && test::Probe(Game).Cells()[3][2] == wanderer; ++pass)
         Game.TurnJama();
-    EXPECT_EQ(Game.Cells[3][1], wanderer);
+    EXPECT_EQ(test::Probe(Game).Cells()[3][1], wanderer);
     EXPECT_EQ(wanderer->X, 3);
     EXPECT_EQ(wanderer->Y, 1);
 }
@@ -66,36 +69,36 @@ TEST_F(ResolutionTest, RandomStagePlayLosesNoTargetAndKeepsEveryObjectInPlace) {
                             VirtualKey::Down};
     int games = 0;
     for (int event = 0; event < 40000; ++event) {
-        if (Game.State == 0) {
-            Game.mnStageClick(Stages[games % 5]);
-            Game.mnStartClick();
+        if (Game.View().State() == 0) {
+            Game.Command(TCommand::Stage, Stages[games % 5]);
+            Game.Command(TCommand::Start);
             ++games;
         }
         const int roll = dice.Draw(400);
         if (roll == 0) {
-            Game.ggJama.SetProgress(100);
+            Game.SetGauge(100);
         } else if (roll < 100) {
             const int key = Keys[dice.Draw(5)];
             if (dice.Draw(2) == 0)
-                Game.FormKeyDown(key);
+                Game.Command(TCommand::KeyDown, key);
             else
-                Game.FormKeyUp(key);
+                Game.Command(TCommand::KeyUp, key);
         } else {
-            Host.ClockMs += Game.Timer.Interval;
-            Game.TimerTimer();
+            Host.ClockMs += Game.View().Timer().Interval;
+            Game.Command(TCommand::Tick);
         }
         std::set<const TGame::TChara*> seen;
-        for (const auto* slot : Game.Falling) {
+        for (const auto* slot : test::Probe(Game).Falling()) {
             seen.insert(slot);
             ASSERT_FALSE(slot->Target || slot->Taken || slot->Taker) << "event " << event;
         }
-        for (const auto* slot : Game.Nexts) {
+        for (const auto* slot : test::Probe(Game).Nexts()) {
             seen.insert(slot);
             ASSERT_FALSE(slot->Target || slot->Taken || slot->Taker) << "event " << event;
         }
         for (int x = 0; x < TGame::GridSize; ++x) {
             for (int y = 0; y < TGame::GridSize; ++y) {
-                const TGame::TChara* cell = Game.Cells[x][y];
+                const TGame::TChara* cell = test::Probe(Game).Cells()[x][y];
                 seen.insert(cell);
                 ASSERT_EQ(cell->X, x) << "event " << event;
                 ASSERT_EQ(cell->Y, y) << "event " << event;

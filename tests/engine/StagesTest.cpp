@@ -2,6 +2,8 @@
 // made-up layouts, the record kept at an unlock, a cancel during the roll).
 #include "FakeHost.h"
 #include "Game.h"
+#include "GameProbe.h"
+#include "GameView.h"
 
 #include <gtest/gtest.h>
 
@@ -17,42 +19,44 @@ protected:
 };
 
 TEST_F(StagesTest, LayoutEntriesFollowTheTextFormat) {
-    Game.StageData[11] = "123,5507,446abc,33412,22413,88499,,1764,9";
+    Game.SetStageLayout(11, "123,5507,446abc,33412,22413,88499,,1764,9");
     Game.LoadStage(11);
     int placed = 0;
     for (int x = 1; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y)
-            placed += Game.Cells[x][y]->Kind != TGame::Empty;
+            placed += test::Probe(Game).Cells()[x][y]->Kind != TGame::Empty;
     EXPECT_EQ(placed, 6); // "123", "" and "9" place nothing
 
-    const auto& pawn = *Game.Cells[5][5];
+    const auto& pawn = *test::Probe(Game).Cells()[5][5];
     EXPECT_EQ(pawn.Kind, TGame::Piece);
     EXPECT_EQ(pawn.Type, 7);
     EXPECT_EQ(pawn.Dir, 0);
     EXPECT_TRUE(pawn.Target);
     // A type that is not a number is a pawn.
-    EXPECT_EQ(Game.Cells[4][4]->Type, 7);
-    EXPECT_EQ(Game.Cells[4][4]->Dir, 6);
+    EXPECT_EQ(test::Probe(Game).Cells()[4][4]->Type, 7);
+    EXPECT_EQ(test::Probe(Game).Cells()[4][4]->Dir, 6);
     // Types above 11 are obstruction pieces, and targets all the same.
-    for (const auto* obstruction : {Game.Cells[3][3], Game.Cells[2][2], Game.Cells[8][8]}) {
+    for (const auto* obstruction :
+         {test::Probe(Game).Cells()[3][3], test::Probe(Game).Cells()[2][2],
+          test::Probe(Game).Cells()[8][8]}) {
         EXPECT_EQ(obstruction->Kind, TGame::Obstruction);
         EXPECT_TRUE(obstruction->Target);
     }
-    EXPECT_EQ(Game.Cells[2][2]->Type, 13);
-    EXPECT_EQ(Game.Cells[8][8]->Type, 99);
-    EXPECT_EQ(Game.Cells[1][7]->Type, 4);
-    EXPECT_EQ(Game.Cells[1][7]->Dir, 6);
+    EXPECT_EQ(test::Probe(Game).Cells()[2][2]->Type, 13);
+    EXPECT_EQ(test::Probe(Game).Cells()[8][8]->Type, 99);
+    EXPECT_EQ(test::Probe(Game).Cells()[1][7]->Type, 4);
+    EXPECT_EQ(test::Probe(Game).Cells()[1][7]->Dir, 6);
 }
 
 TEST_F(StagesTest, EntriesOutsideThePlayableCellsOrFacingsPlaceNothing) {
     // Column 0 is a wall, ":" is no row digit, "-" no column digit, 3 and 1 are no facings;
     // only the last entry is sound.
-    Game.StageData[11] = "0507,5:07,5537,5517,-107,5107";
+    Game.SetStageLayout(11, "0507,5:07,5537,5517,-107,5107");
     Game.LoadStage(11);
     for (int x = 0; x <= 10; ++x)
         for (int y = 0; y <= 10; ++y)
-            EXPECT_EQ(Game.Cells[x][y]->Target, x == 5 && y == 1) << x << "," << y;
-    EXPECT_EQ(Game.Cells[0][5]->Kind, TGame::Wall);
+            EXPECT_EQ(test::Probe(Game).Cells()[x][y]->Target, x == 5 && y == 1) << x << "," << y;
+    EXPECT_EQ(test::Probe(Game).Cells()[0][5]->Kind, TGame::Wall);
 }
 
 TEST_F(StagesTest, AnIndexOutsideTheTableGivesAnEmptyBoard) {
@@ -60,68 +64,68 @@ TEST_F(StagesTest, AnIndexOutsideTheTableGivesAnEmptyBoard) {
     Game.LoadStage(-1);
     for (int x = 1; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y)
-            EXPECT_EQ(Game.Cells[x][y]->Kind, TGame::Empty);
+            EXPECT_EQ(test::Probe(Game).Cells()[x][y]->Kind, TGame::Empty);
 }
 
 // The game is at a stage's clear: the removal step has found no target left.
 void ReachClearOf(TGame& game, int stage, int maxStage) {
-    game.HiScore.MaxStage = maxStage;
-    game.mnStageClick(stage);
-    game.mnStartClick();
-    game.Point = 120;
-    game.PlayTime = 5300;
-    game.State = gsStageClear;
+    game.ChangeRecord([&](THiScore& record) { record.MaxStage = maxStage; });
+    game.Command(TCommand::Stage, stage);
+    game.Command(TCommand::Start);
+    game.SetScore(120);
+    test::Probe(game).PlayTime() = 5300;
+    test::Probe(game).State() = gsStageClear;
 }
 
 TEST_F(StagesTest, AnUnlockIsKeptAtOnce) {
     ReachClearOf(Game, 3, 3);
     Game.StageClear();
-    EXPECT_EQ(Game.HiScore.MaxStage, 4);
-    EXPECT_TRUE(Game.mnStage[4].Visible);
+    EXPECT_EQ(Game.Record().MaxStage, 4);
+    EXPECT_TRUE(Game.View().StageItem(4).Visible);
     EXPECT_EQ(Host.HiScoreSaves, 1);
     EXPECT_EQ(Host.MusicStopped, 1);
-    EXPECT_EQ(Game.TotalPoint, 120);
-    EXPECT_EQ(Game.TotalTime, 5300);
-    EXPECT_EQ(Game.Stage, 4);
-    EXPECT_EQ(Game.State, 1);
-    EXPECT_TRUE(Game.Timer.Enabled);
+    EXPECT_EQ(Game.Figures().TotalPoint, 120);
+    EXPECT_EQ(Game.Figures().TotalTime, 5300);
+    EXPECT_EQ(Game.Figures().Stage, 4);
+    EXPECT_EQ(Game.View().State(), 1);
+    EXPECT_TRUE(Game.View().Timer().Enabled);
 }
 
 TEST_F(StagesTest, ClearingAStageAlreadyUnlockedKeepsTheRecordAsItIs) {
     ReachClearOf(Game, 3, 7);
     Game.StageClear();
-    EXPECT_EQ(Game.HiScore.MaxStage, 7);
+    EXPECT_EQ(Game.Record().MaxStage, 7);
     EXPECT_EQ(Host.HiScoreSaves, 0);
-    EXPECT_FALSE(Game.mnStage[8].Visible);
+    EXPECT_FALSE(Game.View().StageItem(8).Visible);
 }
 
 TEST_F(StagesTest, TheCreditsShowTheRunsWholeSecondsAndScore) {
     ReachClearOf(Game, 1, 10);
-    Game.Stage = 10;
-    Game.TotalTime = 754900 - 5300; // 12 minutes 34.9 seconds with the last stage
-    Game.TotalPoint = 81000 - 120;
+    test::Probe(Game).Stage() = 10;
+    test::Probe(Game).TotalTime() = 754900 - 5300; // 12 minutes 34.9 seconds with the last stage
+    test::Probe(Game).TotalPoint() = 81000 - 120;
     Game.StageClear();
-    ASSERT_EQ(Game.State, 9);
-    EXPECT_TRUE(Game.ShowEnding);
-    EXPECT_EQ(Game.EndingTop, 315);
-    EXPECT_EQ(Game.Ending[4].View(), "Your Playing Time : 754sec.");
-    EXPECT_EQ(Game.Ending[5].View(), "Your Total Score : 81000");
+    ASSERT_EQ(Game.View().State(), 9);
+    EXPECT_TRUE(Game.View().CreditsShown());
+    EXPECT_EQ(Game.View().CreditsTop(), 315);
+    EXPECT_EQ(Game.View().CreditLine(4), "Your Playing Time : 754sec.");
+    EXPECT_EQ(Game.View().CreditLine(5), "Your Total Score : 81000");
     EXPECT_TRUE(Host.Messages.empty());
 }
 
 TEST_F(StagesTest, ACancelDuringTheRollEndsTheRoll) {
     ReachClearOf(Game, 1, 10);
-    Game.Stage = 10;
+    test::Probe(Game).Stage() = 10;
     Game.StageClear();
     for (int i = 0; i < 100; ++i) {
-        Host.ClockMs += Game.Timer.Interval;
-        Game.TimerTimer();
+        Host.ClockMs += Game.View().Timer().Interval;
+        Game.Command(TCommand::Tick);
     }
-    ASSERT_EQ(Game.EndingTop, 215);
-    Game.mnGameCancelClick();
-    EXPECT_FALSE(Game.ShowEnding);
-    EXPECT_EQ(Game.State, 0);
-    EXPECT_FALSE(Game.Timer.Enabled);
+    ASSERT_EQ(Game.View().CreditsTop(), 215);
+    Game.Command(TCommand::Cancel);
+    EXPECT_FALSE(Game.View().CreditsShown());
+    EXPECT_EQ(Game.View().State(), 0);
+    EXPECT_FALSE(Game.View().Timer().Enabled);
 }
 
 } // namespace

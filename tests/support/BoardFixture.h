@@ -13,12 +13,10 @@ class TBoardFixture : public ::testing::Test {
 protected:
     TBoardFixture() { Game.InitBoard(); }
 
-    // Types are numbers here, so that tables of cases can list them; 12 and 13 are obstruction
-    // pieces.
+    // Types and facings are numbers here, so that tables of cases can list them; 12 and 13 are
+    // obstruction pieces.
     TGame::TChara* Place(int x, int y, int type, int dir) {
-        TGame::TChara* piece = Game.Cells[x][y];
-        piece->SetPiece(static_cast<TPieceType>(type), dir);
-        return piece;
+        return &Game.PutPiece(x, y, static_cast<TPieceType>(type), static_cast<TFacing>(dir));
     }
 
     TFakeHost Host;

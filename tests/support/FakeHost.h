@@ -32,7 +32,7 @@ public:
     void KeepMusicAlive() override { ++MusicKeptAlive; }
     void StopMusic() override { ++MusicStopped; }
     void PauseResumeMusic() override { ++MusicToggled; }
-    void HiScoreChanged() override { ++HiScoreSaves; }
+    void HiScoreChanged(THiScore& /*record*/) override { ++HiScoreSaves; }
 };
 
 } // namespace vostral::test

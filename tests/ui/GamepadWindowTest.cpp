@@ -1,6 +1,8 @@
 // The window played from a game controller (SDL's virtual joystick, mapped as an Xbox 360 pad):
 // Start and Back are Enter and Esc, the pad moves, turns and drops the pair, a pad unplugged
 // mid-fall ends its fast drop, and the name dialog and the message boxes are answered from it.
+#include "GameProbe.h"
+#include "GameView.h"
 #include "InputFrm.h"
 #include "ShownWindow.h"
 #include "UiTestSupport.h"
@@ -58,9 +60,9 @@ protected:
 };
 
 TEST_F(GamepadWindowTest, StartAndBackAreEnterAndEsc) {
-    EXPECT_EQ(Game().State, 0);
+    EXPECT_EQ(Game().View().State(), 0);
     Click(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_EQ(Game().State, 1);
+    EXPECT_EQ(Game().View().State(), 1);
     EXPECT_TRUE(Form->Timer->isActive());
     Click(SDL_CONTROLLER_BUTTON_BACK);
     EXPECT_FALSE(Form->Timer->isActive());
@@ -70,11 +72,11 @@ TEST_F(GamepadWindowTest, StartAndBackAreEnterAndEsc) {
 
 TEST_F(GamepadWindowTest, PadMovesTurnsAndDropsThePair) {
     Click(SDL_CONTROLLER_BUTTON_START);
-    for (int i = 0; i < 3 && Game().State != 2; ++i)
+    for (int i = 0; i < 3 && Game().View().State() != 2; ++i)
         Form->TimerTimer();
-    ASSERT_EQ(Game().State, 2);
-    const TGame::TChara& pivot = *Game().Falling[0];
-    const TGame::TChara& partner = *Game().Falling[1];
+    ASSERT_EQ(Game().View().State(), 2);
+    const TGame::TChara& pivot = *test::Probe(Game()).Falling()[0];
+    const TGame::TChara& partner = *test::Probe(Game()).Falling()[1];
     const int column = pivot.X;
 
     Click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
@@ -103,26 +105,26 @@ TEST_F(GamepadWindowTest, PadMovesTurnsAndDropsThePair) {
     EXPECT_EQ(pivot.Dir, facing);
 
     Hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
-    EXPECT_TRUE(Game().FastDrop);
+    EXPECT_TRUE(Game().Figures().FastDrop);
     Hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
-    EXPECT_FALSE(Game().FastDrop);
+    EXPECT_FALSE(Game().Figures().FastDrop);
 }
 
 TEST_F(GamepadWindowTest, UnpluggedMidFallTheFastDropStops) {
     Click(SDL_CONTROLLER_BUTTON_START);
-    for (int i = 0; i < 3 && Game().State != 2; ++i)
+    for (int i = 0; i < 3 && Game().View().State() != 2; ++i)
         Form->TimerTimer();
-    ASSERT_EQ(Game().State, 2);
+    ASSERT_EQ(Game().View().State(), 2);
     Pad->Set(SDL_CONTROLLER_AXIS_LEFTY, 32767);
     Pads().Poll();
-    ASSERT_TRUE(Game().FastDrop);
+    ASSERT_TRUE(Game().Figures().FastDrop);
 
     Pad->Unplug();
     Pads().Poll();
-    EXPECT_FALSE(Game().FastDrop);
+    EXPECT_FALSE(Game().Figures().FastDrop);
     EXPECT_EQ(Pads().Count(), 0);
     EXPECT_FALSE(Pads().Polling());
-    EXPECT_EQ(Game().State, 2);
+    EXPECT_EQ(Game().View().State(), 2);
     EXPECT_TRUE(Form->Timer->isActive());
     Form->TimerTimer(); // the game goes on
     EXPECT_TRUE(Form->Timer->isActive());
@@ -131,7 +133,7 @@ TEST_F(GamepadWindowTest, UnpluggedMidFallTheFastDropStops) {
     Pad = std::make_unique<TVirtualPad>(test::PadModels[0]);
     Pads().CheckDevices();
     Hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
-    EXPECT_TRUE(Game().FastDrop);
+    EXPECT_TRUE(Game().Figures().FastDrop);
 }
 
 // Start or A confirms the name, also with the focus on the cancel button; B cancels it.
@@ -181,7 +183,7 @@ TEST_F(GamepadWindowTest, MessageBoxesAreClosedFromThePad) {
         EXPECT_TRUE(answered);
         Hold(button, false);
         // The press went to the box, not to the game behind it.
-        EXPECT_EQ(Game().State, 0);
+        EXPECT_EQ(Game().View().State(), 0);
     }
 }
 

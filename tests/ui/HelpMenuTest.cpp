@@ -1,6 +1,7 @@
 // The Help menu of the window: F1 opens the help page beside the program with the program the
 // desktop associates with web pages, and the version box works in every state of the game.
 #include "About.h"
+#include "GameView.h"
 #include "MainForm.h"
 #include "ShownWindow.h"
 #include "UiTestSupport.h"
@@ -116,8 +117,8 @@ TEST_F(HelpMenuTest, F1WithoutThePageSaysItIsNotFound) {
 
 TEST_F(HelpMenuTest, VersionBoxShowsTheVersionAndLeavesTheGameAsItWas) {
     QTest::keyClick(Form.get(), Qt::Key_Return);
-    Form->Game.mnPauseClick(); // a game paused: the box must not resume or end it
-    const auto state = Form->Game.State;
+    Form->Game.Command(TCommand::Pause); // a game paused: the box must not resume or end it
+    const auto state = Form->Game.View().State();
     TBoxSeen seen;
     CloseNextBox(seen, Form.get());
     Form->mnAbout->trigger();
@@ -125,7 +126,7 @@ TEST_F(HelpMenuTest, VersionBoxShowsTheVersionAndLeavesTheGameAsItWas) {
     EXPECT_EQ(seen.Text, AboutText());
     EXPECT_TRUE(seen.Text.contains(QStringLiteral("Vostral")));
     EXPECT_EQ(seen.Buttons, 1);
-    EXPECT_EQ(Form->Game.State, state);
+    EXPECT_EQ(Form->Game.View().State(), state);
     EXPECT_FALSE(Form->Timer->isActive());
 }
 

@@ -2,6 +2,8 @@
 // around modal boxes, and the frames it shows. Each test runs the window in a folder of its own
 // that holds a test piece sheet and no board picture.
 #include "MainForm.h"
+#include "GameProbe.h"
+#include "GameView.h"
 #include "Gauge.h"
 #include "ImageView.h"
 #include "InputBox.h"
@@ -46,10 +48,10 @@ protected:
     // Starts a game with Enter and ticks until the first pair is under control.
     void StartWithAPair() {
         QTest::keyClick(Form.get(), Qt::Key_Return);
-        ASSERT_EQ(Game().State, 1);
-        for (int i = 0; i < 3 && Game().State != 2; ++i)
+        ASSERT_EQ(Game().View().State(), 1);
+        for (int i = 0; i < 3 && Game().View().State() != 2; ++i)
             Form->TimerTimer();
-        ASSERT_EQ(Game().State, 2);
+        ASSERT_EQ(Game().View().State(), 2);
     }
 
     void SendKey(QEvent::Type type, int key, bool autoRepeat,
@@ -119,30 +121,30 @@ TEST_F(MainFormTest, StageItemsAreOneRadioGroupThatFollowsTheGame) {
 
     Form->mnStageItems[1]->trigger();
     EXPECT_EQ(checked(), std::vector<int>{1});
-    EXPECT_EQ(Game().Stage, 1);
+    EXPECT_EQ(Game().Figures().Stage, 1);
 
     // While a game runs the game refuses another stage, and the check stays where it was.
     QTest::keyClick(Form.get(), Qt::Key_Return);
     Form->mnStageItems[0]->trigger();
     EXPECT_EQ(checked(), std::vector<int>{1});
-    EXPECT_EQ(Game().Stage, 1);
+    EXPECT_EQ(Game().Figures().Stage, 1);
 
     // A stage the game unlocks appears in the menu with the next event.
-    Game().mnStage[4].Visible = true;
+    Game().ChangeRecord([](THiScore& record) { record.MaxStage = 4; });
     Form->FormKeyUp(VirtualKey::Left);
     EXPECT_TRUE(Form->mnStageItems[4]->isVisible());
 }
 
 TEST_F(MainFormTest, EnterStartsAGameAndEscPausesAndResumesIt) {
-    EXPECT_EQ(Game().State, 0);
+    EXPECT_EQ(Game().View().State(), 0);
     EXPECT_FALSE(Form->Timer->isActive());
     QTest::keyClick(Form.get(), Qt::Key_Return);
-    EXPECT_EQ(Game().State, 1);
+    EXPECT_EQ(Game().View().State(), 1);
     EXPECT_TRUE(Form->Timer->isActive());
     EXPECT_EQ(Form->Timer->interval(), 100);
 
     QTest::keyClick(Form.get(), Qt::Key_Escape);
-    EXPECT_EQ(Game().State, 1);
+    EXPECT_EQ(Game().View().State(), 1);
     EXPECT_FALSE(Form->Timer->isActive());
     QTest::keyClick(Form.get(), Qt::Key_Escape);
     EXPECT_TRUE(Form->Timer->isActive());
@@ -150,12 +152,12 @@ TEST_F(MainFormTest, EnterStartsAGameAndEscPausesAndResumesIt) {
 
 TEST_F(MainFormTest, KeypadEnterStartsAGameToo) {
     QTest::keyClick(Form.get(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(Game().State, 1);
+    EXPECT_EQ(Game().View().State(), 1);
 }
 
 TEST_F(MainFormTest, KeysMoveAndTurnThePair) {
     StartWithAPair();
-    const TGame::TChara& pivot = *Game().Falling[0];
+    const TGame::TChara& pivot = *test::Probe(Game()).Falling()[0];
     const int column = pivot.X;
     QTest::keyClick(Form.get(), Qt::Key_Left);
     EXPECT_EQ(pivot.X, column - 1);
@@ -169,24 +171,24 @@ TEST_F(MainFormTest, KeysMoveAndTurnThePair) {
     // X turns the pair clockwise: the partner goes from the right to below the pivot.
     const int facing = pivot.Dir;
     QTest::keyClick(Form.get(), Qt::Key_X);
-    EXPECT_EQ(Game().Falling[1]->X, pivot.X);
-    EXPECT_EQ(Game().Falling[1]->Y, pivot.Y + 1);
+    EXPECT_EQ(test::Probe(Game()).Falling()[1]->X, pivot.X);
+    EXPECT_EQ(test::Probe(Game()).Falling()[1]->Y, pivot.Y + 1);
     EXPECT_EQ(pivot.Dir, (facing + 6) % 8);
 }
 
 TEST_F(MainFormTest, FastDropLastsUntilTheRealRelease) {
     SendKey(QEvent::KeyPress, Qt::Key_Down, false);
-    EXPECT_TRUE(Game().FastDrop);
+    EXPECT_TRUE(Game().Figures().FastDrop);
     // X11 sends a release before every repeated press; the key is still held.
     SendKey(QEvent::KeyRelease, Qt::Key_Down, true);
-    EXPECT_TRUE(Game().FastDrop);
+    EXPECT_TRUE(Game().Figures().FastDrop);
     SendKey(QEvent::KeyPress, Qt::Key_Down, true);
     SendKey(QEvent::KeyRelease, Qt::Key_Down, false);
-    EXPECT_FALSE(Game().FastDrop);
+    EXPECT_FALSE(Game().Figures().FastDrop);
     SendKey(QEvent::KeyPress, Qt::Key_2, false, Qt::KeypadModifier);
-    EXPECT_TRUE(Game().FastDrop);
+    EXPECT_TRUE(Game().Figures().FastDrop);
     SendKey(QEvent::KeyRelease, Qt::Key_2, false, Qt::KeypadModifier);
-    EXPECT_FALSE(Game().FastDrop);
+    EXPECT_FALSE(Game().Figures().FastDrop);
 }
 
 TEST_F(MainFormTest, ClickedDisplayGivesTheFocusBack) {
@@ -195,9 +197,9 @@ TEST_F(MainFormTest, ClickedDisplayGivesTheFocusBack) {
         QTest::mouseClick(display, Qt::LeftButton);
         EXPECT_EQ(QApplication::focusWidget(), Form.get()) << display->objectName().toStdString();
     }
-    const int column = Game().Falling[0]->X;
+    const int column = test::Probe(Game()).Falling()[0]->X;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    EXPECT_EQ(Game().Falling[0]->X, column - 1);
+    EXPECT_EQ(test::Probe(Game()).Falling()[0]->X, column - 1);
 }
 
 TEST_F(MainFormTest, BoardStaysTheLargestSquareBesideThePanel) {
@@ -234,7 +236,8 @@ TEST_F(MainFormTest, DesignFontIsDrawnWithIpaPGothic) {
 TEST_F(MainFormTest, NoTickRunsWhileTheGameOverBoxIsOpen) {
     QTest::keyClick(Form.get(), Qt::Key_Return);
     ASSERT_TRUE(Form->Timer->isActive());
-    Game().Cells[5][0]->Kind = TGame::Piece; // the entry cell is taken: the game is over
+    test::Probe(Game()).Cells()[5][0]->Kind =
+        TGame::Piece; // the entry cell is taken: the game is over
     int ticks = 0;
     QObject::connect(Form->Timer, &QTimer::timeout, Form.get(), [&] { ++ticks; });
 
@@ -261,14 +264,14 @@ TEST_F(MainFormTest, NoTickRunsWhileTheGameOverBoxIsOpen) {
     EXPECT_EQ(caption, QStringLiteral("ゲームオーバー"));
     EXPECT_EQ(text, QStringLiteral("0 点でした"));
     // Normal mode: the result is ranked at the next tick, so the timer runs again.
-    EXPECT_EQ(Game().State, 10);
+    EXPECT_EQ(Game().View().State(), 10);
     EXPECT_TRUE(Form->Timer->isActive());
 }
 
 TEST_F(MainFormTest, NameDialogAsksWithTheTimerStopped) {
     QTest::keyClick(Form.get(), Qt::Key_Return);
     ASSERT_TRUE(Form->Timer->isActive());
-    Game().Timer.Enabled = false; // as the game does before it asks
+    test::Probe(Game()).Timer().Enabled = false; // as the game does before it asks
 
     bool timerActive = true;
     QString title, prompt;
@@ -294,7 +297,8 @@ TEST_F(MainFormTest, NameDialogAsksWithTheTimerStopped) {
 // such as "<b>x</b>", and keeps its tabs.
 TEST_F(MainFormTest, HiScoreTableShowsMarkupInANameLiterally) {
     for (const char* name : {"<b>x</b>", "<img src=/dev/zero>"}) {
-        TShiftJisCodec().EncodeName(name, Game().HiScore.Name[0][0]);
+        Game().ChangeRecord(
+            [&](THiScore& record) { TShiftJisCodec().EncodeName(name, record.Name[0][0]); });
         Qt::TextFormat format = Qt::AutoText;
         QString text;
         test::WhenModalOpens([&](QWidget& modal) {
@@ -313,9 +317,7 @@ TEST_F(MainFormTest, HiScoreTableShowsMarkupInANameLiterally) {
 
 // Line breaks, tabs and escapes pasted into the name dialog never reach the record.
 TEST_F(MainFormTest, ControlCharactersInTheNameAreNotStored) {
-    Game().StartStage = 0;
-    Game().TotalPoint = 30000;
-    Game().State = gsRankingDue;
+    Game().AwaitRanking(0, 30000, 0);
     test::WhenModalOpens([](QWidget& modal) {
         auto& dialog = dynamic_cast<TfmIpt&>(modal);
         dialog.edText->setText(QStringLiteral("Ta\tr\x1b[2Jo\u0085"));
@@ -324,25 +326,25 @@ TEST_F(MainFormTest, ControlCharactersInTheNameAreNotStored) {
         dialog.accept();
     });
     Form->TimerTimer();
-    EXPECT_EQ(Game().State, 0);
-    EXPECT_EQ(std::string(Game().HiScore.Name[0][0].data()), "Tar[2Jo");
+    EXPECT_EQ(Game().View().State(), 0);
+    EXPECT_EQ(std::string(Game().Record().Name[0][0].data()), "Tar[2Jo");
 }
 
 TEST_F(MainFormTest, FrameAndPreviewReachTheWindow) {
     StartWithAPair();
     Form->DrawBoard();
-    const TGame::TChara& pivot = *Game().Falling[0];
+    const TGame::TChara& pivot = *test::Probe(Game()).Falling()[0];
     const QImage shown = Form->Board->Picture();
     ASSERT_EQ(shown.size(), QSize(316, 316));
     // Just entered, the pair lies above the frame; the plain board shows.
     EXPECT_EQ(test::ColourAt(shown, 178, 17), rendering::PlainBoardColour);
 
-    Game().Falling[0]->Offset = 0;
-    Game().Falling[0]->Y = 4;
+    test::Probe(Game()).Falling()[0]->Offset = 0;
+    test::Probe(Game()).Falling()[0]->Y = 4;
     Form->DrawBoard();
     EXPECT_EQ(test::ColourAt(Form->Board->Picture(), 35 * pivot.X - 31, 35 * 4 - 31),
               test::SpriteColour(pivot.Type, pivot.Dir));
-    const TGame::TChara& waiting = *Game().Nexts[0];
+    const TGame::TChara& waiting = *test::Probe(Game()).Nexts()[0];
     EXPECT_EQ(test::ColourAt(Form->imgNext->Picture(), 4, 4),
               test::SpriteColour(waiting.Type, waiting.Dir));
 }
@@ -374,8 +376,8 @@ TEST_F(MainFormTest, AViewShowsTheWindowsColourWhereThePictureDoesNotReach) {
 }
 
 TEST_F(MainFormTest, CreditsAreDrawnIntoTheFrameWhileTheyRoll) {
-    Game().Ending[0] = TFixedText<48>("#Victory!!!");
-    Game().EndingTop = 100;
+    test::Probe(Game()).Credits()[0] = TFixedText<48>("#Victory!!!");
+    test::Probe(Game()).CreditsTop() = 100;
     const auto navyPixels = [&] {
         const QImage shown = Form->Board->Picture();
         int count = 0;
@@ -386,17 +388,17 @@ TEST_F(MainFormTest, CreditsAreDrawnIntoTheFrameWhileTheyRoll) {
     };
     Form->DrawBoard();
     EXPECT_EQ(navyPixels(), 0);
-    Game().ShowEnding = true;
+    test::Probe(Game()).CreditsShown() = true;
     Form->DrawBoard();
     EXPECT_GT(navyPixels(), 50);
 }
 
 TEST_F(MainFormTest, DisplaysGaugeAndTimerFollowTheGame) {
     QTest::keyClick(Form.get(), Qt::Key_Return);
-    Game().edPoint.SetNumber(1230);
-    Game().edTime.SetNumber(75);
-    Game().ggJama.SetProgress(40);
-    Game().Timer.Interval = 500;
+    Game().SetScore(1230);
+    test::Probe(Game()).TimeDisplay().SetNumber(75);
+    Game().SetGauge(40);
+    test::Probe(Game()).Timer().Interval = 500;
     Form->FormKeyUp(VirtualKey::Left); // any event hands the models over
     EXPECT_EQ(Form->edPoint->text(), QStringLiteral("1230"));
     EXPECT_EQ(Form->edTime->text(), QStringLiteral("75"));

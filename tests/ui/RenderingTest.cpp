@@ -3,6 +3,7 @@
 #include "Rendering.h"
 #include "DesignFont.h"
 #include "FakeHost.h"
+#include "GameProbe.h"
 #include "UiTestSupport.h"
 
 #include <QDir>
@@ -47,10 +48,10 @@ protected:
         return work;
     }
 
-    TGame::TChara& Cell(int x, int y) { return *Game.Cells[x][y]; }
+    TGame::TChara& Cell(int x, int y) { return *test::Probe(Game).Cells()[x][y]; }
 
     static void Place(TGame::TChara& record, int x, int y, int type, int dir) {
-        record.SetPiece(static_cast<TPieceType>(type), dir);
+        record.SetPiece(static_cast<TPieceType>(type), static_cast<TFacing>(dir));
         record.X = x;
         record.Y = y;
     }
@@ -227,7 +228,7 @@ TEST_F(RenderingTest, GridPieceSpriteSitsOnePixelInsideItsCell) {
 }
 
 TEST_F(RenderingTest, FallingPieceIsDrawnAtItsOffsetOverTheGrid) {
-    TGame::TChara& falling = *Game.Falling[0];
+    TGame::TChara& falling = *test::Probe(Game).Falling()[0];
     Place(falling, 5, 3, 7, 4); // pawn facing down, 10 pixels above its cell
     falling.Offset = -10;
     Place(Cell(5, 2), 5, 2, 1, 0); // a gold in the cell above, partly covered
@@ -244,7 +245,8 @@ TEST_F(RenderingTest, FallingPieceIsDrawnAtItsOffsetOverTheGrid) {
 
 TEST_F(RenderingTest, HiddenRowAndEntryPositionShowNothing) {
     Place(Cell(3, 0), 3, 0, 0, 0);
-    Place(*Game.Falling[1], 6, 0, 7, 0); // just entered: its sprite lies above the frame
+    Place(*test::Probe(Game).Falling()[1], 6, 0, 7,
+          0); // just entered: its sprite lies above the frame
     EXPECT_EQ(Frame(), Board.convertToFormat(Frame().format()));
 }
 
@@ -294,10 +296,10 @@ TEST_F(RenderingTest, APictureThatCannotBeMadeIsAnError) {
 }
 
 TEST_F(RenderingTest, PreviewShowsTheWaitingPairOnGreen) {
-    Place(*Game.Nexts[0], 1, 1, 6, 6);
-    Game.Nexts[1]->Kind = TGame::Empty;
-    Game.Nexts[1]->X = 2;
-    Game.Nexts[1]->Y = 1;
+    Place(*test::Probe(Game).Nexts()[0], 1, 1, 6, 6);
+    test::Probe(Game).Nexts()[1]->Kind = TGame::Empty;
+    test::Probe(Game).Nexts()[1]->X = 2;
+    test::Probe(Game).Nexts()[1]->Y = 1;
     QImage next;
     ComposeNext(next, Game, Charas);
     ASSERT_EQ(next.size(), QSize(71, 36));
@@ -335,9 +337,9 @@ protected:
     void SetLines(std::initializer_list<const char*> lines) {
         std::size_t i = 0;
         for (const char* line : lines)
-            Game.Ending[i++] = TFixedText<48>(line);
-        for (; i < Game.Ending.size(); ++i)
-            Game.Ending[i] = TFixedText<48>();
+            test::Probe(Game).Credits()[i++] = TFixedText<48>(line);
+        for (; i < test::Probe(Game).Credits().size(); ++i)
+            test::Probe(Game).Credits()[i] = TFixedText<48>();
     }
 
     QImage DrawnFrame() {
@@ -349,7 +351,7 @@ protected:
 
 TEST_F(EndingTest, HeadingsAreOneAndAHalfTimesAsHighAndLinesAreCentred) {
     SetLines({"#HHHH", "", "", "HHHH"});
-    Game.EndingTop = 20; // line 0 at 20, line 3 at 20 + 94.5 → 114
+    test::Probe(Game).CreditsTop() = 20; // line 0 at 20, line 3 at 20 + 94.5 → 114
     const QImage frame = DrawnFrame();
     const TInk heading = InkIn(frame, 20, 20 + 31);
     const TInk line = InkIn(frame, 114, 114 + 21);
@@ -370,17 +372,18 @@ TEST_F(EndingTest, HeadingsAreOneAndAHalfTimesAsHighAndLinesAreCentred) {
 
 TEST_F(EndingTest, LineIsDrawnOnlyWhileItsTopIsBelowMinusAPlainLineHeight) {
     SetLines({"#HHHH"});
-    Game.EndingTop = -20; // h = 21: still drawn, only its lower part in the frame
+    test::Probe(Game).CreditsTop() = -20; // h = 21: still drawn, only its lower part in the frame
     EXPECT_FALSE(InkIn(DrawnFrame(), 0, 20).Empty());
-    Game.EndingTop = -21; // gone, although a heading's lower part would still reach in
+    test::Probe(Game).CreditsTop() =
+        -21; // gone, although a heading's lower part would still reach in
     EXPECT_TRUE(InkIn(DrawnFrame(), 0, 20).Empty());
-    Game.EndingTop = 316; // below the frame
+    test::Probe(Game).CreditsTop() = 316; // below the frame
     EXPECT_TRUE(InkIn(DrawnFrame(), 0, 315).Empty());
 }
 
 TEST_F(EndingTest, SingleHashIsAPlainLine) {
     SetLines({"#"});
-    Game.EndingTop = 100;
+    test::Probe(Game).CreditsTop() = 100;
     const TInk ink = InkIn(DrawnFrame(), 100, 140);
     ASSERT_FALSE(ink.Empty());
     EXPECT_LE(ink.Bottom, 100 + 21);

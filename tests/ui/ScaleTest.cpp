@@ -1,6 +1,8 @@
 // The window on a screen of two device pixels to a point (QT_SCALE_FACTOR=2, as on a 4K
 // screen): the design size doubles, and the board is stretched once, to device pixels, with
 // hard pixel edges.
+#include "GameProbe.h"
+#include "GameView.h"
 #include "ImageView.h"
 #include "ShownWindow.h"
 
@@ -25,13 +27,13 @@ TEST_F(ScaleTest, TheScreenIsScaled) {
 // pixel becomes a 2 × 2 block, and no colour is mixed from two.
 TEST_F(ScaleTest, TheBoardHasHardPixelEdges) {
     QTest::keyClick(Form.get(), Qt::Key_Return);
-    for (int i = 0; i < 3 && Form->Game.State != 2; ++i)
+    for (int i = 0; i < 3 && Form->Game.View().State() != 2; ++i)
         Form->TimerTimer();
-    ASSERT_EQ(Form->Game.State, 2);
-    Form->Game.Falling[0]->Offset = 0;
-    Form->Game.Falling[0]->Y = 4;
-    Form->Game.Cells[3][9]->Kind = TGame::Piece;
-    Form->Game.Cells[3][9]->Taken = true;
+    ASSERT_EQ(Form->Game.View().State(), 2);
+    test::Probe(Form->Game).Falling()[0]->Offset = 0;
+    test::Probe(Form->Game).Falling()[0]->Y = 4;
+    test::Probe(Form->Game).Cells()[3][9]->Kind = TGame::Piece;
+    test::Probe(Form->Game).Cells()[3][9]->Taken = true;
     Form->DrawBoard();
 
     const QImage& frame = Form->bmpWork;

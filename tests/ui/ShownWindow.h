@@ -1,6 +1,7 @@
 // The window made and shown in a folder of its own, for tests that drive it as a player would.
 #pragma once
 
+#include "GameProbe.h"
 #include "MainForm.h"
 #include "UiTestSupport.h"
 
@@ -23,7 +24,7 @@ protected:
 
     void TearDown() override {
         // No tick of a game left running may reach a window that is going away.
-        Form->Game.Timer.Enabled = false;
+        test::Probe(Form->Game).Timer().Enabled = false;
         Form->Timer->stop();
         Form.reset();
     }

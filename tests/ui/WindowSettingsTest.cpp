@@ -1,5 +1,7 @@
 // The window keeps its settings in the store: the picture paths, its place and size, and the
 // records, read when it is made and written when it closes; a new record is written at once.
+#include "GameProbe.h"
+#include "GameView.h"
 #include "MainForm.h"
 #include "RegistryFile.h"
 #include "Settings.h"
@@ -45,7 +47,7 @@ TEST_F(WindowSettingsTest, FirstStartWritesEveryValueWhenTheWindowCloses) {
         TfmMain form;
         form.move(40, 30);
         closedAt = QRect(form.pos(), form.size());
-        form.Game.HiScore.Point[0][0] = 23450;
+        form.Game.ChangeRecord([](THiScore& record) { record.Point[0][0] = 23450; });
     }
     ASSERT_TRUE(QFile::exists(Folder.StoreFile()));
     THiScore record{};
@@ -106,8 +108,10 @@ TEST_F(WindowSettingsTest, StoreThatCannotBeReadKeepsTheGameFromStartingAndSaysW
 
 TEST_F(WindowSettingsTest, ANewRecordIsWrittenAtOnce) {
     TfmMain form;
-    form.Game.HiScore.MaxStage = 4;
-    form.HiScoreChanged();
+    form.Game.ChangeRecord([&](THiScore& kept) {
+        kept.MaxStage = 4;
+        form.HiScoreChanged(kept);
+    });
     THiScore record{};
     Stored(record);
     EXPECT_EQ(record.MaxStage, 4);
@@ -119,9 +123,7 @@ TEST_F(WindowSettingsTest, ClosingWhileTheNameIsAskedKeepsTheRecordAndOpensNoOth
     TfmMain form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Game.State = gsRankingDue; // a normal-mode game is over and waits to be ranked
-    form.Game.StartStage = 0;
-    form.Game.TotalPoint = 20000;
+    form.Game.AwaitRanking(0, 20000, 0); // a normal-mode game is over and waits to be ranked
     int boxes = 0;
     test::WhenModalOpens(
         [&](QWidget& dialog) {
@@ -141,7 +143,7 @@ TEST_F(WindowSettingsTest, ClosingWhileTheNameIsAskedKeepsTheRecordAndOpensNoOth
     EXPECT_EQ(boxes, 1);
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(form.Timer->isActive());
-    EXPECT_EQ(form.Game.State, 0);
+    EXPECT_EQ(form.Game.View().State(), 0);
     THiScore record{};
     Stored(record);
     EXPECT_EQ(record.Point[0][0], 20000);
@@ -157,9 +159,10 @@ TEST_F(WindowSettingsTest, ClosingAtTheGameOverBoxRanksTheRun) {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_Return); // a normal-mode game
-        ASSERT_EQ(form.Game.State, 1);
-        form.Game.Point = 25000;
-        form.Game.Cells[5][0]->Kind = TGame::Piece; // the entry cell is taken: the game is over
+        ASSERT_EQ(form.Game.View().State(), 1);
+        form.Game.SetScore(25000);
+        test::Probe(form.Game).Cells()[5][0]->Kind =
+            TGame::Piece; // the entry cell is taken: the game is over
         test::WhenModalOpens(
             [&](QWidget& box) {
                 ++boxes;
@@ -176,7 +179,7 @@ TEST_F(WindowSettingsTest, ClosingAtTheGameOverBoxRanksTheRun) {
         form.TimerTimer();
         QTest::qWait(100);
         EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.Game.State, 10) << "the run waits for its ranking";
+        EXPECT_EQ(form.Game.View().State(), 10) << "the run waits for its ranking";
     } // the window goes
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(firstBox, QStringLiteral("ゲームオーバー"));
@@ -192,15 +195,19 @@ TEST_F(WindowSettingsTest, TwoWindowsKeepEachOthersRows) {
     {
         auto a = std::make_unique<TfmMain>();
         auto b = std::make_unique<TfmMain>();
-        a->Game.HiScore.Point[0][9] = 1500;
-        a->Game.HiScore.MaxStage = 4;
-        a->HiScoreChanged();
-        b->Game.HiScore.Point[0][9] = 1200;
-        b->HiScoreChanged();
+        a->Game.ChangeRecord([](THiScore& record) { record.Point[0][9] = 1500; });
+        a->Game.ChangeRecord([&](THiScore& kept) {
+            kept.MaxStage = 4;
+            a->HiScoreChanged(kept);
+        });
+        b->Game.ChangeRecord([&](THiScore& kept) {
+            kept.Point[0][9] = 1200;
+            b->HiScoreChanged(kept);
+        });
         // B now holds the merge, and offers the stages that A unlocked.
-        EXPECT_EQ(b->Game.HiScore.Point[0][9], 1500);
-        EXPECT_EQ(b->Game.HiScore.MaxStage, 4);
-        EXPECT_TRUE(b->Game.mnStage[4].Visible);
+        EXPECT_EQ(b->Game.Record().Point[0][9], 1500);
+        EXPECT_EQ(b->Game.Record().MaxStage, 4);
+        EXPECT_TRUE(b->Game.View().StageItem(4).Visible);
         a->move(10, 20);
         a.reset();
         b->move(30, 40);
@@ -215,10 +222,14 @@ TEST_F(WindowSettingsTest, TwoWindowsKeepEachOthersRows) {
     {
         auto a = std::make_unique<TfmMain>();
         auto b = std::make_unique<TfmMain>();
-        a->Game.HiScore.Point[0][0] = 50000;
-        a->HiScoreChanged();
-        b->Game.HiScore.Point[0][1] = 9500;
-        b->HiScoreChanged();
+        a->Game.ChangeRecord([&](THiScore& kept) {
+            kept.Point[0][0] = 50000;
+            a->HiScoreChanged(kept);
+        });
+        b->Game.ChangeRecord([&](THiScore& kept) {
+            kept.Point[0][1] = 9500;
+            b->HiScoreChanged(kept);
+        });
     }
     Stored(record);
     EXPECT_EQ(record.Point[0][0], 50000);
@@ -240,9 +251,11 @@ TEST_F(WindowSettingsTest, AHeldLockKeepsTheRunForTheNextSaveAndIsWaitedForOnce)
         TfmMain form;
         form.TerminationSignal(); // errors go to standard error: no box waits for a click
         const auto before = std::chrono::steady_clock::now();
-        form.Game.HiScore.Point[0][0] = 23450;
-        form.HiScoreChanged(); // waits the patience, then keeps the record aside
-        form.FormDestroy();    // tries once
+        form.Game.ChangeRecord([&](THiScore& kept) {
+            kept.Point[0][0] = 23450;
+            form.HiScoreChanged(kept);
+        });                 // waits the patience, then keeps the record aside
+        form.FormDestroy(); // tries once
         waited = std::chrono::steady_clock::now() - before;
         EXPECT_TRUE(form.SaveFailed()) << "the window's bounds were not saved";
     }
@@ -251,9 +264,11 @@ TEST_F(WindowSettingsTest, AHeldLockKeepsTheRunForTheNextSaveAndIsWaitedForOnce)
     held.reset();
 
     TfmMain next;
-    EXPECT_EQ(next.Game.HiScore.Point[0][0], 23450) << "the start shows the kept run";
-    next.Game.HiScore.MaxStage = 3;
-    next.HiScoreChanged();
+    EXPECT_EQ(next.Game.Record().Point[0][0], 23450) << "the start shows the kept run";
+    next.Game.ChangeRecord([&](THiScore& kept) {
+        kept.MaxStage = 3;
+        next.HiScoreChanged(kept);
+    });
     THiScore record{};
     Stored(record);
     EXPECT_EQ(record.Point[0][0], 23450);

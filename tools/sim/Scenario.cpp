@@ -50,22 +50,23 @@ void ExpectArgs(const TCommandLine& line, std::size_t min, std::size_t max) {
                          (max == 1 ? "" : "s") + ", got " + std::to_string(n));
 }
 
-int ParseFacing(std::string_view text) {
-    const auto dir = static_cast<int>(ParseNumber(text, "facing", 0, 6));
-    if (dir % 2 != 0) throw TScenarioError("facing must be 0, 2, 4 or 6, not " + std::string(text));
-    return dir;
+TFacing ParseFacing(std::string_view text) {
+    const auto dir = static_cast<int>(ParseNumber(text, "facing", fcUp, fcRight));
+    if (!IsFacing(dir))
+        throw TScenarioError("facing must be 0, 2, 4 or 6, not " + std::string(text));
+    return static_cast<TFacing>(dir);
+}
+
+// A cell where a piece can be: a column of the board, a row of the board or the hidden row.
+int ParseColumn(std::string_view text) {
+    return static_cast<int>(ParseNumber(text, "column", TGame::FirstColumn, TGame::LastColumn));
+}
+int ParseRow(std::string_view text) {
+    return static_cast<int>(ParseNumber(text, "row", TGame::EntryRow, TGame::BottomRow));
 }
 
 TPieceType ParseType(std::string_view text) {
     return static_cast<TPieceType>(ParseNumber(text, "type", ptKing, ptWanderingObstruction));
-}
-
-// A piece as a stage layout would place it, at rest and with no marks.
-void MakePiece(TGame::TChara& piece, TPieceType type, int dir) {
-    piece.SetPiece(type, dir);
-    piece.Offset = 0;
-    piece.Lock = 0;
-    piece.Remove = piece.Taken = piece.Taker = piece.Target = false;
 }
 
 } // namespace
@@ -85,7 +86,6 @@ std::int64_t ParseNumber(std::string_view text, std::string_view what, std::int6
 TSimulation::TSimulation(std::ostream& out) : Host(out), Engine(Host) {
     // A first start: no store, so the record keeps the defaults the game starts with. Then
     // what the window does when it is first shown.
-    Host.Record = &Engine.HiScore;
     Engine.SetLevel(1);
 }
 
@@ -130,27 +130,25 @@ void TSimulation::Execute(std::string_view text) {
     // The commands without arguments that the window's menu and keyboard give.
     struct TSimpleCommand {
         std::string_view Name;
-        void (TGame::*Handler)();
+        vostral::TCommand Command;
     };
     static constexpr std::array<TSimpleCommand, 3> GameCommands{{
-        {"start", &TGame::mnStartClick},
-        {"pause", &TGame::mnPauseClick},
-        {"cancel", &TGame::mnGameCancelClick},
+        {"start", vostral::TCommand::Start},
+        {"pause", vostral::TCommand::Pause},
+        {"cancel", vostral::TCommand::Cancel},
     }};
     for (const TSimpleCommand& command : GameCommands) {
         if (command.Name == line.Name) {
             ExpectArgs(line, 0, 0);
-            (Engine.*command.Handler)();
+            Engine.Command(command.Command);
             return;
         }
     }
     if (line.Name == "key" || line.Name == "keyup") {
         ExpectArgs(line, 1, 1);
         const auto key = static_cast<int>(ParseNumber(line.Args[0], "key code", 0, 255));
-        if (line.Name == "key")
-            Engine.FormKeyDown(key);
-        else
-            Engine.FormKeyUp(key);
+        Engine.Command(line.Name == "key" ? vostral::TCommand::KeyDown : vostral::TCommand::KeyUp,
+                       key);
         return;
     }
     if (line.Name == "answer-cancel") {
@@ -163,11 +161,11 @@ void TSimulation::Execute(std::string_view text) {
 
 void TSimulation::Run(std::int64_t ms, std::optional<int> untilState) {
     std::int64_t left = ms;
-    while (Engine.Timer.Enabled && Engine.Timer.Interval <= left) {
-        Advance(Engine.Timer.Interval);
-        left -= Engine.Timer.Interval;
-        Engine.TimerTimer();
-        if (untilState && Engine.State == *untilState) return;
+    while (Engine.View().Timer().Enabled && Engine.View().Timer().Interval <= left) {
+        Advance(Engine.View().Timer().Interval);
+        left -= Engine.View().Timer().Interval;
+        Engine.Command(vostral::TCommand::Tick);
+        if (untilState && Engine.View().State() == *untilState) return;
     }
     Advance(left);
     if (untilState) Host.Output() << "until: state " << *untilState << " not reached\n";
@@ -188,9 +186,9 @@ void TSimulation::Wait(const TCommandLine& line) {
 
 void TSimulation::Tick(const TCommandLine& line) {
     ExpectArgs(line, 0, 1);
-    Advance(line.Args.empty() ? Engine.Timer.Interval
+    Advance(line.Args.empty() ? Engine.View().Timer().Interval
                               : ParseNumber(line.Args[0], "milliseconds", 0, IntMax));
-    Engine.TimerTimer();
+    Engine.Command(vostral::TCommand::Tick);
 }
 
 void TSimulation::Ticks(const TCommandLine& line) {
@@ -200,8 +198,8 @@ void TSimulation::Ticks(const TCommandLine& line) {
         line.Args.size() > 1 ? std::optional(ParseNumber(line.Args[1], "milliseconds", 0, IntMax))
                              : std::nullopt;
     for (std::int64_t i = 0; i < count; ++i) {
-        Advance(ms.value_or(Engine.Timer.Interval));
-        Engine.TimerTimer();
+        Advance(ms.value_or(Engine.View().Timer().Interval));
+        Engine.Command(vostral::TCommand::Tick);
     }
 }
 
@@ -223,62 +221,46 @@ void TSimulation::Next(const TCommandLine& line) {
     ExpectArgs(line, 4, 4);
     for (int i = 0; i < TGame::NextSlots; ++i) {
         const auto index = static_cast<std::size_t>(2 * i);
-        TGame::TChara& piece = *Engine.Nexts[i];
-        MakePiece(piece, ParseType(line.Args[index]), ParseFacing(line.Args[index + 1]));
-        piece.X = i + 1;
-        piece.Y = 1;
+        Engine.PutNextPiece(i, ParseType(line.Args[index]), ParseFacing(line.Args[index + 1]));
     }
 }
 
 void TSimulation::Put(const TCommandLine& line) {
     ExpectArgs(line, 4, 5);
-    const auto x = static_cast<int>(ParseNumber(line.Args[0], "column", 1, 9));
-    const auto y = static_cast<int>(ParseNumber(line.Args[1], "row", 0, 9));
-    const int dir = ParseFacing(line.Args[2]);
+    const int x = ParseColumn(line.Args[0]);
+    const int y = ParseRow(line.Args[1]);
+    const TFacing facing = ParseFacing(line.Args[2]);
     const TPieceType type = ParseType(line.Args[3]);
     const bool target = line.Args.size() == 5;
     if (target && line.Args[4] != "target")
         throw TScenarioError("put: the fifth word can only be 'target', not " +
                              std::string(line.Args[4]));
-    TGame::TChara& piece = *Engine.Cells[x][y];
-    MakePiece(piece, type, dir);
-    piece.X = x;
-    piece.Y = y;
-    piece.Target = target;
+    Engine.PutPiece(x, y, type, facing, target);
 }
 
 void TSimulation::MakeEmpty(const TCommandLine& line) {
     if (line.Args.empty()) {
         // The whole board, hidden row included: a stage layout stripped to set up a position.
-        for (int x = 1; x <= 9; ++x) {
-            for (int y = 0; y <= 9; ++y) {
-                TGame::TChara& cell = *Engine.Cells[x][y];
-                cell.Kind = TGame::Empty;
-                cell.Remove = cell.Taken = cell.Taker = cell.Target = false;
-            }
-        }
+        Engine.ClearBoard();
         return;
     }
     if (line.Args.size() != 2)
         throw TScenarioError("empty: expected 0 or 2 arguments, got " +
                              std::to_string(line.Args.size()));
-    const auto x = static_cast<int>(ParseNumber(line.Args[0], "column", 1, 9));
-    const auto y = static_cast<int>(ParseNumber(line.Args[1], "row", 0, 9));
-    TGame::TChara& cell = *Engine.Cells[x][y];
-    cell.Kind = TGame::Empty;
-    cell.Remove = cell.Taken = cell.Taker = cell.Target = false;
+    const int x = ParseColumn(line.Args[0]);
+    const int y = ParseRow(line.Args[1]);
+    Engine.ClearCell(x, y);
 }
 
 void TSimulation::Gauge(const TCommandLine& line) {
     ExpectArgs(line, 1, 1);
-    Engine.ggJama.SetProgress(static_cast<int>(ParseNumber(line.Args[0], "gauge", IntMin, IntMax)));
+    Engine.SetGauge(static_cast<int>(ParseNumber(line.Args[0], "gauge", IntMin, IntMax)));
 }
 
 // The score of the current game, as captures would have made it.
 void TSimulation::SetPoint(const TCommandLine& line) {
     ExpectArgs(line, 1, 1);
-    Engine.Point = static_cast<std::int32_t>(ParseNumber(line.Args[0], "score", 0, IntMax));
-    Engine.edPoint.SetNumber(Engine.Point);
+    Engine.SetScore(static_cast<std::int32_t>(ParseNumber(line.Args[0], "score", 0, IntMax)));
 }
 
 void TSimulation::Answer(const TCommandLine& line) {
@@ -288,14 +270,15 @@ void TSimulation::Answer(const TCommandLine& line) {
 
 void TSimulation::ChooseStage(const TCommandLine& line) {
     ExpectArgs(line, 1, 1);
-    Engine.mnStageClick(static_cast<int>(ParseNumber(line.Args[0], "stage", 0, 10)));
+    Engine.Command(vostral::TCommand::Stage,
+                   static_cast<int>(ParseNumber(line.Args[0], "stage", 0, TGame::LastStage)));
 }
 
 void TSimulation::MaxStage(const TCommandLine& line) {
     ExpectArgs(line, 1, 1);
-    Engine.HiScore.MaxStage =
+    const auto stage =
         static_cast<std::int32_t>(ParseNumber(line.Args[0], "stage", IntMin, IntMax));
-    Engine.UpdateStageMenu();
+    Engine.ChangeRecord([&](THiScore& record) { record.MaxStage = stage; });
 }
 
 void TSimulation::Credits(const TCommandLine& line) {
@@ -313,20 +296,21 @@ void TSimulation::Print(const TCommandLine& line) {
 void TSimulation::Load(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("load: expected a file");
     const std::string path(line.Rest);
-    LoadSettingsFile(path, Settings, Engine.HiScore);
-    Engine.UpdateStageMenu();
+    Engine.ChangeRecord([&](THiScore& record) { LoadSettingsFile(path, Settings, record); });
     Host.StorePath = path;
 }
 
 // The settings as the window writes them when it closes, the file's record merged in.
 void TSimulation::Save(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("save: expected a file");
-    SaveSettingsFile(std::string(line.Rest), Settings, Engine.HiScore);
+    Engine.ChangeRecord(
+        [&](THiScore& record) { SaveSettingsFile(std::string(line.Rest), Settings, record); });
 }
 
 void TSimulation::HiScoreTable(const TCommandLine& line) {
     ExpectArgs(line, 1, 1);
-    Engine.mnHiScoreClick(static_cast<int>(ParseNumber(line.Args[0], "table", 0, 1)));
+    Engine.Command(vostral::TCommand::HiScore,
+                   static_cast<int>(ParseNumber(line.Args[0], "table", 0, 1)));
 }
 
 namespace {
@@ -354,38 +338,39 @@ void TSimulation::Autoplay(const TCommandLine& line) {
     Host.SetOutput(quiet);
     std::int64_t games = 0;
     while (left > 0) {
-        if (Engine.State == gsWaiting) {
-            Engine.mnStartClick();
+        if (Engine.View().State() == gsWaiting) {
+            Engine.Command(vostral::TCommand::Start);
             ++games;
         }
-        if (!Engine.Timer.Enabled) Engine.mnPauseClick(); // a paused game goes on
-        const std::int64_t interval = Engine.Timer.Interval;
+        if (!Engine.View().Timer().Enabled)
+            Engine.Command(vostral::TCommand::Pause); // a paused game goes on
+        const std::int64_t interval = Engine.View().Timer().Interval;
         if (interval > left) {
             Advance(left);
             break;
         }
         Advance(interval);
         left -= interval;
-        Engine.TimerTimer();
+        Engine.Command(vostral::TCommand::Tick);
         // One event in two brings a key: mostly moves and turns, sometimes the fast drop.
         switch (player.Draw(12)) {
         case 0:
-            Engine.FormKeyDown(VirtualKey::Left);
+            Engine.Command(vostral::TCommand::KeyDown, VirtualKey::Left);
             break;
         case 1:
-            Engine.FormKeyDown(VirtualKey::Right);
+            Engine.Command(vostral::TCommand::KeyDown, VirtualKey::Right);
             break;
         case 2:
-            Engine.FormKeyDown(VirtualKey::Up);
+            Engine.Command(vostral::TCommand::KeyDown, VirtualKey::Up);
             break;
         case 3:
-            Engine.FormKeyDown(VirtualKey::X);
+            Engine.Command(vostral::TCommand::KeyDown, VirtualKey::X);
             break;
         case 4:
-            Engine.FormKeyDown(VirtualKey::Down);
+            Engine.Command(vostral::TCommand::KeyDown, VirtualKey::Down);
             break;
         case 5:
-            Engine.FormKeyUp(VirtualKey::Down);
+            Engine.Command(vostral::TCommand::KeyUp, VirtualKey::Down);
             break;
         default:
             break;

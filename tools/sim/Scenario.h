@@ -2,7 +2,7 @@
 // virtual clock. One instance runs one scenario.
 #pragma once
 
-#include "Game.h"
+#include "GameView.h"
 #include "Settings.h"
 #include "SimHost.h"
 
@@ -43,6 +43,7 @@ public:
 
     // The game the script plays, for whatever draws it (the reference frames, the page).
     TGame& Game() { return Engine; }
+    const TGame& Game() const { return Engine; }
 
 private:
     void Advance(std::int64_t ms) { Host.ClockMs += ms; }

@@ -60,9 +60,9 @@ void TSimHost::PlaySound(TSound sound) {
     }
 }
 
-void TSimHost::HiScoreChanged() {
-    if (!StorePath || !Record) return;
-    SaveHiScoreFile(*StorePath, *Record);
+void TSimHost::HiScoreChanged(THiScore& record) {
+    if (!StorePath) return;
+    SaveHiScoreFile(*StorePath, record);
     *Out << "store ";
     WriteEscaped(*Out, *StorePath);
     *Out << '\n';

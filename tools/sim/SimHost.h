@@ -22,16 +22,15 @@ public:
 
     // What the name dialog answers when it next opens; empty means cancel.
     std::optional<std::string> NextAnswer;
-    // The record that HiScoreChanged keeps, and the store file last loaded (none before a
-    // load): a changed record is written there at once, as the window writes its store, and
-    // takes in the rows that the file gained meanwhile.
-    THiScore* Record = nullptr;
+    // The store file last loaded (none before a load): a changed record is written there at
+    // once, as the window writes its store, and takes in the rows that the file gained
+    // meanwhile.
     std::optional<std::string> StorePath;
 
     void ShowMessage(std::string_view caption, std::string_view text) override;
     std::string EnterName(std::string_view title) override;
     void PlaySound(TSound sound) override;
-    void HiScoreChanged() override;
+    void HiScoreChanged(THiScore& record) override;
 
 private:
     std::ostream* Out;

@@ -4,15 +4,15 @@ namespace vostral::sim {
 
 namespace {
 
-char FacingLetter(int dir) {
-    switch (dir) {
-    case 0:
+char FacingLetter(TFacing facing) {
+    switch (facing) {
+    case fcUp:
         return 'u';
-    case 2:
+    case fcLeft:
         return 'l';
-    case 4:
+    case fcDown:
         return 'd';
-    case 6:
+    case fcRight:
         return 'r';
     default:
         return '?';
@@ -33,33 +33,35 @@ void WritePiece(std::ostream& out, const TGame::TChara& piece) {
 }
 
 void WriteSnapshot(std::ostream& out, const TGame& game) {
-    out << "state " << int{game.State} << " level " << game.Level << " point " << game.Point
-        << " gauge " << game.ggJama.Progress() << " chain " << game.ChainRate << " time "
-        << game.PlayTime << " timer " << (game.Timer.Enabled ? "on " : "off ")
-        << game.Timer.Interval << '\n';
+    const TGameView view = game.View();
+    const TGameFigures figures = game.Figures();
+    out << "state " << int{view.State()} << " level " << figures.Level << " point " << figures.Point
+        << " gauge " << view.Gauge() << " chain " << figures.ChainRate << " time "
+        << figures.PlayTime << " timer " << (view.Timer().Enabled ? "on " : "off ")
+        << view.Timer().Interval << '\n';
 
     out << "stages ";
     for (int tag = 0; tag < TGame::StageItems; ++tag)
-        if (game.mnStage[static_cast<std::size_t>(tag)].Checked) out << tag;
+        if (view.StageItem(tag).Checked) out << tag;
     out << " items ";
     const char* separator = "";
     for (int tag = 0; tag < TGame::StageItems; ++tag) {
-        if (!game.mnStage[static_cast<std::size_t>(tag)].Visible) continue;
+        if (!view.StageItem(tag).Visible) continue;
         out << separator << tag;
         separator = ",";
     }
     out << '\n';
 
-    if (game.ShowEnding) out << "ending " << game.EndingTop << '\n';
+    if (view.CreditsShown()) out << "ending " << view.CreditsTop() << '\n';
 
     out << "next ";
-    WritePiece(out, *game.Nexts[0]);
+    WritePiece(out, view.Next(0));
     out << ' ';
-    WritePiece(out, *game.Nexts[1]);
+    WritePiece(out, view.Next(1));
     out << '\n';
 
     for (int slot = 0; slot < TGame::FallingSlots; ++slot) {
-        const TGame::TChara& piece = *game.Falling[slot];
+        const TGame::TChara& piece = view.Falling(slot);
         if (piece.Kind == TGame::Empty) continue;
         out << "falling " << slot << ' ' << piece.X << ' ' << piece.Y << ' ' << piece.Offset << ' '
             << piece.Lock << ' ';
@@ -67,11 +69,11 @@ void WriteSnapshot(std::ostream& out, const TGame& game) {
         out << '\n';
     }
 
-    for (int y = 0; y <= 9; ++y) {
+    for (int y = TGame::EntryRow; y <= TGame::BottomRow; ++y) {
         out << "row " << y;
-        for (int x = 1; x <= 9; ++x) {
+        for (int x = TGame::FirstColumn; x <= TGame::LastColumn; ++x) {
             out << ' ';
-            WritePiece(out, *game.Cells[x][y]);
+            WritePiece(out, view.Cell(x, y));
         }
         out << '\n';
     }
@@ -80,7 +82,7 @@ void WriteSnapshot(std::ostream& out, const TGame& game) {
 void WriteCredits(std::ostream& out, const TGame& game) {
     for (int i = 0; i < TGame::EndingLines; ++i) {
         out << "credit " << i + 1;
-        const std::string_view text = game.Ending[static_cast<std::size_t>(i)].View();
+        const std::string_view text = game.View().CreditLine(i);
         if (!text.empty()) out << ' ' << text;
         out << '\n';
     }

@@ -2,7 +2,7 @@
 // falling slots and the rows 0 to 9 of the board; while the credits roll, their position.
 #pragma once
 
-#include "Game.h"
+#include "GameView.h"
 
 #include <ostream>
 

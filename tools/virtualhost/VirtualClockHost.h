@@ -31,7 +31,7 @@ public:
     void KeepMusicAlive() override {}
     void StopMusic() override {}
     void PauseResumeMusic() override {}
-    void HiScoreChanged() override {}
+    void HiScoreChanged(THiScore& /*record*/) override {}
 };
 
 } // namespace vostral

@@ -6,6 +6,7 @@
 // suspend the game inside a call that the exception support routes through JavaScript.
 #include "Page.h"
 
+#include "GameView.h"
 #include "ShiftJisCodec.h"
 #include "Version.h"
 
@@ -23,16 +24,19 @@ namespace {
 
 std::unique_ptr<TPage> Made;
 
-enum TCommand : int {
-    Tick = 1,
-    KeyDown = 2,
-    KeyUp = 3,
-    Start = 4,
-    Pause = 5,
-    Cancel = 6,
-    Stage = 7,
-    HiScore = 8,
-};
+// The game on show: the page's own, or one that a test has set up.
+TGameView Shown() {
+    return Made->Host.Shown->View();
+}
+
+// Text for the page's scripts: NUL-ended UTF-8 in a buffer that lives until the next call.
+template <std::size_t N>
+const char* Terminated(std::array<char, N>& out, std::string_view text) {
+    const std::size_t length = std::min(text.size(), out.size() - 1);
+    std::copy_n(text.data(), length, out.data());
+    out[length] = '\0';
+    return out.data();
+}
 
 } // namespace
 
@@ -60,113 +64,53 @@ EMSCRIPTEN_KEEPALIVE int vostral_pictures(const TPixel* sheet, int sheetWidth, i
     return loaded ? 1 : 0;
 }
 
+// Every command of the page reaches the game through its one entry; the help page and the
+// version box, which the game hands back, the page opens itself.
 EMSCRIPTEN_KEEPALIVE void vostral_command(int command, int argument) {
-    TGame& game = Made->Game;
-    switch (command) {
-    case Tick:
-        game.TimerTimer();
-        break;
-    case KeyDown:
-        game.FormKeyDown(argument);
-        break;
-    case KeyUp:
-        game.FormKeyUp(argument);
-        break;
-    case Start:
-        game.mnStartClick();
-        break;
-    case Pause:
-        game.mnPauseClick();
-        break;
-    case Cancel:
-        game.mnGameCancelClick();
-        break;
-    case Stage:
-        game.mnStageClick(argument);
-        break;
-    case HiScore:
-        game.mnHiScoreClick(argument);
-        break;
-    default:
-        break;
-    }
+    if (command < static_cast<int>(TCommand::Tick) || command > static_cast<int>(TCommand::Close))
+        return;
+    Made->Game.Command(static_cast<TCommand>(command), argument);
 }
 
-// What the window's controls show, read after every command.
+// What the window's controls show, read after every command. The state, the timer and the
+// Stage menu are the page's own game's, which the page drives; the displays, the gauge and
+// the credits are those of the game on show.
 EMSCRIPTEN_KEEPALIVE int vostral_state() {
-    return Made->Game.State;
+    return Made->Game.View().State();
 }
 EMSCRIPTEN_KEEPALIVE int vostral_timer_enabled() {
-    return Made->Game.Timer.Enabled ? 1 : 0;
+    return Made->Game.View().Timer().Enabled ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int vostral_timer_interval() {
-    return Made->Game.Timer.Interval;
+    return Made->Game.View().Timer().Interval;
 }
 EMSCRIPTEN_KEEPALIVE int vostral_gauge() {
-    return Made->Host.Shown->ggJama.Progress();
+    return Shown().Gauge();
 }
 // The score, level and time displays, 0 to 2, as NUL-ended UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* vostral_display(int which) {
     static std::array<std::array<char, 32>, 3> texts{};
-    const TGame& game = *Made->Host.Shown;
-    const std::string_view text = which == 0   ? game.edPoint.Text()
-                                  : which == 1 ? game.edLevel.Text()
-                                               : game.edTime.Text();
-    auto& out = texts[static_cast<std::size_t>(which == 0 ? 0 : which == 1 ? 1 : 2)];
-    const std::size_t length = std::min(text.size(), out.size() - 1);
-    std::copy_n(text.data(), length, out.data());
-    out[length] = '\0';
-    return out.data();
+    const TGameView view = Shown();
+    const std::string_view text = which == 0   ? view.Score()
+                                  : which == 1 ? view.Level()
+                                               : view.Time();
+    return Terminated(texts[static_cast<std::size_t>(which == 0 ? 0 : which == 1 ? 1 : 2)], text);
 }
-// Which of the window's controls changed since the last call: bits 0 to 2 the score, level and
-// time displays, bit 3 the gauge, bit 4 the Stage menu, bit 5 the state. The page reads only
-// what changed, so that a tick during play makes no garbage in the page's scripts.
+// Which of the window's controls changed since the last call, as the game's view counts them:
+// bits 0 to 2 the score, level and time displays, bit 3 the gauge, bit 4 the Stage menu,
+// bit 5 the state. The page reads only what changed, so that a tick during play makes no
+// garbage in the page's scripts.
 EMSCRIPTEN_KEEPALIVE int vostral_changes() {
-    struct TShown {
-        std::array<std::array<char, 32>, 3> Texts{};
-        std::array<std::size_t, 3> Lengths{};
-        int Gauge = -1;
-        int Stages = -1;
-        int State = -1;
-    };
-    static TShown shown;
-    const TGame& game = *Made->Host.Shown;
-    int changes = 0;
-    const std::array<std::string_view, 3> texts{game.edPoint.Text(), game.edLevel.Text(),
-                                                game.edTime.Text()};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::size_t length = std::min(texts[i].size(), shown.Texts[i].size());
-        if (length == shown.Lengths[i] &&
-            std::equal(texts[i].begin(), texts[i].begin() + static_cast<std::ptrdiff_t>(length),
-                       shown.Texts[i].begin()))
-            continue;
-        std::copy_n(texts[i].begin(), length, shown.Texts[i].begin());
-        shown.Lengths[i] = length;
-        changes |= 1 << i;
-    }
-    if (game.ggJama.Progress() != shown.Gauge) {
-        shown.Gauge = game.ggJama.Progress();
-        changes |= 8;
-    }
-    int stages = 0;
-    for (std::size_t tag = 0; tag < TGame::StageItems; ++tag) {
-        stages |= (Made->Game.mnStage[tag].Visible ? 1 : 0) << (2 * tag);
-        stages |= (Made->Game.mnStage[tag].Checked ? 2 : 0) << (2 * tag);
-    }
-    if (stages != shown.Stages) {
-        shown.Stages = stages;
-        changes |= 16;
-    }
-    if (Made->Game.State != shown.State) {
-        shown.State = Made->Game.State;
-        changes |= 32;
-    }
-    return changes;
+    constexpr std::uint32_t shownBits = vcScore | vcLevel | vcTime | vcGauge;
+    constexpr std::uint32_t ownBits = vcStages | vcState;
+    const std::uint32_t changes = Shown().Changes(shownBits) | Made->Game.View().Changes(ownBits);
+    return static_cast<int>(changes);
 }
 
 // The Stage menu: bit 0 visible, bit 1 checked.
 EMSCRIPTEN_KEEPALIVE int vostral_stage_item(int tag) {
-    const TMenuItemModel& item = Made->Game.mnStage[static_cast<std::size_t>(tag)];
+    if (tag < 0 || tag > TGame::LastStage) return 0;
+    const TMenuItemModel& item = Made->Game.View().StageItem(tag);
     return (item.Visible ? 1 : 0) | (item.Checked ? 2 : 0);
 }
 
@@ -179,18 +123,15 @@ EMSCRIPTEN_KEEPALIVE const TPixel* vostral_next() {
 
 // The credits: whether frames carry them, and where and what line i is.
 EMSCRIPTEN_KEEPALIVE int vostral_show_ending() {
-    return Made->Host.Shown->ShowEnding ? 1 : 0;
+    return Shown().CreditsShown() ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int vostral_ending_line_top(int i, int lineHeight) {
-    return TGame::EndingLineTop(Made->Host.Shown->EndingTop, i, lineHeight);
+    return Shown().CreditLineTop(i, lineHeight);
 }
 EMSCRIPTEN_KEEPALIVE const char* vostral_ending_line(int i) {
     static std::array<char, 64> line{};
-    const std::string_view text = Made->Host.Shown->Ending[static_cast<std::size_t>(i)].View();
-    const std::size_t length = std::min(text.size(), line.size() - 1);
-    std::copy_n(text.data(), length, line.data());
-    line[length] = '\0';
-    return line.data();
+    if (i < 0 || i >= TGame::EndingLines) return Terminated(line, "");
+    return Terminated(line, Shown().CreditLine(i));
 }
 
 // The text of the version box, as the desktop's About box shows it.

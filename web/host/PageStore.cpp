@@ -28,11 +28,10 @@ const char* Failure(const std::exception& error) {
 
 // The record is written the moment it changes. If the browser refuses it, the page says so
 // and the record stays in memory, to be tried again with the next change.
-void TWebHost::HiScoreChanged() {
-    if (!Record) return;
+void TWebHost::HiScoreChanged(THiScore& record) {
     try {
         TRegistryFile store(StoreFile);
-        SaveHiScore(store, *Record);
+        SaveHiScore(store, record);
         StoreWritten(nullptr);
     } catch (const std::exception& error) {
         StoreWritten(error.what());
@@ -46,17 +45,17 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* vostral_start() {
     TPage& page = MakePage();
     page.Host.Shown = &page.Game;
-    page.Host.Record = &page.Game.HiScore;
     const char* result = "";
+    THiScore record = page.Game.Record();
     try {
         TRegistryFile store(StoreFile);
-        LoadSettings(store, page.Settings, page.Game.HiScore);
+        LoadSettings(store, page.Settings, record);
     } catch (const std::exception& error) {
-        page.Game.HiScore = THiScore{};
-        ClearHiScore(page.Game.HiScore);
+        record = THiScore{};
+        ClearHiScore(record);
         result = Failure(error);
     }
-    page.Game.UpdateStageMenu();
+    page.Game.ReplaceRecord(record);
     page.Game.SetLevel(1);
     page.Host.DrawBoard();
     return result;
@@ -67,7 +66,7 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_start() {
 EMSCRIPTEN_KEEPALIVE const char* vostral_write_store() {
     try {
         TRegistryFile store(StoreFile);
-        SaveHiScore(store, ThePage().Game.HiScore);
+        SaveHiScore(store, ThePage().Game.Record());
     } catch (const std::exception& error) {
         return Failure(error);
     }
@@ -98,14 +97,13 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_load_records(const char* path) {
                                      " bytes long instead of " + std::to_string(HiScoreBytes) +
                                      ": the file is cut short or not this game's");
         LoadSettings(chosen, settings, record);
-        const THiScore merged = MergeHiScores(ThePage().Game.HiScore, record);
+        const THiScore merged = MergeHiScores(ThePage().Game.Record(), record);
         TRegistryFile store(StoreFile);
         SaveHiScore(store, merged);
-        ThePage().Game.HiScore = merged;
+        ThePage().Game.ReplaceRecord(merged);
     } catch (const std::exception& error) {
         return Failure(error);
     }
-    ThePage().Game.UpdateStageMenu();
     return "";
 }
 

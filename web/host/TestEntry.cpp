@@ -2,6 +2,8 @@
 // boards with the simulator's commands, and the page shows the game they set up with its own
 // renderer. Not part of the site that players get.
 #include "Page.h"
+
+#include "GameView.h"
 #include "Registry.h"
 #include "Scenario.h"
 
@@ -44,6 +46,8 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_sim(const char* line) {
 EMSCRIPTEN_KEEPALIVE void vostral_sim_show(int simulated) {
     TPage& page = ThePage();
     page.Host.Shown = simulated && Simulation ? &Simulation->Game() : &page.Game;
+    // The panel shows the other game's displays from now on, changed or not.
+    page.Host.Shown->View().Forget();
     page.Host.DrawBoard();
 }
 
@@ -52,19 +56,16 @@ EMSCRIPTEN_KEEPALIVE void vostral_sim_show(int simulated) {
 EMSCRIPTEN_KEEPALIVE void vostral_sim_board_to_page() {
     if (!Simulation) return;
     TPage& page = ThePage();
-    const TGame& from = Simulation->Game();
-    for (std::size_t x = 0; x < TGame::GridSize; ++x) {
-        for (std::size_t y = 0; y < TGame::GridSize; ++y) {
-            const TGame::TChara& source = *from.Cells[x][y];
-            TGame::TChara& target = *page.Game.Cells[x][y];
-            if (source.Kind == TGame::Wall || target.Kind == TGame::Wall) continue;
-            target.Kind = source.Kind;
-            target.Type = source.Type;
-            target.Dir = source.Dir;
-            target.Target = source.Target;
-            target.Taken = false;
-            target.Taker = false;
-            target.Remove = false;
+    const TGameView from = Simulation->Game().View();
+    for (int x = 0; x < TGame::GridSize; ++x) {
+        for (int y = 0; y < TGame::GridSize; ++y) {
+            const TGame::TChara& source = from.Cell(x, y);
+            if (source.Kind == TGame::Wall || page.Game.View().Cell(x, y).Kind == TGame::Wall)
+                continue;
+            if (source.Kind == TGame::Empty)
+                page.Game.ClearCell(x, y);
+            else
+                page.Game.PutPiece(x, y, source.Type, source.Dir, source.Target);
         }
     }
     page.Host.DrawBoard();

@@ -29,11 +29,10 @@ public:
     void KeepMusicAlive() override;
     void StopMusic() override;
     void PauseResumeMusic() override;
-    void HiScoreChanged() override;
+    void HiScoreChanged(THiScore& record) override;
 
     // The game whose frames are shown: the page's own, or one that a test has set up.
     const TGame* Shown = nullptr;
-    const THiScore* Record = nullptr;
     TCompositor Compositor;
 
 private:
