@@ -5,15 +5,14 @@ namespace vostral {
 
 namespace {
 
-// The credits scroll over the frame in lines a fifteenth of its height.
-constexpr int LineHeight = TGame::FrameSide / 15;
+constexpr int LineHeight = TGame::FrameSide / TGame::CreditLinesPerFrame;
 constexpr int FirstTop = TGame::FrameSide - 1;
 
 } // namespace
 
 int TGame::EndingLineTop(int endingTop, int i, int lineHeight) {
-    // Lines are one and a half heights apart, worked out in floating point and cut toward 0.
-    return static_cast<int>(endingTop + (i * lineHeight) * 1.5);
+    // Worked out in floating point and cut toward 0.
+    return static_cast<int>(endingTop + (i * lineHeight) * CreditLineSpacing);
 }
 
 void TGame::StartEnding() {

@@ -25,13 +25,6 @@ class TGameView;
 namespace test {
 class TGameProbe;
 }
-// The frame plan walks the board in drawing order.
-namespace frame {
-template <class Draw>
-void ForEachFrameRecord(const TGame& game, Draw&& draw);
-template <class Draw>
-void ForEachNextRecord(const TGame& game, Draw&& draw);
-} // namespace frame
 
 // The figures of the run that a front end does not show but a replay or a report prints.
 struct TGameFigures {
@@ -109,6 +102,11 @@ public:
     static constexpr int FastDropBonus = 7;
     static constexpr int StageItems = 11; // "none" and stages 1 to 10
     static constexpr int EndingLines = 16;
+    // The credits scroll over the frame in lines a fifteenth of its height, one and a half
+    // line heights apart; a line that starts with the heading mark is a heading.
+    static constexpr int CreditLinesPerFrame = 15;
+    static constexpr double CreditLineSpacing = 1.5;
+    static constexpr char CreditHeadingMark = '#';
     static constexpr int StageLayouts = 12; // normal mode, stages 1 to 10, an empty spare
     static constexpr int LastStage = 10;
 
@@ -153,66 +151,57 @@ public:
     // A run that is over and waits for its place in the tables: the next tick ranks it.
     void AwaitRanking(int startStage, std::int32_t totalPoint, std::int32_t totalTimeMs);
 
-    // The pool, the slots, landing and the reset of a game (Board.cpp).
-    static void SwapChara(TChara*& a, TChara*& b);
+    // Inner steps of the cycle that the white-box tests and benchmarks drive one at a time;
+    // play reaches them only through Command and the tick.
+    static void SwapChara(TChara*& a, TChara*& b); // Board.cpp
     void FixChara(int i);
     void InitBoard();
+    void SetLevel(int level); // Cycle.cpp
+    void CheckTake();         // Capture.cpp
+    void RemoveTaken();
+    void TurnJama();           // Obstruction.cpp
+    void LoadStage(int index); // Stages.cpp
+    void UpdateStageMenu();
+    void StageClear();
+    void EntryHiScore(); // HiScoreEntry.cpp
+    void ShowHiScore(int mode);
 
-    // The tick, the level, the start, pause and cancel commands, the end of a game (Cycle.cpp).
+private:
+    friend class TGameView;
+    // White-box tests of the cycle's inner steps reach the figures no command sets.
+    friend class test::TGameProbe;
+
+    // What Command carries out, and the steps of the cycle.
+    // The tick, the start, pause and cancel commands, the end of a game (Cycle.cpp).
     void TimerTimer();
-    void SetLevel(int level);
     void mnStartClick();
     void mnPauseClick();
     void mnGameCancelClick();
     void GameOver();
-
     // The pair's entry, its keys, its turns and the fall step (FallingPair.cpp).
     void NextPair();
     void FormKeyDown(int key);
     void FormKeyUp(int key);
     void RotatePair(int delta);
     void FallCharas(int step);
-
     // The move table and promotion (Moves.cpp).
     void InitMoves();
     void PromoteCharas();
-
-    // The capture scan and the removal step (Capture.cpp).
-    void CheckTake();
+    // The capture marks (Capture.cpp).
     void MarkTaken(TChara* victim, TChara* capturer);
-    void RemoveTaken();
-
-    // The obstruction row and the turning pass (Obstruction.cpp).
+    // The obstruction row (Obstruction.cpp).
     void DropJama();
-    void TurnJama();
-
-    // The stage layouts, the Stage menu and the clearing of a stage (Stages.cpp).
-    void LoadStage(int index);
+    // The Stage menu (Stages.cpp).
     void mnStageClick(int tag);
-    void UpdateStageMenu();
-    void StageClear();
-
-    // The credits (Ending.cpp).
+    // The credits (Ending.cpp). Where line i of the credits starts in the frame, for lines
+    // lineHeight high.
     void StartEnding();
     void ScrollEnding();
-    // Where line i of the credits starts in the 316-pixel frame, for lines lineHeight high.
     static int EndingLineTop(int endingTop, int i, int lineHeight);
-
-    // Ranking a finished run and showing the tables (HiScoreEntry.cpp).
-    void EntryHiScore();
-    // The window closes: a finished run that still waits for its place is ranked now.
+    // The window closes: a finished run that still waits for its place is ranked now
+    // (HiScoreEntry.cpp); the tables.
     void FormClose();
-    void ShowHiScore(int mode);
     void mnHiScoreClick(int tag);
-
-private:
-    friend class TGameView;
-    template <class Draw>
-    friend void frame::ForEachFrameRecord(const TGame& game, Draw&& draw);
-    template <class Draw>
-    friend void frame::ForEachNextRecord(const TGame& game, Draw&& draw);
-    // White-box tests of the cycle's inner steps reach the figures no command sets.
-    friend class test::TGameProbe;
 
     // What a front end saw of the view when it last asked what changed (TGameView::Changes).
     struct TLook {

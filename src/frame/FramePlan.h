@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Game.h"
+#include "GameView.h"
 #include "PieceType.h"
 
 #include <cstdint>
@@ -96,19 +97,19 @@ constexpr TCharaDrawing PlanChara(const TGame::TChara& record) {
 // The records of a frame in drawing order: rows 1 to 9 of the grid (the hidden row 0 and the
 // walls are never drawn), then the falling pieces over them.
 template <class Draw>
-void ForEachFrameRecord(const TGame& game, Draw&& draw) {
-    for (int y = 1; y <= 9; ++y)
-        for (int x = 1; x <= 9; ++x)
-            draw(*game.Cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
-    for (const TGame::TChara* falling : game.Falling)
-        draw(*falling);
+void ForEachFrameRecord(const TGameView& view, Draw&& draw) {
+    for (int y = TGame::TopRow; y <= TGame::BottomRow; ++y)
+        for (int x = TGame::FirstColumn; x <= TGame::LastColumn; ++x)
+            draw(view.Cell(x, y));
+    for (int slot = 0; slot < TGame::FallingSlots; ++slot)
+        draw(view.Falling(slot));
 }
 
 // The waiting pair, drawn on the window's colour.
 template <class Draw>
-void ForEachNextRecord(const TGame& game, Draw&& draw) {
-    for (const TGame::TChara* waiting : game.Nexts)
-        draw(*waiting);
+void ForEachNextRecord(const TGameView& view, Draw&& draw) {
+    for (int slot = 0; slot < TGame::NextSlots; ++slot)
+        draw(view.Next(slot));
 }
 
 // Where the board picture is drawn at its own size: every 35 pixels, x in the outer loop;

@@ -62,9 +62,9 @@ inline constexpr std::array PanelDisplays{PointDisplay, LevelDisplay, TimeDispla
 
 // A line is a fifteenth of the frame's height; a heading, marked by a leading '#', is one and
 // a half times that.
-inline constexpr int CreditLinesPerFrame = 15;
+inline constexpr int CreditLinesPerFrame = TGame::CreditLinesPerFrame;
 inline constexpr double CreditHeadingScale = 1.5;
-inline constexpr char CreditHeadingMark = '#';
+inline constexpr char CreditHeadingMark = TGame::CreditHeadingMark;
 // Standing still (for a player who asks for less motion): every line on the frame at once,
 // a line and a half apart.
 inline constexpr double StillCreditSpacing = 1.5;

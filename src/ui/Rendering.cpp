@@ -1,7 +1,7 @@
 #include "Rendering.h"
 
-#include "WindowPlan.h"
 #include "GameView.h"
+#include "WindowPlan.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -91,7 +91,7 @@ void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TS
     CopyPixels(board, work);
     QPainter painter(&work);
     frame::ForEachFrameRecord(
-        game, [&](const TGame::TChara& record) { DrawChara(painter, record, charas); });
+        game.View(), [&](const TGame::TChara& record) { DrawChara(painter, record, charas); });
 }
 
 void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas) {
@@ -100,7 +100,7 @@ void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas) {
     next.fill(WindowColour);
     QPainter painter(&next);
     frame::ForEachNextRecord(
-        game, [&](const TGame::TChara& waiting) { DrawChara(painter, waiting, charas); });
+        game.View(), [&](const TGame::TChara& waiting) { DrawChara(painter, waiting, charas); });
 }
 
 QFont CellFont(QFont face, int cellHeight) {
@@ -133,7 +133,8 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
         // Lines are drawn while their top lies in the frame or less than a plain line above it.
         if (y <= -h || y >= height) continue;
         QString text = QString::fromUtf8(game.View().CreditLine(i));
-        const bool heading = text.size() > 1 && text.startsWith(QLatin1Char(frame::CreditHeadingMark));
+        const bool heading =
+            text.size() > 1 && text.startsWith(QLatin1Char(frame::CreditHeadingMark));
         if (heading) text.remove(0, 1);
         const QFont& used = heading ? headingFont : lineFont;
         const QFontMetrics metrics(used);

@@ -86,13 +86,15 @@ void TCompositor::Draw(std::array<TPixel, N>& target, int targetWidth,
 
 void TCompositor::ComposeFrame(const TGame& game) {
     Work = Board;
-    frame::ForEachFrameRecord(game, [&](const TGame::TChara& record) { Draw(Work, Side, record); });
+    frame::ForEachFrameRecord(game.View(),
+                              [&](const TGame::TChara& record) { Draw(Work, Side, record); });
 }
 
 void TCompositor::ComposeNext(const TGame& game) {
     NextPair.fill(Opaque(frame::WindowColour));
-    frame::ForEachNextRecord(
-        game, [&](const TGame::TChara& record) { Draw(NextPair, frame::NextWidth, record); });
+    frame::ForEachNextRecord(game.View(), [&](const TGame::TChara& record) {
+        Draw(NextPair, frame::NextWidth, record);
+    });
 }
 
 } // namespace vostral::web

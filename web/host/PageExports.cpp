@@ -9,6 +9,7 @@
 #include "GameView.h"
 #include "ShiftJisCodec.h"
 #include "Version.h"
+#include "WindowPlan.h"
 
 #include <emscripten.h>
 
@@ -107,11 +108,11 @@ EMSCRIPTEN_KEEPALIVE int vostral_changes() {
     return static_cast<int>(changes);
 }
 
-// The Stage menu: bit 0 visible, bit 1 checked.
+// The Stage menu: whether item tag is visible and checked, as TMenuItemBits.
 EMSCRIPTEN_KEEPALIVE int vostral_stage_item(int tag) {
     if (tag < 0 || tag > TGame::LastStage) return 0;
     const TMenuItemModel& item = Made->Game.View().StageItem(tag);
-    return (item.Visible ? 1 : 0) | (item.Checked ? 2 : 0);
+    return (item.Visible ? frame::mbVisible : 0) | (item.Checked ? frame::mbChecked : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const TPixel* vostral_frame() {
