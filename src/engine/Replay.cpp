@@ -19,14 +19,6 @@ std::int64_t UnZigZag(std::uint64_t value) {
     return static_cast<std::int64_t>(value >> 1U) ^ -static_cast<std::int64_t>(value & 1U);
 }
 
-// FNV-1a: a damaged byte anywhere changes it.
-std::uint32_t Checksum(std::span<const std::uint8_t> bytes) {
-    std::uint32_t hash = 2166136261U;
-    for (const std::uint8_t byte : bytes)
-        hash = (hash ^ byte) * 16777619U;
-    return hash;
-}
-
 int KeyIndex(int key) {
     const auto found = std::find(F::Keys.begin(), F::Keys.end(), key);
     return found == F::Keys.end() ? -1 : static_cast<int>(found - F::Keys.begin());
@@ -82,6 +74,13 @@ struct TCursor {
 constexpr std::int64_t Int32Max = 2147483647;
 
 } // namespace
+
+std::uint32_t ReplayChecksum(std::span<const std::uint8_t> bytes) {
+    std::uint32_t hash = 2166136261U;
+    for (const std::uint8_t byte : bytes)
+        hash = (hash ^ byte) * 16777619U;
+    return hash;
+}
 
 // Recorder.
 
@@ -238,7 +237,7 @@ std::size_t TReplayRecorder::WriteFile(const TReplaySummary& summary, std::span<
     if (total > out.size()) return 0;
     std::memcpy(out.data(), head.data(), size);
     std::memcpy(out.data() + size, events.data(), events.size());
-    const std::uint32_t sum = Checksum(out.first(size + events.size()));
+    const std::uint32_t sum = ReplayChecksum(out.first(size + events.size()));
     for (std::size_t i = 0; i < 4; ++i)
         out[size + events.size() + i] = static_cast<std::uint8_t>(sum >> (8U * i));
     return total;
@@ -277,7 +276,7 @@ std::string_view TReplayReader::Open(std::span<const std::uint8_t> file) {
     std::uint32_t stored = 0;
     for (std::size_t i = 0; i < 4; ++i)
         stored |= static_cast<std::uint32_t>(file[sumAt + i]) << (8U * i);
-    if (stored != Checksum(file.first(sumAt))) return "the replay is damaged (checksum)";
+    if (stored != ReplayChecksum(file.first(sumAt))) return "the replay is damaged (checksum)";
     Events = file.subspan(start, static_cast<std::size_t>(eventBytes));
     const std::string_view problem = Check();
     if (!problem.empty()) Events = {};

@@ -46,6 +46,10 @@ struct TReplayFormat {
     static constexpr std::array<int, 12> Keys{37, 38, 39, 40, 88, 90, 98, 100, 101, 102, 104, 12};
 };
 
+// The checksum that closes a replay file (32-bit FNV-1a of every byte before it): a damaged
+// byte anywhere changes it.
+std::uint32_t ReplayChecksum(std::span<const std::uint8_t> bytes);
+
 // What a replay says about the end of its game; the replayer must come to the same.
 struct TReplaySummary {
     std::int32_t StartStage = 0;
