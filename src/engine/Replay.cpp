@@ -15,6 +15,16 @@ std::uint64_t ZigZag(std::int64_t value) {
     return (static_cast<std::uint64_t>(value) << 1U) ^ static_cast<std::uint64_t>(value >> 63);
 }
 
+// A varint, each byte handed to put.
+template <class TPut>
+void WriteNumber(std::uint64_t value, TPut&& put) {
+    while (value >= 0x80U) {
+        put(static_cast<std::uint8_t>(value | 0x80U));
+        value >>= 7U;
+    }
+    put(static_cast<std::uint8_t>(value));
+}
+
 std::int64_t UnZigZag(std::uint64_t value) {
     return static_cast<std::int64_t>(value >> 1U) ^ -static_cast<std::int64_t>(value & 1U);
 }
@@ -94,11 +104,7 @@ void TReplayRecorder::Put(std::uint8_t byte) {
 }
 
 void TReplayRecorder::PutNumber(std::uint64_t value) {
-    while (value >= 0x80U) {
-        Put(static_cast<std::uint8_t>(value | 0x80U));
-        value >>= 7U;
-    }
-    Put(static_cast<std::uint8_t>(value));
+    WriteNumber(value, [this](std::uint8_t byte) { Put(byte); });
 }
 
 void TReplayRecorder::PutSigned(std::int64_t value) {
@@ -139,13 +145,21 @@ void TReplayRecorder::Wall(const TWallClock& clock) {
 }
 
 void TReplayRecorder::Name(std::string_view name) {
-    if (!InCommand || ReadCount == Reads.size() || name.size() > F::MaxNameBytes) {
+    if (!InCommand || ReadCount == Reads.size()) {
         Overflow = true;
         return;
     }
+    // A name far longer than the table keeps is cut at a character's start: the game plays
+    // the same, only the typed tail is not kept.
+    if (name.size() > F::MaxNameBytes) {
+        std::size_t cut = F::MaxNameBytes;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0U) == 0x80U)
+            --cut;
+        name = name.substr(0, cut);
+    }
     TRead& read = Reads[ReadCount++];
     read.Kind = TReplayEvent::Name;
-    read.NameLength = static_cast<std::uint8_t>(name.size());
+    read.NameLength = name.size();
     std::copy(name.begin(), name.end(), read.Name.begin());
 }
 
@@ -218,11 +232,7 @@ std::size_t TReplayRecorder::WriteFile(const TReplaySummary& summary, std::span<
     std::array<std::uint8_t, 64> head{};
     std::size_t size = 0;
     const auto number = [&](std::uint64_t value) {
-        while (value >= 0x80U) {
-            head[size++] = static_cast<std::uint8_t>(value | 0x80U);
-            value >>= 7U;
-        }
-        head[size++] = static_cast<std::uint8_t>(value);
+        WriteNumber(value, [&](std::uint8_t byte) { head[size++] = byte; });
     };
     for (const std::uint8_t byte : F::Magic)
         head[size++] = byte;

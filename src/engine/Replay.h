@@ -22,7 +22,8 @@ struct TReplayFormat {
     static constexpr std::size_t MaxEventBytes = 64 * 1024;
     // The header, the events and the checksum together never come near this.
     static constexpr std::size_t MaxFileBytes = MaxEventBytes + 64;
-    static constexpr std::size_t MaxNameBytes = 64;
+    // Ten times what a table's name field can take (20 bytes of Shift-JIS).
+    static constexpr std::size_t MaxNameBytes = 200;
     // A clock reading moves at most this far from the one before (the first one from zero):
     // tens of thousands of years of milliseconds, so the sums never overflow.
     static constexpr std::int64_t MaxClockStep = 1LL << 50;
@@ -82,7 +83,7 @@ private:
         std::uint8_t Kind = 0;
         std::int64_t Value = 0;
         int Milliseconds = 0;
-        std::uint8_t NameLength = 0;
+        std::size_t NameLength = 0;
         std::array<char, TReplayFormat::MaxNameBytes> Name{};
     };
     void Put(std::uint8_t byte);

@@ -239,7 +239,7 @@ TEST(ReplayTest, DamagedAndHostileFilesAreRefused) {
          "the replay holds an unknown command"},
         {"an absurd argument", FileAround(Repeated(0xFF, 5, {F::AnyCommand, tick})),
          "the replay holds a damaged command argument"},
-        {"an absurd name length", FileAround({F::NameRead, 200, 1, F::End}),
+        {"an absurd name length", FileAround({F::NameRead, 0xC9, 1, F::End}),
          "the replay holds an absurd name length"},
         {"a name cut short", FileAround({F::NameRead, 10, 'a', 'b', F::End}),
          "the replay's name is cut short"},
@@ -255,6 +255,24 @@ TEST(ReplayTest, DamagedAndHostileFilesAreRefused) {
         EXPECT_EQ(reader.Next().Kind, TReplayEvent::End) << damage.Name;
         EXPECT_EQ(PlayReplay(damage.File).Problem, damage.Message) << damage.Name;
     }
+}
+
+// A name longer than a replay keeps is cut at a character's start, and the game is recorded.
+TEST(ReplayTest, ALongNameIsCutAtACharacter) {
+    std::string name;
+    for (int i = 0; i < 100; ++i)
+        name += "譜";
+    const auto recorder = std::make_unique<TReplayRecorder>();
+    recorder->BeginCommand(TCommand::Tick, 0);
+    recorder->Name(name);
+    recorder->EndCommand();
+    const TBytes file = FileOf(*recorder);
+    TReplayReader reader;
+    ASSERT_EQ(reader.Open(file), "");
+    ASSERT_EQ(reader.Next().Kind, TReplayEvent::Command);
+    const TReplayEvent kept = reader.Next();
+    ASSERT_EQ(kept.Kind, TReplayEvent::Name);
+    EXPECT_EQ(kept.Text, name.substr(0, 198)); // 66 whole characters of three bytes
 }
 
 // A recorder that fills up says so and offers no file; the game goes on.

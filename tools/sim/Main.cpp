@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -84,6 +86,13 @@ int Record(const char* outPath, const char* scriptPath) {
 }
 
 int Replay(const char* path) {
+    // A folder, a device or a pipe is no replay, and a pipe could keep the read waiting.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        std::cerr << "vostral-sim: " << path
+                  << ": not a replay file (a folder, a device, or missing)\n";
+        return 2;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::cerr << "vostral-sim: cannot read " << path << '\n';
