@@ -52,7 +52,7 @@ void TGame::FixChara(int i) {
 }
 
 void TGame::InitBoard() {
-    Random.Seed(static_cast<std::uint64_t>(Host.WallClock().Seconds));
+    Random.Seed(static_cast<std::uint64_t>(HostWall().Seconds));
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
             TChara& cell = *Cells[x][y];
@@ -69,7 +69,7 @@ void TGame::InitBoard() {
     ggJama.SetProgress(0);
     PlayTime = 0;
     SetLevel(1);
-    LastTime = Host.MonotonicMs();
+    LastTime = HostClock();
 }
 
 } // namespace vostral

@@ -4,6 +4,32 @@
 namespace vostral {
 
 bool TGame::Command(TCommand command, int argument) {
+    if (Recorder == nullptr) return Carry(command, argument);
+    Recorder->BeginCommand(command, argument);
+    const bool carried = Carry(command, argument);
+    Recorder->EndCommand();
+    return carried;
+}
+
+std::int64_t TGame::HostClock() {
+    const std::int64_t now = Host.MonotonicMs();
+    if (Recorder != nullptr) Recorder->Clock(now);
+    return now;
+}
+
+TWallClock TGame::HostWall() {
+    const TWallClock now = Host.WallClock();
+    if (Recorder != nullptr) Recorder->Wall(now);
+    return now;
+}
+
+std::string TGame::HostName(std::string_view title) {
+    std::string name = Host.EnterName(title);
+    if (Recorder != nullptr) Recorder->Name(name);
+    return name;
+}
+
+bool TGame::Carry(TCommand command, int argument) {
     switch (command) {
     case TCommand::Tick:
         TimerTimer();

@@ -10,7 +10,7 @@
 namespace vostral {
 
 std::int32_t TGame::ReadClock() {
-    const std::int64_t now = Host.MonotonicMs();
+    const std::int64_t now = HostClock();
     const std::int64_t elapsed = now - LastTime;
     LastTime = now;
     return static_cast<std::int32_t>(
@@ -128,7 +128,7 @@ void TGame::mnPauseClick() {
     Timer.Enabled = !Timer.Enabled;
     Host.PauseResumeMusic();
     // Time spent paused counts neither as play time nor towards falling, gauge or turning.
-    LastTime = Host.MonotonicMs();
+    LastTime = HostClock();
 }
 
 void TGame::mnGameCancelClick() {

@@ -12,10 +12,12 @@
 #include "MoveTable.h"
 #include "PieceType.h"
 #include "Random.h"
+#include "Replay.h"
 #include "ShiftJisCodec.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vostral {
@@ -120,6 +122,9 @@ public:
     // (Command.h). Returns false for the commands that belong to the front end alone (Help,
     // Version), which it then carries out itself.
     bool Command(TCommand command, int argument = 0);
+    // From now on every command and every answer of the host is written to the recorder (none
+    // stops recording); the recorder outlives the game or is detached first.
+    void Record(TReplayRecorder* recorder) { Recorder = recorder; }
     // What a front end draws and shows (GameView.h).
     TGameView View() const;
     // The high-score record, and the record read from a store (or a first start's) in its
@@ -288,6 +293,12 @@ private:
     bool CellOfFallingPiece(const TChara& t) const;
 
     TGameHost& Host;
+    TReplayRecorder* Recorder = nullptr;
+    // The host's answers, as the game reads them: each goes into the replay being recorded.
+    std::int64_t HostClock();
+    TWallClock HostWall();
+    std::string HostName(std::string_view title);
+    bool Carry(TCommand command, int argument);
     // Player names between the dialog's UTF-8 and the record's Shift-JIS, opened with the game
     // so that showing a table during play allocates nothing.
     TShiftJisCodec NameCodec;

@@ -25,8 +25,8 @@ void TGame::EntryHiScore() {
                 title << place + 1 << "位です！！！";
             // Confirmed or cancelled, the row is written: after a cancel with the name last
             // confirmed in this run of the program, or with none.
-            const std::string name = Host.EnterName(title.View());
-            const TWallClock now = Host.WallClock();
+            const std::string name = HostName(title.View());
+            const TWallClock now = HostWall();
             WriteRow(HiScore, table, place, TotalPoint,
                      OleDateFromUnixTime(now.Seconds, now.Milliseconds), seconds);
             NameCodec.EncodeName(

@@ -1,21 +1,41 @@
 // vostral-sim [FILE]            run a scenario from FILE or standard input
 // vostral-sim --check FILE...   run scenarios and compare with their "#>" lines
 // vostral-sim --bless FILE...   write each command's actual output into its "#>" lines
+// vostral-sim --record OUT FILE run a scenario and write the replay of its game to OUT
+// vostral-sim --replay FILE     play a replay again and print where it ended
 #include "Registry.h"
+#include "ReplayPlayer.h"
 #include "Scenario.h"
 #include "ScriptCheck.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace {
 
-int RunScenario(std::istream& in) {
+vostral::TReplaySummary RecordedSummary;
+std::uint64_t RecordedHash = 0;
+
+// Where a game ended, as --record and --replay both print it: equal lines, equal games.
+void PrintEnd(const vostral::TReplaySummary& end, std::uint64_t hash) {
+    std::cout << "replay score " << end.Score << " total " << end.TotalPoint << " time "
+              << end.PlayTimeMs << " stage " << end.Stage << " start " << end.StartStage << " hash "
+              << std::hex << std::setw(16) << std::setfill('0') << hash << std::dec << '\n';
+}
+
+int RunScenario(std::istream& in, vostral::TReplayRecorder* recorder = nullptr) {
     vostral::sim::TSimulation simulation(std::cout);
+    simulation.Game().Record(recorder);
     std::size_t lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
@@ -32,13 +52,72 @@ int RunScenario(std::istream& in) {
             return 1;
         }
     }
+    if (recorder != nullptr) {
+        RecordedSummary = vostral::SummaryOf(simulation.Game());
+        RecordedHash = vostral::ViewHash(simulation.Game().View());
+        simulation.Game().Record(nullptr);
+    }
+    return 0;
+}
+
+int Record(const char* outPath, const char* scriptPath) {
+    std::ifstream script(scriptPath);
+    if (!script) {
+        std::cerr << "vostral-sim: cannot read " << scriptPath << '\n';
+        return 2;
+    }
+    const auto recorder = std::make_unique<vostral::TReplayRecorder>();
+    const int status = RunScenario(script, recorder.get());
+    if (status != 0) return status;
+    std::vector<std::uint8_t> bytes(vostral::TReplayFormat::MaxFileBytes);
+    const std::size_t size = recorder->WriteFile(RecordedSummary, bytes);
+    if (size == 0) {
+        std::cerr << "vostral-sim: the game is too long for a replay\n";
+        return 1;
+    }
+    std::ofstream out(outPath, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (!out.flush()) {
+        std::cerr << "vostral-sim: cannot write " << outPath << '\n';
+        return 1;
+    }
+    PrintEnd(RecordedSummary, RecordedHash);
+    return 0;
+}
+
+int Replay(const char* path) {
+    // A folder, a device or a pipe is no replay, and a pipe could keep the read waiting.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        std::cerr << "vostral-sim: " << path
+                  << ": not a replay file (a folder, a device, or missing)\n";
+        return 2;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "vostral-sim: cannot read " << path << '\n';
+        return 2;
+    }
+    // One byte more than a replay may have tells a huge file without reading all of it.
+    std::vector<char> bytes(vostral::TReplayFormat::MaxFileBytes + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const vostral::TReplayOutcome outcome =
+        vostral::PlayReplay({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    if (!outcome.Problem.empty()) {
+        std::cerr << "vostral-sim: " << path << ": " << outcome.Problem << '\n';
+        return 1;
+    }
+    PrintEnd(outcome.Reached, outcome.Hash);
     return 0;
 }
 
 int Usage() {
     std::cerr << "usage: vostral-sim [FILE]\n"
                  "       vostral-sim --check FILE...\n"
-                 "       vostral-sim --bless FILE...\n";
+                 "       vostral-sim --bless FILE...\n"
+                 "       vostral-sim --record OUT FILE\n"
+                 "       vostral-sim --replay FILE\n";
     return 2;
 }
 
@@ -62,6 +141,10 @@ int main(int argc, char** argv) {
         }
         return status;
     }
+    if (argc >= 2 && std::string_view(argv[1]) == "--record")
+        return argc == 4 ? Record(argv[2], argv[3]) : Usage();
+    if (argc >= 2 && std::string_view(argv[1]) == "--replay")
+        return argc == 3 ? Replay(argv[2]) : Usage();
     if (argc > 2) return Usage();
     if (argc == 2) {
         std::ifstream file(argv[1]);
