@@ -3,8 +3,8 @@
 # CMAKE_INSTALL_PREFIX at this moment.
 #
 # Given: VOSTRAL_TEMPLATES, VOSTRAL_WORK, VOSTRAL_VERSION, VOSTRAL_APP_ID and the folders
-# VOSTRAL_INSTALL_GAMEDIR, _COMMANDDIR, _APPLICATIONSDIR, _MAN6DIR (relative to the prefix,
-# or absolute).
+# VOSTRAL_INSTALL_GAMEDIR, _COMMANDDIR, _APPLICATIONSDIR, _MAN6DIR, _MAN6JADIR (relative to the
+# prefix, or absolute).
 
 function(vostral_full_path folder out)
   cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
@@ -17,6 +17,7 @@ vostral_full_path("${VOSTRAL_INSTALL_GAMEDIR}" gamedir)
 vostral_full_path("${VOSTRAL_INSTALL_COMMANDDIR}" commanddir)
 vostral_full_path("${VOSTRAL_INSTALL_APPLICATIONSDIR}" applicationsdir)
 vostral_full_path("${VOSTRAL_INSTALL_MAN6DIR}" man6dir)
+vostral_full_path("${VOSTRAL_INSTALL_MAN6JADIR}" man6jadir)
 
 # The folder, spelled for each file that names it.
 # Shell: one single-quoted word.
@@ -41,16 +42,22 @@ file(REMOVE_RECURSE "${work}")
 configure_file("${VOSTRAL_TEMPLATES}/vostral.sh.in" "${work}/vostral" @ONLY)
 configure_file("${VOSTRAL_TEMPLATES}/vostral.desktop.in" "${work}/${VOSTRAL_APP_ID}.desktop"
                @ONLY)
+# The manual page in English, and in Japanese in a folder of its own (man picks it for a
+# Japanese locale).
 configure_file("${VOSTRAL_TEMPLATES}/vostral.6.in" "${work}/vostral.6" @ONLY)
+configure_file("${VOSTRAL_TEMPLATES}/vostral.ja.6.in" "${work}/ja/vostral.6" @ONLY)
 # Manual pages are kept compressed; -n leaves out the name and time, so the result is the
 # same on every build.
-execute_process(COMMAND gzip -9nf "${work}/vostral.6" RESULT_VARIABLE gzipped)
-if(NOT gzipped EQUAL 0)
-  message(FATAL_ERROR "Cannot compress the manual page ${work}/vostral.6 (gzip: ${gzipped})")
-endif()
+foreach(page "${work}/vostral.6" "${work}/ja/vostral.6")
+  execute_process(COMMAND gzip -9nf "${page}" RESULT_VARIABLE gzipped)
+  if(NOT gzipped EQUAL 0)
+    message(FATAL_ERROR "Cannot compress the manual page ${page} (gzip: ${gzipped})")
+  endif()
+endforeach()
 
 file(INSTALL DESTINATION "${commanddir}" TYPE PROGRAM FILES "${work}/vostral")
 file(INSTALL DESTINATION "${applicationsdir}" TYPE FILE
      FILES "${work}/${VOSTRAL_APP_ID}.desktop")
 file(INSTALL DESTINATION "${man6dir}" TYPE FILE FILES "${work}/vostral.6.gz")
+file(INSTALL DESTINATION "${man6jadir}" TYPE FILE FILES "${work}/ja/vostral.6.gz")
 file(REMOVE_RECURSE "${work}")
