@@ -21,7 +21,7 @@ void TGame::CheckTake() {
         for (int y = TopRow; y <= BottomRow; ++y) {
             TChara* attacker = Cells[x][y];
             if (attacker->Kind != Piece) continue;
-            if (attacker->Type == ptKnight) {
+            if (attacker->Type == JumpingPiece) {
                 // A knight jumps: whatever lies between does not matter.
                 for (TChara* target : attacker->KnightTargets())
                     if (target->Kind == Piece && FaceEachOther(*target, *attacker))

@@ -23,6 +23,11 @@ inline constexpr int Forward = 2;
 // King to tokin; obstruction pieces never attack.
 inline constexpr int MoveTypes = ptObstruction;
 
+// The knight reaches neither by step nor by slide: it jumps this many cells forward and then
+// one to either side, over anything between (TChara::KnightTargets).
+inline constexpr TPieceType JumpingPiece = ptKnight;
+inline constexpr int JumpAhead = 2;
+
 using TMoveTable = std::array<std::array<TReach, MoveDirections>, MoveTypes>;
 
 inline constexpr TMoveTable ShogiMoves = [] {

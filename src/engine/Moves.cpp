@@ -39,7 +39,9 @@ void TGame::TChara::Promote() {
 
 std::array<TGame::TChara*, 2> TGame::TChara::KnightTargets() const {
     const int forward = Turned(Forward, Dir);
-    const TChara* ahead = Neighbor(forward)->Neighbor(forward);
+    const TChara* ahead = this;
+    for (int cell = 0; cell < JumpAhead; ++cell)
+        ahead = ahead->Neighbor(forward);
     return {ahead->Neighbor(Turned(RightSide, Dir)), ahead->Neighbor(Turned(LeftSide, Dir))};
 }
 

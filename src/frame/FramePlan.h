@@ -8,7 +8,10 @@
 #include "GameView.h"
 #include "PieceType.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vostral::frame {
 
@@ -28,6 +31,36 @@ inline constexpr int SheetTiles = SheetColumns * SheetRows;
 constexpr int SpriteNumber(int type, int row) {
     return type * SheetRows + row;
 }
+// The piece sets, by the argument of their View menu item: the sheet each is drawn from, a file
+// beside the game. The choice is kept as the piece picture's path, so a version that knows
+// only the kanji still finds a sheet there.
+enum TPieceSet : std::uint8_t { psKanji = 0, psMoveMarks = 1 };
+inline constexpr std::array<std::string_view, 2> PieceSheetNames{"Shogi.bmp", "ShogiMoves.bmp"};
+inline constexpr std::string_view BoardPictureName = "Board.bmp";
+
+// The pictures are also drawn at two and three times their size for scaled screens, named as
+// Qt names them: "Shogi@2x.bmp" beside "Shogi.bmp". A frame composed at a scale has every
+// length of this plan multiplied by it.
+inline constexpr int LargestPictureScale = 3;
+
+// The frame's scale for a screen of ratio device pixels to a point: the nearest whole scale
+// that a larger picture is drawn at, the game's own size on a plain screen.
+constexpr int PictureScaleFor(double ratio) {
+    const int nearest = static_cast<int>(ratio + 0.5);
+    return nearest < 1 ? 1 : nearest > LargestPictureScale ? LargestPictureScale : nearest;
+}
+
+// path with "@<scale>x" before the extension of its file name ("Shogi.bmp", 2: "Shogi@2x.bmp").
+inline std::string AtScale(std::string_view path, int scale) {
+    const std::size_t name = path.find_last_of('/') + 1; // 0 when there is no folder
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string_view::npos || dot < name) dot = path.size();
+    std::string scaled(path.substr(0, dot));
+    scaled += '@' + std::to_string(scale) + 'x';
+    scaled += path.substr(dot);
+    return scaled;
+}
+
 inline constexpr int NextWidth = 71;
 inline constexpr int NextHeight = 36;
 
@@ -124,10 +157,11 @@ void ForEachBoardTile(Place&& place) {
 // Where the sprites lie on the piece sheet, in the order they are numbered: column by
 // column, top to bottom within a column. The top-left pixel of each tile is its transparent
 // colour.
+// A sheet drawn at a larger scale has tiles of SpriteSide times that scale.
 template <class Cut>
-void ForEachSheetTile(int sheetWidth, int sheetHeight, Cut&& cut) {
-    for (int x = 0; x < sheetWidth; x += SpriteSide)
-        for (int y = 0; y < sheetHeight; y += SpriteSide)
+void ForEachSheetTile(int sheetWidth, int sheetHeight, Cut&& cut, int tileSide = SpriteSide) {
+    for (int x = 0; x < sheetWidth; x += tileSide)
+        for (int y = 0; y < sheetHeight; y += tileSide)
             cut(x, y);
 }
 

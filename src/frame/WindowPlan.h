@@ -76,6 +76,7 @@ enum class TMenuAction : std::uint8_t {
     Command,    // sends Command with Argument
     Exit,       // closes the window
     NormalSize, // the window back to its design size
+    PieceSet,   // the pieces drawn from the sheet of PieceSheetNames[Argument]
 };
 
 enum class TMenuEntryKind : std::uint8_t { Menu, Item, Separator };
@@ -135,6 +136,14 @@ constexpr TMenuEntry Separator(std::string_view name) {
     return Entry(TMenuEntryKind::Separator, 1, name, {});
 }
 
+constexpr TMenuEntry PieceSet(std::string_view name, std::string_view caption, int set) {
+    TMenuEntry entry = Window(name, caption, TMenuAction::PieceSet);
+    entry.Depth = 2;
+    entry.Argument = set;
+    entry.Radio = true;
+    return entry;
+}
+
 constexpr TMenuEntry Stage(std::string_view name, std::string_view caption, int tag) {
     TMenuEntry entry = Send(name, caption, TCommand::Stage, tag);
     entry.Radio = true;
@@ -170,6 +179,9 @@ inline constexpr std::array MenuBar{
     menu::Menu("mnHiScore", "ハイスコア(&H)", 1),
     menu::Send("mnHiScoreNormal", "通常モード(&N)", TCommand::HiScore, 0, 2),
     menu::Send("mnHiScoreStage", "ステージモード(&S)", TCommand::HiScore, 1, 2),
+    menu::Menu("mnPieces", "駒(&P)", 1),
+    menu::PieceSet("mnPiecesKanji", "漢字(&K)", psKanji),
+    menu::PieceSet("mnPiecesMoves", "動き(&M)", psMoveMarks),
     menu::Separator("N2"),
     menu::Window("mnNomalSize", "標準サイズ(&N)", TMenuAction::NormalSize),
     menu::Menu("mnHelp", "ヘルプ(&H)"),
@@ -180,7 +192,9 @@ inline constexpr std::array MenuBar{
 constexpr int CountStageItems() {
     int count = 0;
     for (const TMenuEntry& entry : MenuBar)
-        if (entry.Radio && entry.Command == TCommand::Stage && entry.Argument == count) ++count;
+        if (entry.Radio && entry.Action == TMenuAction::Command &&
+            entry.Command == TCommand::Stage && entry.Argument == count)
+            ++count;
     return count;
 }
 static_assert(CountStageItems() == StageMenuItems, "one Start stage item per tag, in order");

@@ -57,8 +57,8 @@ TfmMain::TfmMain(QWidget* parent)
     bmpNext = QImage(rendering::NextSize, QImage::Format_RGB32);
 
     LoadSettings();
-    MakeBoard();
-    LoadCharas();
+    LoadPictures();
+    MirrorPieceSet();
     Game.UpdateStageMenu();
     MirrorGame();
 }

@@ -80,6 +80,9 @@ public:
     QAction* mnHiScoreNormal = nullptr;
     QAction* mnHiScoreStage = nullptr;
     QAction* mnNomalSize = nullptr;
+    // The piece sets, by their item's argument: the item of the sheet in use is checked.
+    std::array<QAction*, frame::PieceSheetNames.size()> mnPieceItems{};
+    QActionGroup* mnPieceGroup = nullptr;
     QAction* mnHelpContents = nullptr;
     QAction* mnAbout = nullptr;
 
@@ -93,6 +96,11 @@ public:
     // The help page that F1 opens: the one installed beside the program.
     QString HelpPage;
     rendering::TSpriteList Charas;
+    // The frame's scale: 2 or 3 on a scaled screen when the sheet of that scale is there, the
+    // board, the sprites and the frame having as many device pixels to a pixel of the plan;
+    // and the screen's scale it was chosen for.
+    int PictureScale = 1;
+    int PicturesForScreen = 1;
     QImage bmpBoard;
     QImage bmpWork;
     QImage bmpView;
@@ -107,6 +115,9 @@ public:
     void mnStageClick(int tag);
     void mnHiScoreClick(int tag);
     void mnNomalSizeClick();
+    // The pieces drawn from another set's sheet, kept as the piece picture's path; a sheet that
+    // cannot be read is told and the pieces stay as they were.
+    void mnPiecesClick(int set);
     void mnHelpContentsClick();
     void mnAboutClick();
     // An item of the menu plan was chosen: its command, or the window's own action.
@@ -122,8 +133,12 @@ public:
     void TimerTimer();
 
     // Rendering.
-    void MakeBoard();
-    void LoadCharas();
+    // The board and the sprites for the screen the window is on, from the stored paths.
+    // Throws rendering::TPictureError when the piece picture cannot be read.
+    void LoadPictures();
+    // The piece set whose sheet MainPicture names, checked in the menu (none for a sheet of
+    // the player's own).
+    void MirrorPieceSet();
     void DrawEnding(QImage& bitmap);
     // The frame and the preview on screen, stretched to their areas in device pixels.
     void ShowFrame(const QImage& frame);

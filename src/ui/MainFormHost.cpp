@@ -25,12 +25,16 @@ std::int64_t TfmMain::MonotonicMs() {
     return duration_cast<milliseconds>(steady_clock::now() - ClockOrigin).count();
 }
 
-void TfmMain::MakeBoard() {
-    bmpBoard = rendering::MakeBoard(BoardPicture);
-}
-
-void TfmMain::LoadCharas() {
-    Charas = rendering::LoadCharas(MainPicture);
+// On a plain screen, or without the sheet of the screen's scale, the frame is composed at the
+// plan's size and stretched to the screen; with it, the frame is composed at the screen's
+// scale from the larger pictures, so the pieces are drawn sharp instead of stretched.
+void TfmMain::LoadPictures() {
+    const int screen = frame::PictureScaleFor(Board->devicePixelRatioF());
+    const rendering::TSpriteList plain = rendering::LoadCharas(MainPicture);
+    Charas = rendering::LoadCharasAtScale(MainPicture, screen, plain);
+    PictureScale = Charas.empty() ? 1 : static_cast<int>(Charas.front().devicePixelRatio());
+    PicturesForScreen = screen;
+    bmpBoard = rendering::MakeBoard(BoardPicture, PictureScale);
 }
 
 void TfmMain::DrawEnding(QImage& bitmap) {
@@ -39,6 +43,16 @@ void TfmMain::DrawEnding(QImage& bitmap) {
 
 // The frame is composed off screen, credits included, and only then stretched and shown.
 void TfmMain::DrawBoard() {
+    // A window moved to a screen of another scale takes that scale's pictures.
+    if (frame::PictureScaleFor(Board->devicePixelRatioF()) != PicturesForScreen) {
+        try {
+            LoadPictures();
+        } catch (const rendering::TPictureError& error) {
+            // The sheet went away since the start: the sprites in memory serve on.
+            PicturesForScreen = frame::PictureScaleFor(Board->devicePixelRatioF());
+            std::cerr << "vostral: " << error.what() << '\n';
+        }
+    }
     rendering::ComposeFrame(bmpWork, bmpBoard, Game, Charas);
     if (Game.View().CreditsShown()) DrawEnding(bmpWork);
     ShowFrame(bmpWork);
@@ -73,12 +87,12 @@ void TfmMain::ShowFrame(const QImage& frame) {
 
 void TfmMain::ShowNext() {
     const qreal ratio = imgNext->devicePixelRatioF();
-    if (ratio == 1.0) {
+    if (ratio == bmpNext.devicePixelRatio()) {
         imgNext->SetPicture(bmpNext);
         return;
     }
     try {
-        rendering::StretchFrame(bmpNext, bmpNextView, DevicePixels(bmpNext.size(), ratio));
+        rendering::StretchFrame(bmpNext, bmpNextView, DevicePixels(rendering::NextSize, ratio));
     } catch (const rendering::TPictureError& error) {
         imgNext->SetPicture(QImage()); // the panel's green, as with no pair waiting
         std::cerr << "vostral: " << error.what() << '\n';

@@ -3,12 +3,15 @@
 
 #include "About.h"
 #include "DocumentLauncher.h"
+#include "ErrorBox.h"
 #include "PlanText.h"
 #include "VirtualKeys.h"
 #include "WindowPlan.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -41,6 +44,9 @@ void TfmMain::BuildMenu() {
     // One radio group: the game decides which item is checked, the menu shows it.
     mnStageGroup = new QActionGroup(this);
     mnStageGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    // Another: the window checks the piece set whose sheet it draws from.
+    mnPieceGroup = new QActionGroup(this);
+    mnPieceGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     std::array<QMenu*, 3> open{}; // the menu open at each depth
     for (const frame::TMenuEntry& entry : frame::MenuBar) {
         const auto depth = static_cast<std::size_t>(entry.Depth);
@@ -62,8 +68,12 @@ void TfmMain::BuildMenu() {
         if (entry.Radio) {
             item->setCheckable(true);
             item->setData(entry.Argument);
-            mnStageGroup->addAction(item);
-            mnStageItems[static_cast<std::size_t>(entry.Argument)] = item;
+            const bool pieces = entry.Action == frame::TMenuAction::PieceSet;
+            (pieces ? mnPieceGroup : mnStageGroup)->addAction(item);
+            if (pieces)
+                mnPieceItems[static_cast<std::size_t>(entry.Argument)] = item;
+            else
+                mnStageItems[static_cast<std::size_t>(entry.Argument)] = item;
         }
         connect(item, &QAction::triggered, this, [this, &entry] { MenuChosen(entry); });
     }
@@ -88,6 +98,9 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
         return;
     case frame::TMenuAction::NormalSize:
         mnNomalSizeClick();
+        return;
+    case frame::TMenuAction::PieceSet:
+        mnPiecesClick(entry.Argument);
         return;
     case frame::TMenuAction::Command:
         Command(entry.Command, entry.Argument);
@@ -123,6 +136,36 @@ void TfmMain::mnHiScoreClick(int tag) {
 void TfmMain::mnNomalSizeClick() {
     if (isMaximized() || isFullScreen()) showNormal();
     resize(WindowSizeForClient(NormalClientSize));
+}
+
+// The sheet of the chosen set lies beside the sheet in use, so a path the player gave keeps
+// its folder. The store keeps the path as before: an older version finds a sheet there too.
+void TfmMain::mnPiecesClick(int set) {
+    const QString name = PlanText(frame::PieceSheetNames[static_cast<std::size_t>(set)]);
+    const QString folder = QFileInfo(MainPicture).path();
+    const QString chosen =
+        folder == QStringLiteral(".") && !MainPicture.startsWith(QStringLiteral("./"))
+            ? name
+            : QDir(folder).filePath(name);
+    const QString previous = MainPicture;
+    MainPicture = chosen;
+    try {
+        LoadPictures();
+    } catch (const rendering::TPictureError& error) {
+        MainPicture = previous;
+        MirrorPieceSet();
+        ShowError("The pieces could not be changed", error.what());
+        return;
+    }
+    MirrorPieceSet();
+    DrawBoard();
+}
+
+void TfmMain::MirrorPieceSet() {
+    const QString name = QFileInfo(MainPicture).fileName();
+    for (std::size_t set = 0; set < mnPieceItems.size(); ++set)
+        if (mnPieceItems[set])
+            mnPieceItems[set]->setChecked(name == PlanText(frame::PieceSheetNames[set]));
 }
 
 // The help page, opened with the program the desktop associates with it.

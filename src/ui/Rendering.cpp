@@ -25,15 +25,22 @@ void DrawPlainBoard(QImage& board) {
 
 } // namespace
 
-QImage MakeBoard(const QString& boardPicture) {
-    QImage board(FrameSide, FrameSide, QImage::Format_RGB32);
+QImage MakeBoard(const QString& boardPicture, int scale) {
+    QImage board(FrameSide * scale, FrameSide * scale, QImage::Format_RGB32);
+    board.setDevicePixelRatio(scale);
     board.fill(Qt::white);
-    QImage picture;
     // Only a regular file is read: a FIFO or a device in its place would block the start or
     // never end.
-    if (!boardPicture.isEmpty() && QFileInfo(boardPicture).isFile() && picture.load(boardPicture) &&
-        !picture.isNull()) {
-        // The last row and column of copies only show their first line of pixels.
+    const auto read = [](const QString& path, QImage& picture) {
+        return !path.isEmpty() && QFileInfo(path).isFile() && picture.load(path) &&
+               !picture.isNull();
+    };
+    QImage picture;
+    const bool scaled = scale > 1 && read(AtScale(boardPicture, scale), picture);
+    if (scaled || read(boardPicture, picture)) {
+        if (scaled) picture.setDevicePixelRatio(scale);
+        // The last row and column of copies only show their first line of pixels. A plain
+        // picture on a larger board has its pixels repeated, never mixed.
         QPainter painter(&board);
         frame::ForEachBoardTile([&](int x, int y) { painter.drawImage(x, y, picture); });
         return board;
@@ -42,7 +49,7 @@ QImage MakeBoard(const QString& boardPicture) {
     return board;
 }
 
-TSpriteList LoadCharas(const QString& mainPicture) {
+TSpriteList LoadCharas(const QString& mainPicture, int scale) {
     const QFileInfo file(mainPicture);
     if (file.exists() && !file.isFile()) {
         // A FIFO or a device would block the start or never end: it is not read at all.
@@ -59,20 +66,41 @@ TSpriteList LoadCharas(const QString& mainPicture) {
                 .arg(mainPicture, QFileInfo(mainPicture).absoluteFilePath(), reader.errorString())
                 .toStdString());
     }
+    const int side = SpriteSide * scale;
     TSpriteList charas;
-    frame::ForEachSheetTile(sheet.width(), sheet.height(), [&](int x, int y) {
-        QImage tile =
-            sheet.copy(x, y, SpriteSide, SpriteSide).convertToFormat(QImage::Format_ARGB32);
-        const QRgb background =
-            qRgb(qRed(tile.pixel(0, 0)), qGreen(tile.pixel(0, 0)), qBlue(tile.pixel(0, 0)));
-        for (int ty = 0; ty < SpriteSide; ++ty) {
-            auto* line = reinterpret_cast<QRgb*>(tile.scanLine(ty));
-            for (int tx = 0; tx < SpriteSide; ++tx)
-                if ((line[tx] & RGB_MASK) == (background & RGB_MASK)) line[tx] = 0;
-        }
-        charas.push_back(std::move(tile));
-    });
+    frame::ForEachSheetTile(
+        sheet.width(), sheet.height(),
+        [&](int x, int y) {
+            QImage tile = sheet.copy(x, y, side, side).convertToFormat(QImage::Format_ARGB32);
+            const QRgb background =
+                qRgb(qRed(tile.pixel(0, 0)), qGreen(tile.pixel(0, 0)), qBlue(tile.pixel(0, 0)));
+            for (int ty = 0; ty < side; ++ty) {
+                auto* line = reinterpret_cast<QRgb*>(tile.scanLine(ty));
+                for (int tx = 0; tx < side; ++tx)
+                    if ((line[tx] & RGB_MASK) == (background & RGB_MASK)) line[tx] = 0;
+            }
+            tile.setDevicePixelRatio(scale);
+            charas.push_back(std::move(tile));
+        },
+        side);
     return charas;
+}
+
+QString AtScale(const QString& path, int scale) {
+    return QString::fromStdString(frame::AtScale(path.toStdString(), scale));
+}
+
+TSpriteList LoadCharasAtScale(const QString& mainPicture, int scale, const TSpriteList& plain) {
+    if (scale <= 1) return plain;
+    try {
+        TSpriteList charas = LoadCharas(AtScale(mainPicture, scale), scale);
+        // A larger sheet of another layout (or a plain one under the larger name) would put
+        // the wrong pieces on the board: the plain sheet serves instead.
+        if (charas.size() == plain.size()) return charas;
+    } catch (const TPictureError&) {
+        // A sheet without its larger pictures is drawn from its own pixels, repeated.
+    }
+    return plain;
 }
 
 void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList& charas) {
@@ -95,8 +123,12 @@ void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TS
 }
 
 void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas) {
-    if (next.size() != NextSize || next.format() != QImage::Format_RGB32)
-        next = QImage(NextSize, QImage::Format_RGB32);
+    const qreal scale = charas.empty() ? 1.0 : charas.front().devicePixelRatio();
+    const QSize pixels = NextSize * scale;
+    if (next.size() != pixels || next.format() != QImage::Format_RGB32) {
+        next = QImage(pixels, QImage::Format_RGB32);
+        next.setDevicePixelRatio(scale);
+    }
     next.fill(WindowColour);
     QPainter painter(&next);
     frame::ForEachNextRecord(
@@ -117,8 +149,10 @@ QFont CellFont(QFont face, int cellHeight) {
 }
 
 void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
-    const int height = bitmap.height();
-    const int width = bitmap.width();
+    // In the frame's own pixels: a frame for a scaled screen has its lengths scaled by its painter.
+    const QSize frameSize = bitmap.deviceIndependentSize().toSize();
+    const int height = frameSize.height();
+    const int width = frameSize.width();
     const int h = height / frame::CreditLinesPerFrame;
     QFont font = face;
     font.setBold(true);

@@ -46,12 +46,23 @@ public:
 };
 
 // The empty board: the board picture repeated every 35 pixels, or, without a usable picture, a
-// maroon board with black grid lines.
-QImage MakeBoard(const QString& boardPicture);
+// maroon board with black grid lines. At a scale above 1 (a scaled screen) the board has that
+// many device pixels to a pixel of the plan and is drawn from the picture of that scale, or
+// from the plain one with its pixels repeated where that is missing.
+QImage MakeBoard(const QString& boardPicture, int scale = 1);
 
-// Cuts the piece sheet column by column, top to bottom, into 32 × 32 sprites; the top-left
-// pixel of each tile is its transparent colour. Throws TPictureError if the sheet cannot be read.
-TSpriteList LoadCharas(const QString& mainPicture);
+// Cuts the piece sheet column by column, top to bottom, into 32 × 32 sprites (times scale, each
+// with that device pixel ratio); the top-left pixel of each tile is its transparent colour.
+// Throws TPictureError if the sheet cannot be read.
+TSpriteList LoadCharas(const QString& mainPicture, int scale = 1);
+
+// The picture drawn for a scaled screen beside path: "Shogi@2x.bmp" for "Shogi.bmp" at 2.
+QString AtScale(const QString& path, int scale);
+
+// The sprites of mainPicture for a screen of that scale: those of its larger sheet when that is
+// there, cuts into as many tiles and has the size of the plain sheet times the scale; plain
+// otherwise. plain are the sprites of the plain sheet.
+TSpriteList LoadCharasAtScale(const QString& mainPicture, int scale, const TSpriteList& plain);
 
 // One record: its highlight square, then its sprite at its falling offset.
 void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList& charas);
@@ -59,7 +70,7 @@ void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList
 // The board with the pieces of rows 1 to 9 and the falling pieces over them, composed in work.
 void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas);
 
-// The waiting pair on the window's green.
+// The waiting pair on the window's green, at the sprites' scale.
 void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas);
 
 // The credit lines over the frame: navy, bold, a fifteenth of its height (headings, marked by a

@@ -25,6 +25,10 @@ QRgb TileMark(int type, int facing) {
     return qRgb(10 * type + 5, 60 * facing + 10, 200);
 }
 
+QRgb MarkedTileMark(int type, int facing) {
+    return qRgb(10 * type + 5, 60 * facing + 10, 120);
+}
+
 class HelpPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,13 +43,23 @@ protected:
                         sheet.setPixel(type * 32 + x, facing * 32 + y, TileMark(type, facing));
         SheetPath = Folder.filePath(QStringLiteral("Shogi.bmp"));
         ASSERT_TRUE(sheet.save(SheetPath, "BMP"));
+        // The move-mark sheet: the same squares in the colours of another blue.
+        for (int type = 0; type < TPieceSheet::Types; ++type)
+            for (int facing = 0; facing < TPieceSheet::Facings; ++facing)
+                for (int y = 8; y < 24; ++y)
+                    for (int x = 8; x < 24; ++x)
+                        sheet.setPixel(type * 32 + x, facing * 32 + y,
+                                       MarkedTileMark(type, facing));
+        MarkedSheetPath = Folder.filePath(QStringLiteral("ShogiMoves.bmp"));
+        ASSERT_TRUE(sheet.save(MarkedSheetPath, "BMP"));
         Output = Folder.filePath(QStringLiteral("Help/images"));
     }
 
     // Runs the tool; its exit status, with what it said in Said.
-    int Run(const QString& sheet) {
+    int Run(const QString& sheet) { return Run({sheet, Output, MarkedSheetPath}); }
+    int Run(const QStringList& arguments) {
         QProcess tool;
-        tool.start(QStringLiteral(VOSTRAL_HELP_PICTURES), {sheet, Output});
+        tool.start(QStringLiteral(VOSTRAL_HELP_PICTURES), arguments);
         EXPECT_TRUE(tool.waitForFinished(30000));
         Said = QString::fromLocal8Bit(tool.readAllStandardError());
         return tool.exitCode();
@@ -54,7 +68,7 @@ protected:
     QImage Picture(const QString& name) const { return QImage(QDir(Output).filePath(name)); }
 
     QTemporaryDir Folder;
-    QString SheetPath, Output, Said;
+    QString SheetPath, MarkedSheetPath, Output, Said;
 };
 
 TEST_F(HelpPicturesTest, CutsEveryPieceFacingUpTwiceItsSizeOnATransparentGround) {
@@ -173,6 +187,31 @@ TEST_F(HelpPicturesTest, TheZoneIsTheTopThreeRows) {
     EXPECT_EQ(image.pixel(2 * Cell + 20, 1 * Cell + 20), TileMark(11, 0)) << "a tokin in it";
 }
 
+// The help page shows both piece sets: each piece of the move-mark sheet, facing up.
+TEST_F(HelpPicturesTest, CutsEveryPieceOfTheMoveMarkSheetBesideTheKanji) {
+    ASSERT_EQ(Run(SheetPath), 0) << Said.toStdString();
+    for (int type = 0; type < TPieceSheet::Types; ++type) {
+        const QImage marked =
+            Picture(QStringLiteral("marks-%1.png").arg(type, 2, 10, QLatin1Char('0')));
+        ASSERT_EQ(marked.size(), QSize(64, 64)) << type;
+        EXPECT_EQ(marked.pixel(32, 32), MarkedTileMark(type, 0)) << type;
+        EXPECT_EQ(qAlpha(marked.pixel(0, 0)), 0) << type;
+    }
+}
+
+// Without the move-mark sheet the kanji pictures are drawn alone, as before.
+TEST_F(HelpPicturesTest, TheMoveMarkSheetIsOptional) {
+    ASSERT_EQ(Run(QStringList{SheetPath, Output}), 0) << Said.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(Output).filePath(QStringLiteral("piece-00.png"))));
+    EXPECT_FALSE(QFile::exists(QDir(Output).filePath(QStringLiteral("marks-00.png"))));
+}
+
+TEST_F(HelpPicturesTest, AMissingMoveMarkSheetIsNamed) {
+    const QString missing = Folder.filePath(QStringLiteral("NoMarks.bmp"));
+    EXPECT_EQ(Run(QStringList{SheetPath, Output, missing}), 1);
+    EXPECT_TRUE(Said.contains(missing)) << Said.toStdString();
+}
+
 TEST_F(HelpPicturesTest, EveryPictureThePageShowsIsDrawn) {
     ASSERT_EQ(Run(SheetPath), 0) << Said.toStdString();
     QFile page(QStringLiteral(VOSTRAL_HELP_PAGE));
@@ -185,7 +224,7 @@ TEST_F(HelpPicturesTest, EveryPictureThePageShowsIsDrawn) {
         EXPECT_TRUE(QFile::exists(QDir(Output).filePath(match.captured(1))))
             << match.captured(1).toStdString();
     }
-    EXPECT_GE(shown, 14 + 12) << "the pieces and their moves";
+    EXPECT_GE(shown, 14 + 12 + 12) << "the pieces of both sets and their moves";
 }
 
 TEST_F(HelpPicturesTest, AMissingSheetIsNamed) {

@@ -80,10 +80,12 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     stages << QStringLiteral("ステージ 1&0");
     EXPECT_EQ(Captions(top[1]->menu()->actions()), stages);
     const QList<QAction*> view = top[2]->menu()->actions();
-    EXPECT_EQ(Captions(view), QStringList({"ハイスコア(&H)", "-", "標準サイズ(&N)"}));
+    EXPECT_EQ(Captions(view), QStringList({"ハイスコア(&H)", "駒(&P)", "-", "標準サイズ(&N)"}));
     ASSERT_NE(view[0]->menu(), nullptr);
     EXPECT_EQ(Captions(view[0]->menu()->actions()),
               QStringList({"通常モード(&N)", "ステージモード(&S)"}));
+    ASSERT_NE(view[1]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[1]->menu()->actions()), QStringList({"漢字(&K)", "動き(&M)"}));
     EXPECT_EQ(Captions(top[3]->menu()->actions()), QStringList({"目次(&C)", "バージョン情報(&A)"}));
 }
 

@@ -1,11 +1,14 @@
 // The window on a screen of two device pixels to a point (QT_SCALE_FACTOR=2, as on a 4K
 // screen): the design size doubles, and the board is stretched once, to device pixels, with
-// hard pixel edges.
+// hard pixel edges; with the pictures of twice the size beside the game, the frame is composed
+// from those instead, so the pieces are sharp.
 #include "GameProbe.h"
 #include "GameView.h"
 #include "ImageView.h"
 #include "ShownWindow.h"
 
+#include <QAction>
+#include <QFile>
 #include <QPixmap>
 #include <QWindow>
 
@@ -79,6 +82,111 @@ TEST_F(ScaleTest, AStretchedBoardMixesNoColours) {
                         colour == rendering::PlainGridColour)
                 << x << "," << y;
         }
+}
+
+QString Built(const QString& name) {
+    return QStringLiteral(VOSTRAL_GAME_DIR "/") + name;
+}
+
+// The window made in a folder holding the game's pictures as the build drew them: the given
+// ones (plain and larger), or in the larger's place a file of another name.
+class SharpScaleTest : public ::testing::Test {
+protected:
+    void MakeForm(std::initializer_list<std::pair<QString, QString>> pictures) {
+        for (const auto& [from, to] : pictures) {
+            QFile::remove(Folder.Path() + '/' + to);
+            ASSERT_TRUE(QFile::copy(Built(from), Folder.Path() + '/' + to)) << from.toStdString();
+        }
+        Form = std::make_unique<TfmMain>();
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Form->Game.PutPiece(5, 5, ptGold, fcUp);
+        Form->DrawBoard();
+    }
+
+    void MakeFormWithEveryPicture() {
+        MakeForm({{"Shogi.bmp", "Shogi.bmp"},
+                  {"Shogi@2x.bmp", "Shogi@2x.bmp"},
+                  {"ShogiMoves.bmp", "ShogiMoves.bmp"},
+                  {"ShogiMoves@2x.bmp", "ShogiMoves@2x.bmp"},
+                  {"Board.bmp", "Board.bmp"},
+                  {"Board@2x.bmp", "Board@2x.bmp"}});
+    }
+
+    void TearDown() override {
+        if (!Form) return;
+        test::Probe(Form->Game).Timer().Enabled = false;
+        Form->Timer->stop();
+        Form.reset();
+    }
+
+    // How many pixels of the gold at (5, 5) on the board on screen differ from the tile of
+    // sheet at its own size; -1 when the tile has no piece pixels.
+    int GoldMismatches(const QImage& sheet) const {
+        const QImage shown = Form->Board->grab().toImage();
+        const frame::TCharaDrawing drawing = frame::PlanChara(Form->Game.View().Cell(5, 5));
+        const int side = frame::SpriteSide * 2;
+        const QRgb background = sheet.pixel(ptGold * side, 0);
+        int compared = 0;
+        int mismatches = 0;
+        for (int ty = 0; ty < side; ++ty)
+            for (int tx = 0; tx < side; ++tx) {
+                const QRgb piece = sheet.pixel(ptGold * side + tx, ty);
+                if (piece == background) continue;
+                ++compared;
+                const QRgb on =
+                    test::ColourAt(shown, 2 * drawing.SpriteLeft + tx, 2 * drawing.SpriteTop + ty);
+                mismatches += on == test::ColourAt(sheet, ptGold * side + tx, ty) ? 0 : 1;
+            }
+        return compared == 0 ? -1 : mismatches;
+    }
+
+    test::WindowFolder Folder;
+    std::unique_ptr<TfmMain> Form;
+};
+
+TEST_F(SharpScaleTest, ThePiecesAndTheBoardAreDrawnFromThePicturesOfTwiceTheSize) {
+    MakeFormWithEveryPicture();
+    ASSERT_EQ(Form->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    EXPECT_EQ(Form->PictureScale, 2);
+    EXPECT_EQ(Form->bmpWork.size(), QSize(632, 632));
+    EXPECT_EQ(Form->bmpWork.devicePixelRatio(), 2.0);
+    const QImage sheet(Built(QStringLiteral("Shogi@2x.bmp")));
+    const QImage plain(Built(QStringLiteral("Shogi.bmp")));
+    EXPECT_EQ(GoldMismatches(sheet), 0);
+    // The larger sheet is drawn finer, not the plain one doubled: the screen shows its detail.
+    EXPECT_GT(GoldMismatches(plain.scaled(plain.size() * 2)), 0);
+
+    // The board tile likewise: a cell's grid line and wood from the larger picture.
+    const QImage tile(Built(QStringLiteral("Board@2x.bmp")));
+    const QImage shown = Form->Board->grab().toImage();
+    for (const QPoint at : {QPoint(1, 20), QPoint(3, 20), QPoint(40, 7), QPoint(69, 69)})
+        EXPECT_EQ(test::ColourAt(shown, 70 + at.x(), at.y()), test::ColourAt(tile, at.x(), at.y()))
+            << at.x() << "," << at.y();
+
+    // The preview of the next pair is composed at the same scale and shown pixel for pixel.
+    EXPECT_EQ(Form->bmpNext.size(), rendering::NextSize * 2);
+    EXPECT_EQ(Form->imgNext->grab().toImage().size(), rendering::NextSize * 2);
+}
+
+TEST_F(SharpScaleTest, TheMoveMarkSetIsDrawnFromItsSheetOfTwiceTheSize) {
+    MakeFormWithEveryPicture();
+    QAction* moves = Form->findChild<QAction*>(QStringLiteral("mnPiecesMoves"));
+    ASSERT_NE(moves, nullptr);
+    moves->trigger();
+    EXPECT_EQ(Form->PictureScale, 2);
+    EXPECT_EQ(GoldMismatches(QImage(Built(QStringLiteral("ShogiMoves@2x.bmp")))), 0);
+}
+
+// Without a larger sheet, or with one that is no larger, the frame is composed at the plan's
+// size and stretched as before.
+TEST_F(SharpScaleTest, WithoutAProperLargerSheetTheFrameIsStretchedAsBefore) {
+    MakeForm({{"Shogi.bmp", "Shogi.bmp"}, {"Shogi.bmp", "Shogi@2x.bmp"}});
+    EXPECT_EQ(Form->PictureScale, 1);
+    EXPECT_EQ(Form->bmpWork.size(), QSize(316, 316));
+    EXPECT_EQ(Form->Board->Picture().size(), QSize(632, 632));
+    EXPECT_EQ(GoldMismatches(QImage(Built(QStringLiteral("Shogi.bmp"))).scaled(QSize(896, 256))),
+              0);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-// vostral-artwork DIR: draws the piece sheet "Shogi.bmp" and the board tile "Board.bmp" into
-// DIR.
+// vostral-artwork DIR: draws the piece sheets "Shogi.bmp" (kanji) and "ShogiMoves.bmp" (move
+// marks) and the board tile "Board.bmp" into DIR, each also at two and three times its size
+// ("Shogi@2x.bmp", ...).
 // vostral-artwork --icons DIR SIDE...: draws the game's icon into DIR, as "icon-SIDE.png" for
 // each side in pixels and as the scalable "icon.svg".
 // vostral-artwork --maskable-icon DIR: draws the browser edition's icon that a phone may cut to
 // its own shape, "icon-maskable-512.png", into DIR.
 // Run at build time on Qt's offscreen platform.
 #include "BoardArt.h"
+#include "FramePlan.h"
 #include "IconArt.h"
 #include "IconSvg.h"
 #include "PieceArt.h"
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,8 +49,22 @@ bool SaveText(const QByteArray& text, const QDir& folder, const QString& name) {
 }
 
 bool DrawGamePictures(const QDir& folder, const QFont& brush) {
-    return Save(vostral::artwork::DrawPieceSheet(brush), folder, "Shogi.bmp", "BMP") &&
-           Save(vostral::artwork::DrawBoardTile(), folder, "Board.bmp", "BMP");
+    using namespace vostral;
+    using artwork::TPieceFaces;
+    const auto named = [](std::string_view name, int scale) {
+        return QString::fromStdString(scale == 1 ? std::string(name) : frame::AtScale(name, scale));
+    };
+    for (int scale = 1; scale <= frame::LargestPictureScale; ++scale) {
+        const bool drawn =
+            Save(artwork::DrawPieceSheet(brush, TPieceFaces::Kanji, scale), folder,
+                 named(frame::PieceSheetNames[frame::psKanji], scale), "BMP") &&
+            Save(artwork::DrawPieceSheet(brush, TPieceFaces::MoveMarks, scale), folder,
+                 named(frame::PieceSheetNames[frame::psMoveMarks], scale), "BMP") &&
+            Save(artwork::DrawBoardTile(scale), folder, named(frame::BoardPictureName, scale),
+                 "BMP");
+        if (!drawn) return false;
+    }
+    return true;
 }
 
 // The browser edition's app icon that a phone shapes as it likes: the icon on the page's green,

@@ -8,6 +8,8 @@ namespace vostral::artwork {
 
 inline constexpr int BoardTileSide = 35;
 
-QImage DrawBoardTile();
+// At scale 2 or 3 the tile has two or three times the pixels, its grid line as many wide and
+// its grain drawn finer, for scaled screens.
+QImage DrawBoardTile(int scale = 1);
 
 } // namespace vostral::artwork

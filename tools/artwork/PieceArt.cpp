@@ -1,5 +1,8 @@
 #include "PieceArt.h"
 
+#include "MoveMarks.h"
+#include "MoveTable.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,7 +34,7 @@ QPolygonF PieceOutline() {
 
 // Outlines are drawn without smoothing, so no pixel at a piece's edge mixes with the
 // background colour that the game cuts away.
-void DrawWoodPiece(QPainter& painter, TPieceType type, const QFont& brush) {
+void DrawWood(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     QLinearGradient wood(0, 2, 0, 31);
     wood.setColorAt(0.0, QColor(255, 240, 198));
@@ -39,16 +42,79 @@ void DrawWoodPiece(QPainter& painter, TPieceType type, const QFont& brush) {
     painter.setPen(QPen(PieceEdge, 1));
     painter.setBrush(wood);
     painter.drawPolygon(PieceOutline());
+}
 
+bool IsPromoted(TPieceType type) {
+    return type >= ptPromotedSilverKnightLance;
+}
+
+void DrawCharacter(QPainter& painter, TPieceType type, const QFont& brush, int pixelSize,
+                   const QRectF& place) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     QFont font = brush;
-    font.setPixelSize(type == ptTokin ? 21 : 19);
+    font.setPixelSize(pixelSize);
     font.setWeight(QFont::Black);
     painter.setFont(font);
-    painter.setPen(type >= ptPromotedSilverKnightLance ? PromotedInk : Ink);
-    painter.drawText(QRectF(3.0, 8.0, 26.0, 23.0), Qt::AlignHCenter | Qt::AlignVCenter,
+    painter.setPen(IsPromoted(type) ? PromotedInk : Ink);
+    painter.drawText(place, Qt::AlignHCenter | Qt::AlignVCenter,
                      Characters[static_cast<std::size_t>(type)]);
+}
+
+void DrawKanjiPiece(QPainter& painter, TPieceType type, const QFont& brush) {
+    DrawWood(painter);
+    DrawCharacter(painter, type, brush, type == ptTokin ? 21 : 19, QRectF(3.0, 8.0, 26.0, 23.0));
+}
+
+QPointF At(TPoint point) {
+    return {point.X, point.Y};
+}
+
+// The reach of the move table around the character: a dot for a step, a line for a slide; the
+// knight's two jumps as dots on its shoulders. A promoted piece's marks and tip are red.
+void DrawMoveMarks(QPainter& painter, TPieceType type) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QColor ink(IsPromoted(type) ? PromotedMarkInk : MarkInk);
+    if (IsPromoted(type)) {
+        const QPolygonF outline = PieceOutline();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawPolygon(QPolygonF({outline[0],
+                                       outline[1],
+                                       {outline[1].x(), PromotedTipBottom},
+                                       {outline[4].x(), PromotedTipBottom},
+                                       outline[4]}));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    const auto dot = [&](TPoint centre) { painter.drawEllipse(At(centre), DotRadius, DotRadius); };
+    if (type == JumpingPiece)
+        for (const TPoint jump : KnightJumpDots)
+            dot(jump);
+    const auto& reaches = ShogiMoves[static_cast<std::size_t>(type)];
+    for (int direction = 0; direction < MoveDirections; ++direction) {
+        const TMarkPlace place = MarkPlace(direction);
+        switch (reaches[static_cast<std::size_t>(direction)]) {
+        case rStep:
+            dot(place.Dot);
+            break;
+        case rSlide:
+            painter.setPen(QPen(ink, SlideWidth, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(At(place.SlideFrom), At(place.SlideTo));
+            painter.setPen(Qt::NoPen);
+            break;
+        case rNone:
+            break;
+        }
+    }
+}
+
+void DrawMoveMarkPiece(QPainter& painter, TPieceType type, const QFont& brush) {
+    DrawWood(painter);
+    DrawMoveMarks(painter, type);
+    const double side = FaceCharacterSide;
+    DrawCharacter(painter, type, brush, static_cast<int>(side),
+                  QRectF(FaceCentre.X - side / 2, FaceCentre.Y - side / 2, side, side));
 }
 
 // The plain obstruction piece: a grey block of stone with a notch on the side it faces.
@@ -106,12 +172,16 @@ void DrawWanderer(QPainter& painter) {
 
 } // namespace
 
-QImage DrawPieceFacingUp(TPieceType type, const QFont& brush) {
-    QImage tile(TileSide, TileSide, QImage::Format_RGB32);
+QImage DrawPieceFacingUp(TPieceType type, const QFont& brush, TPieceFaces faces, int scale) {
+    QImage tile(TileSide * scale, TileSide * scale, QImage::Format_RGB32);
     tile.fill(Background);
     QPainter painter(&tile);
-    if (!IsObstruction(type))
-        DrawWoodPiece(painter, type, brush);
+    // Every length is given at the game's size; the larger tiles draw the same shapes finer.
+    if (scale != 1) painter.scale(scale, scale);
+    if (!IsObstruction(type) && faces == TPieceFaces::MoveMarks)
+        DrawMoveMarkPiece(painter, type, brush);
+    else if (!IsObstruction(type))
+        DrawKanjiPiece(painter, type, brush);
     else if (type == ptObstruction)
         DrawStone(painter);
     else
@@ -119,16 +189,17 @@ QImage DrawPieceFacingUp(TPieceType type, const QFont& brush) {
     return tile;
 }
 
-QImage DrawPieceSheet(const QFont& brush) {
-    QImage sheet(TileSide * PieceTypes, TileSide * Facings, QImage::Format_RGB32);
+QImage DrawPieceSheet(const QFont& brush, TPieceFaces faces, int scale) {
+    const int tileSide = TileSide * scale;
+    QImage sheet(tileSide * PieceTypes, tileSide * Facings, QImage::Format_RGB32);
     sheet.fill(Background);
     QPainter painter(&sheet);
     for (int type = ptKing; type < PieceTypes; ++type) {
-        const QImage up = DrawPieceFacingUp(static_cast<TPieceType>(type), brush);
+        const QImage up = DrawPieceFacingUp(static_cast<TPieceType>(type), brush, faces, scale);
         // Rows: facing up, left, down, right. A quarter turn is an exact pixel permutation.
         for (int row = 0; row < Facings; ++row) {
             const QImage turned = up.transformed(QTransform().rotate(-90.0 * row));
-            painter.drawImage(type * TileSide, row * TileSide, turned);
+            painter.drawImage(type * tileSide, row * tileSide, turned);
         }
     }
     return sheet;

@@ -1,7 +1,8 @@
-// vostral-help-pictures SHEET DIR
-//   Cuts the pieces the help page shows out of the piece sheet SHEET and draws the pictures
-//   that explain the rules, as PNG files in DIR:
+// vostral-help-pictures SHEET DIR [MARKED-SHEET]
+//   Cuts the pieces the help page shows out of the piece sheet SHEET (and the move-mark sheet
+//   MARKED-SHEET) and draws the pictures that explain the rules, as PNG files in DIR:
 //     piece-00.png ... piece-13.png   every piece type facing up, twice its size
+//     marks-00.png ... marks-13.png   the same from the move-mark sheet
 //     facing-up.png ... facing-right.png   a pawn in its four facings
 //     moves-00.png ... moves-11.png   where each piece captures
 //     capture.png, zone.png           a capture, and the promotion zone
@@ -32,8 +33,8 @@ QString Numbered(const char* prefix, int number) {
 
 int main(int argc, char** argv) {
     using namespace vostral::help;
-    if (argc != 3) {
-        std::cerr << "usage: vostral-help-pictures SHEET DIR\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: vostral-help-pictures SHEET DIR [MARKED-SHEET]\n";
         return 2;
     }
     try {
@@ -43,6 +44,11 @@ int main(int argc, char** argv) {
             throw std::runtime_error("cannot make the folder " + dir.path().toStdString());
         for (int type = vostral::ptKing; type < TPieceSheet::Types; ++type)
             Save(sheet.Piece(type, 0, 2), dir, Numbered("piece", type));
+        if (argc == 4) {
+            const TPieceSheet marked(QString::fromLocal8Bit(argv[3]));
+            for (int type = vostral::ptKing; type < TPieceSheet::Types; ++type)
+                Save(marked.Piece(type, 0, 2), dir, Numbered("marks", type));
+        }
         const char* const facings[] = {"up", "left", "down", "right"};
         for (int facing = 0; facing < TPieceSheet::Facings; ++facing)
             Save(sheet.Piece(vostral::ptPawn, facing, 2), dir,

@@ -227,6 +227,8 @@ std::string_view ActionName(plan::TMenuAction action) {
         return "exit";
     case plan::TMenuAction::NormalSize:
         return "normalSize";
+    case plan::TMenuAction::PieceSet:
+        return "pieceSet";
     case plan::TMenuAction::Command:
         break;
     }
@@ -236,7 +238,7 @@ std::string_view ActionName(plan::TMenuAction action) {
 void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
-           "'normalSize',\n"
+           "'normalSize' | 'pieceSet',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
            " *   radio: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"
@@ -279,6 +281,12 @@ void Menu() {
         << plan::StageMenuItems << ";\n\n";
     Codes("The bits of vostral_stage_item.", "StageItemBits",
           {{"Visible", plan::mbVisible}, {"Checked", plan::mbChecked}});
+    out << "/** The piece sets' sheets, by the argument of their menu item; the board's picture. "
+           "*/\n"
+           "export const PieceSheets = Object.freeze([";
+    for (const std::string_view name : plan::PieceSheetNames)
+        out << Quoted(name) << (name == plan::PieceSheetNames.back() ? "" : ", ");
+    out << "]);\nexport const BoardPicture = " << Quoted(plan::BoardPictureName) << ";\n\n";
 }
 
 // The functions of the WebAssembly module that the page calls, with their types: addresses

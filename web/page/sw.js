@@ -1,7 +1,7 @@
 // The service worker: it keeps the site, so the game loads and plays with the network gone
 // after one visit. scripts/web puts in front of this the files the game needs to start
-// (StartFiles), the ones it needs only later (LaterFiles: the help, the tune, the effects) and
-// the name of their cache (Version, made from their contents).
+// (StartFiles), the ones it needs only later (LaterFiles: the help, the tune, the effects, the
+// move-mark pieces) and the name of their cache (Version, made from their contents).
 //
 // A version's cache is always filled from the network, never from the browser's HTTP cache
 // alone: a server that sends no cache headers lets the browser take weeks-old files as fresh,

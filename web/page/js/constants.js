@@ -213,7 +213,7 @@ export const Credits = Object.freeze({
 });
 
 /**
- * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize',
+ * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
  *   radio: boolean}} MenuItem
  * @typedef {{separator: true, name: string}} MenuSeparator
@@ -251,6 +251,10 @@ export const MenuBar = [
       { name: "mnHiScoreNormal", caption: "通常モード(&N)", action: 'command', command: 8, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
       { name: "mnHiScoreStage", caption: "ステージモード(&S)", action: 'command', command: 8, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
     ] },
+    { name: "mnPieces", caption: "駒(&P)", items: [
+      { name: "mnPiecesKanji", caption: "漢字(&K)", action: 'pieceSet', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: true },
+      { name: "mnPiecesMoves", caption: "動き(&M)", action: 'pieceSet', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: true },
+    ] },
     { separator: true, name: "N2" },
     { name: "mnNomalSize", caption: "標準サイズ(&N)", action: 'normalSize', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
   ] },
@@ -268,6 +272,10 @@ export const StageItemBits = Object.freeze({
   Visible: 1,
   Checked: 2,
 });
+
+/** The piece sets' sheets, by the argument of their menu item; the board's picture. */
+export const PieceSheets = Object.freeze(["Shogi.bmp", "ShogiMoves.bmp"]);
+export const BoardPicture = "Board.bmp";
 
 /**
  * The WebAssembly module made by createVostral, as the page calls it.

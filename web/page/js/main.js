@@ -1,5 +1,7 @@
 // The page's start: the module, the pictures, the kept records, the menu, the keys, the timer.
-import { Change, Command, Files, Layout, MenuBar as MenuPlan, Music, StageItems } from './constants.js';
+import {
+  BoardPicture, Change, Command, Files, Layout, MenuBar as MenuPlan, Music, PieceSheets, StageItems,
+} from './constants.js';
 import { Engine, StoreFile } from './engine.js';
 import { dialogOpen, enterName, showMessage } from './dialogs.js';
 import { MenuBar } from './menu.js';
@@ -11,6 +13,7 @@ import { setUpTouch } from './touch.js';
 import { View } from './view.js';
 import { Loader, compileModule, decodePicture } from './loader.js';
 import { showNotice } from './notice.js';
+import { chosenPieceSet, keepPieceSet } from './pieces.js';
 import { installWorker, keepTheRest } from './updates.js';
 
 const HelpPage = 'Help/index.html';
@@ -110,7 +113,9 @@ async function start() {
   // frame waits for the longest of them, not for their sum.
   const loader = new Loader();
   const compiled = loader.load(test ? 'vostral-test.wasm' : 'vostral.wasm', compileModule);
-  const pictures = Promise.all([loader.load('Shogi.bmp', decodePicture), loader.load('Board.bmp', decodePicture)]);
+  let pieceSet = chosenPieceSet();
+  const pictures = Promise.all([loader.load(PieceSheets[pieceSet], decodePicture),
+    loader.load(BoardPicture, decodePicture)]);
   const script = test ? '../vostral-test.js' : '../vostral.js';
   const { default: createVostral } = /** @type {{default: import('./constants.js').CreateVostral}} */ (
     await loader.retrying(script.slice(3), (tries) => import(tries === 0 ? script : `${script}?try=${tries}`)));
@@ -163,16 +168,25 @@ async function start() {
   view = new View(module, engine);
   const [sheet, boardPicture] = await pictures;
   loader.done();
-  const sheetAddress = copyIn(module, sheet.pixels);
-  const boardAddress = copyIn(module, boardPicture.pixels);
-  const loaded = module._vostral_pictures(sheetAddress, sheet.width, sheet.height,
-    boardAddress, boardPicture.width, boardPicture.height);
-  if (sheetAddress) module._free(sheetAddress);
-  if (boardAddress) module._free(boardAddress);
-  if (!loaded) {
-    fail(`駒の絵 Shogi.bmp が ${Layout.SpriteSide} × ${Layout.SpriteSide} ドットの絵を ` +
-      `${Layout.SheetColumns} × ${Layout.SheetRows} 枚並べたものではないため、ゲームを始められません。`);
+  /**
+   * The pieces from sheet on the board picture, and the frame drawn again with them.
+   * @param {{pixels: Uint8ClampedArray, width: number, height: number}} pieces
+   * @returns {boolean} false when the sheet has not the layout of the game's sheet
+   */
+  function usePictures(pieces) {
+    const sheetAddress = copyIn(module, pieces.pixels);
+    const boardAddress = copyIn(module, boardPicture.pixels);
+    const used = module._vostral_pictures(sheetAddress, pieces.width, pieces.height,
+      boardAddress, boardPicture.width, boardPicture.height);
+    if (sheetAddress) module._free(sheetAddress);
+    if (boardAddress) module._free(boardAddress);
+    return used !== 0;
   }
+  /** @param {string} name @param {string} outcome */
+  const notASheet = (name, outcome) => `駒の絵 ${name} が ${Layout.SpriteSide} × ${Layout.SpriteSide} ドットの絵を ` +
+    `${Layout.SheetColumns} × ${Layout.SheetRows} 枚並べたものではないため、${outcome}`;
+  if (!usePictures(sheet)) fail(notASheet(PieceSheets[pieceSet], 'ゲームを始められません。'));
+  let shownSheet = sheet;
   // The first frame with the pictures is on the canvas: the start-up time ends here.
   performance.mark('vostral-first-frame');
 
@@ -199,6 +213,28 @@ async function start() {
 
   /** @type {HTMLElement[]} */
   const stageItems = [];
+  /** @type {HTMLElement[]} the piece sets' items, by set */
+  const pieceItems = [];
+  function markPieceSet() {
+    pieceItems.forEach((item, set) => item.setAttribute('aria-checked', String(set === pieceSet)));
+  }
+  /**
+   * The pieces drawn from another set's sheet, fetched when first chosen; the choice is kept.
+   * @param {number} set
+   */
+  async function choosePieces(set) {
+    if (set === pieceSet) return;
+    const pieces = await loader.load(PieceSheets[set], decodePicture);
+    if (!usePictures(pieces)) {
+      usePictures(shownSheet);
+      showNotice(notASheet(PieceSheets[set], '駒はそのままです。'), null, 'pieces');
+      return;
+    }
+    shownSheet = pieces;
+    pieceSet = set;
+    keepPieceSet(set);
+    markPieceSet();
+  }
   // After every command: the timer, and what changed of the controls.
   function mirror() {
     syncTimer();
@@ -235,6 +271,7 @@ async function start() {
   const act = (item) => {
     if (item.action === 'exit') window.close();
     else if (item.action === 'normalSize') view?.layOutAsAtStart();
+    else if (item.action === 'pieceSet') choosePieces(item.argument);
     else if (pageCommands[item.command]) pageCommands[item.command]();
     else engine.run(item.command, item.argument);
   };
@@ -245,8 +282,11 @@ async function start() {
   exit.hidden = !closable();
   /** @type {HTMLElement} */ (exit.previousElementSibling).hidden = exit.hidden;
   for (const item of planItems) {
-    if (item.radio) stageItems[item.argument] = /** @type {HTMLElement} */ (document.getElementById(item.name));
+    const element = /** @type {HTMLElement} */ (document.getElementById(item.name));
+    if (item.radio && item.action === 'pieceSet') pieceItems[item.argument] = element;
+    else if (item.radio) stageItems[item.argument] = element;
   }
+  markPieceSet();
   if (stageItems.length !== StageItems) throw new Error(`the Start stage menu has ${stageItems.length} items`);
   /** @param {number} key a virtual-key code @returns {import('./constants.js').MenuItem | undefined} */
   const shortcut = (key) => planItems.find((item) => item.shortcutKey === key);
