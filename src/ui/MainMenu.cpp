@@ -3,14 +3,19 @@
 
 #include "About.h"
 #include "DocumentLauncher.h"
+#include "Messages.h"
 #include "PlanText.h"
+#include "QtTexts.h"
 #include "VirtualKeys.h"
 #include "WindowPlan.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <iostream>
 
 namespace vostral {
 
@@ -45,8 +50,7 @@ void TfmMain::BuildMenu() {
     for (const frame::TMenuEntry& entry : frame::MenuBar) {
         const auto depth = static_cast<std::size_t>(entry.Depth);
         if (entry.Kind == frame::TMenuEntryKind::Menu) {
-            QMenu* menu = depth == 0 ? bar.addMenu(PlanText(entry.Caption))
-                                     : open[depth - 1]->addMenu(PlanText(entry.Caption));
+            QMenu* menu = depth == 0 ? bar.addMenu(QString()) : open[depth - 1]->addMenu(QString());
             menu->setObjectName(PlanText(entry.Name));
             open[depth] = menu;
             continue;
@@ -56,7 +60,7 @@ void TfmMain::BuildMenu() {
             menu.addSeparator()->setObjectName(PlanText(entry.Name));
             continue;
         }
-        QAction* item = menu.addAction(PlanText(entry.Caption));
+        QAction* item = menu.addAction(QString());
         item->setObjectName(PlanText(entry.Name));
         item->setShortcuts(ShortcutKeys(entry.Shortcut));
         if (entry.Radio) {
@@ -64,6 +68,12 @@ void TfmMain::BuildMenu() {
             item->setData(entry.Argument);
             mnStageGroup->addAction(item);
             mnStageItems[static_cast<std::size_t>(entry.Argument)] = item;
+        }
+        if (entry.Action == frame::TMenuAction::Language) {
+            if (mnLanguageGroup == nullptr) mnLanguageGroup = new QActionGroup(this);
+            item->setCheckable(true);
+            item->setData(entry.Argument);
+            mnLanguageGroup->addAction(item);
         }
         connect(item, &QAction::triggered, this, [this, &entry] { MenuChosen(entry); });
     }
@@ -81,6 +91,48 @@ void TfmMain::BuildMenu() {
     mnAbout = find("mnAbout");
 }
 
+void TfmMain::ApplyTexts() {
+    for (const frame::TMenuEntry& entry : frame::MenuBar) {
+        const QString name = PlanText(entry.Name);
+        const QString caption = Translated(context::Menu, entry.Caption);
+        if (entry.Kind == frame::TMenuEntryKind::Menu) {
+            if (auto* menu = findChild<QMenu*>(name)) menu->setTitle(caption);
+        } else if (entry.Kind == frame::TMenuEntryKind::Item) {
+            if (auto* item = findChild<QAction*>(name)) item->setText(caption);
+        }
+    }
+    for (const frame::TPanelLabel& label : frame::PanelLabels) {
+        if (auto* shown = findChild<QLabel*>(PlanText(label.Name))) {
+            shown->setText(Translated(context::Panel, label.Caption));
+            shown->adjustSize();
+        }
+    }
+    dlgInput->Caption = Translated(text::NamePrompt);
+    dlgInput->OkText = Translated(text::Ok);
+    dlgInput->CancelText = Translated(text::Cancel);
+    if (mnLanguageGroup != nullptr)
+        for (QAction* item : mnLanguageGroup->actions())
+            item->setChecked(item->data().toInt() == static_cast<int>(ShownLanguage));
+}
+
+void TfmMain::ShowLanguage(TLanguage language) {
+    ShownLanguage = language;
+    if (English == nullptr) {
+        English = new QTranslator(this);
+        if (!English->load(QStringLiteral(":/i18n/vostral_en.qm")))
+            std::cerr
+                << "vostral: the English texts are missing from the program; Japanese is shown\n";
+    }
+    QCoreApplication::removeTranslator(English);
+    if (language == TLanguage::English) QCoreApplication::installTranslator(English);
+    ApplyTexts();
+}
+
+void TfmMain::mnLanguageClick(TLanguage language) {
+    Settings.Language = std::string(LanguageCode(language));
+    ShowLanguage(language);
+}
+
 void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
     switch (entry.Action) {
     case frame::TMenuAction::Exit:
@@ -91,6 +143,9 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
         return;
     case frame::TMenuAction::Command:
         Command(entry.Command, entry.Argument);
+        return;
+    case frame::TMenuAction::Language:
+        mnLanguageClick(static_cast<TLanguage>(entry.Argument));
         return;
     }
 }
@@ -132,7 +187,7 @@ void TfmMain::mnHelpContentsClick() {
 }
 
 void TfmMain::mnAboutClick() {
-    MessageBox(QStringLiteral("バージョン情報"), AboutText());
+    MessageBox(Translated(text::AboutCaption), AboutText());
 }
 
 } // namespace vostral

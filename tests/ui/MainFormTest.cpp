@@ -283,14 +283,14 @@ TEST_F(MainFormTest, NameDialogAsksWithTheTimerStopped) {
         QTest::keyClicks(form.edText, QStringLiteral("Taro"));
         QTest::keyClick(form.edText, Qt::Key_Return);
     });
-    EXPECT_EQ(Form->EnterName("3位です！！！"), "Taro");
+    EXPECT_EQ(Form->EnterName({.Id = TMessageId::Place, .Number = 3}), "Taro");
     EXPECT_FALSE(timerActive);
     EXPECT_EQ(title, QStringLiteral("3位です！！！"));
     EXPECT_EQ(prompt, QStringLiteral("名前を入力してください。"));
 
     // After a cancel the name confirmed last is the answer.
     test::WhenModalOpens([](QWidget& modal) { dynamic_cast<TfmIpt&>(modal).reject(); });
-    EXPECT_EQ(Form->EnterName("ハイスコアです！！！"), "Taro");
+    EXPECT_EQ(Form->EnterName({.Id = TMessageId::FirstPlace}), "Taro");
 }
 
 // A name is shown as the player typed it: the box takes no markup from a first-place name

@@ -227,6 +227,8 @@ std::string_view ActionName(plan::TMenuAction action) {
         return "exit";
     case plan::TMenuAction::NormalSize:
         return "normalSize";
+    case plan::TMenuAction::Language:
+        return "language";
     case plan::TMenuAction::Command:
         break;
     }
@@ -236,7 +238,7 @@ std::string_view ActionName(plan::TMenuAction action) {
 void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
-           "'normalSize',\n"
+           "'normalSize' | 'language',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
            " *   radio: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"

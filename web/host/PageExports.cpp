@@ -11,6 +11,9 @@
 #include "Version.h"
 #include "WindowPlan.h"
 
+#include "Catalogues.h"
+#include "Language.h"
+
 #include <emscripten.h>
 
 #include <algorithm>
@@ -133,6 +136,29 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_ending_line(int i) {
     static std::array<char, 64> line{};
     if (i < 0 || i >= TGame::EndingLines) return Terminated(line, "");
     return Terminated(line, Shown().CreditLine(i));
+}
+
+// The page's language from the browser's preferred languages (navigator.languages joined by
+// colons), as the desktop chooses from its locale; returns its code ("ja", "en").
+EMSCRIPTEN_KEEPALIVE const char* vostral_choose_language(const char* preferences) {
+    Made->Host.Language = LanguageFromPreferences(preferences != nullptr ? preferences : "");
+    return LanguageCode(Made->Host.Language).data();
+}
+
+// The language the player chose ("ja" or "en"); returns 0 for a code the game does not know.
+EMSCRIPTEN_KEEPALIVE int vostral_set_language(const char* code) {
+    const auto language = LanguageFromCode(code != nullptr ? code : "");
+    if (!language) return 0;
+    Made->Host.Language = *language;
+    return 1;
+}
+
+// A text of the page (a caption, a button, a notice) in the page's language: the source text
+// in its context, as translations/*.ts file it.
+EMSCRIPTEN_KEEPALIVE const char* vostral_translate(const char* context, const char* source) {
+    static std::string translated;
+    translated = TranslatorFor(Made->Host.Language).Translate({context, source});
+    return translated.c_str();
 }
 
 // The text of the version box, as the desktop's About box shows it.
