@@ -73,6 +73,12 @@ void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore
     registry.Release();
 }
 
+void SaveLanguage(TRegistry& registry, std::string_view language) {
+    registry.OpenKey(OptionKey, true);
+    registry.WriteString("Language", std::string(language));
+    registry.Release();
+}
+
 void SaveHiScore(TRegistry& registry, const THiScore& hiScore) {
     WriteHiScore(registry, hiScore);
     registry.Release();

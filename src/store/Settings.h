@@ -70,6 +70,9 @@ void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore
 // Writes "Score" alone, and leaves the game's key open.
 void WriteHiScore(TRegistry& registry, const THiScore& hiScore);
 
+// Writes only "Language", and releases the store: the page keeps the player's choice at once.
+void SaveLanguage(TRegistry& registry, std::string_view language);
+
 // Writes only "Score", and releases the store: the record is kept the moment it changes.
 void SaveHiScore(TRegistry& registry, const THiScore& hiScore);
 

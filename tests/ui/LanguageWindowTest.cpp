@@ -52,7 +52,9 @@ protected:
     QString LabelText(const char* name) const {
         return Form->findChild<QLabel*>(QString::fromLatin1(name))->text();
     }
-    void Choose(const char* item) { Form->findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
+    void Choose(const char* item) {
+        Form->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    }
 
     // The box a message opens, as the player sees it.
     TShownBox Shown(const TMessage& message) {
@@ -149,7 +151,8 @@ TEST_F(LanguageWindowTest, TheMenuSwitchesEveryTextAtOnceAndBack) {
     });
     Form->findChild<QAction*>(QStringLiteral("mnHiScoreNormal"))->trigger();
     EXPECT_EQ(table.Title, QStringLiteral("High scores (normal mode)"));
-    EXPECT_TRUE(table.Text.startsWith(QStringLiteral("No. 1\t10000 pts\t1000 s\t"))) << table.Text.toStdString();
+    EXPECT_TRUE(table.Text.startsWith(QStringLiteral("No. 1\t10000 pts\t1000 s\t")))
+        << table.Text.toStdString();
 
     Choose("mnLanguageJa");
     EXPECT_EQ(MenuTitle("mnGame"), QStringLiteral("ゲーム(&G)"));
