@@ -193,6 +193,21 @@ File not found.</translation>
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>お邪魔駒のゲージ</source>
+        <translation>Obstruction gauge</translation>
+    </message>
+    <message>
+        <source>Download records</source>
+        <translation>Download records</translation>
+    </message>
+    <message>
+        <source>Load records</source>
+        <translation>Load records</translation>
+    </message>
+</context>
+<context>
     <name>Panel</name>
     <message>
         <source>得点：</source>

@@ -42,4 +42,9 @@ inline constexpr TSourceText NamePrompt{"Dialog",
 inline constexpr TSourceText Ok{"Dialog", QT_TRANSLATE_NOOP("Dialog", "OK")};
 inline constexpr TSourceText Cancel{"Dialog", QT_TRANSLATE_NOOP("Dialog", "ｷｬﾝｾﾙ")};
 
+// The page's own controls: the gauge's accessible name and the records' buttons.
+inline constexpr TSourceText GaugeName{"Page", QT_TRANSLATE_NOOP("Page", "お邪魔駒のゲージ")};
+inline constexpr TSourceText DownloadRecords{"Page", QT_TRANSLATE_NOOP("Page", "Download records")};
+inline constexpr TSourceText LoadRecords{"Page", QT_TRANSLATE_NOOP("Page", "Load records")};
+
 } // namespace vostral::text

@@ -6,13 +6,11 @@
 // suspend the game inside a call that the exception support routes through JavaScript.
 #include "Page.h"
 
+#include "Catalogues.h"
 #include "GameView.h"
 #include "ShiftJisCodec.h"
 #include "Version.h"
 #include "WindowPlan.h"
-
-#include "Catalogues.h"
-#include "Language.h"
 
 #include <emscripten.h>
 
@@ -136,21 +134,6 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_ending_line(int i) {
     static std::array<char, 64> line{};
     if (i < 0 || i >= TGame::EndingLines) return Terminated(line, "");
     return Terminated(line, Shown().CreditLine(i));
-}
-
-// The page's language from the browser's preferred languages (navigator.languages joined by
-// colons), as the desktop chooses from its locale; returns its code ("ja", "en").
-EMSCRIPTEN_KEEPALIVE const char* vostral_choose_language(const char* preferences) {
-    Made->Host.Language = LanguageFromPreferences(preferences != nullptr ? preferences : "");
-    return LanguageCode(Made->Host.Language).data();
-}
-
-// The language the player chose ("ja" or "en"); returns 0 for a code the game does not know.
-EMSCRIPTEN_KEEPALIVE int vostral_set_language(const char* code) {
-    const auto language = LanguageFromCode(code != nullptr ? code : "");
-    if (!language) return 0;
-    Made->Host.Language = *language;
-    return 1;
 }
 
 // A text of the page (a caption, a button, a notice) in the page's language: the source text

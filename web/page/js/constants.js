@@ -203,6 +203,25 @@ export const Files = Object.freeze({
   Loaded: "/store/Loaded.reg",
 });
 
+/** The contexts the translations file the page's texts under. */
+export const TextContext = Object.freeze({
+  Menu: "Menu",
+  Panel: "Panel",
+  Touch: "Touch",
+  Dialog: "Dialog",
+  Message: "Message",
+});
+
+/** The texts of the page's own boxes and of the name dialog's buttons. */
+export const PageText = Object.freeze({
+  Ok: { context: "Dialog", source: "OK" },
+  Cancel: { context: "Dialog", source: "ｷｬﾝｾﾙ" },
+  About: { context: "Message", source: "バージョン情報" },
+  Gauge: { context: "Page", source: "お邪魔駒のゲージ" },
+  Download: { context: "Page", source: "Download records" },
+  Load: { context: "Page", source: "Load records" },
+});
+
 /** The credits over the frame. */
 export const Credits = Object.freeze({
   lines: 16,
@@ -213,7 +232,7 @@ export const Credits = Object.freeze({
 });
 
 /**
- * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize',
+ * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'language',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
  *   radio: boolean}} MenuItem
  * @typedef {{separator: true, name: string}} MenuSeparator
@@ -253,6 +272,10 @@ export const MenuBar = [
     ] },
     { separator: true, name: "N2" },
     { name: "mnNomalSize", caption: "標準サイズ(&N)", action: 'normalSize', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnLanguage", caption: "言語(&L)", items: [
+      { name: "mnLanguageJa", caption: "日本語(&J)", action: 'language', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+      { name: "mnLanguageEn", caption: "&English", action: 'language', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
+    ] },
   ] },
   { name: "mnHelp", caption: "ヘルプ(&H)", items: [
     { name: "mnHelpContents", caption: "目次(&C)", action: 'command', command: 9, argument: 0, shortcut: "F1", shortcutKey: 112, radio: false },
@@ -292,6 +315,9 @@ export const StageItemBits = Object.freeze({
  * @property {(character: number) => number} _vostral_name_char_bytes
  * @property {() => number} _vostral_write_store a C string, empty or the failure
  * @property {(path: number) => number} _vostral_load_records a C string, empty or the failure
+ * @property {(preferences: number) => number} _vostral_language the page's language: a C string, "ja" or "en"
+ * @property {(language: number) => number} _vostral_choose_language a C string, empty or the failure
+ * @property {(context: number, source: number) => number} _vostral_translate a C string
  * @property {(line: number) => number} [_vostral_sim] the test module's scenario reader
  * @property {(simulated: number) => void} [_vostral_sim_show]
  * @property {() => void} [_vostral_sim_board_to_page]
