@@ -23,6 +23,14 @@
         <source>ｷｬﾝｾﾙ</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>名前は%1バイト（全角なら%2文字）までです。</source>
+        <translation>A name holds up to %1 bytes (%2 full-width characters).</translation>
+    </message>
+    <message>
+        <source>記録できない文字は「?」になります：%1</source>
+        <translation>Characters a record cannot hold become “?”: %1</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

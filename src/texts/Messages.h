@@ -41,6 +41,12 @@ inline constexpr TSourceText NamePrompt{"Dialog",
                                         QT_TRANSLATE_NOOP("Dialog", "名前を入力してください。")};
 inline constexpr TSourceText Ok{"Dialog", QT_TRANSLATE_NOOP("Dialog", "OK")};
 inline constexpr TSourceText Cancel{"Dialog", QT_TRANSLATE_NOOP("Dialog", "ｷｬﾝｾﾙ")};
+// The page's notes under the name: %1 the bytes a record keeps, %2 as full-width characters;
+// the characters a record cannot hold.
+inline constexpr TSourceText NameTooLong{
+    "Dialog", QT_TRANSLATE_NOOP("Dialog", "名前は%1バイト（全角なら%2文字）までです。")};
+inline constexpr TSourceText NameUnkept{
+    "Dialog", QT_TRANSLATE_NOOP("Dialog", "記録できない文字は「?」になります：%1")};
 
 // The page's own controls: the gauge's accessible name and the records' buttons.
 inline constexpr TSourceText GaugeName{"Page", QT_TRANSLATE_NOOP("Page", "お邪魔駒のゲージ")};

@@ -266,6 +266,7 @@ TEST(SettingsOrderTest, LoadingAsksForEachValueInTurn) {
                                   "exists Board",
                                   "open \\Software\\Kelvane\\Vostral\\Form",
                                   "open \\Software\\Kelvane\\Vostral\\Option",
+                                  "exists Language",
                                   "open \\Software\\Kelvane\\Vostral create",
                                   "exists Score",
                                   "release",

@@ -71,11 +71,27 @@ TEST(CatalogueTest, EveryTextOfThePlanAndTheMessagesIsTranslated) {
         expectListed(context::Touch, button.Label);
         expectListed(context::Touch, button.Name);
     }
-    for (const TSourceText& text :
-         {text::GameOverCaption, text::GameOverScore, text::StageClearCaption, text::StageCleared,
-          text::LastStageCleared, text::NormalTableCaption, text::StageTableCaption, text::TableRow,
-          text::AboutCaption, text::FileNotFound, text::NotFoundCaption, text::FirstPlaceTitle,
-          text::PlaceTitle, text::NamePrompt, text::Ok, text::Cancel})
+    for (const TSourceText& text : {text::GameOverCaption,
+                                    text::GameOverScore,
+                                    text::StageClearCaption,
+                                    text::StageCleared,
+                                    text::LastStageCleared,
+                                    text::NormalTableCaption,
+                                    text::StageTableCaption,
+                                    text::TableRow,
+                                    text::AboutCaption,
+                                    text::FileNotFound,
+                                    text::NotFoundCaption,
+                                    text::FirstPlaceTitle,
+                                    text::PlaceTitle,
+                                    text::NamePrompt,
+                                    text::Ok,
+                                    text::Cancel,
+                                    text::NameTooLong,
+                                    text::NameUnkept,
+                                    text::GaugeName,
+                                    text::DownloadRecords,
+                                    text::LoadRecords})
         expectListed(text.Context, text.Source);
 }
 

@@ -228,7 +228,9 @@ void Layout() {
         << text(text::Ok) << ",\n  Cancel: " << text(text::Cancel)
         << ",\n  About: " << text(text::AboutCaption) << ",\n  Gauge: " << text(text::GaugeName)
         << ",\n  Download: " << text(text::DownloadRecords)
-        << ",\n  Load: " << text(text::LoadRecords) << ",\n});\n\n";
+        << ",\n  Load: " << text(text::LoadRecords)
+        << ",\n  NameTooLong: " << text(text::NameTooLong)
+        << ",\n  NameUnkept: " << text(text::NameUnkept) << ",\n});\n\n";
     out << "/** The credits over the frame. */\nexport const Credits = Object.freeze({\n"
         << "  lines: " << TGame::EndingLines << ",\n"
         << "  linesPerFrame: " << plan::CreditLinesPerFrame << ",\n"

@@ -220,6 +220,8 @@ export const PageText = Object.freeze({
   Gauge: { context: "Page", source: "お邪魔駒のゲージ" },
   Download: { context: "Page", source: "Download records" },
   Load: { context: "Page", source: "Load records" },
+  NameTooLong: { context: "Dialog", source: "名前は%1バイト（全角なら%2文字）までです。" },
+  NameUnkept: { context: "Dialog", source: "記録できない文字は「?」になります：%1" },
 });
 
 /** The credits over the frame. */

@@ -132,7 +132,8 @@ async function start() {
     },
     showMessage,
     enterName: (/** @type {string} */ title, /** @type {string} */ caption, /** @type {string} */ text) =>
-      enterName(title, caption, text, (character) => nameCharacterBytes(module, character)),
+      enterName(title, caption, text, (character) => nameCharacterBytes(module, character),
+        (said, ...args) => texts.format(said, ...args)),
     storeWritten: () => {
       const failure = keepStore(module);
       if (failure) showStoreFailure(failure);

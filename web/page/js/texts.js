@@ -42,6 +42,16 @@ export class Texts {
       (c, s) => this.module.UTF8ToString(this.module._vostral_translate(c, s)));
   }
 
+  /**
+   * A text with its %1, %2, ... filled in, as the desktop fills them.
+   * @param {{context: string, source: string}} text
+   * @param {...(string | number)} args
+   */
+  format(text, ...args) {
+    return this.get(text.context, text.source)
+      .replace(/%([1-9])/g, (placeholder, n) => (Number(n) <= args.length ? String(args[Number(n) - 1]) : placeholder));
+  }
+
   /** The page's language from the stored choice or the browser's, shown as <html lang>. */
   start() {
     const preferences = (navigator.languages ?? [navigator.language]).join(':');
