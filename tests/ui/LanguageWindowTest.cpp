@@ -8,6 +8,7 @@
 #include "UiTestSupport.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace vostral {
@@ -56,8 +58,8 @@ protected:
         Form->findChild<QAction*>(QString::fromLatin1(item))->trigger();
     }
 
-    // The box a message opens, as the player sees it.
-    TShownBox Shown(const TMessage& message) {
+    // The box that open opens, as the player sees it.
+    TShownBox ShownBy(const std::function<void()>& open) {
         TShownBox shown;
         test::WhenModalOpens([&shown](QWidget& modal) {
             auto& box = dynamic_cast<QMessageBox&>(modal);
@@ -67,8 +69,11 @@ protected:
                 shown.Buttons << button->text();
             box.accept();
         });
-        Form->ShowMessage(message);
+        open();
         return shown;
+    }
+    TShownBox Shown(const TMessage& message) {
+        return ShownBy([&] { Form->ShowMessage(message); });
     }
 
     // The name dialog's title, prompt and buttons.
@@ -89,75 +94,101 @@ protected:
     std::unique_ptr<TfmMain> Form;
 };
 
-TEST_F(LanguageWindowTest, WithoutALocaleTheWindowIsJapanese) {
-    EXPECT_EQ(Form->Language(), TLanguage::Japanese);
-    EXPECT_EQ(MenuTitle("mnGame"), QStringLiteral("ゲーム(&G)"));
+// What the player reads in one language: a menu, the panel, a game-over box and the name
+// dialog of the first place.
+struct TExpectedTexts {
+    TLanguage Language;
+    const char* Game;
+    const char* LanguageMenu;
+    const char* Point;
+    const char* OverTitle;
+    const char* OverText; // the box of a game that ended with 1230 points
+    const char* FirstPlace;
+    const char* Prompt;
+    const char* Cancel;
+};
+
+const TExpectedTexts Japanese{TLanguage::Japanese,
+                              "ゲーム(&G)",
+                              "言語(&L)",
+                              "得点：",
+                              "ゲームオーバー",
+                              "1230 点でした",
+                              "ハイスコアです！！！",
+                              "名前を入力してください。",
+                              "ｷｬﾝｾﾙ"};
+const TExpectedTexts English{
+    TLanguage::English,       "&Game",       "&Language",        "Score:", "Game over",
+    "You scored 1230 points", "High score!", "Enter your name.", "Cancel"};
+
+class LanguageTextsTest : public LanguageWindowTest {
+protected:
+    void ExpectShown(const TExpectedTexts& expected) {
+        EXPECT_EQ(Form->Language(), expected.Language);
+        EXPECT_EQ(MenuTitle("mnGame"), QString::fromUtf8(expected.Game));
+        EXPECT_EQ(MenuTitle("mnLanguage"), QString::fromUtf8(expected.LanguageMenu));
+        EXPECT_EQ(LabelText("lbPoint"), QString::fromUtf8(expected.Point));
+        const TShownBox over = Shown({.Id = TMessageId::GameOver, .Number = 1230});
+        EXPECT_EQ(over.Title, QString::fromUtf8(expected.OverTitle));
+        EXPECT_EQ(over.Text, QString::fromUtf8(expected.OverText));
+        EXPECT_EQ(over.Buttons, QStringList{QStringLiteral("OK")});
+        const TShownBox dialog = NameDialog({.Id = TMessageId::FirstPlace});
+        EXPECT_EQ(dialog.Title, QString::fromUtf8(expected.FirstPlace));
+        EXPECT_EQ(dialog.Text, QString::fromUtf8(expected.Prompt));
+        EXPECT_EQ(dialog.Buttons,
+                  (QStringList{QStringLiteral("OK"), QString::fromUtf8(expected.Cancel)}));
+    }
+};
+
+TEST_F(LanguageTextsTest, WithoutALocaleTheWindowIsJapanese) {
+    ExpectShown(Japanese);
     EXPECT_EQ(ItemText("mnGameCancel"), QStringLiteral("中止(&C)"));
-    EXPECT_EQ(MenuTitle("mnLanguage"), QStringLiteral("言語(&L)"));
-    EXPECT_EQ(LabelText("lbPoint"), QStringLiteral("得点："));
-    const TShownBox over = Shown({.Id = TMessageId::GameOver, .Number = 1230});
-    EXPECT_EQ(over.Title, QStringLiteral("ゲームオーバー"));
-    EXPECT_EQ(over.Text, QStringLiteral("1230 点でした"));
-    EXPECT_EQ(over.Buttons, QStringList{QStringLiteral("OK")});
-    const TShownBox dialog = NameDialog({.Id = TMessageId::FirstPlace});
-    EXPECT_EQ(dialog.Title, QStringLiteral("ハイスコアです！！！"));
-    EXPECT_EQ(dialog.Text, QStringLiteral("名前を入力してください。"));
-    EXPECT_EQ(dialog.Buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")}));
 }
 
-TEST_F(LanguageWindowTest, TheMenuSwitchesEveryTextAtOnceAndBack) {
+TEST_F(LanguageTextsTest, TheMenuSwitchesEveryTextAtOnceAndBack) {
     Choose("mnLanguageEn");
-    EXPECT_EQ(Form->Language(), TLanguage::English);
+    ExpectShown(English);
     EXPECT_TRUE(Form->findChild<QAction*>(QStringLiteral("mnLanguageEn"))->isChecked());
     EXPECT_FALSE(Form->findChild<QAction*>(QStringLiteral("mnLanguageJa"))->isChecked());
-    EXPECT_EQ(MenuTitle("mnGame"), QStringLiteral("&Game"));
-    EXPECT_EQ(ItemText("mnStart"), QStringLiteral("&Start"));
-    EXPECT_EQ(ItemText("mnPause"), QStringLiteral("&Pause"));
-    EXPECT_EQ(ItemText("mnGameCancel"), QStringLiteral("S&top"));
-    EXPECT_EQ(ItemText("mnExit"), QStringLiteral("E&xit"));
-    EXPECT_EQ(MenuTitle("mnStage"), QStringLiteral("&Start stage"));
-    EXPECT_EQ(ItemText("mnStage00"), QStringLiteral("&None"));
-    EXPECT_EQ(ItemText("mnStage10"), QStringLiteral("Stage 1&0"));
-    EXPECT_EQ(MenuTitle("mnView"), QStringLiteral("&View"));
-    EXPECT_EQ(MenuTitle("mnHiScore"), QStringLiteral("&High scores"));
-    EXPECT_EQ(ItemText("mnHiScoreStage"), QStringLiteral("&Stage mode"));
-    EXPECT_EQ(MenuTitle("mnLanguage"), QStringLiteral("&Language"));
-    // Each language keeps its own name in every language.
-    EXPECT_EQ(ItemText("mnLanguageJa"), QStringLiteral("日本語(&J)"));
-    EXPECT_EQ(ItemText("mnLanguageEn"), QStringLiteral("&English"));
-    EXPECT_EQ(MenuTitle("mnHelp"), QStringLiteral("&Help"));
-    EXPECT_EQ(ItemText("mnAbout"), QStringLiteral("&About"));
-    EXPECT_EQ(LabelText("lbPoint"), QStringLiteral("Score:"));
+    // Every menu and item, with access keys of the English words.
+    const std::pair<const char*, const char*> Menus[] = {{"mnStage", "&Start stage"},
+                                                         {"mnView", "&View"},
+                                                         {"mnHiScore", "&High scores"},
+                                                         {"mnHelp", "&Help"}};
+    for (const auto& [name, caption] : Menus)
+        EXPECT_EQ(MenuTitle(name), QString::fromUtf8(caption));
+    const std::pair<const char*, const char*> Items[] = {
+        {"mnStart", "&Start"},
+        {"mnPause", "&Pause"},
+        {"mnGameCancel", "S&top"},
+        {"mnExit", "E&xit"},
+        {"mnStage00", "&None"},
+        {"mnStage01", "Stage &1"},
+        {"mnStage10", "Stage 1&0"},
+        {"mnHiScoreNormal", "&Normal mode"},
+        {"mnHiScoreStage", "&Stage mode"},
+        {"mnNomalSize", "Normal si&ze"},
+        {"mnLanguageJa", "日本語(&J)"}, // each language keeps its own name
+        {"mnLanguageEn", "&English"},
+        {"mnHelpContents", "&Contents"},
+        {"mnAbout", "&About"}};
+    for (const auto& [name, caption] : Items)
+        EXPECT_EQ(ItemText(name), QString::fromUtf8(caption));
     EXPECT_EQ(LabelText("lbLevel"), QStringLiteral("Level:"));
     EXPECT_EQ(LabelText("lbTime"), QStringLiteral("Time:"));
     EXPECT_EQ(LabelText("lbNext"), QStringLiteral("Next:"));
-
-    const TShownBox over = Shown({.Id = TMessageId::GameOver, .Number = 1230});
-    EXPECT_EQ(over.Title, QStringLiteral("Game over"));
-    EXPECT_EQ(over.Text, QStringLiteral("You scored 1230 points"));
-    EXPECT_EQ(over.Buttons, QStringList{QStringLiteral("OK")});
-    const TShownBox dialog = NameDialog({.Id = TMessageId::Place, .Number = 2});
-    EXPECT_EQ(dialog.Title, QStringLiteral("You placed 2!"));
-    EXPECT_EQ(dialog.Text, QStringLiteral("Enter your name."));
-    EXPECT_EQ(dialog.Buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(NameDialog({.Id = TMessageId::Place, .Number = 2}).Title,
+              QStringLiteral("You placed 2!"));
 
     // The table from the menu: its caption and a row in English.
-    TShownBox table;
-    test::WhenModalOpens([&table](QWidget& modal) {
-        auto& box = dynamic_cast<QMessageBox&>(modal);
-        table.Title = box.windowTitle();
-        table.Text = box.text();
-        box.accept();
-    });
-    Form->findChild<QAction*>(QStringLiteral("mnHiScoreNormal"))->trigger();
+    const TShownBox table = ShownBy([this] { Choose("mnHiScoreNormal"); });
     EXPECT_EQ(table.Title, QStringLiteral("High scores (normal mode)"));
     EXPECT_TRUE(table.Text.startsWith(QStringLiteral("No. 1\t10000 pts\t1000 s\t")))
         << table.Text.toStdString();
 
     Choose("mnLanguageJa");
-    EXPECT_EQ(MenuTitle("mnGame"), QStringLiteral("ゲーム(&G)"));
+    ExpectShown(Japanese);
     EXPECT_EQ(LabelText("lbTime"), QStringLiteral("時間："));
-    EXPECT_EQ(Shown({.Id = TMessageId::GameOver}).Title, QStringLiteral("ゲームオーバー"));
 }
 
 TEST_F(LanguageWindowTest, TheChosenLanguageIsStoredAndTheNextWindowOpensInIt) {
@@ -178,10 +209,12 @@ TEST_F(LanguageWindowTest, TheChosenLanguageIsStoredAndTheNextWindowOpensInIt) {
 TEST_F(LanguageWindowTest, TheLocaleChoosesUntilThePlayerHas) {
     const QByteArray previous = qgetenv("LC_ALL");
     qputenv("LC_ALL", "en_GB.UTF-8");
+    Form.reset(); // the window of SetUp closes before the next one reads the store
     Form = std::make_unique<TfmMain>();
     EXPECT_EQ(Form->Language(), TLanguage::English);
     // The player's choice wins over the locale from then on.
     Choose("mnLanguageJa");
+    Form.reset();
     Form = std::make_unique<TfmMain>();
     EXPECT_EQ(Form->Language(), TLanguage::Japanese);
     qputenv("LC_ALL", previous);
