@@ -47,7 +47,9 @@ void TfmMain::BuildMenu() {
     for (const frame::TMenuEntry& entry : frame::MenuBar) {
         const auto depth = static_cast<std::size_t>(entry.Depth);
         if (entry.Kind == frame::TMenuEntryKind::Menu) {
-            QMenu* menu = depth == 0 ? bar.addMenu(QString()) : open[depth - 1]->addMenu(QString());
+            // Captioned at once, so that the bar has its height before the window is sized.
+            const QString caption = Translated(context::Menu, entry.Caption);
+            QMenu* menu = depth == 0 ? bar.addMenu(caption) : open[depth - 1]->addMenu(caption);
             menu->setObjectName(PlanText(entry.Name));
             open[depth] = menu;
             continue;
@@ -57,7 +59,7 @@ void TfmMain::BuildMenu() {
             menu.addSeparator()->setObjectName(PlanText(entry.Name));
             continue;
         }
-        QAction* item = menu.addAction(QString());
+        QAction* item = menu.addAction(Translated(context::Menu, entry.Caption));
         item->setObjectName(PlanText(entry.Name));
         item->setShortcuts(ShortcutKeys(entry.Shortcut));
         if (entry.Radio) {

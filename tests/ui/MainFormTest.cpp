@@ -80,7 +80,9 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     stages << QStringLiteral("ステージ 1&0");
     EXPECT_EQ(Captions(top[1]->menu()->actions()), stages);
     const QList<QAction*> view = top[2]->menu()->actions();
-    EXPECT_EQ(Captions(view), QStringList({"ハイスコア(&H)", "-", "標準サイズ(&N)"}));
+    EXPECT_EQ(Captions(view), QStringList({"ハイスコア(&H)", "-", "標準サイズ(&N)", "言語(&L)"}));
+    ASSERT_NE(view[3]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[3]->menu()->actions()), QStringList({"日本語(&J)", "&English"}));
     ASSERT_NE(view[0]->menu(), nullptr);
     EXPECT_EQ(Captions(view[0]->menu()->actions()),
               QStringList({"通常モード(&N)", "ステージモード(&S)"}));
