@@ -221,7 +221,8 @@ TEST_F(LanguageWindowTest, TheLocaleChoosesUntilThePlayerHas) {
     Form.reset();
 }
 
-// Every text a player can see in the window, its boxes and its dialog.
+// Every text a player can see in the window, its boxes and its dialog. Qt's own actions
+// without a text (an edit box's clear button, say) show nothing.
 QStringList VisibleTexts(const QWidget& root) {
     QStringList texts;
     for (const QMenu* menu : root.findChildren<QMenu*>())
@@ -229,9 +230,10 @@ QStringList VisibleTexts(const QWidget& root) {
     for (const QAction* action : root.findChildren<QAction*>())
         if (!action->isSeparator() && action->menu() == nullptr) texts << action->text();
     for (const QLabel* label : root.findChildren<QLabel*>())
-        if (!label->text().isEmpty()) texts << label->text();
+        texts << label->text();
     for (const QAbstractButton* button : root.findChildren<QAbstractButton*>())
         if (button->isVisible()) texts << button->text();
+    texts.removeAll(QString());
     return texts;
 }
 
