@@ -4,6 +4,7 @@
 #include "HiScoreBytes.h"
 #include "HiScoreTable.h"
 #include "Ranking.h"
+#include "Render.h"
 #include "ShiftJisCodec.h"
 
 #include <algorithm>
@@ -21,8 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (EncodeHiScore(record) != image) std::abort();
 
     for (int mode = 0; mode < 2; ++mode) {
-        const THiScoreTableText text = FormatHiScoreTable(record, mode, codec);
-        if (text.View().empty() || text.View().back() != '\n') std::abort();
+        const std::string text = RenderMessage({.Id = TMessageId::HiScoreTable,
+                                                .Mode = mode,
+                                                .Rows = ReadHiScoreTable(record, mode, codec)},
+                                               TTranslator{})
+                                     .Text;
+        if (text.empty() || text.back() != '\n') std::abort();
     }
 
     const std::string_view typed(reinterpret_cast<const char*>(data) + stored, size - stored);

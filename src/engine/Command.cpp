@@ -23,7 +23,7 @@ TWallClock TGame::HostWall() {
     return now;
 }
 
-std::string TGame::HostName(std::string_view title) {
+std::string TGame::HostName(const TMessage& title) {
     std::string name = Host.EnterName(title);
     if (Recorder != nullptr) Recorder->Name(name);
     return name;

@@ -145,9 +145,7 @@ void TGame::mnGameCancelClick() {
 void TGame::GameOver() {
     Timer.Enabled = false;
     Host.StopMusic();
-    TMessageText text;
-    text << Point << " 点でした";
-    Host.ShowMessage("ゲームオーバー", text.View());
+    Host.ShowMessage({.Id = TMessageId::GameOver, .Number = Point});
     TotalPoint = SaturatingAdd(TotalPoint, Point);
     TotalTime = SaturatingAdd(TotalTime, PlayTime);
     if (StartStage == 0) {

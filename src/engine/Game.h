@@ -297,7 +297,7 @@ private:
     // The host's answers, as the game reads them: each goes into the replay being recorded.
     std::int64_t HostClock();
     TWallClock HostWall();
-    std::string HostName(std::string_view title);
+    std::string HostName(const TMessage& title);
     bool Carry(TCommand command, int argument);
     // Player names between the dialog's UTF-8 and the record's Shift-JIS, opened with the game
     // so that showing a table during play allocates nothing.

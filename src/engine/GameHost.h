@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HiScore.h"
+#include "Message.h"
 
 #include <cstdint>
 #include <string>
@@ -32,11 +33,12 @@ public:
 
     // Compose and show a frame from the engine's current state.
     virtual void DrawBoard() = 0;
-    // A modal box with one OK button; returns when the player has closed it.
-    virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
-    // Opens the name dialog with this title and returns the dialog's text afterwards: what the
-    // player confirmed, or after a cancel the name last confirmed in this run (or "").
-    virtual std::string EnterName(std::string_view title) = 0;
+    // A modal box with one OK button, the message rendered in the player's language; returns
+    // when the player has closed it.
+    virtual void ShowMessage(const TMessage& message) = 0;
+    // Opens the name dialog with the message's title and returns the dialog's text afterwards:
+    // what the player confirmed, or after a cancel the name last confirmed in this run (or "").
+    virtual std::string EnterName(const TMessage& title) = 0;
 
     virtual void PlaySound(TSound sound) = 0;
     // Starts the tune again if it is not playing (it loops this way).

@@ -18,14 +18,12 @@ void TGame::EntryHiScore() {
         const std::int32_t seconds = TotalTime / 1000;
         const int place = PlaceRun(HiScore, table, TotalPoint, seconds);
         if (place < THiScore::Rows) {
-            TMessageText title;
-            if (place == 0)
-                title << "ハイスコアです！！！";
-            else
-                title << place + 1 << "位です！！！";
+            const TMessage title = place == 0
+                                       ? TMessage{.Id = TMessageId::FirstPlace}
+                                       : TMessage{.Id = TMessageId::Place, .Number = place + 1};
             // Confirmed or cancelled, the row is written: after a cancel with the name last
             // confirmed in this run of the program, or with none.
-            const std::string name = HostName(title.View());
+            const std::string name = HostName(title);
             const TWallClock now = HostWall();
             WriteRow(HiScore, table, place, TotalPoint,
                      OleDateFromUnixTime(now.Seconds, now.Milliseconds), seconds);
@@ -49,8 +47,9 @@ void TGame::FormClose() {
 }
 
 void TGame::ShowHiScore(int mode) {
-    const THiScoreTableText text = FormatHiScoreTable(HiScore, mode, NameCodec);
-    Host.ShowMessage(HiScoreTableTitle(mode), text.View());
+    Host.ShowMessage({.Id = TMessageId::HiScoreTable,
+                      .Mode = mode != 0 ? 1 : 0,
+                      .Rows = ReadHiScoreTable(HiScore, mode, NameCodec)});
 }
 
 // Only shows a table: the game's state and timer stay as they are.

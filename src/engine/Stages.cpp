@@ -110,10 +110,7 @@ void TGame::StageClear() {
     TotalPoint = SaturatingAdd(TotalPoint, Point);
     TotalTime = SaturatingAdd(TotalTime, PlayTime);
     if (Stage <= LastStage && !StageData[static_cast<std::size_t>(Stage)].empty()) {
-        TMessageText text;
-        text << "ステージ " << std::int64_t{Stage - 1}
-             << " をクリアしました。\n次のステージに進みます。";
-        Host.ShowMessage("ステージクリア！", text.View());
+        Host.ShowMessage({.Id = TMessageId::StageCleared, .Number = Stage - 1});
         if (Stage > HiScore.MaxStage) {
             HiScore.MaxStage = Stage;
             UpdateStageMenu();
@@ -133,7 +130,7 @@ void TGame::StageClear() {
         StartEnding();
         return;
     }
-    Host.ShowMessage("ステージクリア！", "ステージ 10 をクリアしました！！");
+    Host.ShowMessage({.Id = TMessageId::LastStageCleared});
     ShowHiScore(1);
     State = gsWaiting;
 }

@@ -8,6 +8,8 @@
 #include "Command.h"
 #include "FramePlan.h"
 #include "Game.h"
+#include "Language.h"
+#include "SourceText.h"
 #include "VirtualKeys.h"
 
 #include <array>
@@ -46,10 +48,10 @@ struct TPanelDisplay {
     int Top = 0;
 };
 
-inline constexpr TPanelLabel PointLabel{"lbPoint", "得点：", 8};
-inline constexpr TPanelLabel LevelLabel{"lbLevel", "レベル：", 72};
-inline constexpr TPanelLabel TimeLabel{"lbTime", "時間：", 136};
-inline constexpr TPanelLabel NextLabel{"lbNext", "NEXT：", 200};
+inline constexpr TPanelLabel PointLabel{"lbPoint", QT_TRANSLATE_NOOP("Panel", "得点："), 8};
+inline constexpr TPanelLabel LevelLabel{"lbLevel", QT_TRANSLATE_NOOP("Panel", "レベル："), 72};
+inline constexpr TPanelLabel TimeLabel{"lbTime", QT_TRANSLATE_NOOP("Panel", "時間："), 136};
+inline constexpr TPanelLabel NextLabel{"lbNext", QT_TRANSLATE_NOOP("Panel", "NEXT："), 200};
 inline constexpr std::array PanelLabels{PointLabel, LevelLabel, TimeLabel, NextLabel};
 
 // In the order of the score, level and time changes (vcScore, vcLevel, vcTime).
@@ -77,6 +79,7 @@ enum class TMenuAction : std::uint8_t {
     Exit,       // closes the window
     NormalSize, // the window back to its design size
     PieceSet,   // the pieces drawn from the sheet of PieceSheetNames[Argument]
+    Language,   // the texts in the language Argument names (a TLanguage), at once
 };
 
 enum class TMenuEntryKind : std::uint8_t { Menu, Item, Separator };
@@ -132,6 +135,14 @@ constexpr TMenuEntry Window(std::string_view name, std::string_view caption, TMe
     return entry;
 }
 
+// A language, named in its own language in every language.
+constexpr TMenuEntry Language(std::string_view name, std::string_view caption, TLanguage language) {
+    TMenuEntry entry = Entry(TMenuEntryKind::Item, 2, name, caption);
+    entry.Action = TMenuAction::Language;
+    entry.Argument = static_cast<int>(language);
+    return entry;
+}
+
 constexpr TMenuEntry Separator(std::string_view name) {
     return Entry(TMenuEntryKind::Separator, 1, name, {});
 }
@@ -156,37 +167,47 @@ constexpr TMenuEntry Stage(std::string_view name, std::string_view caption, int 
 inline constexpr int StageMenuItems = TGame::StageItems;
 
 inline constexpr std::array MenuBar{
-    menu::Menu("mnGame", "ゲーム(&G)"),
-    menu::Shortcut(menu::Send("mnStart", "開始(&S)", TCommand::Start), VirtualKey::Return, "Enter"),
-    menu::Shortcut(menu::Send("mnPause", "一時停止(&P)", TCommand::Pause), VirtualKey::Escape,
-                   "Esc"),
-    menu::Send("mnGameCancel", "中止(&C)", TCommand::Cancel),
+    menu::Menu("mnGame", QT_TRANSLATE_NOOP("Menu", "ゲーム(&G)")),
+    menu::Shortcut(menu::Send("mnStart", QT_TRANSLATE_NOOP("Menu", "開始(&S)"), TCommand::Start),
+                   VirtualKey::Return, "Enter"),
+    menu::Shortcut(
+        menu::Send("mnPause", QT_TRANSLATE_NOOP("Menu", "一時停止(&P)"), TCommand::Pause),
+        VirtualKey::Escape, "Esc"),
+    menu::Send("mnGameCancel", QT_TRANSLATE_NOOP("Menu", "中止(&C)"), TCommand::Cancel),
     menu::Separator("N1"),
-    menu::Window("mnExit", "終了(&X)", TMenuAction::Exit),
-    menu::Menu("mnStage", "開始ステージ(&S)"),
-    menu::Stage("mnStage00", "なし(&N) ", 0),
-    menu::Stage("mnStage01", "ステージ &1", 1),
-    menu::Stage("mnStage02", "ステージ &2", 2),
-    menu::Stage("mnStage03", "ステージ &3", 3),
-    menu::Stage("mnStage04", "ステージ &4", 4),
-    menu::Stage("mnStage05", "ステージ &5", 5),
-    menu::Stage("mnStage06", "ステージ &6", 6),
-    menu::Stage("mnStage07", "ステージ &7", 7),
-    menu::Stage("mnStage08", "ステージ &8", 8),
-    menu::Stage("mnStage09", "ステージ &9", 9),
-    menu::Stage("mnStage10", "ステージ 1&0", 10),
-    menu::Menu("mnView", "表示(&V)"),
-    menu::Menu("mnHiScore", "ハイスコア(&H)", 1),
-    menu::Send("mnHiScoreNormal", "通常モード(&N)", TCommand::HiScore, 0, 2),
-    menu::Send("mnHiScoreStage", "ステージモード(&S)", TCommand::HiScore, 1, 2),
-    menu::Menu("mnPieces", "駒(&P)", 1),
-    menu::PieceSet("mnPiecesKanji", "漢字(&K)", psKanji),
-    menu::PieceSet("mnPiecesMoves", "動き(&M)", psMoveMarks),
+    menu::Window("mnExit", QT_TRANSLATE_NOOP("Menu", "終了(&X)"), TMenuAction::Exit),
+    menu::Menu("mnStage", QT_TRANSLATE_NOOP("Menu", "開始ステージ(&S)")),
+    menu::Stage("mnStage00", QT_TRANSLATE_NOOP("Menu", "なし(&N) "), 0),
+    menu::Stage("mnStage01", QT_TRANSLATE_NOOP("Menu", "ステージ &1"), 1),
+    menu::Stage("mnStage02", QT_TRANSLATE_NOOP("Menu", "ステージ &2"), 2),
+    menu::Stage("mnStage03", QT_TRANSLATE_NOOP("Menu", "ステージ &3"), 3),
+    menu::Stage("mnStage04", QT_TRANSLATE_NOOP("Menu", "ステージ &4"), 4),
+    menu::Stage("mnStage05", QT_TRANSLATE_NOOP("Menu", "ステージ &5"), 5),
+    menu::Stage("mnStage06", QT_TRANSLATE_NOOP("Menu", "ステージ &6"), 6),
+    menu::Stage("mnStage07", QT_TRANSLATE_NOOP("Menu", "ステージ &7"), 7),
+    menu::Stage("mnStage08", QT_TRANSLATE_NOOP("Menu", "ステージ &8"), 8),
+    menu::Stage("mnStage09", QT_TRANSLATE_NOOP("Menu", "ステージ &9"), 9),
+    menu::Stage("mnStage10", QT_TRANSLATE_NOOP("Menu", "ステージ 1&0"), 10),
+    menu::Menu("mnView", QT_TRANSLATE_NOOP("Menu", "表示(&V)")),
+    menu::Menu("mnHiScore", QT_TRANSLATE_NOOP("Menu", "ハイスコア(&H)"), 1),
+    menu::Send("mnHiScoreNormal", QT_TRANSLATE_NOOP("Menu", "通常モード(&N)"), TCommand::HiScore, 0,
+               2),
+    menu::Send("mnHiScoreStage", QT_TRANSLATE_NOOP("Menu", "ステージモード(&S)"), TCommand::HiScore,
+               1, 2),
+    menu::Menu("mnPieces", QT_TRANSLATE_NOOP("Menu", "駒(&P)"), 1),
+    menu::PieceSet("mnPiecesKanji", QT_TRANSLATE_NOOP("Menu", "漢字(&K)"), psKanji),
+    menu::PieceSet("mnPiecesMoves", QT_TRANSLATE_NOOP("Menu", "動き(&M)"), psMoveMarks),
     menu::Separator("N2"),
-    menu::Window("mnNomalSize", "標準サイズ(&N)", TMenuAction::NormalSize),
-    menu::Menu("mnHelp", "ヘルプ(&H)"),
-    menu::Shortcut(menu::Send("mnHelpContents", "目次(&C)", TCommand::Help), VirtualKey::F1, "F1"),
-    menu::Send("mnAbout", "バージョン情報(&A)", TCommand::Version),
+    menu::Window("mnNomalSize", QT_TRANSLATE_NOOP("Menu", "標準サイズ(&N)"),
+                 TMenuAction::NormalSize),
+    menu::Menu("mnLanguage", QT_TRANSLATE_NOOP("Menu", "言語(&L)"), 1),
+    menu::Language("mnLanguageJa", QT_TRANSLATE_NOOP("Menu", "日本語(&J)"), TLanguage::Japanese),
+    menu::Language("mnLanguageEn", QT_TRANSLATE_NOOP("Menu", "&English"), TLanguage::English),
+    menu::Menu("mnHelp", QT_TRANSLATE_NOOP("Menu", "ヘルプ(&H)")),
+    menu::Shortcut(
+        menu::Send("mnHelpContents", QT_TRANSLATE_NOOP("Menu", "目次(&C)"), TCommand::Help),
+        VirtualKey::F1, "F1"),
+    menu::Send("mnAbout", QT_TRANSLATE_NOOP("Menu", "バージョン情報(&A)"), TCommand::Version),
 };
 
 constexpr int CountStageItems() {
@@ -277,13 +298,20 @@ struct TTouchButton {
 };
 
 inline constexpr std::array TouchButtons{
-    TTouchButton{TTouchGroup::Moves, "←", "左", VirtualKey::Left},
-    TTouchButton{TTouchGroup::Moves, "→", "右", VirtualKey::Right},
-    TTouchButton{TTouchGroup::Moves, "開始", "開始", 0, TCommand::Start},
-    TTouchButton{TTouchGroup::Turns, "↺", "左回転", VirtualKey::Z},
-    TTouchButton{TTouchGroup::Turns, "↻", "右回転", VirtualKey::X},
-    TTouchButton{TTouchGroup::Turns, "↓", "落とす", VirtualKey::Down},
-    TTouchButton{TTouchGroup::Turns, "一時停止", "一時停止", 0, TCommand::Pause},
+    TTouchButton{TTouchGroup::Moves, QT_TRANSLATE_NOOP("Touch", "←"),
+                 QT_TRANSLATE_NOOP("Touch", "左"), VirtualKey::Left},
+    TTouchButton{TTouchGroup::Moves, QT_TRANSLATE_NOOP("Touch", "→"),
+                 QT_TRANSLATE_NOOP("Touch", "右"), VirtualKey::Right},
+    TTouchButton{TTouchGroup::Moves, QT_TRANSLATE_NOOP("Touch", "開始"),
+                 QT_TRANSLATE_NOOP("Touch", "開始"), 0, TCommand::Start},
+    TTouchButton{TTouchGroup::Turns, QT_TRANSLATE_NOOP("Touch", "↺"),
+                 QT_TRANSLATE_NOOP("Touch", "左回転"), VirtualKey::Z},
+    TTouchButton{TTouchGroup::Turns, QT_TRANSLATE_NOOP("Touch", "↻"),
+                 QT_TRANSLATE_NOOP("Touch", "右回転"), VirtualKey::X},
+    TTouchButton{TTouchGroup::Turns, QT_TRANSLATE_NOOP("Touch", "↓"),
+                 QT_TRANSLATE_NOOP("Touch", "落とす"), VirtualKey::Down},
+    TTouchButton{TTouchGroup::Turns, QT_TRANSLATE_NOOP("Touch", "一時停止"),
+                 QT_TRANSLATE_NOOP("Touch", "一時停止"), 0, TCommand::Pause},
 };
 
 // ---- The page's files in its module's file system: the store file, which the page fills

@@ -3,6 +3,9 @@
 #include "ExecLine.h"
 #include "FreedesktopAssociations.h"
 
+#include "Messages.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -72,8 +75,11 @@ bool OpenDocument(const QString& path, const TFileAssociations& associations,
         extension = QStringLiteral(".html");
     } else if (!QFileInfo(full).isFile()) {
         if (!full.isEmpty())
-            showMessage(full + QStringLiteral("\nファイルが見つかりません。"),
-                        QStringLiteral("Not Found"));
+            showMessage(
+                QCoreApplication::translate(text::FileNotFound.Context, text::FileNotFound.Source)
+                    .arg(full),
+                QCoreApplication::translate(text::NotFoundCaption.Context,
+                                            text::NotFoundCaption.Source));
         return false;
     }
     if (extension.isEmpty()) extension = QStringLiteral(".txt");

@@ -38,6 +38,8 @@ bool TInputBox::Execute() {
         if (Title.isEmpty()) Title = QApplication::applicationName();
         form.setWindowTitle(Title);
         form.lbCaption->setText(Caption);
+        form.btnOK->setText(OkText);
+        form.btnCancel->setText(CancelText);
         form.edText->setText(Text);
         if (EditWidth != 0) form.edText->resize(EditWidth, form.edText->height());
         form.setFont(Font);

@@ -23,9 +23,11 @@ public:
     // Cancel, Esc or any failure give false and leave Text as it was.
     bool Execute();
 
-    QString Text;        // offered in the edit box, and the last confirmed entry
-    QString Caption;     // the prompt above the edit box
-    QString Title;       // the window title; empty means the application's name
+    QString Text;    // offered in the edit box, and the last confirmed entry
+    QString Caption; // the prompt above the edit box
+    QString Title;   // the window title; empty means the application's name
+    QString OkText = QStringLiteral("OK");
+    QString CancelText = QStringLiteral("Cancel");
     int EditWidth = 121; // 0 keeps the edit box's design width
     int Space = 16;      // margin and gap of the layout
     QFont Font;

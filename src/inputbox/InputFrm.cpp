@@ -8,9 +8,8 @@ namespace vostral {
 
 TfmIpt::TfmIpt(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      lbCaption(new QLabel(this)), edText(new QLineEdit(this)),
-      btnOK(new QPushButton(QStringLiteral("OK"), this)),
-      btnCancel(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this)) {
+      lbCaption(new QLabel(this)), edText(new QLineEdit(this)), btnOK(new QPushButton(this)),
+      btnCancel(new QPushButton(this)) {
     setObjectName(QStringLiteral("fmIpt"));
     lbCaption->setObjectName(QStringLiteral("lbCaption"));
     edText->setObjectName(QStringLiteral("edText"));
@@ -27,7 +26,7 @@ TfmIpt::TfmIpt(QWidget* parent)
     btnCancel->setGeometry(88, 64, 75, 25);
 
     // The edit has the focus when the dialog opens; Enter there presses OK, Esc cancels. Enter
-    // (and Space) on a focused button presses that button: the focused ｷｬﾝｾﾙ cancels.
+    // (and Space) on a focused button presses that button: the focused Cancel cancels.
     setTabOrder(edText, btnOK);
     setTabOrder(btnOK, btnCancel);
     edText->setFocus();

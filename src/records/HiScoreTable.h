@@ -1,38 +1,33 @@
-// The text of a high-score table as its message box shows it: a title, and ten lines of
-// place, score, seconds, date and name. Built in a fixed buffer, so showing a table during a
-// game touches no heap.
+// The rows of a high-score table as its message box shows them: place, score, seconds, date
+// and name, read out of the record into fixed arrays, so that showing a table during a game
+// touches no heap. The words around them are the catalogue's (src/texts).
 #pragma once
 
 #include "HiScore.h"
+#include "OleDate.h"
 #include "ShiftJisCodec.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace vostral {
 
-class THiScoreTableText {
-public:
-    // The longest line: "第10位：\t", two numbers of 11 characters with "点\t" and "秒\t",
-    // the date, three blanks, the longest name and the line feed.
-    static constexpr std::size_t MaxLine =
-        12 + 11 + 4 + 11 + 4 + 8 + 3 + TShiftJisCodec::MaxNameUtf8 + 1;
-    static constexpr std::size_t Capacity = THiScore::Rows * MaxLine;
+struct THiScoreTableRow {
+    std::int32_t Point = 0;
+    std::int32_t Seconds = 0;
+    TShortDate Date{};
+    std::array<char, TShiftJisCodec::MaxNameUtf8> Name{}; // UTF-8
+    std::size_t NameLength = 0;
 
-    void Append(std::string_view text);
-    void Append(std::int64_t number);
-    std::string_view View() const { return {Buffer.data(), Length}; }
-
-private:
-    std::array<char, Capacity> Buffer{};
-    std::size_t Length = 0;
+    std::string_view DateView() const { return {Date.data(), Date.size()}; }
+    std::string_view NameView() const { return {Name.data(), NameLength}; }
 };
 
-// "ハイスコア（通常モード）" for table 0, "ハイスコア（ステージモード）" for any other.
-std::string_view HiScoreTableTitle(int mode);
+using THiScoreTableRows = std::array<THiScoreTableRow, THiScore::Rows>;
 
-// The ten lines of table mode: 0 the normal-mode table, any other the stage-mode table.
-THiScoreTableText FormatHiScoreTable(const THiScore& record, int mode, TShiftJisCodec& codec);
+// The ten rows of table mode: 0 the normal-mode table, any other the stage-mode table.
+THiScoreTableRows ReadHiScoreTable(const THiScore& record, int mode, TShiftJisCodec& codec);
 
 } // namespace vostral

@@ -33,6 +33,10 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
         ReadIntegerIfThere(registry, "Height", settings.Form.Height);
     }
 
+    settings.Language.clear();
+    if (registry.OpenKey(OptionKey, false))
+        settings.Language = ReadStringOr(registry, "Language", "");
+
     if (!ReadHiScore(registry, hiScore)) ClearHiScore(hiScore);
     registry.Release();
 }
@@ -61,7 +65,17 @@ void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore
     registry.WriteInteger("Top", settings.Form.Top);
     registry.WriteInteger("Width", settings.Form.Width);
     registry.WriteInteger("Height", settings.Form.Height);
+    if (!settings.Language.empty()) {
+        registry.OpenKey(OptionKey, true);
+        registry.WriteString("Language", settings.Language);
+    }
     WriteHiScore(registry, hiScore);
+    registry.Release();
+}
+
+void SaveLanguage(TRegistry& registry, std::string_view language) {
+    registry.OpenKey(OptionKey, true);
+    registry.WriteString("Language", std::string(language));
     registry.Release();
 }
 

@@ -4,6 +4,10 @@
 //   \Software\Kelvane\Vostral\Picture   "Main", "Board"                  strings
 //   \Software\Kelvane\Vostral\Form      "Left", "Top", "Width", "Height"  32-bit integers
 //   \Software\Kelvane\Vostral           "Score"                           724 bytes of binary
+//   \Software\Kelvane\Vostral\Option    "Language"                        string, "ja" or "en"
+//
+// The language is a later value: written only once the player has chosen one, and ignored by
+// a version that does not know it, as it ignores any value it does not read.
 //
 // They are read once when the window is made and written back when it closes; a new row in a
 // high-score table or a newly unlocked stage is written at once with SaveHiScore.
@@ -21,6 +25,7 @@ namespace vostral {
 inline constexpr std::string_view PictureKey = "\\Software\\Kelvane\\Vostral\\Picture";
 inline constexpr std::string_view FormKey = "\\Software\\Kelvane\\Vostral\\Form";
 inline constexpr std::string_view ScoreKey = "\\Software\\Kelvane\\Vostral";
+inline constexpr std::string_view OptionKey = "\\Software\\Kelvane\\Vostral\\Option";
 
 // The window's outer bounds in screen pixels.
 struct TFormBounds {
@@ -42,6 +47,9 @@ struct TSettings {
     std::string MainPicture = "Shogi.bmp";  // the piece sprite sheet, UTF-8 path
     std::string BoardPicture = "Board.bmp"; // the board tile, UTF-8 path
     TFormBounds Form;
+    // The language the player chose from the menu, as its code ("ja", "en"); empty until then,
+    // when the game follows the desktop's locale.
+    std::string Language;
 };
 
 // Reads every setting, each missing one taking its default; a store without "Score" gives
@@ -55,11 +63,15 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore);
 // is, if there is no such value. Leaves the game's key open.
 bool ReadHiScore(TRegistry& registry, THiScore& hiScore);
 
-// Writes all seven values, "Score" last, and releases the store (a file is written then).
+// Writes all seven values and the language if one was chosen, "Score" last, and releases the store
+// (a file is written then).
 void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore& hiScore);
 
 // Writes "Score" alone, and leaves the game's key open.
 void WriteHiScore(TRegistry& registry, const THiScore& hiScore);
+
+// Writes only "Language", and releases the store: the page keeps the player's choice at once.
+void SaveLanguage(TRegistry& registry, std::string_view language);
 
 // Writes only "Score", and releases the store: the record is kept the moment it changes.
 void SaveHiScore(TRegistry& registry, const THiScore& hiScore);

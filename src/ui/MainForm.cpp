@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 namespace vostral {
@@ -35,6 +36,16 @@ void PaintGreen(QWidget& widget) {
     palette.setColor(QPalette::WindowText, QColor(rendering::ToQRgb(frame::PanelTextColour)));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+// The desktop's language, as its locale's variables choose it.
+TLanguage LanguageFromEnvironment() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value != nullptr ? value : "");
+    };
+    return LanguageFromLocale(
+        {variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")});
 }
 
 void ShowText(QLineEdit& edit, std::string_view text) {
@@ -57,6 +68,7 @@ TfmMain::TfmMain(QWidget* parent)
     bmpNext = QImage(rendering::NextSize, QImage::Format_RGB32);
 
     LoadSettings();
+    ShowLanguage(LanguageFromCode(Settings.Language).value_or(LanguageFromEnvironment()));
     LoadPictures();
     MirrorPieceSet();
     Game.UpdateStageMenu();
@@ -89,7 +101,7 @@ void TfmMain::BuildControls() {
     ggJama->setObjectName(QStringLiteral("ggJama"));
 
     const auto label = [this](const frame::TPanelLabel& plan) {
-        auto* made = new QLabel(PlanText(plan.Caption), Panel);
+        auto* made = new QLabel(Panel);
         made->setObjectName(PlanText(plan.Name));
         made->move(0, plan.Top);
         made->adjustSize();
@@ -124,7 +136,6 @@ void TfmMain::BuildControls() {
 
     dlgInput = new TInputBox(this);
     dlgInput->setObjectName(QStringLiteral("dlgInput"));
-    dlgInput->Caption = QStringLiteral("名前を入力してください。");
     dlgInput->Font = DesignFont();
 }
 

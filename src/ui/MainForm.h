@@ -6,6 +6,7 @@
 
 #include "GameHost.h"
 #include "GameView.h"
+#include "Language.h"
 #include "LoadedSounds.h"
 #include "Rendering.h"
 #include "Settings.h"
@@ -16,6 +17,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QString>
+#include <QTranslator>
 
 #include <array>
 #include <chrono>
@@ -85,6 +87,7 @@ public:
     QActionGroup* mnPieceGroup = nullptr;
     QAction* mnHelpContents = nullptr;
     QAction* mnAbout = nullptr;
+    QActionGroup* mnLanguageGroup = nullptr;
 
     // The settings as read from the store when the window was made; written back when it
     // closes, with the window's bounds of that moment.
@@ -107,6 +110,12 @@ public:
     QImage bmpNext;
     QImage bmpNextView; // the preview at the screen's scale, when that is not 1
 
+    // The language the texts are shown in, and the translator that gives English.
+    TLanguage ShownLanguage = TLanguage::Japanese;
+    QTranslator* English = nullptr;
+    // Installs the translator for the language (none for Japanese) and applies the texts.
+    void ShowLanguage(TLanguage language);
+
     // Handlers: each passes its event to the game and mirrors the game afterwards.
     void mnStartClick();
     void mnPauseClick();
@@ -120,6 +129,9 @@ public:
     void mnPiecesClick(int set);
     void mnHelpContentsClick();
     void mnAboutClick();
+    // The window's texts in this language, at once; kept as the player's choice.
+    void mnLanguageClick(TLanguage language);
+    TLanguage Language() const { return ShownLanguage; }
     // An item of the menu plan was chosen: its command, or the window's own action.
     void MenuChosen(const frame::TMenuEntry& entry);
     // The one way to the game: the command goes in, and the window mirrors the game's view.
@@ -149,8 +161,8 @@ public:
     TWallClock WallClock() override;
     std::int64_t MonotonicMs() override;
     void DrawBoard() override;
-    void ShowMessage(std::string_view caption, std::string_view text) override;
-    std::string EnterName(std::string_view title) override;
+    void ShowMessage(const TMessage& message) override;
+    std::string EnterName(const TMessage& title) override;
     void PlaySound(TSound sound) override;
     void KeepMusicAlive() override;
     void StopMusic() override;
@@ -191,6 +203,8 @@ protected:
 private:
     void BuildControls();
     void BuildMenu();
+    // Every caption of the menu, the panel and the name dialog in the language now installed.
+    void ApplyTexts();
     void LoadSettings();
     void SaveSettings();
     // Once the window manager has framed the window, its inner size is made smaller by the

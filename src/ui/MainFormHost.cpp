@@ -5,9 +5,12 @@
 #include "ErrorBox.h"
 #include "ImageView.h"
 #include "InputBox.h"
+#include "Messages.h"
+#include "QtTexts.h"
 #include "SettingsFile.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <iostream>
 
@@ -106,26 +109,27 @@ QSize TfmMain::DevicePixels(QSize points, qreal ratio) {
     return QSize(qRound(points.width() * ratio), qRound(points.height() * ratio));
 }
 
-void TfmMain::ShowMessage(std::string_view caption, std::string_view text) {
-    MessageBox(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void TfmMain::ShowMessage(const TMessage& message) {
+    const TRenderedMessage shown = RenderMessage(message, TQtTranslator{});
+    MessageBox(QString::fromStdString(shown.Caption), QString::fromStdString(shown.Text));
 }
 
 void TfmMain::MessageBox(const QString& caption, const QString& text) {
     MirrorGame(); // a timer the game has switched off stops before the box's event loop runs
     if (Closing) return;
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+    box.button(QMessageBox::Ok)->setText(Translated(text::Ok));
     // The tables show the players' names: a name such as "<b>x</b>" is shown as typed, and the
     // box does not guess rich text from the first line.
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
-std::string TfmMain::EnterName(std::string_view title) {
+std::string TfmMain::EnterName(const TMessage& title) {
     MirrorGame(); // the timer stops before the dialog's event loop runs
     // Closing while the name is asked for counts as a cancel, and no new dialog opens.
     if (Closing) return dlgInput->Text.toStdString();
-    dlgInput->Title = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    dlgInput->Title = QString::fromStdString(RenderMessage(title, TQtTranslator{}).Caption);
     dlgInput->Execute(); // after a cancel, Text still holds the last confirmed name
     return dlgInput->Text.toStdString();
 }

@@ -4,7 +4,9 @@
 #include "About.h"
 #include "DocumentLauncher.h"
 #include "ErrorBox.h"
+#include "Messages.h"
 #include "PlanText.h"
+#include "QtTexts.h"
 #include "VirtualKeys.h"
 #include "WindowPlan.h"
 
@@ -51,8 +53,9 @@ void TfmMain::BuildMenu() {
     for (const frame::TMenuEntry& entry : frame::MenuBar) {
         const auto depth = static_cast<std::size_t>(entry.Depth);
         if (entry.Kind == frame::TMenuEntryKind::Menu) {
-            QMenu* menu = depth == 0 ? bar.addMenu(PlanText(entry.Caption))
-                                     : open[depth - 1]->addMenu(PlanText(entry.Caption));
+            // Captioned at once, so that the bar has its height before the window is sized.
+            const QString caption = Translated(context::Menu, entry.Caption);
+            QMenu* menu = depth == 0 ? bar.addMenu(caption) : open[depth - 1]->addMenu(caption);
             menu->setObjectName(PlanText(entry.Name));
             open[depth] = menu;
             continue;
@@ -62,7 +65,7 @@ void TfmMain::BuildMenu() {
             menu.addSeparator()->setObjectName(PlanText(entry.Name));
             continue;
         }
-        QAction* item = menu.addAction(PlanText(entry.Caption));
+        QAction* item = menu.addAction(Translated(context::Menu, entry.Caption));
         item->setObjectName(PlanText(entry.Name));
         item->setShortcuts(ShortcutKeys(entry.Shortcut));
         if (entry.Radio) {
@@ -74,6 +77,12 @@ void TfmMain::BuildMenu() {
                 mnPieceItems[static_cast<std::size_t>(entry.Argument)] = item;
             else
                 mnStageItems[static_cast<std::size_t>(entry.Argument)] = item;
+        }
+        if (entry.Action == frame::TMenuAction::Language) {
+            if (mnLanguageGroup == nullptr) mnLanguageGroup = new QActionGroup(this);
+            item->setCheckable(true);
+            item->setData(entry.Argument);
+            mnLanguageGroup->addAction(item);
         }
         connect(item, &QAction::triggered, this, [this, &entry] { MenuChosen(entry); });
     }
@@ -104,6 +113,9 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
         return;
     case frame::TMenuAction::Command:
         Command(entry.Command, entry.Argument);
+        return;
+    case frame::TMenuAction::Language:
+        mnLanguageClick(static_cast<TLanguage>(entry.Argument));
         return;
     }
 }
@@ -175,7 +187,7 @@ void TfmMain::mnHelpContentsClick() {
 }
 
 void TfmMain::mnAboutClick() {
-    MessageBox(QStringLiteral("バージョン情報"), AboutText());
+    MessageBox(Translated(text::AboutCaption), AboutText());
 }
 
 } // namespace vostral

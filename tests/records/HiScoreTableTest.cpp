@@ -1,4 +1,4 @@
-// The text of a high-score table's message box.
+// The rows of a high-score table as its message box shows them.
 #include "HiScoreTable.h"
 #include "DefaultRecord.h"
 
@@ -9,17 +9,6 @@
 namespace vostral {
 namespace {
 
-TEST(HiScoreTableTest, TheDefaultTableReadsLineByLine) {
-    TShiftJisCodec codec;
-    EXPECT_EQ(FormatHiScoreTable(test::DefaultRecord(), 0, codec).View(), test::DefaultNormalTable);
-}
-
-TEST(HiScoreTableTest, TheTitleNamesTheMode) {
-    EXPECT_EQ(HiScoreTableTitle(0), "ハイスコア（通常モード）");
-    EXPECT_EQ(HiScoreTableTitle(1), "ハイスコア（ステージモード）");
-    EXPECT_EQ(HiScoreTableTitle(-3), "ハイスコア（ステージモード）");
-}
-
 TEST(HiScoreTableTest, TheStageTableShowsItsOwnRows) {
     THiScore record;
     ClearHiScore(record);
@@ -28,14 +17,18 @@ TEST(HiScoreTableTest, TheStageTableShowsItsOwnRows) {
     record.Date[1][0] = 45000.75;
     record.Name[1][0] = {'K', 'e', 'l', 'v', 'a', 'n', 'e', '\0', 'x'};
     TShiftJisCodec codec;
-    const auto text = FormatHiScoreTable(record, 1, codec);
-    EXPECT_EQ(text.View().substr(0, text.View().find('\n') + 1),
-              "第1位：\t4321点\t654秒\t23/03/15   Kelvane\n");
+    const THiScoreTableRows rows = ReadHiScoreTable(record, 1, codec);
+    EXPECT_EQ(rows[0].Point, 4321);
+    EXPECT_EQ(rows[0].Seconds, 654);
+    EXPECT_EQ(rows[0].DateView(), "23/03/15");
+    EXPECT_EQ(rows[0].NameView(), "Kelvane");
     // Any mode but 0 is the stage table; none reads outside the record.
-    EXPECT_EQ(FormatHiScoreTable(record, 7, codec).View(), text.View());
+    const THiScoreTableRows again = ReadHiScoreTable(record, 7, codec);
+    EXPECT_EQ(again[0].NameView(), "Kelvane");
+    EXPECT_EQ(ReadHiScoreTable(record, 0, codec)[0].Point, record.Point[0][0]);
 }
 
-TEST(HiScoreTableTest, TheLongestRowsFitTheBuffer) {
+TEST(HiScoreTableTest, TheLongestRowsFitTheirFields) {
     THiScore record;
     TShiftJisCodec codec;
     for (std::size_t m = 0; m < 2; ++m) {
@@ -46,13 +39,13 @@ TEST(HiScoreTableTest, TheLongestRowsFitTheBuffer) {
             record.Name[m][r].fill('\xB1'); // twenty half-width katakana, no NUL
         }
     }
-    const auto text = FormatHiScoreTable(record, 0, codec);
+    const THiScoreTableRows rows = ReadHiScoreTable(record, 0, codec);
     std::string name;
     for (int i = 0; i < 20; ++i)
         name += "ｱ";
-    const std::string last = "第10位：\t-2147483648点\t-2147483648秒\t--/--/--   " + name + "\n";
-    ASSERT_GE(text.View().size(), last.size());
-    EXPECT_EQ(text.View().substr(text.View().size() - last.size()), last);
+    EXPECT_EQ(rows[9].NameView(), name);
+    EXPECT_EQ(rows[9].DateView(), "--/--/--");
+    EXPECT_EQ(rows[9].Point, std::numeric_limits<std::int32_t>::min());
 }
 
 } // namespace

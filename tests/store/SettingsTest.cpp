@@ -96,6 +96,37 @@ TEST_F(SettingsTest, AWindowKeyWithOnlyAWidthKeepsTheDesignPositionAndHeight) {
     EXPECT_EQ(Settings.Form.Height, 371);
 }
 
+TEST_F(SettingsTest, TheChosenLanguageIsKeptBesideTheRecordAndAbsentUntilChosen) {
+    Save();
+    EXPECT_EQ(Folder.Read("Kelvane/Vostral.reg").find("Option"), std::string::npos);
+    Load();
+    EXPECT_EQ(Settings.Language, ""); // the locale decides
+
+    Settings.Language = "en";
+    Save();
+    EXPECT_NE(
+        Folder.Read("Kelvane/Vostral.reg")
+            .find("[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Option]\n\"Language\"=\"en\"\n"),
+        std::string::npos);
+    TSettings loaded;
+    TRegistryFile store(StorePath());
+    LoadSettings(store, loaded, Record);
+    EXPECT_EQ(loaded.Language, "en");
+}
+
+TEST_F(SettingsTest, AStoreWithTheLanguageStillGivesEveryOtherValue) {
+    // What an older version reads of a newer version's file: the same pictures, bounds and
+    // record, the language value beside them untouched.
+    WriteStore("[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Option]\n\"Language\"=\"ja\"\n\n"
+               "[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Picture]\n\"Main\"=\"x.bmp\"\n");
+    Load();
+    EXPECT_EQ(Settings.MainPicture, "x.bmp");
+    EXPECT_EQ(Settings.Language, "ja");
+    Settings.Language.clear(); // a version without the value writes none, and leaves it be
+    Save();
+    EXPECT_NE(Folder.Read("Kelvane/Vostral.reg").find("\"Language\"=\"ja\""), std::string::npos);
+}
+
 TEST_F(SettingsTest, AWholeRecordComesBackIdentical) {
     Record = test::DefaultRecord();
     Record.MaxStage = 7;
@@ -234,6 +265,8 @@ TEST(SettingsOrderTest, LoadingAsksForEachValueInTurn) {
                                   "exists Main",
                                   "exists Board",
                                   "open \\Software\\Kelvane\\Vostral\\Form",
+                                  "open \\Software\\Kelvane\\Vostral\\Option",
+                                  "exists Language",
                                   "open \\Software\\Kelvane\\Vostral create",
                                   "exists Score",
                                   "release",

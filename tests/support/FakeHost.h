@@ -1,6 +1,7 @@
 // A host for engine unit tests: the virtual clock, and a record of what the engine asked.
 #pragma once
 
+#include "Render.h"
 #include "VirtualClockHost.h"
 
 #include <string>
@@ -15,17 +16,18 @@ public:
     int MusicStopped = 0;
     int MusicToggled = 0;
     int HiScoreSaves = 0;
-    std::vector<std::string> Messages; // "caption | text"
+    std::vector<std::string> Messages; // "caption | text", in Japanese
     std::vector<TSound> Sounds;
     std::vector<std::string> NameTitles;
     std::string NameAnswer;
 
     void DrawBoard() override { ++Frames; }
-    void ShowMessage(std::string_view caption, std::string_view text) override {
-        Messages.push_back(std::string(caption) + " | " + std::string(text));
+    void ShowMessage(const TMessage& message) override {
+        const TRenderedMessage shown = RenderMessage(message, TTranslator{});
+        Messages.push_back(shown.Caption + " | " + shown.Text);
     }
-    std::string EnterName(std::string_view title) override {
-        NameTitles.emplace_back(title);
+    std::string EnterName(const TMessage& title) override {
+        NameTitles.push_back(RenderMessage(title, TTranslator{}).Caption);
         return NameAnswer;
     }
     void PlaySound(TSound sound) override { Sounds.push_back(sound); }

@@ -80,7 +80,10 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     stages << QStringLiteral("ステージ 1&0");
     EXPECT_EQ(Captions(top[1]->menu()->actions()), stages);
     const QList<QAction*> view = top[2]->menu()->actions();
-    EXPECT_EQ(Captions(view), QStringList({"ハイスコア(&H)", "駒(&P)", "-", "標準サイズ(&N)"}));
+    EXPECT_EQ(Captions(view),
+              QStringList({"ハイスコア(&H)", "駒(&P)", "-", "標準サイズ(&N)", "言語(&L)"}));
+    ASSERT_NE(view[4]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[4]->menu()->actions()), QStringList({"日本語(&J)", "&English"}));
     ASSERT_NE(view[0]->menu(), nullptr);
     EXPECT_EQ(Captions(view[0]->menu()->actions()),
               QStringList({"通常モード(&N)", "ステージモード(&S)"}));
@@ -285,14 +288,14 @@ TEST_F(MainFormTest, NameDialogAsksWithTheTimerStopped) {
         QTest::keyClicks(form.edText, QStringLiteral("Taro"));
         QTest::keyClick(form.edText, Qt::Key_Return);
     });
-    EXPECT_EQ(Form->EnterName("3位です！！！"), "Taro");
+    EXPECT_EQ(Form->EnterName({.Id = TMessageId::Place, .Number = 3}), "Taro");
     EXPECT_FALSE(timerActive);
     EXPECT_EQ(title, QStringLiteral("3位です！！！"));
     EXPECT_EQ(prompt, QStringLiteral("名前を入力してください。"));
 
     // After a cancel the name confirmed last is the answer.
     test::WhenModalOpens([](QWidget& modal) { dynamic_cast<TfmIpt&>(modal).reject(); });
-    EXPECT_EQ(Form->EnterName("ハイスコアです！！！"), "Taro");
+    EXPECT_EQ(Form->EnterName({.Id = TMessageId::FirstPlace}), "Taro");
 }
 
 // A name is shown as the player typed it: the box takes no markup from a first-place name

@@ -59,7 +59,7 @@ describe('the page', () => {
     const closable = await page.evaluate(() => history.length === 1);
     assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
       'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '駒(P)', '漢字(K)', '動き(M)', '標準サイズ(N)',
-      '目次(C)F1', 'バージョン情報(A)']);
+      '言語(L)', '日本語(J)', 'English', '目次(C)F1', 'バージョン情報(A)']);
     const labels = await page.$$eval('.panel .label', (list) => list.map((i) => i.textContent));
     assert.deepEqual(labels, ['得点：', 'レベル：', '時間：', 'NEXT：']);
     assert.deepEqual(errors, []);

@@ -104,6 +104,9 @@ export async function launch(options = {}) {
       'browser.helperApps.neverAsk.saveToDisk': 'text/plain',
       // The downloads panel would take the focus from the page.
       'browser.download.alwaysOpenPanel': false,
+      // The page speaks the browser's language: the tests' browser prefers Japanese, the game's
+      // own, unless a test says otherwise (openGame's languages).
+      'intl.accept_languages': 'ja',
     },
   }) : await puppeteer.launch({
     executablePath: chromium,
@@ -112,7 +115,7 @@ export async function launch(options = {}) {
     env: { ...process.env, TZ: 'UTC' },
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--autoplay-policy=no-user-gesture-required'],
+      '--autoplay-policy=no-user-gesture-required', '--lang=ja'],
   });
   return {
     browser,
@@ -128,10 +131,15 @@ export async function launch(options = {}) {
  * Opens the page and waits until the game runs; console errors and page errors are collected.
  * @param {import('puppeteer-core').Browser} browser
  * @param {string} url
- * @param {{width?: number, height?: number, touch?: boolean, scale?: number}} [options]
+ * @param {{width?: number, height?: number, touch?: boolean, scale?: number, languages?: string[]}} [options]
+ *   languages: the browser's preferred languages as the page reads them (navigator.languages);
+ *   Japanese, the game's own language, unless a test says otherwise
  */
 export async function openGame(browser, url, options = {}) {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument((languages) => {
+    Object.defineProperty(navigator, 'languages', { get: () => languages });
+  }, options.languages ?? ['ja']);
   /** @type {string[]} */
   const errors = [];
   page.on('console', (message) => {

@@ -10,6 +10,7 @@
 #include "Game.h"
 #include "GameHost.h"
 #include "GameState.h"
+#include "Messages.h"
 #include "VirtualKeys.h"
 #include "WindowPlan.h"
 
@@ -213,6 +214,23 @@ void Layout() {
            "Object.freeze({\n  StoreFolder: "
         << Quoted(plan::PageStoreFolder) << ",\n  Store: " << Quoted(plan::PageStoreFile)
         << ",\n  Loaded: " << Quoted(plan::PageLoadedFile) << ",\n});\n\n";
+    out << "/** The contexts the translations file the page's texts under. */\nexport const "
+           "TextContext = Object.freeze({\n  Menu: "
+        << Quoted(context::Menu) << ",\n  Panel: " << Quoted(context::Panel)
+        << ",\n  Touch: " << Quoted(context::Touch) << ",\n  Dialog: " << Quoted(context::Dialog)
+        << ",\n  Message: " << Quoted(context::Message) << ",\n});\n\n";
+    const auto text = [](const TSourceText& source) {
+        return "{ context: " + Quoted(source.Context) + ", source: " + Quoted(source.Source) + " }";
+    };
+    out << "/** The texts of the page's own boxes and of the name dialog's buttons. */\nexport "
+           "const "
+           "PageText = Object.freeze({\n  Ok: "
+        << text(text::Ok) << ",\n  Cancel: " << text(text::Cancel)
+        << ",\n  About: " << text(text::AboutCaption) << ",\n  Gauge: " << text(text::GaugeName)
+        << ",\n  Download: " << text(text::DownloadRecords)
+        << ",\n  Load: " << text(text::LoadRecords)
+        << ",\n  NameTooLong: " << text(text::NameTooLong)
+        << ",\n  NameUnkept: " << text(text::NameUnkept) << ",\n});\n\n";
     out << "/** The credits over the frame. */\nexport const Credits = Object.freeze({\n"
         << "  lines: " << TGame::EndingLines << ",\n"
         << "  linesPerFrame: " << plan::CreditLinesPerFrame << ",\n"
@@ -229,6 +247,8 @@ std::string_view ActionName(plan::TMenuAction action) {
         return "normalSize";
     case plan::TMenuAction::PieceSet:
         return "pieceSet";
+    case plan::TMenuAction::Language:
+        return "language";
     case plan::TMenuAction::Command:
         break;
     }
@@ -238,7 +258,7 @@ std::string_view ActionName(plan::TMenuAction action) {
 void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
-           "'normalSize' | 'pieceSet',\n"
+           "'normalSize' | 'pieceSet' | 'language',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
            " *   radio: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"
@@ -315,6 +335,9 @@ void ModuleType() {
  * @property {(character: number) => number} _vostral_name_char_bytes
  * @property {() => number} _vostral_write_store a C string, empty or the failure
  * @property {(path: number) => number} _vostral_load_records a C string, empty or the failure
+ * @property {(preferences: number) => number} _vostral_language the page's language: a C string, "ja" or "en"
+ * @property {(language: number) => number} _vostral_choose_language a C string, empty or the failure
+ * @property {(context: number, source: number) => number} _vostral_translate a C string
  * @property {(line: number) => number} [_vostral_sim] the test module's scenario reader
  * @property {(simulated: number) => void} [_vostral_sim_show]
  * @property {() => void} [_vostral_sim_board_to_page]

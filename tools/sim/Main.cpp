@@ -1,4 +1,5 @@
 // vostral-sim [FILE]            run a scenario from FILE or standard input
+// vostral-sim --language en [FILE]  the same, with the boxes printed in English
 // vostral-sim --check FILE...   run scenarios and compare with their "#>" lines
 // vostral-sim --bless FILE...   write each command's actual output into its "#>" lines
 // vostral-sim --record OUT FILE run a scenario and write the replay of its game to OUT
@@ -33,8 +34,12 @@ void PrintEnd(const vostral::TReplaySummary& end, std::uint64_t hash) {
               << std::hex << std::setw(16) << std::setfill('0') << hash << std::dec << '\n';
 }
 
+// The language a plain run prints its boxes in: --language CODE.
+vostral::TLanguage PrintedLanguage = vostral::TLanguage::Japanese;
+
 int RunScenario(std::istream& in, vostral::TReplayRecorder* recorder = nullptr) {
     vostral::sim::TSimulation simulation(std::cout);
+    simulation.SetLanguage(PrintedLanguage);
     simulation.Game().Record(recorder);
     std::size_t lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
@@ -113,7 +118,7 @@ int Replay(const char* path) {
 }
 
 int Usage() {
-    std::cerr << "usage: vostral-sim [FILE]\n"
+    std::cerr << "usage: vostral-sim [--language ja|en] [FILE]\n"
                  "       vostral-sim --check FILE...\n"
                  "       vostral-sim --bless FILE...\n"
                  "       vostral-sim --record OUT FILE\n"
@@ -129,6 +134,18 @@ int main(int argc, char** argv) {
     // the high-score tables come out the same everywhere.
     setenv("TZ", "UTC0", 1);
     tzset();
+    if (argc >= 3 && std::string_view(argv[1]) == "--language") {
+        const auto language = vostral::LanguageFromCode(argv[2]);
+        if (!language) {
+            std::cerr << "vostral-sim: --language " << argv[2] << ": not ja or en\n";
+            return 2;
+        }
+        PrintedLanguage = *language;
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+        if (argc >= 2 && std::string_view(argv[1]).starts_with("--")) return Usage();
+    }
     if (argc >= 2 &&
         (std::string_view(argv[1]) == "--check" || std::string_view(argv[1]) == "--bless")) {
         if (argc < 3) return Usage();

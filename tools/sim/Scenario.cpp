@@ -111,6 +111,7 @@ void TSimulation::Execute(std::string_view text) {
         {"gauge", &TSimulation::Gauge},
         {"point", &TSimulation::SetPoint},
         {"answer", &TSimulation::Answer},
+        {"language", &TSimulation::ChooseLanguage},
         {"print", &TSimulation::Print},
         {"stage", &TSimulation::ChooseStage},
         {"maxstage", &TSimulation::MaxStage},
@@ -266,6 +267,14 @@ void TSimulation::SetPoint(const TCommandLine& line) {
 void TSimulation::Answer(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("answer: expected a name");
     Host.NextAnswer = std::string(line.Rest);
+}
+
+void TSimulation::ChooseLanguage(const TCommandLine& line) {
+    ExpectArgs(line, 1, 1);
+    const auto language = LanguageFromCode(line.Args[0]);
+    if (!language)
+        throw TScenarioError("language: " + std::string(line.Args[0]) + ": not ja or en");
+    SetLanguage(*language);
 }
 
 void TSimulation::ChooseStage(const TCommandLine& line) {

@@ -2,6 +2,7 @@
 // virtual clock. One instance runs one scenario.
 #pragma once
 
+#include "Catalogues.h"
 #include "GameView.h"
 #include "Settings.h"
 #include "SimHost.h"
@@ -38,6 +39,9 @@ public:
     // store through.
     void Execute(std::string_view line);
 
+    // The language the boxes and dialogs are printed in from now on.
+    void SetLanguage(TLanguage language) { Host.SetTranslator(TranslatorFor(language)); }
+
     // Where the printed lines go from now on.
     void SetOutput(std::ostream& out) { Host.SetOutput(out); }
 
@@ -63,6 +67,7 @@ private:
     void Gauge(const TCommandLine& line);
     void SetPoint(const TCommandLine& line);
     void Answer(const TCommandLine& line);
+    void ChooseLanguage(const TCommandLine& line);
     void Print(const TCommandLine& line);
     void ChooseStage(const TCommandLine& line);
     void MaxStage(const TCommandLine& line);

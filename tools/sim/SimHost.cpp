@@ -23,17 +23,18 @@ void WriteEscaped(std::ostream& out, std::string_view text) {
     }
 }
 
-void TSimHost::ShowMessage(std::string_view caption, std::string_view text) {
+void TSimHost::ShowMessage(const TMessage& message) {
+    const TRenderedMessage shown = RenderMessage(message, *Translator);
     *Out << "message ";
-    WriteEscaped(*Out, caption);
+    WriteEscaped(*Out, shown.Caption);
     *Out << " | ";
-    WriteEscaped(*Out, text);
+    WriteEscaped(*Out, shown.Text);
     *Out << '\n';
 }
 
-std::string TSimHost::EnterName(std::string_view title) {
+std::string TSimHost::EnterName(const TMessage& title) {
     *Out << "input ";
-    WriteEscaped(*Out, title);
+    WriteEscaped(*Out, RenderMessage(title, *Translator).Caption);
     *Out << " | ";
     if (NextAnswer) {
         LastConfirmed = *NextAnswer;

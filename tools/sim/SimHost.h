@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HiScore.h"
+#include "Render.h"
 #include "VirtualClockHost.h"
 
 #include <cstdint>
@@ -27,13 +28,18 @@ public:
     // meanwhile.
     std::optional<std::string> StorePath;
 
-    void ShowMessage(std::string_view caption, std::string_view text) override;
-    std::string EnterName(std::string_view title) override;
+    // The language the boxes and dialogs are printed in: Japanese unless a catalogue is given.
+    void SetTranslator(const TTranslator& translator) { Translator = &translator; }
+
+    void ShowMessage(const TMessage& message) override;
+    std::string EnterName(const TMessage& title) override;
     void PlaySound(TSound sound) override;
     void HiScoreChanged(THiScore& record) override;
 
 private:
     std::ostream* Out;
+    TTranslator Japanese;
+    const TTranslator* Translator = &Japanese;
     std::string LastConfirmed; // the dialog offers and keeps the last confirmed name
 };
 

@@ -24,7 +24,7 @@ public:
         if (event.Kind != TReplayEvent::Wall) return TVirtualClockHost::WallClock();
         return {event.Ms, event.Milliseconds};
     }
-    std::string EnterName(std::string_view) override {
+    std::string EnterName(const TMessage&) override {
         const TReplayEvent event = Expect(TReplayEvent::Name);
         return std::string(event.Kind == TReplayEvent::Name ? event.Text : std::string_view());
     }

@@ -24,9 +24,9 @@ public:
     TWallClock WallClock() override;
     std::int64_t MonotonicMs() override { return ClockMs; }
     void DrawBoard() override {}
-    void ShowMessage(std::string_view, std::string_view) override {}
+    void ShowMessage(const TMessage&) override {}
     // No dialog: the name is empty, as after a cancel with no name confirmed before.
-    std::string EnterName(std::string_view) override { return {}; }
+    std::string EnterName(const TMessage&) override { return {}; }
     void PlaySound(TSound) override {}
     void KeepMusicAlive() override {}
     void StopMusic() override {}

@@ -6,6 +6,7 @@
 // suspend the game inside a call that the exception support routes through JavaScript.
 #include "Page.h"
 
+#include "Catalogues.h"
 #include "GameView.h"
 #include "ShiftJisCodec.h"
 #include "Version.h"
@@ -133,6 +134,14 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_ending_line(int i) {
     static std::array<char, 64> line{};
     if (i < 0 || i >= TGame::EndingLines) return Terminated(line, "");
     return Terminated(line, Shown().CreditLine(i));
+}
+
+// A text of the page (a caption, a button, a notice) in the page's language: the source text
+// in its context, as translations/*.ts file it.
+EMSCRIPTEN_KEEPALIVE const char* vostral_translate(const char* context, const char* source) {
+    static std::string translated;
+    translated = TranslatorFor(Made->Host.Language).Translate({context, source});
+    return translated.c_str();
 }
 
 // The text of the version box, as the desktop's About box shows it.

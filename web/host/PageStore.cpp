@@ -5,6 +5,7 @@
 
 #include "HiScoreBytes.h"
 #include "HiScoreMerge.h"
+#include "Language.h"
 #include "Registry.h"
 #include "RegistryFile.h"
 
@@ -59,6 +60,33 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_start() {
     page.Game.SetLevel(1);
     page.Host.DrawBoard();
     return result;
+}
+
+// The page's language: the player's choice kept in the store file, or else the browser's
+// preferred languages (navigator.languages joined by colons), chosen by the desktop's rule.
+// Returns its code, "ja" or "en", for the page's <html lang>.
+EMSCRIPTEN_KEEPALIVE const char* vostral_language(const char* preferences) {
+    TPage& page = ThePage();
+    page.Host.Language = LanguageFromCode(page.Settings.Language)
+                             .value_or(LanguageFromPreferences(preferences ? preferences : ""));
+    return LanguageCode(page.Host.Language).data();
+}
+
+// The player chose a language from the menu (the item's argument, a TLanguage): the boxes speak
+// it from now on and the store file keeps it. Returns "" or what went wrong while keeping it.
+EMSCRIPTEN_KEEPALIVE const char* vostral_choose_language(int chosen) {
+    const TLanguage language =
+        chosen == static_cast<int>(TLanguage::English) ? TLanguage::English : TLanguage::Japanese;
+    TPage& page = ThePage();
+    page.Host.Language = language;
+    page.Settings.Language = std::string(LanguageCode(language));
+    try {
+        TRegistryFile store(StoreFile);
+        SaveLanguage(store, page.Settings.Language);
+    } catch (const std::exception& error) {
+        return Failure(error);
+    }
+    return "";
 }
 
 // Writes the record into the store file now, so that a download has a file even before the

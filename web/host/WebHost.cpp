@@ -2,6 +2,9 @@
 
 #include "WindowPlan.h"
 
+#include "Catalogues.h"
+#include "Messages.h"
+
 #include <emscripten.h>
 
 #include <chrono>
@@ -54,15 +57,16 @@ void TWebHost::DrawBoard() {
     PageFrame();
 }
 
-void TWebHost::ShowMessage(std::string_view caption, std::string_view text) {
-    const std::string c(caption);
-    const std::string t(text);
-    PageMessage(c.c_str(), t.c_str());
+void TWebHost::ShowMessage(const TMessage& message) {
+    const TRenderedMessage shown = RenderMessage(message, TranslatorFor(Language));
+    PageMessage(shown.Caption.c_str(), shown.Text.c_str());
 }
 
-std::string TWebHost::EnterName(std::string_view title) {
-    const std::string t(title);
-    char* answer = PageInput(t.c_str(), "名前を入力してください。", LastConfirmed.c_str());
+std::string TWebHost::EnterName(const TMessage& title) {
+    const TTranslator& translator = TranslatorFor(Language);
+    const std::string t = RenderMessage(title, translator).Caption;
+    const std::string prompt = translator.Translate(text::NamePrompt);
+    char* answer = PageInput(t.c_str(), prompt.c_str(), LastConfirmed.c_str());
     if (answer) {
         LastConfirmed = answer;
         std::free(answer);

@@ -7,6 +7,7 @@
 #include "Compositor.h"
 #include "Game.h"
 #include "GameHost.h"
+#include "Language.h"
 #include "Settings.h"
 #include "WindowPlan.h"
 
@@ -23,8 +24,8 @@ public:
     TWallClock WallClock() override;
     std::int64_t MonotonicMs() override;
     void DrawBoard() override;
-    void ShowMessage(std::string_view caption, std::string_view text) override;
-    std::string EnterName(std::string_view title) override;
+    void ShowMessage(const TMessage& message) override;
+    std::string EnterName(const TMessage& title) override;
     void PlaySound(TSound sound) override;
     void KeepMusicAlive() override;
     void StopMusic() override;
@@ -34,6 +35,8 @@ public:
     // The game whose frames are shown: the page's own, or one that a test has set up.
     const TGame* Shown = nullptr;
     TCompositor Compositor;
+    // The language the boxes and the name dialog speak, as the page chose it.
+    TLanguage Language = TLanguage::Japanese;
 
 private:
     // Tells the page that the store file was written (what is null) or why it was not.

@@ -203,6 +203,27 @@ export const Files = Object.freeze({
   Loaded: "/store/Loaded.reg",
 });
 
+/** The contexts the translations file the page's texts under. */
+export const TextContext = Object.freeze({
+  Menu: "Menu",
+  Panel: "Panel",
+  Touch: "Touch",
+  Dialog: "Dialog",
+  Message: "Message",
+});
+
+/** The texts of the page's own boxes and of the name dialog's buttons. */
+export const PageText = Object.freeze({
+  Ok: { context: "Dialog", source: "OK" },
+  Cancel: { context: "Dialog", source: "ｷｬﾝｾﾙ" },
+  About: { context: "Message", source: "バージョン情報" },
+  Gauge: { context: "Page", source: "お邪魔駒のゲージ" },
+  Download: { context: "Page", source: "Download records" },
+  Load: { context: "Page", source: "Load records" },
+  NameTooLong: { context: "Dialog", source: "名前は%1バイト（全角なら%2文字）までです。" },
+  NameUnkept: { context: "Dialog", source: "記録できない文字は「?」になります：%1" },
+});
+
 /** The credits over the frame. */
 export const Credits = Object.freeze({
   lines: 16,
@@ -213,7 +234,7 @@ export const Credits = Object.freeze({
 });
 
 /**
- * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet',
+ * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'language',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
  *   radio: boolean}} MenuItem
  * @typedef {{separator: true, name: string}} MenuSeparator
@@ -251,12 +272,12 @@ export const MenuBar = [
       { name: "mnHiScoreNormal", caption: "通常モード(&N)", action: 'command', command: 8, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
       { name: "mnHiScoreStage", caption: "ステージモード(&S)", action: 'command', command: 8, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
     ] },
-    { name: "mnPieces", caption: "駒(&P)", items: [
-      { name: "mnPiecesKanji", caption: "漢字(&K)", action: 'pieceSet', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: true },
-      { name: "mnPiecesMoves", caption: "動き(&M)", action: 'pieceSet', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: true },
-    ] },
     { separator: true, name: "N2" },
     { name: "mnNomalSize", caption: "標準サイズ(&N)", action: 'normalSize', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnLanguage", caption: "言語(&L)", items: [
+      { name: "mnLanguageJa", caption: "日本語(&J)", action: 'language', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+      { name: "mnLanguageEn", caption: "&English", action: 'language', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
+    ] },
   ] },
   { name: "mnHelp", caption: "ヘルプ(&H)", items: [
     { name: "mnHelpContents", caption: "目次(&C)", action: 'command', command: 9, argument: 0, shortcut: "F1", shortcutKey: 112, radio: false },
@@ -272,10 +293,6 @@ export const StageItemBits = Object.freeze({
   Visible: 1,
   Checked: 2,
 });
-
-/** The piece sets' sheets, by the argument of their menu item; the board's picture. */
-export const PieceSheets = Object.freeze(["Shogi.bmp", "ShogiMoves.bmp"]);
-export const BoardPicture = "Board.bmp";
 
 /**
  * The WebAssembly module made by createVostral, as the page calls it.
@@ -300,6 +317,9 @@ export const BoardPicture = "Board.bmp";
  * @property {(character: number) => number} _vostral_name_char_bytes
  * @property {() => number} _vostral_write_store a C string, empty or the failure
  * @property {(path: number) => number} _vostral_load_records a C string, empty or the failure
+ * @property {(preferences: number) => number} _vostral_language the page's language: a C string, "ja" or "en"
+ * @property {(language: number) => number} _vostral_choose_language a C string, empty or the failure
+ * @property {(context: number, source: number) => number} _vostral_translate a C string
  * @property {(line: number) => number} [_vostral_sim] the test module's scenario reader
  * @property {(simulated: number) => void} [_vostral_sim_show]
  * @property {() => void} [_vostral_sim_board_to_page]

@@ -1,6 +1,15 @@
 // The message box and the name dialog as modal dialogs of the page, with the desktop's texts,
 // buttons and keys: Enter confirms, Esc cancels. Each returns a promise that settles when the
 // player closes it.
+import { PageText } from './constants.js';
+
+/**
+ * A text of the catalogue in the page's language, its %1, %2, ... filled in.
+ * @callback Say
+ * @param {{context: string, source: string}} text
+ * @param {...(string | number)} args
+ * @returns {string}
+ */
 
 /** @param {string} id */
 function element(id) {
@@ -89,13 +98,14 @@ export function fitName(text, bytesOf) {
  * it is done.
  * @param {HTMLInputElement} input
  * @param {CharacterBytes} bytesOf
+ * @param {Say} say
  */
-function limitName(input, bytesOf) {
+function limitName(input, bytesOf, say) {
   const { kept, cut, unkept } = fitName(input.value, bytesOf);
   if (cut) input.value = kept;
   const notes = [];
-  if (cut) notes.push(`名前は${NameBytes}バイト（全角なら${Math.floor(NameBytes / 2)}文字）までです。`);
-  if (unkept.length > 0) notes.push(`記録できない文字は「?」になります：${unkept.join(' ')}`);
+  if (cut) notes.push(say(PageText.NameTooLong, NameBytes, Math.floor(NameBytes / 2)));
+  if (unkept.length > 0) notes.push(say(PageText.NameUnkept, unkept.join(' ')));
   element('inputNote').textContent = notes.join('\n');
 }
 
@@ -106,21 +116,22 @@ function limitName(input, bytesOf) {
  * @param {string} caption
  * @param {string} text
  * @param {CharacterBytes} bytesOf
+ * @param {Say} say the notes under the edit box in the page's language
  * @returns {Promise<string | null>} the confirmed text, or null for a cancel
  */
-export async function enterName(title, caption, text, bytesOf) {
+export async function enterName(title, caption, text, bytesOf, say) {
   const dialog = /** @type {HTMLDialogElement} */ (element('inputBox'));
   const input = /** @type {HTMLInputElement} */ (element('inputText'));
   element('inputTitle').textContent = title || 'Vostral';
   element('inputCaption').textContent = caption;
   input.value = text;
   const limit = (/** @type {Event} */ event) => {
-    if (!(/** @type {InputEvent} */ (event).isComposing)) limitName(input, bytesOf);
+    if (!(/** @type {InputEvent} */ (event).isComposing)) limitName(input, bytesOf, say);
   };
-  const composed = () => limitName(input, bytesOf);
+  const composed = () => limitName(input, bytesOf, say);
   input.addEventListener('input', limit);
   input.addEventListener('compositionend', composed);
-  limitName(input, bytesOf);
+  limitName(input, bytesOf, say);
   const closed = showModal(dialog);
   input.focus();
   input.select();

@@ -1,6 +1,7 @@
 // The page's start: the module, the pictures, the kept records, the menu, the keys, the timer.
 import {
-  BoardPicture, Change, Command, Files, Layout, MenuBar as MenuPlan, Music, PieceSheets, StageItems,
+  BoardPicture, Change, Command, Files, Layout, MenuBar as MenuPlan, Music, PageText, PanelLabels, PieceSheets,
+  StageItems, TextContext,
 } from './constants.js';
 import { Engine, StoreFile } from './engine.js';
 import { dialogOpen, enterName, showMessage } from './dialogs.js';
@@ -14,6 +15,7 @@ import { View } from './view.js';
 import { Loader, compileModule, decodePicture } from './loader.js';
 import { showNotice } from './notice.js';
 import { chosenPieceSet, keepPieceSet } from './pieces.js';
+import { Texts } from './texts.js';
 import { installWorker, keepTheRest } from './updates.js';
 
 const HelpPage = 'Help/index.html';
@@ -134,7 +136,8 @@ async function start() {
     },
     showMessage,
     enterName: (/** @type {string} */ title, /** @type {string} */ caption, /** @type {string} */ text) =>
-      enterName(title, caption, text, (character) => nameCharacterBytes(module, character)),
+      enterName(title, caption, text, (character) => nameCharacterBytes(module, character),
+        (said, ...args) => texts.format(said, ...args)),
     storeWritten: () => {
       const failure = keepStore(module);
       if (failure) showStoreFailure(failure);
@@ -163,6 +166,28 @@ async function start() {
   // The game starts while the pictures may still be on their way; its first frame waits for them.
   restoreStore(module);
   const storeError = module.UTF8ToString(module._vostral_start());
+  const texts = new Texts(module);
+  texts.start();
+  // The page's own texts that the module does not make: the panel's labels and the dialogs'
+  // buttons, in the page's language now and whenever the player chooses another.
+  const showTexts = () => {
+    for (const label of PanelLabels) {
+      /** @type {HTMLElement} */ (document.getElementById(label.name)).textContent =
+        texts.get(TextContext.Panel, label.caption);
+    }
+    const ok = texts.get(PageText.Ok.context, PageText.Ok.source);
+    for (const button of document.querySelectorAll('dialog button[value="ok"]')) button.textContent = ok;
+    /** @type {HTMLElement} */ (document.getElementById('inputCancel')).textContent =
+      texts.get(PageText.Cancel.context, PageText.Cancel.source);
+    /** @type {HTMLElement} */ (document.getElementById('ggJama')).setAttribute('aria-label',
+      texts.get(PageText.Gauge.context, PageText.Gauge.source));
+    /** @type {HTMLElement} */ (document.getElementById('download')).textContent =
+      texts.get(PageText.Download.context, PageText.Download.source);
+    /** @type {HTMLElement} */ (document.getElementById('load')).textContent =
+      texts.get(PageText.Load.context, PageText.Load.source);
+  };
+  showTexts();
+  texts.shown.push(showTexts);
   const engine = new Engine(module, () => mirror());
   started = engine;
   view = new View(module, engine);
@@ -252,7 +277,9 @@ async function start() {
   }
 
   const openHelp = () => { window.open(HelpPage, '_blank', 'noopener'); };
-  const about = () => { runBox(() => showMessage('バージョン情報', engine.aboutText())); };
+  const about = () => {
+    runBox(() => showMessage(texts.get(PageText.About.context, PageText.About.source), engine.aboutText()));
+  };
   /** A box of the page's own, with the game held as under the game's own boxes. */
   function runBox(/** @type {() => Promise<void>} */ box) {
     if (engine.busy) return;
@@ -264,6 +291,11 @@ async function start() {
     });
   }
 
+  /** The player's language from the menu: every text at once, and kept in the store file. */
+  const chooseLanguage = (/** @type {number} */ language) => {
+    const failure = texts.choose(language) || keepStore(module);
+    if (failure) showStoreFailure(failure);
+  };
   // The window's own actions, and the commands the page answers itself; the rest go to the game.
   /** @type {Record<number, () => void>} */
   const pageCommands = { [Command.Help]: openHelp, [Command.Version]: about };
@@ -272,10 +304,13 @@ async function start() {
     if (item.action === 'exit') window.close();
     else if (item.action === 'normalSize') view?.layOutAsAtStart();
     else if (item.action === 'pieceSet') choosePieces(item.argument);
+    else if (item.action === 'language') chooseLanguage(item.argument);
     else if (pageCommands[item.command]) pageCommands[item.command]();
     else engine.run(item.command, item.argument);
   };
-  const menu = new MenuBar(/** @type {HTMLElement} */ (document.getElementById('menubar')), menuItems(MenuPlan, act));
+  const menu = new MenuBar(/** @type {HTMLElement} */ (document.getElementById('menubar')), menuItems(MenuPlan, act),
+    (caption) => texts.get(TextContext.Menu, caption));
+  texts.shown.push(() => menu.recaption());
   const planItems = allItems(MenuPlan);
   // 終了 where the browser would refuse to close the window, with the line above it.
   const exit = /** @type {HTMLElement} */ (document.getElementById('mnExit'));
@@ -337,7 +372,7 @@ async function start() {
     }
   });
 
-  setUpTouch(engine, sound);
+  texts.shown.push(setUpTouch(engine, sound, (text) => texts.get(TextContext.Touch, text)));
   setUpRecords(module, engine, runBox);
   mirror();
   if (storeError) {
@@ -349,7 +384,7 @@ async function start() {
   document.body.dataset.ready = 'true';
   if (!test) keepTheRest();
   // For the page's tests: the module and the game.
-  Object.assign(window, { vostral: { module, engine, sound } });
+  Object.assign(window, { vostral: { module, engine, sound, texts } });
 }
 
 /**

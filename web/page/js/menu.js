@@ -70,9 +70,12 @@ export class MenuBar {
   /**
    * @param {HTMLElement} bar
    * @param {MenuItem[]} menus
+   * @param {(caption: string) => string} [translate] a caption in the page's language
    */
-  constructor(bar, menus) {
+  constructor(bar, menus, translate = (caption) => caption) {
     this.bar = bar;
+    this.plans = menus;
+    this.translate = translate;
     /** @type {{caption: HTMLButtonElement, list: HTMLElement, key: string}[]} */
     this.menus = [];
     /** @type {HTMLElement[]} the open lists, outermost first */
@@ -93,7 +96,7 @@ export class MenuBar {
       caption.setAttribute('aria-haspopup', 'menu');
       caption.setAttribute('aria-expanded', 'false');
       caption.tabIndex = -1;
-      const parsed = parseCaption(menu.caption ?? '');
+      const parsed = parseCaption(translate(menu.caption ?? ''));
       caption.append(...parsed.nodes);
       const list = this.buildList(menu.items ?? []);
       holder.append(caption, list);
@@ -118,6 +121,21 @@ export class MenuBar {
     return this.menus.findIndex((m) => m.caption === caption);
   }
 
+  /** Every caption and access key again, in the language the translation now gives. */
+  recaption() {
+    this.menus.forEach((menu, i) => {
+      const parsed = parseCaption(this.translate(this.plans[i].caption ?? ''));
+      menu.caption.replaceChildren(...parsed.nodes);
+      menu.key = parsed.key;
+    });
+    for (const [button, item] of this.itemOf) {
+      const parsed = parseCaption(this.translate(item.caption ?? ''));
+      /** @type {HTMLElement} */ (button.firstElementChild).replaceChildren(...parsed.nodes);
+      this.keys.set(button, parsed.key);
+    }
+  }
+
+
   /**
    * @param {MenuItem[]} items
    * @returns {HTMLElement}
@@ -137,7 +155,7 @@ export class MenuBar {
       button.id = item.name ?? '';
       button.setAttribute('role', item.radio ? 'menuitemradio' : 'menuitem');
       const label = document.createElement('span');
-      const parsed = parseCaption(item.caption ?? '');
+      const parsed = parseCaption(this.translate(item.caption ?? ''));
       label.append(...parsed.nodes);
       button.append(label);
       if (item.shortcut) {

@@ -7,8 +7,18 @@ import { Command, HeldRepeat, TouchButtons, VirtualKey } from './constants.js';
 /**
  * @param {import('./engine.js').Engine} engine
  * @param {import('./sound.js').Sound} sound
+ * @param {(text: string) => string} translate a label or name in the page's language
+ * @returns {() => void} shows the labels and names again, in the language now chosen
  */
-export function setUpTouch(engine, sound) {
+export function setUpTouch(engine, sound, translate) {
+  /** @type {HTMLButtonElement[]} */
+  const made = [];
+  const recaption = () => {
+    TouchButtons.forEach((plan, i) => {
+      made[i].textContent = translate(plan.label);
+      made[i].setAttribute('aria-label', translate(plan.name));
+    });
+  };
   const bar = /** @type {HTMLElement} */ (document.getElementById('touch'));
   const coarse = window.matchMedia('(pointer: coarse)');
   const show = () => {
@@ -27,8 +37,7 @@ export function setUpTouch(engine, sound) {
     }
     const button = document.createElement('button');
     button.type = 'button';
-    button.textContent = plan.label;
-    button.setAttribute('aria-label', plan.name);
+    made.push(button);
     if (plan.command) button.dataset.command = String(plan.command);
     else button.dataset.key = String(plan.key);
     // The drop button is the turns' widest, under the two turns.
@@ -36,6 +45,8 @@ export function setUpTouch(engine, sound) {
     groups[plan.group].append(button);
     holdable(button, plan.key, plan.command, engine, sound);
   }
+  recaption();
+  return recaption;
 }
 
 /**

@@ -1,0 +1,28 @@
+// A box or dialog the game asks its front end for: which one, and its arguments, never its
+// words. Each front end renders it in the player's language (Render.h). A value of fixed size:
+// the game builds one without touching the heap.
+#pragma once
+
+#include "HiScoreTable.h"
+
+#include <cstdint>
+
+namespace vostral {
+
+enum class TMessageId : std::uint8_t {
+    GameOver,         // Number: the score
+    StageCleared,     // Number: the stage just cleared; the next one follows
+    LastStageCleared, // the tenth stage, on a run that did not start at the first
+    HiScoreTable,     // Mode: 0 the normal-mode table, 1 the stage-mode table; Rows
+    FirstPlace,       // the name dialog for the top row
+    Place,            // the name dialog; Number: the place, 2 to 10
+};
+
+struct TMessage {
+    TMessageId Id = TMessageId::GameOver;
+    std::int64_t Number = 0;
+    int Mode = 0;
+    THiScoreTableRows Rows{};
+};
+
+} // namespace vostral

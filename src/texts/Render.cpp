@@ -1,0 +1,68 @@
+#include "Render.h"
+
+#include "Messages.h"
+
+#include <iterator>
+
+namespace vostral {
+
+std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < args.size()) {
+                out += *std::next(args.begin(), static_cast<std::ptrdiff_t>(n));
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+namespace {
+
+std::string Number(std::int64_t n) {
+    return std::to_string(n);
+}
+
+std::string Table(const TMessage& message, const TTranslator& translator) {
+    const std::string row = translator.Translate(text::TableRow);
+    std::string out;
+    int place = 1;
+    for (const THiScoreTableRow& r : message.Rows) {
+        out += FormatText(
+            row, {Number(place++), Number(r.Point), Number(r.Seconds), r.DateView(), r.NameView()});
+    }
+    return out;
+}
+
+} // namespace
+
+TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& translator) {
+    const auto tr = [&translator](const TSourceText& text) { return translator.Translate(text); };
+    switch (message.Id) {
+    case TMessageId::GameOver:
+        return {tr(text::GameOverCaption),
+                FormatText(tr(text::GameOverScore), {Number(message.Number)})};
+    case TMessageId::StageCleared:
+        return {tr(text::StageClearCaption),
+                FormatText(tr(text::StageCleared), {Number(message.Number)})};
+    case TMessageId::LastStageCleared:
+        return {tr(text::StageClearCaption), tr(text::LastStageCleared)};
+    case TMessageId::HiScoreTable:
+        return {tr(message.Mode != 0 ? text::StageTableCaption : text::NormalTableCaption),
+                Table(message, translator)};
+    case TMessageId::FirstPlace:
+        return {tr(text::FirstPlaceTitle), {}};
+    case TMessageId::Place:
+        return {FormatText(tr(text::PlaceTitle), {Number(message.Number)}), {}};
+    }
+    return {};
+}
+
+} // namespace vostral

@@ -1,0 +1,32 @@
+// Texts in the player's language: a translator answers a source text with its translation,
+// and the formatter puts arguments into the %1, %2, ... of a pattern as Qt's QString::arg does.
+#pragma once
+
+#include "Message.h"
+#include "SourceText.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vostral {
+
+// The Japanese original: every text as it is written in the sources.
+class TTranslator {
+public:
+    virtual ~TTranslator() = default;
+    virtual std::string Translate(const TSourceText& text) const { return text.Source; }
+};
+
+// The pattern with each %1 ... %9 replaced by that argument; a % without an argument after it
+// stays as it is.
+std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+struct TRenderedMessage {
+    std::string Caption; // the box's title bar, or the name dialog's title
+    std::string Text;    // the box's text; empty for the name dialog
+};
+
+TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& translator);
+
+} // namespace vostral

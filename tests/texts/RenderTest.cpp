@@ -1,0 +1,125 @@
+// The game's messages rendered in Japanese, character for character as the game has always
+// shown them, and in English.
+#include "Render.h"
+#include "Catalogues.h"
+#include "DefaultRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace vostral {
+namespace {
+
+TEST(FormatTextTest, PutsEachArgumentInItsPlace) {
+    EXPECT_EQ(FormatText("%2 and %1", {"a", "b"}), "b and a");
+    EXPECT_EQ(FormatText("%1%1", {"x"}), "xx");
+    // A placeholder without an argument, a lone % and one at the end stay as written.
+    EXPECT_EQ(FormatText("%3 100% %", {"a"}), "%3 100% %");
+    // An argument is never read as a pattern.
+    EXPECT_EQ(FormatText("%1 %2", {"%2", "b"}), "%2 b");
+}
+
+struct TRenderCase {
+    TMessage Message;
+    TLanguage Language;
+    const char* Caption;
+    const char* Text;
+};
+
+class RenderTest : public ::testing::TestWithParam<TRenderCase> {};
+
+TEST_P(RenderTest, RendersTheMessage) {
+    const TRenderedMessage shown =
+        RenderMessage(GetParam().Message, TranslatorFor(GetParam().Language));
+    EXPECT_EQ(shown.Caption, GetParam().Caption);
+    EXPECT_EQ(shown.Text, GetParam().Text);
+}
+
+constexpr auto Ja = TLanguage::Japanese;
+constexpr auto En = TLanguage::English;
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, RenderTest,
+    ::testing::Values(
+        TRenderCase{
+            {.Id = TMessageId::GameOver, .Number = 1230}, Ja, "ゲームオーバー", "1230 点でした"},
+        TRenderCase{{.Id = TMessageId::GameOver, .Number = 1230},
+                    En,
+                    "Game over",
+                    "You scored 1230 points"},
+        TRenderCase{{.Id = TMessageId::StageCleared, .Number = 3},
+                    Ja,
+                    "ステージクリア！",
+                    "ステージ 3 をクリアしました。\n次のステージに進みます。"},
+        TRenderCase{{.Id = TMessageId::StageCleared, .Number = 3},
+                    En,
+                    "Stage clear!",
+                    "You cleared stage 3.\nOn to the next stage."},
+        TRenderCase{{.Id = TMessageId::LastStageCleared},
+                    Ja,
+                    "ステージクリア！",
+                    "ステージ 10 をクリアしました！！"},
+        TRenderCase{{.Id = TMessageId::FirstPlace}, Ja, "ハイスコアです！！！", ""},
+        TRenderCase{{.Id = TMessageId::FirstPlace}, En, "High score!", ""},
+        TRenderCase{{.Id = TMessageId::Place, .Number = 3}, Ja, "3位です！！！", ""},
+        TRenderCase{{.Id = TMessageId::Place, .Number = 3}, En, "You placed 3!", ""}));
+
+TEST(TableRenderTest, TheDefaultTableReadsLineByLine) {
+    TShiftJisCodec codec;
+    const TMessage table{.Id = TMessageId::HiScoreTable,
+                         .Mode = 0,
+                         .Rows = ReadHiScoreTable(test::DefaultRecord(), 0, codec)};
+    const TRenderedMessage shown = RenderMessage(table, TranslatorFor(Ja));
+    EXPECT_EQ(shown.Caption, "ハイスコア（通常モード）");
+    EXPECT_EQ(shown.Text, test::DefaultNormalTable);
+}
+
+TEST(TableRenderTest, TheCaptionNamesTheMode) {
+    EXPECT_EQ(RenderMessage({.Id = TMessageId::HiScoreTable, .Mode = 1}, TranslatorFor(Ja)).Caption,
+              "ハイスコア（ステージモード）");
+    EXPECT_EQ(RenderMessage({.Id = TMessageId::HiScoreTable, .Mode = 1}, TranslatorFor(En)).Caption,
+              "High scores (stage mode)");
+    EXPECT_EQ(RenderMessage({.Id = TMessageId::HiScoreTable, .Mode = 0}, TranslatorFor(En)).Caption,
+              "High scores (normal mode)");
+}
+
+// Every English row has its fields in the same columns as the Japanese: separated by the same
+// tabs, so the box lines them up in both.
+TEST(TableRenderTest, TheEnglishRowsKeepTheColumns) {
+    TShiftJisCodec codec;
+    const TMessage table{.Id = TMessageId::HiScoreTable,
+                         .Rows = ReadHiScoreTable(test::DefaultRecord(), 0, codec)};
+    const std::string ja = RenderMessage(table, TranslatorFor(Ja)).Text;
+    const std::string en = RenderMessage(table, TranslatorFor(En)).Text;
+    EXPECT_EQ(en.substr(0, en.find('\n') + 1), "No. 1\t10000 pts\t1000 s\t00/01/01   なし\n");
+    const auto count = [](const std::string& text, char c) {
+        return std::count(text.begin(), text.end(), c);
+    };
+    EXPECT_EQ(count(en, '\t'), count(ja, '\t'));
+    EXPECT_EQ(count(en, '\n'), count(ja, '\n'));
+}
+
+TEST(TableRenderTest, TheLongestRowIsWhole) {
+    THiScore record;
+    TShiftJisCodec codec;
+    for (std::size_t r = 0; r < 10; ++r) {
+        record.Point[0][r] = std::numeric_limits<std::int32_t>::min();
+        record.Time[0][r] = std::numeric_limits<std::int32_t>::min();
+        record.Date[0][r] = std::numeric_limits<double>::quiet_NaN();
+        record.Name[0][r].fill('\xB1');
+    }
+    const std::string text =
+        RenderMessage({.Id = TMessageId::HiScoreTable, .Rows = ReadHiScoreTable(record, 0, codec)},
+                      TranslatorFor(Ja))
+            .Text;
+    std::string name;
+    for (int i = 0; i < 20; ++i)
+        name += "ｱ";
+    const std::string last = "第10位：\t-2147483648点\t-2147483648秒\t--/--/--   " + name + "\n";
+    ASSERT_GE(text.size(), last.size());
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+} // namespace
+} // namespace vostral

@@ -1,0 +1,300 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>ハイスコアです！！！</source>
+        <translation>High score!</translation>
+    </message>
+    <message>
+        <source>%1位です！！！</source>
+        <translation>You placed %1!</translation>
+    </message>
+    <message>
+        <source>名前を入力してください。</source>
+        <translation>Enter your name.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>名前は%1バイト（全角なら%2文字）までです。</source>
+        <translation>A name holds up to %1 bytes (%2 full-width characters).</translation>
+    </message>
+    <message>
+        <source>記録できない文字は「?」になります：%1</source>
+        <translation>Characters a record cannot hold become “?”: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>ゲーム(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>開始(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>中止(&amp;C)</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>開始ステージ(&amp;S)</source>
+        <translation>&amp;Start stage</translation>
+    </message>
+    <message>
+        <source>なし(&amp;N) </source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>ステージ &amp;1</source>
+        <translation>Stage &amp;1</translation>
+    </message>
+    <message>
+        <source>ステージ &amp;2</source>
+        <translation>Stage &amp;2</translation>
+    </message>
+    <message>
+        <source>ステージ &amp;3</source>
+        <translation>Stage &amp;3</translation>
+    </message>
+    <message>
+        <source>ステージ &amp;4</source>
+        <translation>Stage &amp;4</translation>
+    </message>
+    <message>
+        <source>ステージ &amp;5</source>
+        <translation>Stage &amp;5</translation>
+    </message>
+    <message>
+        <source>ステージ &amp;6</source>
+        <translation>Stage &amp;6</translation>
+    </message>
+    <message>
+        <source>ステージ &amp;7</source>
+        <translation>Stage &amp;7</translation>
+    </message>
+    <message>
+        <source>ステージ &amp;8</source>
+        <translation>Stage &amp;8</translation>
+    </message>
+    <message>
+        <source>ステージ &amp;9</source>
+        <translation>Stage &amp;9</translation>
+    </message>
+    <message>
+        <source>ステージ 1&amp;0</source>
+        <translation>Stage 1&amp;0</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>ハイスコア(&amp;H)</source>
+        <translation>&amp;High scores</translation>
+    </message>
+    <message>
+        <source>通常モード(&amp;N)</source>
+        <translation>&amp;Normal mode</translation>
+    </message>
+    <message>
+        <source>ステージモード(&amp;S)</source>
+        <translation>&amp;Stage mode</translation>
+    </message>
+    <message>
+        <source>標準サイズ(&amp;N)</source>
+        <translation>Normal si&amp;ze</translation>
+    </message>
+    <message>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>日本語(&amp;J)</source>
+        <translation>日本語(&amp;J)</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>目次(&amp;C)</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>駒(&amp;P)</source>
+        <translation>&amp;Pieces</translation>
+    </message>
+    <message>
+        <source>漢字(&amp;K)</source>
+        <translation>&amp;Kanji</translation>
+    </message>
+    <message>
+        <source>動き(&amp;M)</source>
+        <translation>&amp;Moves</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>ゲームオーバー</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>%1 点でした</source>
+        <translation>You scored %1 points</translation>
+    </message>
+    <message>
+        <source>ステージクリア！</source>
+        <translation>Stage clear!</translation>
+    </message>
+    <message>
+        <source>ステージ %1 をクリアしました。
+次のステージに進みます。</source>
+        <translation>You cleared stage %1.
+On to the next stage.</translation>
+    </message>
+    <message>
+        <source>ステージ 10 をクリアしました！！</source>
+        <translation>You cleared stage 10!!</translation>
+    </message>
+    <message>
+        <source>ハイスコア（通常モード）</source>
+        <translation>High scores (normal mode)</translation>
+    </message>
+    <message>
+        <source>ハイスコア（ステージモード）</source>
+        <translation>High scores (stage mode)</translation>
+    </message>
+    <message>
+        <source>第%1位：	%2点	%3秒	%4   %5
+</source>
+        <translation>No. %1	%2 pts	%3 s	%4   %5
+</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>%1
+ファイルが見つかりません。</source>
+        <translation>%1
+File not found.</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Not Found</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>お邪魔駒のゲージ</source>
+        <translation>Obstruction gauge</translation>
+    </message>
+    <message>
+        <source>Download records</source>
+        <translation>Download records</translation>
+    </message>
+    <message>
+        <source>Load records</source>
+        <translation>Load records</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>得点：</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>レベル：</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>時間：</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>NEXT：</source>
+        <translation>Next:</translation>
+    </message>
+</context>
+<context>
+    <name>Touch</name>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>↺</source>
+        <translation>↺</translation>
+    </message>
+    <message>
+        <source>左回転</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>↻</source>
+        <translation>↻</translation>
+    </message>
+    <message>
+        <source>右回転</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation>↓</translation>
+    </message>
+    <message>
+        <source>落とす</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+</TS>
