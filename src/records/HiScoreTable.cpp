@@ -46,4 +46,25 @@ THiScoreTableText FormatHiScoreTable(const THiScore& record, int mode, TShiftJis
     return text;
 }
 
+std::string_view DailyTableTitle() {
+    static_assert(TDailyTable::Days == 7, "the title says how many days the table keeps");
+    return "今日のゲーム（最近の7日）";
+}
+
+THiScoreTableText FormatDailyTable(const TDailyTable& table) {
+    THiScoreTableText text;
+    if (table.Count == 0) text.Append("まだ記録がありません\n");
+    for (int i = 0; i < table.Count; ++i) {
+        const TDailyResult& row = table.Rows[static_cast<std::size_t>(i)];
+        const TShortDate date = FormatShortDate(OleDateOfUtcDay(row.Day));
+        text.Append(std::string_view(date.data(), date.size()));
+        text.Append("\t");
+        text.Append(row.Point);
+        text.Append("点\t");
+        text.Append(row.Time);
+        text.Append("秒\n");
+    }
+    return text;
+}
+
 } // namespace vostral

@@ -29,10 +29,17 @@ private:
     std::size_t Length = 0;
 };
 
+// The tables a front end can ask to see (TCommand::HiScore's argument).
+enum THiScoreTableKind : int { htNormal = 0, htStage = 1, htDaily = 2 };
+
 // "ハイスコア（通常モード）" for table 0, "ハイスコア（ステージモード）" for any other.
 std::string_view HiScoreTableTitle(int mode);
 
 // The ten lines of table mode: 0 the normal-mode table, any other the stage-mode table.
 THiScoreTableText FormatHiScoreTable(const THiScore& record, int mode, TShiftJisCodec& codec);
+
+// The day's games: a title, and a line of date (UTC), score and seconds for each day kept.
+std::string_view DailyTableTitle();
+THiScoreTableText FormatDailyTable(const TDailyTable& table);
 
 } // namespace vostral

@@ -4,6 +4,7 @@
 //   \Software\Kelvane\Vostral\Picture   "Main", "Board"                  strings
 //   \Software\Kelvane\Vostral\Form      "Left", "Top", "Width", "Height"  32-bit integers
 //   \Software\Kelvane\Vostral           "Score"                           724 bytes of binary
+//                                       "Daily"   the day's games' table, binary (DailyTable.h)
 //
 // They are read once when the window is made and written back when it closes; a new row in a
 // high-score table or a newly unlocked stage is written at once with SaveHiScore.
@@ -21,6 +22,9 @@ namespace vostral {
 inline constexpr std::string_view PictureKey = "\\Software\\Kelvane\\Vostral\\Picture";
 inline constexpr std::string_view FormKey = "\\Software\\Kelvane\\Vostral\\Form";
 inline constexpr std::string_view ScoreKey = "\\Software\\Kelvane\\Vostral";
+// Beside "Score", so that a version of the game that knows no day's game reads its record as
+// before and leaves this value alone.
+inline constexpr std::string_view DailyValue = "Daily";
 
 // The window's outer bounds in screen pixels.
 struct TFormBounds {

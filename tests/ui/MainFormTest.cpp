@@ -72,8 +72,9 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     EXPECT_EQ(Captions(top),
               QStringList({"ゲーム(&G)", "開始ステージ(&S)", "表示(&V)", "ヘルプ(&H)"}));
     ASSERT_EQ(top.size(), 4);
-    EXPECT_EQ(Captions(top[0]->menu()->actions()),
-              QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "-", "終了(&X)"}));
+    EXPECT_EQ(
+        Captions(top[0]->menu()->actions()),
+        QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "今日のゲーム(&D)", "-", "終了(&X)"}));
     QStringList stages{"なし(&N) "};
     for (int i = 1; i <= 9; ++i)
         stages << QStringLiteral("ステージ &%1").arg(i);
@@ -83,7 +84,7 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     EXPECT_EQ(Captions(view), QStringList({"ハイスコア(&H)", "-", "標準サイズ(&N)"}));
     ASSERT_NE(view[0]->menu(), nullptr);
     EXPECT_EQ(Captions(view[0]->menu()->actions()),
-              QStringList({"通常モード(&N)", "ステージモード(&S)"}));
+              QStringList({"通常モード(&N)", "ステージモード(&S)", "今日のゲーム(&D)"}));
     EXPECT_EQ(Captions(top[3]->menu()->actions()), QStringList({"目次(&C)", "バージョン情報(&A)"}));
 }
 

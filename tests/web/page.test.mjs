@@ -57,8 +57,8 @@ describe('the page', () => {
     // 終了 only where the browser lets the page close its window: Chromium's new tab has a page
     // before the game, Firefox's has none.
     const closable = await page.evaluate(() => history.length === 1);
-    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
-      'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '標準サイズ(N)',
+    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', '今日のゲーム(D)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
+      'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '今日のゲーム(D)', '標準サイズ(N)',
       '目次(C)F1', 'バージョン情報(A)']);
     const labels = await page.$$eval('.panel .label', (list) => list.map((i) => i.textContent));
     assert.deepEqual(labels, ['得点：', 'レベル：', '時間：', 'NEXT：']);

@@ -76,7 +76,8 @@ void Commands() {
            {"HiScore", Code(TCommand::HiScore)},
            {"Help", Code(TCommand::Help)},
            {"Version", Code(TCommand::Version)},
-           {"Close", Code(TCommand::Close)}});
+           {"Close", Code(TCommand::Close)},
+           {"Daily", Code(TCommand::Daily)}});
     Codes("The bits of vostral_changes: what changed since the page last looked (TViewChange).",
           "Change",
           {{"Score", vcScore},

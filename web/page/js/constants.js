@@ -14,6 +14,7 @@ export const Command = Object.freeze({
   Help: 9,
   Version: 10,
   Close: 11,
+  Daily: 12,
 });
 
 /** The bits of vostral_changes: what changed since the page last looked (TViewChange). */
@@ -230,6 +231,7 @@ export const MenuBar = [
     { name: "mnStart", caption: "開始(&S)", action: 'command', command: 4, argument: 0, shortcut: "Enter", shortcutKey: 13, radio: false },
     { name: "mnPause", caption: "一時停止(&P)", action: 'command', command: 5, argument: 0, shortcut: "Esc", shortcutKey: 27, radio: false },
     { name: "mnGameCancel", caption: "中止(&C)", action: 'command', command: 6, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnDaily", caption: "今日のゲーム(&D)", action: 'command', command: 12, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
     { separator: true, name: "N1" },
     { name: "mnExit", caption: "終了(&X)", action: 'exit', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
   ] },
@@ -250,6 +252,7 @@ export const MenuBar = [
     { name: "mnHiScore", caption: "ハイスコア(&H)", items: [
       { name: "mnHiScoreNormal", caption: "通常モード(&N)", action: 'command', command: 8, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
       { name: "mnHiScoreStage", caption: "ステージモード(&S)", action: 'command', command: 8, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
+      { name: "mnHiScoreDaily", caption: "今日のゲーム(&D)", action: 'command', command: 8, argument: 2, shortcut: "", shortcutKey: 0, radio: false },
     ] },
     { separator: true, name: "N2" },
     { name: "mnNomalSize", caption: "標準サイズ(&N)", action: 'normalSize', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
