@@ -4,7 +4,7 @@ import { mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  canvasPixels, gameState, inFirefox, openGame, runPageSim, runSim, sleep, unescapeSim, useTestSite,
+  canvasPixels, chooseMenu, gameState, inFirefox, openGame, runPageSim, runSim, sleep, unescapeSim, useTestSite,
   waitCanvasChange, waitDialog, waitNoDialog,
 } from './support.mjs';
 
@@ -36,11 +36,7 @@ async function loadRecords(page, path) {
  * @param {'n' | 's'} which
  */
 async function showTable(page, which) {
-  await page.keyboard.down('Alt');
-  await page.keyboard.press('KeyV');
-  await page.keyboard.up('Alt');
-  await page.keyboard.press('KeyH');
-  await page.keyboard.press(which === 'n' ? 'KeyN' : 'KeyS');
+  await chooseMenu(page, 'KeyV', 'KeyH', which === 'n' ? 'KeyN' : 'KeyS');
   const box = await waitDialog(page, 'messageBox');
   await page.keyboard.press('Enter');
   await waitNoDialog(page);

@@ -7,7 +7,7 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  nativeBuild, openGame, root, runTool, sleep, useTestSite, waitDialog, waitNoDialog, webBuild,
+  chooseMenu, nativeBuild, openGame, root, runTool, sleep, useTestSite, waitDialog, waitNoDialog, webBuild,
 } from './support.mjs';
 
 // The project's test command runs this file too: without the browser edition's build (made by
@@ -78,10 +78,7 @@ describe('a day\'s game played in the page', { skip }, () => {
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
     await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_test_record());
     // Game > 今日のゲーム through the menu's access keys.
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('KeyG');
-    await page.keyboard.up('Alt');
-    await page.keyboard.press('KeyD');
+    await chooseMenu(page, 'KeyG', 'KeyD');
     await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
     // Pairs moved and turned, and dropped fast, for a few seconds of play.
     const keys = ['ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowRight', 'KeyX', 'ArrowLeft', 'KeyZ'];
@@ -95,10 +92,7 @@ describe('a day\'s game played in the page', { skip }, () => {
       await page.keyboard.up('ArrowDown');
     }
     // Game > 中止: the game is over, and its result goes into the day's table, no name asked.
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('KeyG');
-    await page.keyboard.up('Alt');
-    await page.keyboard.press('KeyC');
+    await chooseMenu(page, 'KeyG', 'KeyC');
     const over = await waitDialog(page, 'messageBox');
     assert.equal(over.title, 'ゲームオーバー');
     const shown = Number(/^(\d+) 点でした$/.exec(over.text)?.[1]);
@@ -110,11 +104,7 @@ describe('a day\'s game played in the page', { skip }, () => {
     await waitNoDialog(page);
     assert.equal(Number(await page.$eval('#edPoint', (e) => e.textContent)), shown);
     // View > High scores > 今日のゲーム shows the same table again.
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('KeyV');
-    await page.keyboard.up('Alt');
-    await page.keyboard.press('KeyH');
-    await page.keyboard.press('KeyD');
+    await chooseMenu(page, 'KeyV', 'KeyH', 'KeyD');
     assert.deepEqual(await waitDialog(page, 'messageBox'), table);
     await page.keyboard.press('Enter');
     await waitNoDialog(page);
