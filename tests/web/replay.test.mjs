@@ -3,11 +3,12 @@
 // the same score, time, stage and hash of the final state; and a game played through the page
 // with its own keys plays again on the desktop to the score the page showed.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  chooseMenu, nativeBuild, openGame, root, runTool, sleep, useTestSite, waitDialog, waitNoDialog, webBuild,
+  chooseMenu, nativeBuild, openGame, root, sleep, useTestSite, waitDialog, waitNoDialog, webBuild,
 } from './support.mjs';
 
 // The project's test command runs this file too: without the browser edition's build (made by
@@ -19,6 +20,16 @@ const skip = missing.length > 0 && `not built: ${missing.join(', ')}`;
 const session = skip
   ? /** @type {ReturnType<typeof useTestSite>} */ (/** @type {unknown} */ (undefined))
   : useTestSite('vostral-replay-');
+
+/**
+ * Runs vostral-sim's --record or --replay (which read no input) and returns its last line.
+ * @param {string[]} args
+ */
+function simulate(args) {
+  const run = spawnSync(sim, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  if (run.status !== 0) throw new Error(`vostral-sim ${args.join(' ')} ended with ${run.status}: ${run.stderr}`);
+  return run.stdout.trimEnd().split('\n').pop() ?? '';
+}
 
 /**
  * Plays replay bytes in the page's engine; returns the line vostral-sim --replay prints for
@@ -47,10 +58,9 @@ describe('a recorded game', { skip }, () => {
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
     for (const name of Scenarios) {
       const file = join(session.work, `${name}.vsr`);
-      const recorded = (await runTool(sim, ['--record', file, join(root, 'tests/scenarios', `${name}.sim`)], '', session.work))
-        .trimEnd().split('\n').pop();
-      assert.match(recorded ?? '', /^replay score \d+ .* hash [0-9a-f]{16}$/, name);
-      const desktop = (await runTool(sim, ['--replay', file], '', session.work)).trimEnd();
+      const recorded = simulate(['--record', file, join(root, 'tests/scenarios', `${name}.sim`)]);
+      assert.match(recorded, /^replay score \d+ .* hash [0-9a-f]{16}$/, name);
+      const desktop = simulate(['--replay', file]);
       assert.equal(desktop, recorded, `${name}: vostral-sim plays its own recording back`);
       assert.equal(await replayInPage(page, readFileSync(file)), desktop, `${name}: the page's engine agrees`);
     }
@@ -61,12 +71,13 @@ describe('a recorded game', { skip }, () => {
   it('is refused by the page\'s engine as by the desktop\'s when damaged', async () => {
     const { page } = await openGame(session.chromium.browser, `${session.server.url}?test`);
     const file = join(session.work, 'damaged.vsr');
-    await runTool(sim, ['--record', file, join(root, 'tests/scenarios/replay-daily-game.sim')], '', session.work);
+    simulate(['--record', file, join(root, 'tests/scenarios/replay-daily-game.sim')]);
     const bytes = readFileSync(file);
     bytes[bytes.length - 10] ^= 0xff;
     writeFileSync(file, bytes);
-    const refused = await runTool(sim, ['--replay', file], '', session.work).then(() => '', (error) => String(error));
-    assert.match(refused, /checksum/);
+    const refused = spawnSync(sim, ['--replay', file], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    assert.equal(refused.status, 1);
+    assert.match(refused.stderr, /checksum/);
     assert.match(await replayInPage(page, bytes), /^error: .*checksum/);
     assert.match(await replayInPage(page, bytes.subarray(0, 3)), /^error: /);
     await page.close();
@@ -118,7 +129,7 @@ describe('a day\'s game played in the page', { skip }, () => {
     assert.ok(bytes.length > 20, 'the page wrote a replay');
     const file = join(session.work, 'page-daily.vsr');
     writeFileSync(file, Buffer.from(bytes));
-    const desktop = (await runTool(sim, ['--replay', file], '', session.work)).trimEnd();
+    const desktop = simulate(['--replay', file]);
     assert.match(desktop, new RegExp(`^replay score ${shown} total ${shown} .* start 0 hash [0-9a-f]{16}$`));
     assert.equal(await replayInPage(page, Buffer.from(bytes)), desktop);
     assert.deepEqual(errors, []);
