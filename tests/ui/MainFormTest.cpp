@@ -316,6 +316,29 @@ TEST_F(MainFormTest, HiScoreTableShowsMarkupInANameLiterally) {
     }
 }
 
+// The day's game's two items reach the game: one starts it, the other shows its table.
+TEST_F(MainFormTest, DayItemsStartTheDaysGameAndShowItsTable) {
+    QAction* daily = Form->findChild<QAction*>(QStringLiteral("mnDaily"));
+    QAction* table = Form->findChild<QAction*>(QStringLiteral("mnHiScoreDaily"));
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(table, nullptr);
+    QString title;
+    QString text;
+    test::WhenModalOpens([&](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        title = box.windowTitle();
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    table->trigger();
+    EXPECT_EQ(title, QStringLiteral("今日のゲーム（最近の7日）"));
+    EXPECT_EQ(text, QStringLiteral("まだ記録がありません\n"));
+    daily->trigger();
+    EXPECT_EQ(Game().View().State(), 1);
+    EXPECT_TRUE(Form->Timer->isActive());
+    EXPECT_EQ(Game().Figures().StartStage, 0);
+}
+
 // Line breaks, tabs and escapes pasted into the name dialog never reach the record.
 TEST_F(MainFormTest, ControlCharactersInTheNameAreNotStored) {
     Game().AwaitRanking(0, 30000, 0);
