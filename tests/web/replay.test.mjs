@@ -85,15 +85,16 @@ describe('a recorded game', { skip }, () => {
 });
 
 describe('a day\'s game played in the page', { skip }, () => {
-  it('is recorded there and plays again in vostral-sim to the score the page showed', async () => {
+  it('is recorded there and plays again in vostral-sim to the score the page showed', async (t) => {
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
     await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_test_record());
     // Game > 今日のゲーム through the menu's access keys.
     await chooseMenu(page, 'KeyG', 'KeyD');
     await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
-    // Pairs moved and turned, and dropped fast, for a few seconds of play.
+    // Pairs moved and turned, and dropped fast, until the game is over: the board keeps where
+    // the game ended, as the replay must.
     const keys = ['ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowRight', 'KeyX', 'ArrowLeft', 'KeyZ'];
-    for (let round = 0; round < 4; ++round) {
+    for (let round = 0; round < 3; ++round) {
       for (const key of keys) {
         await page.keyboard.press(key);
         await sleep(60);
@@ -102,9 +103,9 @@ describe('a day\'s game played in the page', { skip }, () => {
       await sleep(1200);
       await page.keyboard.up('ArrowDown');
     }
-    // Game > 中止: the game is over, and its result goes into the day's table, no name asked.
-    await chooseMenu(page, 'KeyG', 'KeyC');
-    const over = await waitDialog(page, 'messageBox');
+    await page.keyboard.down('ArrowDown');
+    const over = await waitDialog(page, 'messageBox', 90000);
+    await page.keyboard.up('ArrowDown');
     assert.equal(over.title, 'ゲームオーバー');
     const shown = Number(/^(\d+) 点でした$/.exec(over.text)?.[1]);
     await page.keyboard.press('Enter');
@@ -130,8 +131,9 @@ describe('a day\'s game played in the page', { skip }, () => {
     const file = join(session.work, 'page-daily.vsr');
     writeFileSync(file, Buffer.from(bytes));
     const desktop = simulate(['--replay', file]);
-    assert.match(desktop, new RegExp(`^replay score ${shown} total ${shown} .* start 0 hash [0-9a-f]{16}$`));
+    assert.match(desktop, new RegExp(`^replay score ${shown} total ${shown} time [1-9]\\d* stage 0 start 0 hash [0-9a-f]{16}$`));
     assert.equal(await replayInPage(page, Buffer.from(bytes)), desktop);
+    t.diagnostic(`the page's game, ${bytes.length} bytes: ${desktop}`);
     assert.deepEqual(errors, []);
     await page.close();
   });
