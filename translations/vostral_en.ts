@@ -158,6 +158,10 @@
         <source>動き(&amp;M)</source>
         <translation>&amp;Moves</translation>
     </message>
+    <message>
+        <source>今日のゲーム(&amp;D)</source>
+        <translation>&amp;Daily game</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -210,6 +214,22 @@ File not found.</translation>
     <message>
         <source>Not Found</source>
         <translation>Not Found</translation>
+    </message>
+    <message>
+        <source>今日のゲーム（最近の%1日）</source>
+        <translation>Daily game (last %1 days)</translation>
+    </message>
+    <message>
+        <source>%1	%2点	%3秒
+</source>
+        <translation>%1	%2 pts	%3 s
+</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません
+</source>
+        <translation>No results yet
+</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,8 @@ void TGame::FixChara(int i) {
 }
 
 void TGame::InitBoard() {
-    Random.Seed(static_cast<std::uint64_t>(HostWall().Seconds));
+    BoardSeconds = HostWall().Seconds;
+    Random.Seed(static_cast<std::uint64_t>(BoardSeconds));
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
             TChara& cell = *Cells[x][y];

@@ -19,7 +19,10 @@ enum class TCommand : std::uint8_t {
     Help = 9,     // Help > Contents: the front end opens the help page
     Version = 10, // Help > About: the version box
     Close = 11,   // the window closes: a finished run still waiting is ranked now
+    Daily = 12,   // Game > Today's game: a normal-mode game on the pairs of the UTC date
 };
+// The highest number a command has: anything above it is no command of this game.
+inline constexpr TCommand LastCommand = TCommand::Daily;
 
 // What changed since a front end last looked at the game's view, one bit each, so that it
 // redraws only that.

@@ -114,10 +114,33 @@ void TGame::mnStartClick() {
     // After a run that cleared stage 10, Stage stands past the last layout: start again from
     // the stage that the menu shows as chosen.
     if (Stage < 0 || Stage > LastStage) Stage = CheckedStageItem();
+    StartRun();
+}
+
+void TGame::mnDailyClick() {
+    if (State != gsWaiting) return;
+    Daily = true;
+    StageBeforeDaily = Stage;
+    Stage = 0;
+    StartRun();
+}
+
+// The same pairs for every player on this UTC date, whatever the time of day: the board was
+// just made at the wall clock's reading, and the day of that reading seeds the pairs. The next
+// pair is rolled at once, so that not even the first pair is left over from the game before.
+void TGame::SeedDailyPairs() {
+    DailyDay = UtcDay(BoardSeconds);
+    Random.Seed(static_cast<std::uint64_t>(std::int64_t{DailyDay}), TRandom::DailyStream);
+    for (int i = 0; i < NextSlots; ++i)
+        RollNextPiece(i);
+}
+
+void TGame::StartRun() {
     TotalPoint = 0;
     TotalTime = 0;
     StartStage = Stage;
     LoadStage(Stage);
+    if (Daily) SeedDailyPairs();
     Redraw();
     State = gsNextTurn;
     Timer.Enabled = true;

@@ -169,6 +169,7 @@ public:
     void UpdateStageMenu();
     void StageClear();
     void EntryHiScore(); // HiScoreEntry.cpp
+    void EntryDailyResult();
     void ShowHiScore(int mode);
 
 private:
@@ -180,6 +181,9 @@ private:
     // The tick, the start, pause and cancel commands, the end of a game (Cycle.cpp).
     void TimerTimer();
     void mnStartClick();
+    void mnDailyClick();
+    void StartRun();
+    void SeedDailyPairs();
     void mnPauseClick();
     void mnGameCancelClick();
     void GameOver();
@@ -258,6 +262,13 @@ private:
     bool FastDrop = false;
     std::int32_t Stage = 0;
     std::int32_t StartStage = 0;
+    // The day's game: whether this run is one, its UTC day, and the stage the menu had chosen
+    // before it (a day's game is always normal mode; the next Start goes on as before).
+    bool Daily = false;
+    std::int32_t DailyDay = 0;
+    std::int32_t StageBeforeDaily = 0;
+    // The wall clock's seconds when the board was last made: they seed an ordinary game.
+    std::int64_t BoardSeconds = 0;
 
     // The controls the game writes.
     TDisplay edPoint{"0"};

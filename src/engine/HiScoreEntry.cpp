@@ -11,6 +11,10 @@ namespace vostral {
 
 void TGame::EntryHiScore() {
     Timer.Enabled = false;
+    if (Daily) {
+        EntryDailyResult();
+        return;
+    }
     // Normal mode ranks by score, a stage run that started at stage 1 by whole seconds; any
     // other start records nothing and shows the stage-mode table.
     const int table = StartStage;
@@ -37,6 +41,18 @@ void TGame::EntryHiScore() {
     State = gsWaiting;
 }
 
+// A day's game goes into its own table only, never into the normal one: its pairs are the
+// same for every try that day, so a player who learnt them would fill the normal table with
+// results that no game on unseen pairs could reach.
+void TGame::EntryDailyResult() {
+    Daily = false;
+    Stage = StageBeforeDaily;
+    const TDailyResult result{DailyDay, TotalPoint, TotalTime / 1000};
+    if (KeepDailyResult(HiScore.Daily, result)) Host.HiScoreChanged(HiScore);
+    ShowHiScore(htDaily);
+    State = gsWaiting;
+}
+
 // A run is over once its game-over box is shown or its credits roll; the window may close at
 // that moment (the close box, a termination signal). Its result is ranked then as the next
 // tick would rank it, the name dialog answering as a cancelled one does.
@@ -47,6 +63,10 @@ void TGame::FormClose() {
 }
 
 void TGame::ShowHiScore(int mode) {
+    if (mode == htDaily) {
+        Host.ShowMessage({.Id = TMessageId::DailyTable, .Daily = HiScore.Daily});
+        return;
+    }
     Host.ShowMessage({.Id = TMessageId::HiScoreTable,
                       .Mode = mode != 0 ? 1 : 0,
                       .Rows = ReadHiScoreTable(HiScore, mode, NameCodec)});

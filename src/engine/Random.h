@@ -12,6 +12,9 @@ public:
     // The game uses one fixed stream; other streams exist for checking against PCG32's
     // published reference output.
     static constexpr std::uint64_t GameStream = 721347520444481703ULL;
+    // The day's game draws from a stream of its own, seeded with the day: its pairs are no
+    // ordinary game's that happened to start at that second.
+    static constexpr std::uint64_t DailyStream = 3141592653589793238ULL;
 
     void Seed(std::uint64_t seed, std::uint64_t stream = GameStream) {
         Increment = (stream << 1U) | 1U;

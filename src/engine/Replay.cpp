@@ -36,7 +36,7 @@ int KeyIndex(int key) {
 
 bool KnownCommand(std::uint8_t command) {
     return command >= static_cast<std::uint8_t>(TCommand::Tick) &&
-           command <= static_cast<std::uint8_t>(TCommand::Close);
+           command <= static_cast<std::uint8_t>(LastCommand);
 }
 
 // Reads bytes from a span, saying so instead of running past its end.

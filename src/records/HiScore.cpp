@@ -7,6 +7,7 @@ void ClearHiScore(THiScore& record) {
     constexpr std::array<char, 5> NoName{'\x82', '\xC8', '\x82', '\xB5', '\0'};
     constexpr double Year2000 = 36526.0; // 2000-01-01 00:00
     record.MaxStage = 1;
+    record.Daily = TDailyTable{};
     for (int m = 0; m < THiScore::Tables; ++m) {
         for (int r = 0; r < THiScore::Rows; ++r) {
             const auto table = static_cast<std::size_t>(m);

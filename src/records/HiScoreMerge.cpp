@@ -99,6 +99,7 @@ THiScore MergeHiScores(const THiScore& held, const THiScore& stored) {
     merged.MaxStage = std::max(held.MaxStage, stored.MaxStage);
     for (std::size_t m = 0; m < THiScore::Tables; ++m)
         MergeTable(held, stored, m, merged);
+    merged.Daily = MergeDailyTables(held.Daily, stored.Daily);
     return merged;
 }
 

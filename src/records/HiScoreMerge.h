@@ -14,7 +14,8 @@ namespace vostral {
 // above the older, so that a run that ties a row and pushed it out of the window's table stays
 // in the saved table at the place its name dialog announced. Each record's rows keep their order
 // among themselves; at the same result and date, held's row goes above stored's, held being
-// the record of the window that saves now. MaxStage is the larger of the two.
+// the record of the window that saves now. MaxStage is the larger of the two; the day's games'
+// table keeps the better row of each day (MergeDailyTables).
 THiScore MergeHiScores(const THiScore& held, const THiScore& stored);
 
 } // namespace vostral

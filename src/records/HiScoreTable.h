@@ -27,7 +27,11 @@ struct THiScoreTableRow {
 
 using THiScoreTableRows = std::array<THiScoreTableRow, THiScore::Rows>;
 
+// The tables a front end can ask to see (TCommand::HiScore's argument).
+enum THiScoreTableKind : int { htNormal = 0, htStage = 1, htDaily = 2 };
+
 // The ten rows of table mode: 0 the normal-mode table, any other the stage-mode table.
 THiScoreTableRows ReadHiScoreTable(const THiScore& record, int mode, TShiftJisCodec& codec);
+
 
 } // namespace vostral

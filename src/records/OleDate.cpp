@@ -61,6 +61,10 @@ double OleDateFromUnixTime(std::int64_t seconds, int milliseconds) {
                        : static_cast<double>(oleDay) - fraction;
 }
 
+double OleDateOfUtcDay(std::int32_t day) {
+    return static_cast<double>(std::int64_t{day} - OleEpochInUnixDays);
+}
+
 std::optional<TCalendarDate> CalendarDateOf(double oleDate) {
     if (!(oleDate > FirstDay - 1.0 && oleDate < LastDay + 1.0)) return std::nullopt;
     // The whole days, toward zero: the fraction is the time of day on either side of day 0.

@@ -13,6 +13,9 @@ namespace vostral {
 // the milliseconds within that second).
 double OleDateFromUnixTime(std::int64_t seconds, int milliseconds);
 
+// The start of a UTC day (days since 1970-01-01) as an OLE date, for showing it.
+double OleDateOfUtcDay(std::int32_t day);
+
 struct TCalendarDate {
     int Year = 0;
     int Month = 0; // 1..12

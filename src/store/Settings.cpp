@@ -16,6 +16,19 @@ void ReadIntegerIfThere(TRegistry& registry, std::string_view name, std::int32_t
     if (registry.ValueExists(name)) value = registry.ReadInteger(name);
 }
 
+// The day's games' table is a diary beside the record: a value that is missing, of another
+// type or too long costs that table alone, never the record or the settings.
+TDailyTable ReadDailyTable(TRegistry& registry) {
+    if (!registry.ValueExists(DailyValue)) return {};
+    try {
+        TDailyImage image{};
+        const std::size_t length = registry.ReadBinaryData(DailyValue, image);
+        return DecodeDailyTable(std::span(image).first(length));
+    } catch (const ERegistryException&) {
+        return {};
+    }
+}
+
 } // namespace
 
 void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
@@ -44,6 +57,12 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
 void WriteHiScore(TRegistry& registry, const THiScore& hiScore) {
     registry.OpenKey(ScoreKey, true);
     registry.WriteBinaryData("Score", EncodeHiScore(hiScore));
+    // A player who never played the day's game has no such value: the file stays as an older
+    // version writes it. A table once kept never empties again.
+    if (hiScore.Daily.Count == 0) return;
+    TDailyImage daily{};
+    const std::size_t length = EncodeDailyTable(hiScore.Daily, daily);
+    registry.WriteBinaryData(DailyValue, std::span(daily).first(length));
 }
 
 bool ReadHiScore(TRegistry& registry, THiScore& hiScore) {
@@ -53,6 +72,7 @@ bool ReadHiScore(TRegistry& registry, THiScore& hiScore) {
     THiScoreImage image{};
     registry.ReadBinaryData("Score", image);
     hiScore = DecodeHiScore(image);
+    hiScore.Daily = ReadDailyTable(registry);
     return true;
 }
 

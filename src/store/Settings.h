@@ -4,6 +4,7 @@
 //   \Software\Kelvane\Vostral\Picture   "Main", "Board"                  strings
 //   \Software\Kelvane\Vostral\Form      "Left", "Top", "Width", "Height"  32-bit integers
 //   \Software\Kelvane\Vostral           "Score"                           724 bytes of binary
+//                                       "Daily"   the day's games' table, binary (DailyTable.h)
 //   \Software\Kelvane\Vostral\Option    "Language"                        string, "ja" or "en"
 //
 // The language is a later value: written only once the player has chosen one, and ignored by
@@ -26,6 +27,9 @@ inline constexpr std::string_view PictureKey = "\\Software\\Kelvane\\Vostral\\Pi
 inline constexpr std::string_view FormKey = "\\Software\\Kelvane\\Vostral\\Form";
 inline constexpr std::string_view ScoreKey = "\\Software\\Kelvane\\Vostral";
 inline constexpr std::string_view OptionKey = "\\Software\\Kelvane\\Vostral\\Option";
+// Beside "Score", so that a version of the game that knows no day's game reads its record as
+// before and leaves this value alone.
+inline constexpr std::string_view DailyValue = "Daily";
 
 // The window's outer bounds in screen pixels.
 struct TFormBounds {

@@ -3,6 +3,7 @@
 // the game builds one without touching the heap.
 #pragma once
 
+#include "DailyTable.h"
 #include "HiScoreTable.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ enum class TMessageId : std::uint8_t {
     HiScoreTable,     // Mode: 0 the normal-mode table, 1 the stage-mode table; Rows
     FirstPlace,       // the name dialog for the top row
     Place,            // the name dialog; Number: the place, 2 to 10
+    DailyTable,       // the day's games; Daily
 };
 
 struct TMessage {
@@ -23,6 +25,7 @@ struct TMessage {
     std::int64_t Number = 0;
     int Mode = 0;
     THiScoreTableRows Rows{};
+    TDailyTable Daily{};
 };
 
 } // namespace vostral

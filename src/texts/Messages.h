@@ -26,6 +26,14 @@ inline constexpr TSourceText StageTableCaption{
 // One line of a table: place, score, seconds, date and name.
 inline constexpr TSourceText TableRow{
     "Message", QT_TRANSLATE_NOOP("Message", "第%1位：\t%2点\t%3秒\t%4   %5\n")};
+// The day's games: the title says how many days the table keeps (%1); a line is the date
+// (UTC), the score and the seconds.
+inline constexpr TSourceText DailyTableCaption{
+    "Message", QT_TRANSLATE_NOOP("Message", "今日のゲーム（最近の%1日）")};
+inline constexpr TSourceText DailyTableRow{"Message",
+                                           QT_TRANSLATE_NOOP("Message", "%1\t%2点\t%3秒\n")};
+inline constexpr TSourceText DailyTableEmpty{
+    "Message", QT_TRANSLATE_NOOP("Message", "まだ記録がありません\n")};
 inline constexpr TSourceText AboutCaption{"Message",
                                           QT_TRANSLATE_NOOP("Message", "バージョン情報")};
 // A file the game opens for the player (the help page) is not there; %1 its path.

@@ -1,6 +1,7 @@
 #include "Render.h"
 
 #include "Messages.h"
+#include "OleDate.h"
 
 #include <iterator>
 
@@ -41,6 +42,19 @@ std::string Table(const TMessage& message, const TTranslator& translator) {
     return out;
 }
 
+std::string DailyTable(const TDailyTable& table, const TTranslator& translator) {
+    if (table.Count == 0) return translator.Translate(text::DailyTableEmpty);
+    const std::string row = translator.Translate(text::DailyTableRow);
+    std::string out;
+    for (int i = 0; i < table.Count; ++i) {
+        const TDailyResult& r = table.Rows[static_cast<std::size_t>(i)];
+        const TShortDate date = FormatShortDate(OleDateOfUtcDay(r.Day));
+        out += FormatText(row, {std::string_view(date.data(), date.size()), Number(r.Point),
+                                Number(r.Time)});
+    }
+    return out;
+}
+
 } // namespace
 
 TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& translator) {
@@ -57,6 +71,9 @@ TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& trans
     case TMessageId::HiScoreTable:
         return {tr(message.Mode != 0 ? text::StageTableCaption : text::NormalTableCaption),
                 Table(message, translator)};
+    case TMessageId::DailyTable:
+        return {FormatText(tr(text::DailyTableCaption), {Number(TDailyTable::Days)}),
+                DailyTable(message.Daily, translator)};
     case TMessageId::FirstPlace:
         return {tr(text::FirstPlaceTitle), {}};
     case TMessageId::Place:

@@ -160,6 +160,59 @@ TEST_F(SettingsTest, AnEmptyScoreLeavesAFreshRecord) {
     EXPECT_EQ(EncodeHiScore(Record), THiScoreImage{});
 }
 
+// The day's games' table is kept as "Daily" beside "Score", which stays 724 bytes for an
+// older version to read as before; it comes back whole.
+TEST_F(SettingsTest, TheDayTableIsAValueOfItsOwnAndComesBack) {
+    Record = test::DefaultRecord();
+    KeepDailyResult(Record.Daily, {19675, 120, 61});
+    KeepDailyResult(Record.Daily, {19674, 80, 45});
+    const THiScoreImage saved = EncodeHiScore(Record);
+    Save();
+    const TRegistryFile store(StorePath());
+    const TRegKey* key = store.Document().FindKey("HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral");
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(key->FindValue("Score"), nullptr);
+    EXPECT_EQ(key->FindValue("Score")->Data.size(), HiScoreBytes);
+    ASSERT_NE(key->FindValue("Daily"), nullptr);
+    EXPECT_EQ(key->FindValue("Daily")->Data.size(), 2 * DailyRowBytes);
+    const TDailyTable daily = Record.Daily;
+    Record = THiScore{};
+    Load();
+    EXPECT_EQ(EncodeHiScore(Record), saved);
+    EXPECT_EQ(Record.Daily, daily);
+}
+
+// A damaged "Daily" costs that table at most, never the record or the other settings: another
+// type, a value too long for the table, a row cut short.
+TEST_F(SettingsTest, ADamagedDayTableNeverCostsTheRecord) {
+    const std::string score = "\"Score\"=hex:05,00,00,00,10,27\n";
+    const std::string longValue = [] {
+        std::string hex = "\"Daily\"=hex:";
+        for (int i = 0; i < 200; ++i)
+            hex += i == 0 ? "01" : ",01";
+        return hex + "\n";
+    }();
+    struct TCase {
+        const char* Title;
+        std::string Daily;
+        int Rows;
+    };
+    const std::vector<TCase> cases{
+        {"a string", "\"Daily\"=\"yesterday\"\n", 0},
+        {"a number", "\"Daily\"=dword:00000007\n", 0},
+        {"too long", longValue, 0},
+        {"a row and a half", "\"Daily\"=hex:db,4c,00,00,0a,00,00,00,03,00,00,00,da,4c,00\n", 1},
+    };
+    for (const TCase& c : cases) {
+        WriteStore("[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\n" + score + c.Daily);
+        Record = test::DefaultRecord();
+        ASSERT_NO_THROW(Load()) << c.Title;
+        EXPECT_EQ(Record.MaxStage, 5) << c.Title;
+        EXPECT_EQ(Record.Daily.Count, c.Rows) << c.Title;
+    }
+    EXPECT_EQ(Record.Daily.Rows[0], (TDailyResult{19675, 10, 3}));
+}
+
 struct TBadValueCase {
     const char* Title;
     std::string Keys;

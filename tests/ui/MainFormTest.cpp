@@ -72,8 +72,9 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     EXPECT_EQ(Captions(top),
               QStringList({"ゲーム(&G)", "開始ステージ(&S)", "表示(&V)", "ヘルプ(&H)"}));
     ASSERT_EQ(top.size(), 4);
-    EXPECT_EQ(Captions(top[0]->menu()->actions()),
-              QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "-", "終了(&X)"}));
+    EXPECT_EQ(
+        Captions(top[0]->menu()->actions()),
+        QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "今日のゲーム(&D)", "-", "終了(&X)"}));
     QStringList stages{"なし(&N) "};
     for (int i = 1; i <= 9; ++i)
         stages << QStringLiteral("ステージ &%1").arg(i);
@@ -86,7 +87,7 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     EXPECT_EQ(Captions(view[4]->menu()->actions()), QStringList({"日本語(&J)", "&English"}));
     ASSERT_NE(view[0]->menu(), nullptr);
     EXPECT_EQ(Captions(view[0]->menu()->actions()),
-              QStringList({"通常モード(&N)", "ステージモード(&S)"}));
+              QStringList({"通常モード(&N)", "ステージモード(&S)", "今日のゲーム(&D)"}));
     ASSERT_NE(view[1]->menu(), nullptr);
     EXPECT_EQ(Captions(view[1]->menu()->actions()), QStringList({"漢字(&K)", "動き(&M)"}));
     EXPECT_EQ(Captions(top[3]->menu()->actions()), QStringList({"目次(&C)", "バージョン情報(&A)"}));
@@ -318,6 +319,29 @@ TEST_F(MainFormTest, HiScoreTableShowsMarkupInANameLiterally) {
                                     QString::fromUtf8(name) + QStringLiteral("\n第2位：\t")))
             << text.toStdString();
     }
+}
+
+// The day's game's two items reach the game: one starts it, the other shows its table.
+TEST_F(MainFormTest, DayItemsStartTheDaysGameAndShowItsTable) {
+    QAction* daily = Form->findChild<QAction*>(QStringLiteral("mnDaily"));
+    QAction* table = Form->findChild<QAction*>(QStringLiteral("mnHiScoreDaily"));
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(table, nullptr);
+    QString title;
+    QString text;
+    test::WhenModalOpens([&](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        title = box.windowTitle();
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    table->trigger();
+    EXPECT_EQ(title, QStringLiteral("今日のゲーム（最近の7日）"));
+    EXPECT_EQ(text, QStringLiteral("まだ記録がありません\n"));
+    daily->trigger();
+    EXPECT_EQ(Game().View().State(), 1);
+    EXPECT_TRUE(Form->Timer->isActive());
+    EXPECT_EQ(Game().Figures().StartStage, 0);
 }
 
 // Line breaks, tabs and escapes pasted into the name dialog never reach the record.

@@ -4,7 +4,7 @@ import { mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  canvasPixels, gameState, inFirefox, openGame, runPageSim, runSim, sleep, unescapeSim, useTestSite,
+  canvasPixels, chooseMenu, gameState, inFirefox, openGame, runPageSim, runSim, sleep, unescapeSim, useTestSite,
   waitCanvasChange, waitDialog, waitNoDialog,
 } from './support.mjs';
 
@@ -36,11 +36,7 @@ async function loadRecords(page, path) {
  * @param {'n' | 's'} which
  */
 async function showTable(page, which) {
-  await page.keyboard.down('Alt');
-  await page.keyboard.press('KeyV');
-  await page.keyboard.up('Alt');
-  await page.keyboard.press('KeyH');
-  await page.keyboard.press(which === 'n' ? 'KeyN' : 'KeyS');
+  await chooseMenu(page, 'KeyV', 'KeyH', which === 'n' ? 'KeyN' : 'KeyS');
   const box = await waitDialog(page, 'messageBox');
   await page.keyboard.press('Enter');
   await waitNoDialog(page);
@@ -57,8 +53,8 @@ describe('the page', () => {
     // 終了 only where the browser lets the page close its window: Chromium's new tab has a page
     // before the game, Firefox's has none.
     const closable = await page.evaluate(() => history.length === 1);
-    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
-      'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '駒(P)', '漢字(K)', '動き(M)', '標準サイズ(N)',
+    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', '今日のゲーム(D)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
+      'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '今日のゲーム(D)', '駒(P)', '漢字(K)', '動き(M)', '標準サイズ(N)',
       '言語(L)', '日本語(J)', 'English', '目次(C)F1', 'バージョン情報(A)']);
     const labels = await page.$$eval('.panel .label', (list) => list.map((i) => i.textContent));
     assert.deepEqual(labels, ['得点：', 'レベル：', '時間：', 'NEXT：']);

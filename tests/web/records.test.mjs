@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
-import { openGame, runSim, unescapeSim, useTestSite, waitDialog, waitNoDialog } from './support.mjs';
+import { chooseMenu, openGame, runSim, unescapeSim, useTestSite, waitDialog, waitNoDialog } from './support.mjs';
 
 const session = useTestSite('vostral-records-');
 const Header = 'Windows Registry Editor Version 5.00\r\n\r\n';
@@ -38,11 +38,7 @@ async function loadRecords(page, path) {
  * @param {import('puppeteer-core').Page} page
  */
 async function normalTable(page) {
-  await page.keyboard.down('Alt');
-  await page.keyboard.press('KeyV');
-  await page.keyboard.up('Alt');
-  await page.keyboard.press('KeyH');
-  await page.keyboard.press('KeyN');
+  await chooseMenu(page, 'KeyV', 'KeyH', 'KeyN');
   const box = await waitDialog(page, 'messageBox');
   await page.keyboard.press('Enter');
   await waitNoDialog(page);

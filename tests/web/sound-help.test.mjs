@@ -7,7 +7,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { launch, nativeBuild, openGame, root, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
+import { chooseMenu, launch, nativeBuild, openGame, root, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
 
 /** @type {{url: string, stop: () => void}} */
 let server;
@@ -104,10 +104,7 @@ describe('help', () => {
     const url = await Promise.race([opened, sleep(5000).then(() => 'none')]);
     assert.equal(url, `${server.url}Help/index.html`);
     await page.bringToFront();
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('KeyH');
-    await page.keyboard.up('Alt');
-    await page.keyboard.press('KeyA');
+    await chooseMenu(page, 'KeyH', 'KeyA');
     const box = await waitDialog(page, 'messageBox');
     assert.equal(box.title, 'バージョン情報');
     assert.match(box.text, /^Vostral バージョン \d+\.\d+\.\d+\nCopyright \(C\) 2026 the Vostral developers$/);

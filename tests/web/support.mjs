@@ -278,6 +278,20 @@ export function unescapeSim(/** @type {string} */ text) {
   return text.replace(/\\(.)/g, (_, c) => (c === 'n' ? '\n' : c === 't' ? '\t' : c));
 }
 
+/**
+ * Chooses a menu item with the menu's access keys, as a player at a keyboard does: Alt and the
+ * menu's key (a KeyboardEvent code), then the key of each item down to it.
+ * @param {import('puppeteer-core').Page} page
+ * @param {import('puppeteer-core').KeyInput} menu
+ * @param {import('puppeteer-core').KeyInput[]} items
+ */
+export async function chooseMenu(page, menu, ...items) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(menu);
+  await page.keyboard.up('Alt');
+  for (const item of items) await page.keyboard.press(item);
+}
+
 export function sleep(/** @type {number} */ ms) {
   return new Promise((resolvePromise) => setTimeout(resolvePromise, ms));
 }

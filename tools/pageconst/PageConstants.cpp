@@ -77,7 +77,8 @@ void Commands() {
            {"HiScore", Code(TCommand::HiScore)},
            {"Help", Code(TCommand::Help)},
            {"Version", Code(TCommand::Version)},
-           {"Close", Code(TCommand::Close)}});
+           {"Close", Code(TCommand::Close)},
+           {"Daily", Code(TCommand::Daily)}});
     Codes("The bits of vostral_changes: what changed since the page last looked (TViewChange).",
           "Change",
           {{"Score", vcScore},
@@ -342,6 +343,11 @@ void ModuleType() {
  * @property {(simulated: number) => void} [_vostral_sim_show]
  * @property {() => void} [_vostral_sim_board_to_page]
  * @property {() => void} [_vostral_test_abort]
+ * @property {(bytes: number, size: number) => number} [_vostral_test_replay] a C string: the
+ *   line vostral-sim --replay prints for the replay, or "error: " and why it was refused
+ * @property {() => void} [_vostral_test_record] records the page's game from now on
+ * @property {() => number} [_vostral_test_write_replay] the size of its replay file, 0 for none
+ * @property {() => number} [_vostral_test_replay_file] where that file's bytes are
  * @property {(size: number) => number} _malloc
  * @property {(address: number) => void} _free
  * @property {(address: number) => string} UTF8ToString

@@ -5,6 +5,7 @@
 // vostral-sim --record OUT FILE run a scenario and write the replay of its game to OUT
 // vostral-sim --replay FILE     play a replay again and print where it ended
 #include "Registry.h"
+#include "ReplayEnd.h"
 #include "ReplayPlayer.h"
 #include "Scenario.h"
 #include "ScriptCheck.h"
@@ -13,7 +14,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -29,9 +29,7 @@ std::uint64_t RecordedHash = 0;
 
 // Where a game ended, as --record and --replay both print it: equal lines, equal games.
 void PrintEnd(const vostral::TReplaySummary& end, std::uint64_t hash) {
-    std::cout << "replay score " << end.Score << " total " << end.TotalPoint << " time "
-              << end.PlayTimeMs << " stage " << end.Stage << " start " << end.StartStage << " hash "
-              << std::hex << std::setw(16) << std::setfill('0') << hash << std::dec << '\n';
+    std::cout << vostral::sim::ReplayEndLine(end, hash) << '\n';
 }
 
 // The language a plain run prints its boxes in: --language CODE.

@@ -1,5 +1,6 @@
 #include "Scenario.h"
 
+#include "HiScoreTable.h"
 #include "SettingsFile.h"
 #include "Snapshot.h"
 #include "VirtualKeys.h"
@@ -133,8 +134,9 @@ void TSimulation::Execute(std::string_view text) {
         std::string_view Name;
         vostral::TCommand Command;
     };
-    static constexpr std::array<TSimpleCommand, 3> GameCommands{{
+    static constexpr std::array<TSimpleCommand, 4> GameCommands{{
         {"start", vostral::TCommand::Start},
+        {"daily", vostral::TCommand::Daily},
         {"pause", vostral::TCommand::Pause},
         {"cancel", vostral::TCommand::Cancel},
     }};
@@ -319,7 +321,7 @@ void TSimulation::Save(const TCommandLine& line) {
 void TSimulation::HiScoreTable(const TCommandLine& line) {
     ExpectArgs(line, 1, 1);
     Engine.Command(vostral::TCommand::HiScore,
-                   static_cast<int>(ParseNumber(line.Args[0], "table", 0, 1)));
+                   static_cast<int>(ParseNumber(line.Args[0], "table", htNormal, htDaily)));
 }
 
 namespace {

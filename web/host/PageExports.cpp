@@ -69,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE int vostral_pictures(const TPixel* sheet, int sheetWidth, i
 // Every command of the page reaches the game through its one entry; the help page and the
 // version box, which the game hands back, the page opens itself.
 EMSCRIPTEN_KEEPALIVE void vostral_command(int command, int argument) {
-    if (command < static_cast<int>(TCommand::Tick) || command > static_cast<int>(TCommand::Close))
+    if (command < static_cast<int>(TCommand::Tick) || command > static_cast<int>(LastCommand))
         return;
     Made->Game.Command(static_cast<TCommand>(command), argument);
 }

@@ -5,14 +5,19 @@
 
 #include "GameView.h"
 #include "Registry.h"
+#include "ReplayEnd.h"
+#include "ReplayPlayer.h"
 #include "Scenario.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace vostral;
 using namespace vostral::web;
@@ -22,6 +27,9 @@ namespace {
 std::unique_ptr<sim::TSimulation> Simulation;
 std::ostringstream Printed;
 std::string Output;
+// The replay of the page's own game, once a test asks for it, and its file when last written.
+std::unique_ptr<TReplayRecorder> PageRecorder;
+std::vector<std::uint8_t> PageReplay;
 
 } // namespace
 
@@ -69,6 +77,35 @@ EMSCRIPTEN_KEEPALIVE void vostral_sim_board_to_page() {
         }
     }
     page.Host.DrawBoard();
+}
+
+// Plays replay bytes again in this engine, as vostral-sim --replay does on the desktop, and
+// returns the line it prints, or "error: " and why the replay was refused.
+EMSCRIPTEN_KEEPALIVE const char* vostral_test_replay(const std::uint8_t* bytes, int size) {
+    const TReplayOutcome outcome = PlayReplay({bytes, static_cast<std::size_t>(std::max(size, 0))});
+    Output = outcome.Problem.empty() ? sim::ReplayEndLine(outcome.Reached, outcome.Hash)
+                                     : "error: " + outcome.Problem;
+    return Output.c_str();
+}
+
+// From now on the page's own game is recorded, as from the page's start: called before the
+// first command reaches it.
+EMSCRIPTEN_KEEPALIVE void vostral_test_record() {
+    if (!PageRecorder) PageRecorder = std::make_unique<TReplayRecorder>();
+    ThePage().Game.Record(PageRecorder.get());
+}
+
+// Writes the replay file of the page's game so far and returns its size (0 when nothing is
+// recorded or the game outgrew a replay); vostral_test_replay_file gives where its bytes are.
+EMSCRIPTEN_KEEPALIVE int vostral_test_write_replay() {
+    if (!PageRecorder) return 0;
+    PageReplay.assign(TReplayFormat::MaxFileBytes, 0);
+    PageReplay.resize(PageRecorder->WriteFile(SummaryOf(ThePage().Game), PageReplay));
+    return static_cast<int>(PageReplay.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* vostral_test_replay_file() {
+    return PageReplay.data();
 }
 
 // Ends the module as a fault in it would, so that a test sees what the page does then.

@@ -14,6 +14,7 @@ export const Command = Object.freeze({
   Help: 9,
   Version: 10,
   Close: 11,
+  Daily: 12,
 });
 
 /** The bits of vostral_changes: what changed since the page last looked (TViewChange). */
@@ -251,6 +252,7 @@ export const MenuBar = [
     { name: "mnStart", caption: "開始(&S)", action: 'command', command: 4, argument: 0, shortcut: "Enter", shortcutKey: 13, radio: false },
     { name: "mnPause", caption: "一時停止(&P)", action: 'command', command: 5, argument: 0, shortcut: "Esc", shortcutKey: 27, radio: false },
     { name: "mnGameCancel", caption: "中止(&C)", action: 'command', command: 6, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnDaily", caption: "今日のゲーム(&D)", action: 'command', command: 12, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
     { separator: true, name: "N1" },
     { name: "mnExit", caption: "終了(&X)", action: 'exit', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
   ] },
@@ -271,6 +273,7 @@ export const MenuBar = [
     { name: "mnHiScore", caption: "ハイスコア(&H)", items: [
       { name: "mnHiScoreNormal", caption: "通常モード(&N)", action: 'command', command: 8, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
       { name: "mnHiScoreStage", caption: "ステージモード(&S)", action: 'command', command: 8, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
+      { name: "mnHiScoreDaily", caption: "今日のゲーム(&D)", action: 'command', command: 8, argument: 2, shortcut: "", shortcutKey: 0, radio: false },
     ] },
     { separator: true, name: "N2" },
     { name: "mnNomalSize", caption: "標準サイズ(&N)", action: 'normalSize', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
@@ -324,6 +327,11 @@ export const StageItemBits = Object.freeze({
  * @property {(simulated: number) => void} [_vostral_sim_show]
  * @property {() => void} [_vostral_sim_board_to_page]
  * @property {() => void} [_vostral_test_abort]
+ * @property {(bytes: number, size: number) => number} [_vostral_test_replay] a C string: the
+ *   line vostral-sim --replay prints for the replay, or "error: " and why it was refused
+ * @property {() => void} [_vostral_test_record] records the page's game from now on
+ * @property {() => number} [_vostral_test_write_replay] the size of its replay file, 0 for none
+ * @property {() => number} [_vostral_test_replay_file] where that file's bytes are
  * @property {(size: number) => number} _malloc
  * @property {(address: number) => void} _free
  * @property {(address: number) => string} UTF8ToString

@@ -1,0 +1,140 @@
+// The proof that a replay can never drift: the same replay played again by the desktop's
+// engine (vostral-sim --replay) and by the page's WebAssembly engine (the test module) ends in
+// the same score, time, stage and hash of the final state; and a game played through the page
+// with its own keys plays again on the desktop to the score the page showed.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { describe, it } from 'node:test';
+import {
+  chooseMenu, nativeBuild, openGame, root, sleep, useTestSite, waitDialog, waitNoDialog, webBuild,
+} from './support.mjs';
+
+// The project's test command runs this file too: without the browser edition's build (made by
+// scripts/web build) or the desktop's simulator there is nothing to compare, and it says so.
+const sim = join(nativeBuild, 'tools/sim/vostral-sim');
+const testModule = join(webBuild, 'test-site/vostral-test.wasm');
+const missing = [testModule, sim].filter((file) => !existsSync(file));
+const skip = missing.length > 0 && `not built: ${missing.join(', ')}`;
+const session = skip
+  ? /** @type {ReturnType<typeof useTestSite>} */ (/** @type {unknown} */ (undefined))
+  : useTestSite('vostral-replay-');
+
+/**
+ * Runs vostral-sim's --record or --replay (which read no input) and returns its last line.
+ * @param {string[]} args
+ */
+function simulate(args) {
+  const run = spawnSync(sim, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  if (run.status !== 0) throw new Error(`vostral-sim ${args.join(' ')} ended with ${run.status}: ${run.stderr}`);
+  return run.stdout.trimEnd().split('\n').pop() ?? '';
+}
+
+/**
+ * Plays replay bytes in the page's engine; returns the line vostral-sim --replay prints for
+ * them, or "error: " and why they were refused.
+ * @param {import('puppeteer-core').Page} page
+ * @param {Buffer} bytes
+ */
+function replayInPage(page, bytes) {
+  return page.evaluate((list) => {
+    const { module } = /** @type {any} */ (window).vostral;
+    const address = module._malloc(list.length);
+    module.HEAPU8.set(list, address);
+    const line = module.UTF8ToString(module._vostral_test_replay(address, list.length));
+    module._free(address);
+    return line;
+  }, [...bytes]);
+}
+
+// Games recorded by the desktop's engine from scenarios: a normal game, a stage run, a day's
+// game, the day's game scenario (three days' games, then a stage game) and an hour of random
+// play (eleven games, the last cut off mid-play).
+const Scenarios = ['replay-normal-game', 'replay-stage-game', 'replay-daily-game', 'daily-game', 'autoplay'];
+
+describe('a recorded game', { skip }, () => {
+  it('ends the same, to the hash, in the desktop\'s engine and in the page\'s', async () => {
+    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    for (const name of Scenarios) {
+      const file = join(session.work, `${name}.vsr`);
+      const recorded = simulate(['--record', file, join(root, 'tests/scenarios', `${name}.sim`)]);
+      assert.match(recorded, /^replay score \d+ .* hash [0-9a-f]{16}$/, name);
+      const desktop = simulate(['--replay', file]);
+      assert.equal(desktop, recorded, `${name}: vostral-sim plays its own recording back`);
+      assert.equal(await replayInPage(page, readFileSync(file)), desktop, `${name}: the page's engine agrees`);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('is refused by the page\'s engine as by the desktop\'s when damaged', async () => {
+    const { page } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    const file = join(session.work, 'damaged.vsr');
+    simulate(['--record', file, join(root, 'tests/scenarios/replay-daily-game.sim')]);
+    const bytes = readFileSync(file);
+    bytes[bytes.length - 10] ^= 0xff;
+    writeFileSync(file, bytes);
+    const refused = spawnSync(sim, ['--replay', file], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    assert.equal(refused.status, 1);
+    assert.match(refused.stderr, /checksum/);
+    assert.match(await replayInPage(page, bytes), /^error: .*checksum/);
+    assert.match(await replayInPage(page, bytes.subarray(0, 3)), /^error: /);
+    await page.close();
+  });
+});
+
+describe('a day\'s game played in the page', { skip }, () => {
+  it('is recorded there and plays again in vostral-sim to the score the page showed', async (t) => {
+    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_test_record());
+    // Game > 今日のゲーム through the menu's access keys.
+    await chooseMenu(page, 'KeyG', 'KeyD');
+    await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
+    // Pairs moved and turned, and dropped fast, until the game is over: the board keeps where
+    // the game ended, as the replay must.
+    const keys = ['ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowRight', 'KeyX', 'ArrowLeft', 'KeyZ'];
+    for (let round = 0; round < 3; ++round) {
+      for (const key of keys) {
+        await page.keyboard.press(key);
+        await sleep(60);
+      }
+      await page.keyboard.down('ArrowDown');
+      await sleep(1200);
+      await page.keyboard.up('ArrowDown');
+    }
+    await page.keyboard.down('ArrowDown');
+    const over = await waitDialog(page, 'messageBox', 90000);
+    await page.keyboard.up('ArrowDown');
+    assert.equal(over.title, 'ゲームオーバー');
+    const shown = Number(/^(\d+) 点でした$/.exec(over.text)?.[1]);
+    await page.keyboard.press('Enter');
+    const table = await waitDialog(page, 'messageBox');
+    assert.equal(table.title, '今日のゲーム（最近の7日）');
+    assert.match(table.text, new RegExp(`^\\d\\d/\\d\\d/\\d\\d\\t${shown}点\\t\\d+秒\\n$`));
+    await page.keyboard.press('Enter');
+    await waitNoDialog(page);
+    assert.equal(Number(await page.$eval('#edPoint', (e) => e.textContent)), shown);
+    // View > High scores > 今日のゲーム shows the same table again.
+    await chooseMenu(page, 'KeyV', 'KeyH', 'KeyD');
+    assert.deepEqual(await waitDialog(page, 'messageBox'), table);
+    await page.keyboard.press('Enter');
+    await waitNoDialog(page);
+
+    const bytes = await page.evaluate(() => {
+      const { module } = /** @type {any} */ (window).vostral;
+      const size = module._vostral_test_write_replay();
+      const address = module._vostral_test_replay_file();
+      return [...module.HEAPU8.subarray(address, address + size)];
+    });
+    assert.ok(bytes.length > 20, 'the page wrote a replay');
+    const file = join(session.work, 'page-daily.vsr');
+    writeFileSync(file, Buffer.from(bytes));
+    const desktop = simulate(['--replay', file]);
+    assert.match(desktop, new RegExp(`^replay score ${shown} total ${shown} time [1-9]\\d* stage 0 start 0 hash [0-9a-f]{16}$`));
+    assert.equal(await replayInPage(page, Buffer.from(bytes)), desktop);
+    t.diagnostic(`the page's game, ${bytes.length} bytes: ${desktop}`);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
