@@ -1,5 +1,6 @@
 #include "HiScoreTable.h"
 
+#include "FullNames.h"
 #include "OleDate.h"
 
 #include <algorithm>
@@ -39,8 +40,12 @@ THiScoreTableText FormatHiScoreTable(const THiScore& record, int mode, TShiftJis
         const TShortDate date = FormatShortDate(record.Date[m][row]);
         text.Append(std::string_view(date.data(), date.size()));
         text.Append("   ");
+        // The name as it was typed where the record knows it, else the name field's.
+        const std::string_view fullName = FullNameOf(record, static_cast<int>(m), r);
         std::array<char, TShiftJisCodec::MaxNameUtf8> name{};
-        text.Append(std::string_view(name.data(), codec.DecodeName(record.Name[m][row], name)));
+        text.Append(fullName.empty()
+                        ? std::string_view(name.data(), codec.DecodeName(record.Name[m][row], name))
+                        : fullName);
         text.Append("\n");
     }
     return text;

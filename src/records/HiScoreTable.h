@@ -6,6 +6,7 @@
 #include "HiScore.h"
 #include "ShiftJisCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -15,9 +16,11 @@ namespace vostral {
 class THiScoreTableText {
 public:
     // The longest line: "第10位：\t", two numbers of 11 characters with "点\t" and "秒\t",
-    // the date, three blanks, the longest name and the line feed.
-    static constexpr std::size_t MaxLine =
-        12 + 11 + 4 + 11 + 4 + 8 + 3 + TShiftJisCodec::MaxNameUtf8 + 1;
+    // the date, three blanks, the longest name (a full one or the name field's) and the line
+    // feed.
+    static constexpr std::size_t MaxName =
+        std::max<std::size_t>(TShiftJisCodec::MaxNameUtf8, THiScore::FullNameBytes - 1);
+    static constexpr std::size_t MaxLine = 12 + 11 + 4 + 11 + 4 + 8 + 3 + MaxName + 1;
     static constexpr std::size_t Capacity = THiScore::Rows * MaxLine;
 
     void Append(std::string_view text);

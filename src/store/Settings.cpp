@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "FullNames.h"
 #include "HiScoreBytes.h"
 
 #include <array>
@@ -14,6 +15,20 @@ std::string ReadStringOr(TRegistry& registry, std::string_view name, std::string
 
 void ReadIntegerIfThere(TRegistry& registry, std::string_view name, std::int32_t& value) {
     if (registry.ValueExists(name)) value = registry.ReadInteger(name);
+}
+
+// The full names beside the record, given to the rows they still match. A value that is
+// missing, of another type, too long or damaged gives none: the rows show their name fields.
+void ReadFullNames(TRegistry& registry, THiScore& hiScore) {
+    TFullNamesImage names{};
+    std::size_t length = 0;
+    try {
+        if (registry.ValueExists(FullNamesValue))
+            length = registry.ReadBinaryData(FullNamesValue, names);
+    } catch (const ERegistryException&) {
+        length = 0;
+    }
+    AttachFullNames(hiScore, std::span(names.data(), length));
 }
 
 } // namespace
@@ -40,6 +55,12 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
 void WriteHiScore(TRegistry& registry, const THiScore& hiScore) {
     registry.OpenKey(ScoreKey, true);
     registry.WriteBinaryData("Score", EncodeHiScore(hiScore));
+    // A record whose names all fit their fields is written as an older version wrote it; once
+    // the value is there, it follows the record.
+    TFullNamesImage names{};
+    const std::size_t length = EncodeFullNames(hiScore, names);
+    if (length > 1 || registry.ValueExists(FullNamesValue))
+        registry.WriteBinaryData(FullNamesValue, std::span(names.data(), length));
 }
 
 bool ReadHiScore(TRegistry& registry, THiScore& hiScore) {
@@ -49,6 +70,7 @@ bool ReadHiScore(TRegistry& registry, THiScore& hiScore) {
     THiScoreImage image{};
     registry.ReadBinaryData("Score", image);
     hiScore = DecodeHiScore(image);
+    ReadFullNames(registry, hiScore);
     return true;
 }
 

@@ -4,6 +4,10 @@
 //   \Software\Kelvane\Vostral\Picture   "Main", "Board"                  strings
 //   \Software\Kelvane\Vostral\Form      "Left", "Top", "Width", "Height"  32-bit integers
 //   \Software\Kelvane\Vostral           "Score"                           724 bytes of binary
+//                                       "ScoreNames"                      binary (FullNames.h)
+//
+// "ScoreNames" holds the players' names in full beside the record's code page 932 ones; a
+// version that does not know it leaves it alone, and a row it no longer matches ignores it.
 //
 // They are read once when the window is made and written back when it closes; a new row in a
 // high-score table or a newly unlocked stage is written at once with SaveHiScore.
@@ -21,6 +25,7 @@ namespace vostral {
 inline constexpr std::string_view PictureKey = "\\Software\\Kelvane\\Vostral\\Picture";
 inline constexpr std::string_view FormKey = "\\Software\\Kelvane\\Vostral\\Form";
 inline constexpr std::string_view ScoreKey = "\\Software\\Kelvane\\Vostral";
+inline constexpr std::string_view FullNamesValue = "ScoreNames";
 
 // The window's outer bounds in screen pixels.
 struct TFormBounds {
@@ -51,17 +56,19 @@ struct TSettings {
 // the record.
 void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore);
 
-// Reads "Score" alone into hiScore, as LoadSettings does; returns false, leaving hiScore as it
-// is, if there is no such value. Leaves the game's key open.
+// Reads "Score" alone into hiScore, with the full names that still match its rows, as
+// LoadSettings does; returns false, leaving hiScore as it is, if there is no such value. Leaves
+// the game's key open.
 bool ReadHiScore(TRegistry& registry, THiScore& hiScore);
 
-// Writes all seven values, "Score" last, and releases the store (a file is written then).
+// Writes all eight values, the record last, and releases the store (a file is written then).
 void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore& hiScore);
 
-// Writes "Score" alone, and leaves the game's key open.
+// Writes "Score" and its "ScoreNames", and leaves the game's key open.
 void WriteHiScore(TRegistry& registry, const THiScore& hiScore);
 
-// Writes only "Score", and releases the store: the record is kept the moment it changes.
+// Writes only "Score" and "ScoreNames", and releases the store: the record is kept the moment
+// it changes.
 void SaveHiScore(TRegistry& registry, const THiScore& hiScore);
 
 } // namespace vostral
