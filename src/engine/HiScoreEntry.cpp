@@ -1,6 +1,7 @@
 // Ranking a finished run and showing the high-score tables.
 #include "Game.h"
 
+#include "FullNames.h"
 #include "HiScoreTable.h"
 #include "OleDate.h"
 #include "Ranking.h"
@@ -34,6 +35,9 @@ void TGame::EntryHiScore() {
             NameCodec.EncodeName(
                 name,
                 HiScore.Name[static_cast<std::size_t>(table)][static_cast<std::size_t>(place)]);
+            // The field keeps what code page 932 can hold; the table shows a name it cannot hold
+            // in full.
+            KeepFullName(HiScore, table, place, name, NameCodec);
             Host.HiScoreChanged(HiScore);
         }
     }

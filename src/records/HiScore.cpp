@@ -1,5 +1,7 @@
 #include "HiScore.h"
 
+#include <algorithm>
+
 namespace vostral {
 
 void ClearHiScore(THiScore& record) {
@@ -18,8 +20,14 @@ void ClearHiScore(THiScore& record) {
             // Only the five bytes are written; the rest of the field keeps what it held.
             for (std::size_t i = 0; i < NoName.size(); ++i)
                 record.Name[table][row][i] = NoName[i];
+            record.FullName[table][row][0] = '\0';
         }
     }
+}
+
+std::string_view StoredName(const std::array<char, THiScore::NameBytes>& field) {
+    const auto end = std::find(field.begin(), field.end(), '\0');
+    return {field.data(), static_cast<std::size_t>(end - field.begin())};
 }
 
 } // namespace vostral

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace vostral {
 
@@ -14,6 +15,8 @@ struct THiScore {
     static constexpr int Tables = 2;
     static constexpr int Rows = 10;
     static constexpr int NameBytes = 20;
+    // A full name of up to 95 bytes of UTF-8 and its NUL: 31 kana or kanji, 23 emoji.
+    static constexpr int FullNameBytes = 96;
 
     template <typename T>
     using TColumn = std::array<std::array<T, Rows>, Tables>;
@@ -26,7 +29,14 @@ struct THiScore {
     TColumn<std::array<char, NameBytes>> Name{};
     // The results of the last days' day's games (not part of the 724 bytes).
     TDailyTable Daily{};
+    // The name as the player typed it, in UTF-8 ended by a NUL, or empty when the record does
+    // not know it (a row of an older file, of another program, or made up). It is no part of
+    // the 724 bytes: the store keeps it beside them (FullNames.h).
+    TColumn<std::array<char, FullNameBytes>> FullName{};
 };
+
+// The name field's text: up to its NUL, or all twenty bytes of a damaged field without one.
+std::string_view StoredName(const std::array<char, THiScore::NameBytes>& field);
 
 // The record of a first start: stage 1 unlocked, both tables with made-up rows, no day's game.
 void ClearHiScore(THiScore& record);

@@ -22,12 +22,7 @@ struct TRowRef {
     const std::array<char, THiScore::NameBytes>& NameField() const {
         return Record->Name[Table][Row];
     }
-    // The name's text: up to its NUL, or all twenty bytes of a damaged field without one.
-    std::string_view Name() const {
-        const auto& field = NameField();
-        const auto end = std::find(field.begin(), field.end(), '\0');
-        return {field.data(), static_cast<std::size_t>(end - field.begin())};
-    }
+    std::string_view Name() const { return StoredName(NameField()); }
 };
 
 bool SameRow(const TRowRef& a, const TRowRef& b) {
@@ -54,17 +49,22 @@ void CopyRow(const TRowRef& from, THiScore& to, std::size_t place) {
     to.Date[m][place] = from.Date();
     to.Time[m][place] = from.Time();
     to.Name[m][place] = from.NameField();
+    to.FullName[m][place] = from.Record->FullName[m][from.Row];
 }
 
-void MergeTable(const THiScore& held, const THiScore& stored, std::size_t m, THiScore& merged) {
+void MergeTable(const THiScore& heldRecord, const THiScore& stored, std::size_t m,
+                THiScore& merged) {
     constexpr std::size_t Rows = THiScore::Rows;
     // A stored row that a held row already is counts once: each held row takes away at most
-    // one stored row, so rows that a table holds twice stay twice.
+    // one stored row, so rows that a table holds twice stay twice. A held row that does not
+    // know its full name takes the stored row's.
+    THiScore held = heldRecord;
     std::array<bool, Rows> storedTaken{};
     for (std::size_t h = 0; h < Rows; ++h) {
         for (std::size_t s = 0; s < Rows; ++s) {
             if (!storedTaken[s] && SameRow({&held, m, h}, {&stored, m, s})) {
                 storedTaken[s] = true;
+                if (held.FullName[m][h][0] == '\0') held.FullName[m][h] = stored.FullName[m][s];
                 break;
             }
         }

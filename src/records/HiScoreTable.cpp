@@ -1,5 +1,9 @@
 #include "HiScoreTable.h"
 
+#include "FullNames.h"
+
+#include <algorithm>
+
 namespace vostral {
 
 THiScoreTableRows ReadHiScoreTable(const THiScore& record, int mode, TShiftJisCodec& codec) {
@@ -10,7 +14,16 @@ THiScoreTableRows ReadHiScoreTable(const THiScore& record, int mode, TShiftJisCo
         row.Point = record.Point[m][r];
         row.Seconds = record.Time[m][r];
         row.Date = FormatShortDate(record.Date[m][r]);
-        row.NameLength = codec.DecodeName(record.Name[m][r], row.Name);
+        const std::string_view fullName =
+            FullNameOf(record, static_cast<int>(m), static_cast<int>(r));
+        if (fullName.empty()) {
+            std::array<char, TShiftJisCodec::MaxNameUtf8> name{};
+            row.NameLength = codec.DecodeName(record.Name[m][r], name);
+            std::copy_n(name.data(), row.NameLength, row.Name.data());
+        } else {
+            row.NameLength = std::min(fullName.size(), row.Name.size());
+            std::copy_n(fullName.data(), row.NameLength, row.Name.data());
+        }
     }
     return rows;
 }

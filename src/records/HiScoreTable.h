@@ -7,6 +7,7 @@
 #include "OleDate.h"
 #include "ShiftJisCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,10 @@ struct THiScoreTableRow {
     std::int32_t Point = 0;
     std::int32_t Seconds = 0;
     TShortDate Date{};
-    std::array<char, TShiftJisCodec::MaxNameUtf8> Name{}; // UTF-8
+    // The name as it was typed where the record knows it, else the name field's; UTF-8.
+    static constexpr std::size_t MaxName =
+        std::max<std::size_t>(TShiftJisCodec::MaxNameUtf8, THiScore::FullNameBytes - 1);
+    std::array<char, MaxName> Name{};
     std::size_t NameLength = 0;
 
     std::string_view DateView() const { return {Date.data(), Date.size()}; }

@@ -39,6 +39,7 @@ int PlaceRun(THiScore& record, int table, std::int32_t point, std::int32_t secon
             record.Date[m][to] = record.Date[m][from];
             record.Time[m][to] = record.Time[m][from];
             CopyName(record.Name[m][from], record.Name[m][to]);
+            record.FullName[m][to] = record.FullName[m][from];
         }
         place = above;
     }
@@ -52,6 +53,8 @@ void WriteRow(THiScore& record, int table, int place, std::int32_t point, double
     record.Point[m][r] = point;
     record.Date[m][r] = date;
     record.Time[m][r] = seconds;
+    // The row's full name is the new run's, given with its name; not the one that moved down.
+    record.FullName[m][r][0] = '\0';
 }
 
 } // namespace vostral

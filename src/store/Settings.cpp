@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "FullNames.h"
 #include "HiScoreBytes.h"
 
 #include <array>
@@ -27,6 +28,20 @@ TDailyTable ReadDailyTable(TRegistry& registry) {
     } catch (const ERegistryException&) {
         return {};
     }
+}
+
+// The full names beside the record, given to the rows they still match. A value that is
+// missing, of another type, too long or damaged gives none: the rows show their name fields.
+void ReadFullNames(TRegistry& registry, THiScore& hiScore) {
+    TFullNamesImage names{};
+    std::size_t length = 0;
+    try {
+        if (registry.ValueExists(FullNamesValue))
+            length = registry.ReadBinaryData(FullNamesValue, names);
+    } catch (const ERegistryException&) {
+        length = 0;
+    }
+    AttachFullNames(hiScore, std::span(names.data(), length));
 }
 
 } // namespace
@@ -57,6 +72,12 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
 void WriteHiScore(TRegistry& registry, const THiScore& hiScore) {
     registry.OpenKey(ScoreKey, true);
     registry.WriteBinaryData("Score", EncodeHiScore(hiScore));
+    // A record whose names all fit their fields is written as an older version wrote it; once
+    // the value is there, it follows the record.
+    TFullNamesImage names{};
+    const std::size_t namesLength = EncodeFullNames(hiScore, names);
+    if (namesLength > 1 || registry.ValueExists(FullNamesValue))
+        registry.WriteBinaryData(FullNamesValue, std::span(names.data(), namesLength));
     // A player who never played the day's game has no such value: the file stays as an older
     // version writes it. A table once kept never empties again.
     if (hiScore.Daily.Count == 0) return;
@@ -73,6 +94,7 @@ bool ReadHiScore(TRegistry& registry, THiScore& hiScore) {
     registry.ReadBinaryData("Score", image);
     hiScore = DecodeHiScore(image);
     hiScore.Daily = ReadDailyTable(registry);
+    ReadFullNames(registry, hiScore);
     return true;
 }
 

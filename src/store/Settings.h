@@ -5,10 +5,13 @@
 //   \Software\Kelvane\Vostral\Form      "Left", "Top", "Width", "Height"  32-bit integers
 //   \Software\Kelvane\Vostral           "Score"                           724 bytes of binary
 //                                       "Daily"   the day's games' table, binary (DailyTable.h)
+//                                       "ScoreNames"                      binary (FullNames.h)
 //   \Software\Kelvane\Vostral\Option    "Language"                        string, "ja" or "en"
 //
 // The language is a later value: written only once the player has chosen one, and ignored by
 // a version that does not know it, as it ignores any value it does not read.
+// "ScoreNames" holds the players' names in full beside the record's code page 932 ones; a
+// version that does not know it leaves it alone, and a row it no longer matches ignores it.
 //
 // They are read once when the window is made and written back when it closes; a new row in a
 // high-score table or a newly unlocked stage is written at once with SaveHiScore.
@@ -30,6 +33,7 @@ inline constexpr std::string_view OptionKey = "\\Software\\Kelvane\\Vostral\\Opt
 // Beside "Score", so that a version of the game that knows no day's game reads its record as
 // before and leaves this value alone.
 inline constexpr std::string_view DailyValue = "Daily";
+inline constexpr std::string_view FullNamesValue = "ScoreNames";
 
 // The window's outer bounds in screen pixels.
 struct TFormBounds {
@@ -63,21 +67,23 @@ struct TSettings {
 // the record.
 void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore);
 
-// Reads "Score" alone into hiScore, as LoadSettings does; returns false, leaving hiScore as it
-// is, if there is no such value. Leaves the game's key open.
+// Reads "Score" alone into hiScore, with the full names that still match its rows, as
+// LoadSettings does; returns false, leaving hiScore as it is, if there is no such value. Leaves
+// the game's key open.
 bool ReadHiScore(TRegistry& registry, THiScore& hiScore);
 
-// Writes all seven values and the language if one was chosen, "Score" last, and releases the store
-// (a file is written then).
+// Writes all eight values and the language if one was chosen, the record last, and releases
+// the store (a file is written then).
 void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore& hiScore);
 
-// Writes "Score" alone, and leaves the game's key open.
+// Writes "Score" and its "ScoreNames", and leaves the game's key open.
 void WriteHiScore(TRegistry& registry, const THiScore& hiScore);
 
 // Writes only "Language", and releases the store: the page keeps the player's choice at once.
 void SaveLanguage(TRegistry& registry, std::string_view language);
 
-// Writes only "Score", and releases the store: the record is kept the moment it changes.
+// Writes only "Score" and "ScoreNames", and releases the store: the record is kept the moment
+// it changes.
 void SaveHiScore(TRegistry& registry, const THiScore& hiScore);
 
 } // namespace vostral

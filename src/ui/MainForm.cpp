@@ -7,6 +7,7 @@
 #include "InputBox.h"
 #include "KeyMapping.h"
 #include "PlanText.h"
+#include "ReplayShelf.h"
 #include "SettingsFile.h"
 #include "StorePath.h"
 #include "WindowBounds.h"
@@ -167,6 +168,8 @@ void TfmMain::LoadSettings() {
     const std::string path = StorePath();
     TidyStore(path); // what a save that was killed half-way left behind
     Game.ChangeRecord([&](THiScore& record) { LoadSettingsFile(path, Settings, record); });
+    // Rows that another window's save pushed out meanwhile take their replays with them.
+    PruneReplays(Game.Record());
     MainPicture = QString::fromStdString(Settings.MainPicture);
     BoardPicture = QString::fromStdString(Settings.BoardPicture);
     if (Settings.Form.Stored) {
@@ -209,6 +212,7 @@ void TfmMain::SaveSettings() {
         SaveSettingsFile(StorePath(), Settings, record, StorePatience);
     });
     StorePatience = TStoreLock::Patience;
+    PruneReplays(Game.Record());
 }
 
 void TfmMain::FormShow() {
@@ -377,10 +381,12 @@ void TfmMain::TimerTimer() {
 // Every key, menu command and tick goes to the game this way; the help page and the version
 // box, which the game hands back, are the window's own.
 void TfmMain::Command(TCommand command, int argument) {
+    if (command == TCommand::Start) BeginRecording();
     if (!Game.Command(command, argument)) {
         if (command == TCommand::Help) mnHelpContentsClick();
         if (command == TCommand::Version) mnAboutClick();
     }
+    EndRecording();
     MirrorGame();
 }
 

@@ -9,6 +9,7 @@
 #include "Language.h"
 #include "LoadedSounds.h"
 #include "Rendering.h"
+#include "Replay.h"
 #include "Settings.h"
 #include "StoreLock.h"
 #include "WindowPlan.h"
@@ -36,6 +37,7 @@ namespace vostral {
 class TGaugeBar;
 class TImageView;
 class TInputBox;
+class TReplayShelf;
 class TWindowPads;
 
 class TfmMain final : public QMainWindow, public TGameHost {
@@ -185,6 +187,11 @@ public:
     // The store of the settings and records: a file in the user's configuration folder.
     static std::string StorePath();
 
+    // Every game is recorded as it is played, into a buffer of fixed size; when it ends its
+    // replay is kept on the shelf (ReplayShelf.h) as one of the last games, and as the replay
+    // of the table row it entered.
+    TReplayRecorder Recorder;
+
     // A termination signal closes the window: from now on no box opens, errors go to standard
     // error only, so that the program ends at once.
     void TerminationSignal();
@@ -229,6 +236,21 @@ private:
     // displays, the gauge and the Stage menu show the game's values.
     void MirrorGame();
     void SyncTimer();
+
+    // The recording of each game (MainFormReplays.cpp): begun with Start, ended with the game,
+    // kept on the shelf; a row's replay once the ranking has saved its row.
+    void BeginRecording();
+    void EndRecording();
+    void KeepRowReplay(const THiScore& record, bool saved);
+    void PruneReplays(const THiScore& record);
+    // The shelf, opened when first needed; null, having said why once, if it cannot be.
+    const TReplayShelf* Shelf();
+    bool Recording = false;
+    bool RowReplayDue = false; // the ended game waits for its ranking
+    std::array<std::uint8_t, TReplayFormat::MaxFileBytes> EndedReplay{};
+    std::size_t EndedReplayBytes = 0;
+    std::unique_ptr<TReplayShelf> ReplayShelf;
+    bool ShelfTried = false;
 
     std::chrono::steady_clock::time_point ClockOrigin = std::chrono::steady_clock::now();
     bool Shown = false;

@@ -154,9 +154,11 @@ void TfmMain::PauseResumeMusic() {
 // that another window wrote meanwhile are merged in. If the store cannot be written the record
 // stays in memory and is tried again when the window closes.
 void TfmMain::HiScoreChanged(THiScore& record) {
+    bool saved = false;
     try {
         SaveHiScoreFile(StorePath(), record, StorePatience);
         StorePatience = TStoreLock::Patience;
+        saved = true;
         // Another window may have unlocked more stages meanwhile: the menu offers them too.
         Game.UpdateStageMenu();
     } catch (const ELockBusy& error) {
@@ -168,6 +170,9 @@ void TfmMain::HiScoreChanged(THiScore& record) {
         MirrorGame(); // no tick may run while the box is open
         SaveError("The high scores could not be saved", error.what());
     }
+    // The row is in the record held, saved or to be saved later: its replay is kept either
+    // way, though only a saved record says which rows have left the tables.
+    KeepRowReplay(record, saved);
 }
 
 } // namespace vostral

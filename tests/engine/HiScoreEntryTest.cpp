@@ -128,12 +128,21 @@ TEST_F(HiScoreEntryTest, NamesAreStoredAsShiftJisAndShownAsTyped) {
     Host.Messages.clear();
     Game.ShowHiScore(0);
     ASSERT_EQ(Host.Messages.size(), 1u);
-    EXPECT_NE(Host.Messages[0].find("第1位：\t20000点\t0秒\t00/01/01   名無しの権兵衛さん\n"),
-              std::string::npos);
+    // The table shows the name whole: the record keeps it in full beside the field.
+    EXPECT_NE(
+        Host.Messages[0].find("第1位：\t20000点\t0秒\t00/01/01   名無しの権兵衛さん、こんにちは\n"),
+        std::string::npos);
 
     Host.NameAnswer = "Ω 😀 한";
     Finish(0, 20000, 0);
     EXPECT_EQ(std::string(Game.Record().Name[0][0].data()), "\x83\xB6 ? ?");
+    Host.Messages.clear();
+    Game.ShowHiScore(0);
+    ASSERT_EQ(Host.Messages.size(), 1u);
+    EXPECT_NE(Host.Messages[0].find("第1位：\t20000点\t0秒\t00/01/01   Ω 😀 한\n"),
+              std::string::npos);
+    EXPECT_NE(Host.Messages[0].find("第2位：\t20000点\t0秒\t00/01/01   名無しの権兵衛さん、"),
+              std::string::npos);
 }
 
 TEST_F(HiScoreEntryTest, ShowingATableFromTheMenuLeavesTheGameAsItIs) {

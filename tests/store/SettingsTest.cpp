@@ -343,6 +343,8 @@ TEST(SettingsOrderTest, SavingWritesEveryValueAndStopsAtAFailedWrite) {
                                   "write Height",
                                   "open \\Software\\Kelvane\\Vostral create",
                                   "write Score 724",
+                                  // No name needs keeping in full, and none was kept before.
+                                  "exists ScoreNames",
                                   "release",
                               }));
 

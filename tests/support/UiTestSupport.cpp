@@ -40,10 +40,12 @@ void WhenModalOpens(std::function<void(QWidget&)> action, QObject* owner, const 
 }
 
 WindowFolder::WindowFolder(bool withSheet)
-    : Previous(QDir::currentPath()), PreviousConfig(qgetenv("XDG_CONFIG_HOME")) {
+    : Previous(QDir::currentPath()), PreviousConfig(qgetenv("XDG_CONFIG_HOME")),
+      PreviousData(qgetenv("XDG_DATA_HOME")) {
     if (withSheet) MakeTestSheet().save(Folder.filePath(QStringLiteral("Shogi.bmp")));
     QDir::setCurrent(Folder.path());
     qputenv("XDG_CONFIG_HOME", Folder.path().toUtf8());
+    qputenv("XDG_DATA_HOME", Folder.path().toUtf8());
 }
 
 WindowFolder::~WindowFolder() {
@@ -52,6 +54,10 @@ WindowFolder::~WindowFolder() {
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", PreviousConfig);
+    if (PreviousData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", PreviousData);
 }
 
 } // namespace vostral::test

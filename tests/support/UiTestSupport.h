@@ -39,11 +39,14 @@ public:
 
     QString Path() const { return Folder.path(); }
     QString StoreFile() const { return Folder.filePath(QStringLiteral("Kelvane/Vostral.reg")); }
+    // The window keeps its replays here: XDG_DATA_HOME is the folder too.
+    QString ReplayFolder() const { return Folder.filePath(QStringLiteral("vostral/replays")); }
 
 private:
     QTemporaryDir Folder;
     QString Previous;
     QByteArray PreviousConfig;
+    QByteArray PreviousData;
 };
 
 // Runs action on the modal box or dialog as soon as one is open, other than besides. The

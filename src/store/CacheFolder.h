@@ -1,5 +1,5 @@
-// The player's folder for the rendered tunes, held open and used by file names inside it. It
-// is only a cache, so nothing in it is ever followed elsewhere: the folder is refused if it is a
+// A folder of the player's own (the rendered tunes' cache, the kept replays), held open and used
+// by file names inside it. Nothing in it is ever followed elsewhere: the folder is refused if it is a
 // symbolic link or belongs to someone else, a link or anything else in a file's place is
 // replaced rather than written through, and a file is read only if it is a regular file, so
 // that neither a link nor a FIFO can make the game write, delete or wait anywhere else.

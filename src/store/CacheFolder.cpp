@@ -159,7 +159,7 @@ int TCacheFolder::OpenRegularFile(const std::string& name, std::uint64_t maxByte
         return -1;
     }
     if (std::uint64_t(status.st_size) > maxBytes) {
-        why = path + ": " + std::to_string(status.st_size) + " bytes, more than a tune takes";
+        why = path + ": " + std::to_string(status.st_size) + " bytes, more than it may hold";
         return -1;
     }
     return file.Release();

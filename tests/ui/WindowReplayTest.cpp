@@ -1,0 +1,140 @@
+// The window records every game played through its own keys and keeps its replay: as one of
+// the last games and as the replay of the row it entered, which the simulator plays back to
+// the table's score.
+#include "MainForm.h"
+#include "ReplayShelf.h"
+#include "Settings.h"
+#include "SettingsFile.h"
+#include "UiTestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace vostral {
+namespace {
+
+// Answers every box and dialog as a player would: closes the boxes, noting their captions,
+// and types name into the name dialog.
+class TPlayer {
+public:
+    TPlayer(QObject* owner, QString name) : Name(std::move(name)) {
+        Poll = new QTimer(owner);
+        Poll->setInterval(5);
+        QObject::connect(Poll, &QTimer::timeout, Poll, [this] { Answer(); });
+        Poll->start();
+    }
+    QStringList Captions;
+
+private:
+    void Answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        Captions << modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        } else if (auto* edit = modal->findChild<QLineEdit*>()) {
+            edit->setText(Name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else {
+            modal->close();
+        }
+    }
+    QString Name;
+    QTimer* Poll;
+};
+
+class WindowReplayTest : public ::testing::Test {
+protected:
+    // A normal-mode game played with the keys alone, every pair dropped at once, until its
+    // table has been shown; the window then closes.
+    QStringList PlayOneGame(const QString& name) {
+        // The player's tables hold rows of no points, so any scoring run enters them.
+        THiScore low{};
+        ClearHiScore(low);
+        for (auto& point : low.Point[0])
+            point = 0;
+        SaveHiScoreFile(Folder.StoreFile().toStdString(), low);
+        TfmMain form;
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        TPlayer player(&form, name);
+        QTest::keyClick(&form, Qt::Key_Return); // Game > Start
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(50);
+        // The pairs fall fast while Down is held, each landing where it enters.
+        QTest::keyPress(&form, Qt::Key_Down);
+        // The window's timer slot is called at once rather than waited for: a landing's steps
+        // do not depend on the time between them.
+        while (!player.Captions.contains(QStringLiteral("ハイスコア（通常モード）")) &&
+               std::chrono::steady_clock::now() < deadline) {
+            form.TimerTimer();
+            // A little time between ticks, as the timer gives, keeps the replay's runs short.
+            QTest::qWait(8);
+        }
+        QTest::keyRelease(&form, Qt::Key_Down);
+        Record = form.Game.Record();
+        return player.Captions;
+    }
+
+    std::string ReadShelfFile(const TKeptReplay& kept) {
+        std::string why;
+        auto shelf = TReplayShelf::Open(Folder.ReplayFolder().toStdString(), why);
+        EXPECT_TRUE(shelf) << why;
+        const auto bytes = shelf->Read(kept, why);
+        EXPECT_TRUE(bytes) << why;
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    }
+
+    // What vostral-sim --replay prints for a kept replay.
+    QString Replayed(const TKeptReplay& kept) {
+        const QString file = Folder.Path() + QStringLiteral("/replayed.vsr");
+        std::ofstream(file.toStdString(), std::ios::binary) << ReadShelfFile(kept);
+        QProcess sim;
+        sim.start(QStringLiteral(VOSTRAL_SIM), {QStringLiteral("--replay"), file});
+        EXPECT_TRUE(sim.waitForFinished(60000));
+        EXPECT_EQ(sim.exitCode(), 0) << sim.readAllStandardError().toStdString();
+        return QString::fromUtf8(sim.readAllStandardOutput());
+    }
+
+    test::WindowFolder Folder;
+    THiScore Record{};
+};
+
+TEST_F(WindowReplayTest, AGamePlayedByKeysIsKeptAndPlaysBackToTheTablesScore) {
+    const QStringList captions = PlayOneGame(QStringLiteral("Zoë"));
+    ASSERT_TRUE(captions.contains(QStringLiteral("ゲームオーバー")))
+        << captions.join(',').toStdString();
+    std::string why;
+    const auto shelf = TReplayShelf::Open(Folder.ReplayFolder().toStdString(), why);
+    ASSERT_TRUE(shelf) << why;
+    const std::vector<TKeptReplay> kept = shelf->List(Record);
+    ASSERT_EQ(kept.size(), 2u) << "the row's replay and the last game's";
+    EXPECT_EQ(kept[0].Kind, TKeptReplay::TableRow);
+    EXPECT_EQ(kept[1].Kind, TKeptReplay::LastGame);
+    EXPECT_EQ(ReadShelfFile(kept[0]), ReadShelfFile(kept[1]));
+
+    // The row it entered: its score is what the replay plays back to.
+    const auto m = static_cast<std::size_t>(kept[0].Table);
+    const auto r = static_cast<std::size_t>(kept[0].Row);
+    ASSERT_EQ(m, 0u);
+    const QString expected = QStringLiteral("replay score %1 total ").arg(Record.Point[m][r]);
+    EXPECT_TRUE(Replayed(kept[0]).startsWith(expected)) << Replayed(kept[0]).toStdString();
+
+    // The name typed into the dialog is shown in full after a reload.
+    TSettings settings;
+    THiScore stored{};
+    LoadSettingsFile(Folder.StoreFile().toStdString(), settings, stored);
+    EXPECT_EQ(std::string(stored.FullName[m][r].data()), "Zoë");
+}
+
+} // namespace
+} // namespace vostral
