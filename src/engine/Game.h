@@ -156,6 +156,12 @@ public:
     // A run that is over and waits for its place in the tables: the next tick ranks it.
     void AwaitRanking(int startStage, std::int32_t totalPoint, std::int32_t totalTimeMs);
 
+    // Playing on from a moment of another game (a replay being watched): this game takes its
+    // board, pair, gauge, score, level, clock, stage and piece generator, and goes on as
+    // practice, which ranks nothing, unlocks no stage and records no replay; the next start
+    // is a real game again. This game's own record and Stage menu stay (TakeOver.cpp).
+    void TakeOver(const TGame& from);
+
     // Inner steps of the cycle that the white-box tests and benchmarks drive one at a time;
     // play reaches them only through Command and the tick.
     static void SwapChara(TChara*& a, TChara*& b); // Board.cpp
@@ -258,6 +264,7 @@ private:
     bool FastDrop = false;
     std::int32_t Stage = 0;
     std::int32_t StartStage = 0;
+    bool Practice = false;
 
     // The controls the game writes.
     TDisplay edPoint{"0"};
@@ -294,6 +301,8 @@ private:
 
     TGameHost& Host;
     TReplayRecorder* Recorder = nullptr;
+    // The recorder that takes this game's commands: none during practice.
+    TReplayRecorder* Recording() const { return Practice ? nullptr : Recorder; }
     // The host's answers, as the game reads them: each goes into the replay being recorded.
     std::int64_t HostClock();
     TWallClock HostWall();

@@ -114,7 +114,7 @@ void TGame::StageClear() {
         text << "ステージ " << std::int64_t{Stage - 1}
              << " をクリアしました。\n次のステージに進みます。";
         Host.ShowMessage("ステージクリア！", text.View());
-        if (Stage > HiScore.MaxStage) {
+        if (Stage > HiScore.MaxStage && !Practice) {
             HiScore.MaxStage = Stage;
             UpdateStageMenu();
             // Keep the unlock at once: it must never be lost.
