@@ -177,6 +177,66 @@ inline constexpr std::array MenuBar{
     menu::Send("mnAbout", "バージョン情報(&A)", TCommand::Version),
 };
 
+// ---- Watching a replay: the desktop window's own menu for now (the page has none yet).
+
+// What a watching item does.
+enum class TWatchAction : std::uint8_t {
+    Open,         // a file dialog, then the replay chosen is watched
+    PauseResume,  // the watch stops or goes on
+    Slower,       // half the speed, down to ×½
+    Faster,       // twice the speed, up to ×8
+    StepBack,     // to the start of the pair on show, or of the one before
+    StepForward,  // to the start of the next pair
+    ToStart,      // to the game's start
+    ToEnd,        // to the game's end
+    JumpTo,       // to a moment given in seconds
+    PlayFromHere, // a practice game from the position on show
+    Stop,         // back to the window's own game
+};
+
+struct TWatchItem {
+    std::string_view Name;
+    std::string_view Caption;
+    TWatchAction Action = TWatchAction::Open;
+    int Shortcut = 0; // a virtual-key code, 0 for none; bound only while a replay is watched
+};
+
+// The item that opens a replay, in the Game menu above Exit.
+inline constexpr TWatchItem OpenReplayItem{"mnOpenReplay", "リプレイを開く(&R)...",
+                                           TWatchAction::Open};
+inline constexpr std::string_view WatchMenuName = "mnWatch";
+inline constexpr std::string_view WatchMenuCaption = "リプレイ(&R)";
+inline constexpr std::array WatchMenu{
+    TWatchItem{"mnWatchPause", "一時停止(&P)", TWatchAction::PauseResume, VirtualKey::Space},
+    TWatchItem{"mnWatchSlower", "遅く(&L)", TWatchAction::Slower, VirtualKey::Down},
+    TWatchItem{"mnWatchFaster", "速く(&F)", TWatchAction::Faster, VirtualKey::Up},
+    TWatchItem{"mnWatchBack", "一手戻る(&B)", TWatchAction::StepBack, VirtualKey::Left},
+    TWatchItem{"mnWatchForward", "一手進む(&N)", TWatchAction::StepForward, VirtualKey::Right},
+    TWatchItem{"mnWatchStart", "最初へ(&S)", TWatchAction::ToStart, VirtualKey::Home},
+    TWatchItem{"mnWatchEnd", "最後へ(&E)", TWatchAction::ToEnd, VirtualKey::End},
+    TWatchItem{"mnWatchJump", "時刻へ移動(&J)...", TWatchAction::JumpTo, 'J'},
+    TWatchItem{"mnWatchPlay", "ここから遊ぶ(&H)", TWatchAction::PlayFromHere, 'P'},
+    TWatchItem{"mnWatchStop", "視聴をやめる(&Q)", TWatchAction::Stop, 'Q'},
+};
+
+// The panel's line under the next pair: what is on show when it is not a game of the
+// player's own.
+inline constexpr int WatchLineTop = NextTop + NextHeight + 4;
+inline constexpr std::string_view ReplayCaption = "リプレイ";
+inline constexpr std::string_view PausedCaption = "停止中";
+inline constexpr std::string_view PracticeCaption = "練習";
+inline constexpr std::string_view NoNameCaption = "名前なし";
+// Boxes about replays.
+inline constexpr std::string_view OpenReplayTitle = "リプレイを開く";
+inline constexpr std::string_view ReplayFilter = "リプレイ (*.vsrp);;すべてのファイル (*)";
+inline constexpr std::string_view ReplayRefusedCaption = "リプレイを再生できません";
+inline constexpr std::string_view GameUnderWayText =
+    "進行中のゲームがあります。中止してから、ここから遊んでください。";
+inline constexpr std::string_view JumpTitle = "時刻へ移動";
+inline constexpr std::string_view JumpLabel = "秒：";
+inline constexpr std::string_view ChooseReplayTitle = "リプレイを選ぶ";
+inline constexpr std::string_view ChooseReplayLabel = "見るリプレイ：";
+
 constexpr int CountStageItems() {
     int count = 0;
     for (const TMenuEntry& entry : MenuBar)

@@ -34,15 +34,15 @@ void TfmMain::LoadCharas() {
 }
 
 void TfmMain::DrawEnding(QImage& bitmap) {
-    rendering::DrawEnding(bitmap, Game, font());
+    rendering::DrawEnding(bitmap, ShownGame(), font());
 }
 
 // The frame is composed off screen, credits included, and only then stretched and shown.
 void TfmMain::DrawBoard() {
-    rendering::ComposeFrame(bmpWork, bmpBoard, Game, Charas);
-    if (Game.View().CreditsShown()) DrawEnding(bmpWork);
+    rendering::ComposeFrame(bmpWork, bmpBoard, ShownGame(), Charas);
+    if (ShownGame().View().CreditsShown()) DrawEnding(bmpWork);
     ShowFrame(bmpWork);
-    rendering::ComposeNext(bmpNext, Game, Charas);
+    rendering::ComposeNext(bmpNext, ShownGame(), Charas);
     ShowNext();
 }
 

@@ -24,7 +24,20 @@ QList<QKeySequence> ShortcutKeys(int virtualKey) {
         return {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)};
     case VirtualKey::Escape:
         return {QKeySequence(Qt::Key_Escape)};
+    case VirtualKey::Space:
+        return {QKeySequence(Qt::Key_Space)};
+    case VirtualKey::Home:
+        return {QKeySequence(Qt::Key_Home)};
+    case VirtualKey::End:
+        return {QKeySequence(Qt::Key_End)};
+    case VirtualKey::Left:
+    case VirtualKey::Up:
+    case VirtualKey::Right:
+    case VirtualKey::Down: // in the same order in both
+        return {QKeySequence(Qt::Key_Left + (virtualKey - VirtualKey::Left))};
     default:
+        if (virtualKey >= 'A' && virtualKey <= 'Z')
+            return {QKeySequence(Qt::Key_A + (virtualKey - 'A'))};
         if (virtualKey >= VirtualKey::F1 &&
             virtualKey <= VirtualKey::F1 + (Qt::Key_F24 - Qt::Key_F1))
             return {QKeySequence(Qt::Key_F1 + (virtualKey - VirtualKey::F1))};
@@ -79,6 +92,43 @@ void TfmMain::BuildMenu() {
     mnNomalSize = find("mnNomalSize");
     mnHelpContents = find("mnHelpContents");
     mnAbout = find("mnAbout");
+    BuildWatchMenu();
+}
+
+// The replay items: Open in the Game menu above Exit, the rest in a menu of their own before
+// Help, enabled and with their keys only while a replay is watched (the arrows and the space
+// bar are the game's keys otherwise).
+void TfmMain::BuildWatchMenu() {
+    QMenu* game = findChild<QMenu*>(QStringLiteral("mnGame"));
+    mnOpenReplay = new QAction(PlanText(frame::OpenReplayItem.Caption), this);
+    mnOpenReplay->setObjectName(PlanText(frame::OpenReplayItem.Name));
+    QAction* exitLine = findChild<QAction*>(QStringLiteral("N1"));
+    game->insertAction(exitLine, mnOpenReplay);
+    connect(mnOpenReplay, &QAction::triggered, this,
+            [this] { WatchChosen(frame::TWatchAction::Open); });
+
+    mnWatch = new QMenu(PlanText(frame::WatchMenuCaption), this);
+    mnWatch->setObjectName(PlanText(frame::WatchMenuName));
+    QMenu* help = findChild<QMenu*>(QStringLiteral("mnHelp"));
+    menuBar()->insertMenu(help->menuAction(), mnWatch);
+    for (std::size_t i = 0; i < frame::WatchMenu.size(); ++i) {
+        const frame::TWatchItem& plan = frame::WatchMenu[i];
+        QAction* item = mnWatch->addAction(PlanText(plan.Caption));
+        item->setObjectName(PlanText(plan.Name));
+        item->setEnabled(false);
+        item->setCheckable(plan.Action == frame::TWatchAction::PauseResume);
+        connect(item, &QAction::triggered, this, [this, &plan] { WatchChosen(plan.Action); });
+        mnWatchItems[i] = item;
+    }
+}
+
+void TfmMain::EnableWatchMenu(bool watching) {
+    for (std::size_t i = 0; i < frame::WatchMenu.size(); ++i) {
+        QAction& item = *mnWatchItems[i];
+        item.setEnabled(watching);
+        item.setShortcuts(watching ? ShortcutKeys(frame::WatchMenu[i].Shortcut)
+                                   : QList<QKeySequence>());
+    }
 }
 
 void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
