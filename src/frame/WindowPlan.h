@@ -201,11 +201,12 @@ struct TWatchItem {
     int Shortcut = 0; // a virtual-key code, 0 for none; bound only while a replay is watched
 };
 
-// The item that opens a replay, in the Game menu above Exit.
+// The item that opens a replay, in the Game menu above Exit, and the submenu of watching
+// below it.
 inline constexpr TWatchItem OpenReplayItem{"mnOpenReplay", "リプレイを開く(&R)...",
                                            TWatchAction::Open};
 inline constexpr std::string_view WatchMenuName = "mnWatch";
-inline constexpr std::string_view WatchMenuCaption = "リプレイ(&R)";
+inline constexpr std::string_view WatchMenuCaption = "リプレイの再生(&W)";
 inline constexpr std::array WatchMenu{
     TWatchItem{"mnWatchPause", "一時停止(&P)", TWatchAction::PauseResume, VirtualKey::Space},
     TWatchItem{"mnWatchSlower", "遅く(&L)", TWatchAction::Slower, VirtualKey::Down},

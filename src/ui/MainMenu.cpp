@@ -95,9 +95,9 @@ void TfmMain::BuildMenu() {
     BuildWatchMenu();
 }
 
-// The replay items: Open in the Game menu above Exit, the rest in a menu of their own before
-// Help, enabled and with their keys only while a replay is watched (the arrows and the space
-// bar are the game's keys otherwise).
+// The replay items: Open in the Game menu above Exit, the rest in a submenu below it (the menu
+// bar has no room for one more menu beside Help at the design size), enabled and with their keys
+// only while a replay is watched (the arrows and the space bar are the game's keys otherwise).
 void TfmMain::BuildWatchMenu() {
     QMenu* game = findChild<QMenu*>(QStringLiteral("mnGame"));
     mnOpenReplay = new QAction(PlanText(frame::OpenReplayItem.Caption), this);
@@ -107,10 +107,9 @@ void TfmMain::BuildWatchMenu() {
     connect(mnOpenReplay, &QAction::triggered, this,
             [this] { WatchChosen(frame::TWatchAction::Open); });
 
-    mnWatch = new QMenu(PlanText(frame::WatchMenuCaption), this);
+    mnWatch = new QMenu(PlanText(frame::WatchMenuCaption), game);
     mnWatch->setObjectName(PlanText(frame::WatchMenuName));
-    QMenu* help = findChild<QMenu*>(QStringLiteral("mnHelp"));
-    menuBar()->insertMenu(help->menuAction(), mnWatch);
+    game->insertMenu(exitLine, mnWatch);
     for (std::size_t i = 0; i < frame::WatchMenu.size(); ++i) {
         const frame::TWatchItem& plan = frame::WatchMenu[i];
         QAction* item = mnWatch->addAction(PlanText(plan.Caption));

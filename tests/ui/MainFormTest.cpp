@@ -69,12 +69,18 @@ protected:
 TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Vostral"));
     const QList<QAction*> top = Form->menuBar()->actions();
-    EXPECT_EQ(Captions(top), QStringList({"ゲーム(&G)", "開始ステージ(&S)", "表示(&V)",
-                                          "リプレイ(&R)", "ヘルプ(&H)"}));
-    ASSERT_EQ(top.size(), 5);
-    EXPECT_EQ(Captions(top[0]->menu()->actions()),
-              QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "リプレイを開く(&R)...", "-",
-                           "終了(&X)"}));
+    EXPECT_EQ(Captions(top),
+              QStringList({"ゲーム(&G)", "開始ステージ(&S)", "表示(&V)", "ヘルプ(&H)"}));
+    ASSERT_EQ(top.size(), 4);
+    const QList<QAction*> game = top[0]->menu()->actions();
+    EXPECT_EQ(Captions(game),
+              QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "リプレイを開く(&R)...",
+                           "リプレイの再生(&W)", "-", "終了(&X)"}));
+    ASSERT_NE(game[4]->menu(), nullptr);
+    EXPECT_EQ(Captions(game[4]->menu()->actions()),
+              QStringList({"一時停止(&P)", "遅く(&L)", "速く(&F)", "一手戻る(&B)", "一手進む(&N)",
+                           "最初へ(&S)", "最後へ(&E)", "時刻へ移動(&J)...", "ここから遊ぶ(&H)",
+                           "視聴をやめる(&Q)"}));
     QStringList stages{"なし(&N) "};
     for (int i = 1; i <= 9; ++i)
         stages << QStringLiteral("ステージ &%1").arg(i);
@@ -85,11 +91,7 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     ASSERT_NE(view[0]->menu(), nullptr);
     EXPECT_EQ(Captions(view[0]->menu()->actions()),
               QStringList({"通常モード(&N)", "ステージモード(&S)"}));
-    EXPECT_EQ(Captions(top[3]->menu()->actions()),
-              QStringList({"一時停止(&P)", "遅く(&L)", "速く(&F)", "一手戻る(&B)", "一手進む(&N)",
-                           "最初へ(&S)", "最後へ(&E)", "時刻へ移動(&J)...", "ここから遊ぶ(&H)",
-                           "視聴をやめる(&Q)"}));
-    EXPECT_EQ(Captions(top[4]->menu()->actions()), QStringList({"目次(&C)", "バージョン情報(&A)"}));
+    EXPECT_EQ(Captions(top[3]->menu()->actions()), QStringList({"目次(&C)", "バージョン情報(&A)"}));
 }
 
 TEST_F(MainFormTest, EnterEscAndF1AreTheOnlyShortcuts) {
