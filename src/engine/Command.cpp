@@ -5,7 +5,7 @@ namespace vostral {
 
 bool TGame::Command(TCommand command, int argument) {
     // A start from a game at rest is always a real game again, recorded from its start.
-    if (command == TCommand::Start && State == gsWaiting) Practice = false;
+    if (command == TCommand::Start && State == gsWaiting && Practice) EndPractice();
     TReplayRecorder* const recorder = Recording();
     if (recorder == nullptr) return Carry(command, argument);
     recorder->BeginCommand(command, argument);

@@ -301,6 +301,8 @@ private:
 
     TGameHost& Host;
     TReplayRecorder* Recorder = nullptr;
+    // Before a real game starts after practice (TakeOver.cpp).
+    void EndPractice();
     // The recorder that takes this game's commands: none during practice.
     TReplayRecorder* Recording() const { return Practice ? nullptr : Recorder; }
     // The host's answers, as the game reads them: each goes into the replay being recorded.

@@ -66,4 +66,11 @@ void TGame::TakeOver(const TGame& from) {
     Redraw();
 }
 
+void TGame::EndPractice() {
+    Practice = false;
+    // The stage that practice took over or reached is not one the player has earned to start
+    // from: the game starts from the stage the menu shows as chosen.
+    Stage = CheckedStageItem();
+}
+
 } // namespace vostral

@@ -191,6 +191,22 @@ TEST(ReplayWatchTest, PracticeGoesIntoNoTableAndNoReplay) {
     game->Record(nullptr);
 }
 
+TEST(ReplayWatchTest, AfterPracticeTheNextGameStartsFromTheStageChosen) {
+    const auto watch = Watching(RecordScriptedGame(3).File);
+    TFakeHost host;
+    const auto game = std::make_unique<TGame>(host);
+    game->SetLevel(1);
+    watch->SeekPair(2);
+    game->TakeOver(watch->Game());
+    EXPECT_EQ(game->Figures().StartStage, 3);
+    game->Command(TCommand::Cancel);
+    ASSERT_EQ(game->View().State(), gsWaiting);
+    game->Command(TCommand::Start);
+    EXPECT_FALSE(game->View().Practice());
+    EXPECT_EQ(game->Figures().StartStage, 0); // stage 3 is not unlocked here
+    EXPECT_EQ(host.HiScoreSaves, 0);
+}
+
 TEST(ReplayWatchTest, RefusedFilesSayWhyAndLeaveTheWatchClosed) {
     std::vector<std::uint8_t> cut = Recorded().File;
     cut.resize(cut.size() / 2);

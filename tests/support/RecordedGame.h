@@ -23,7 +23,8 @@ struct TRecordedGame {
     TWallClock Started;
 };
 
-inline TRecordedGame RecordScriptedGame() {
+// From the given first stage (0: normal mode).
+inline TRecordedGame RecordScriptedGame(int startStage = 0) {
     constexpr std::array keys{VirtualKey::Left, VirtualKey::Up,   VirtualKey::Right,
                               VirtualKey::X,    VirtualKey::Left, VirtualKey::Down};
     TFakeHost host;
@@ -33,6 +34,7 @@ inline TRecordedGame RecordScriptedGame() {
     game->SetLevel(1);
     game->Record(recorder.get());
     const TWallClock started = host.WallClock();
+    if (startStage != 0) game->Command(TCommand::Stage, startStage);
     game->Command(TCommand::Start);
     for (int i = 0; i < 20'000 && game->View().State() != gsWaiting; ++i) {
         host.ClockMs += game->View().Timer().Interval;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -130,7 +131,7 @@ TEST_F(WatchWindowTest, TheWindowsOwnGameWaitsUntouched) {
     const std::int32_t playTime = Form->Game.Figures().PlayTime;
     ASSERT_TRUE(Form->WatchFile(Write(QStringLiteral("best.vsrp"), Recorded().File)));
     EXPECT_FALSE(Form->Game.View().Timer().Enabled); // paused
-    Key(Qt::Key_Escape); // pauses the watch
+    Key(Qt::Key_Escape);                             // pauses the watch
     EXPECT_TRUE(Form->Watched()->Paused());
     Key(Qt::Key_Escape);
     EXPECT_FALSE(Form->Watched()->Paused());
@@ -168,6 +169,25 @@ TEST_F(WatchWindowTest, TheMenuOpensAReplayThroughAFileDialog) {
     });
     Form->mnOpenReplay->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Form->IsWatching(); }, 3000));
+}
+
+TEST_F(WatchWindowTest, AReplayIsChosenFromAListByItsLabel) {
+    const QString good = Write(QStringLiteral("good.vsrp"), Recorded().File);
+    const std::vector<std::pair<QString, QString>> replays{
+        {QStringLiteral("1位 missing"), Folder.Path() + QStringLiteral("/gone.vsrp")},
+        {QStringLiteral("2位 good"), good}};
+    QStringList offered;
+    test::WhenModalOpens([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->comboBoxItems();
+        dialog->setTextValue(QStringLiteral("2位 good"));
+        dialog->done(QDialog::Accepted);
+    });
+    EXPECT_TRUE(Form->ChooseAndWatch(replays));
+    EXPECT_EQ(offered, QStringList({QStringLiteral("1位 missing"), QStringLiteral("2位 good")}));
+    EXPECT_TRUE(Form->IsWatching());
+    EXPECT_FALSE(Form->ChooseAndWatch({}));
 }
 
 TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {
