@@ -1,9 +1,11 @@
 // Replays of random play: their size per minute of play (the "bytes_per_minute" counter, goal
-// at most 1024), the allocations made while recording (must stay 0), and the time to play a
-// ten-minute game back from its replay.
+// at most 1024), the allocations made while recording (must stay 0), the time to play a
+// ten-minute game back from its replay, and the time a watch takes to seek to the end of one
+// (goal under 50 ms), with the allocations of watching it frame by frame (must stay 0).
 #include "CountingAllocator.h"
 #include "Replay.h"
 #include "ReplayPlayer.h"
+#include "ReplayWatch.h"
 #include "Scenario.h"
 
 #include <benchmark/benchmark.h>
@@ -66,6 +68,31 @@ void PlayBackTenMinutes(benchmark::State& state) {
     state.counters["bytes"] = benchmark::Counter(static_cast<double>(play.File.size()));
 }
 BENCHMARK(PlayBackTenMinutes)->Unit(benchmark::kMillisecond);
+
+void SeekToTheEndOfTenMinutes(benchmark::State& state) {
+    const TRecordedPlay play = RecordRandomPlay(1);
+    const auto watch = std::make_unique<TReplayWatch>();
+    if (const std::string problem = watch->Open(play.File); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        watch->SeekStart();
+        watch->SeekEnd();
+        benchmark::DoNotOptimize(watch->Pair());
+    }
+    // The whole game watched at the normal speed in frames of 16 ms, after the first frame.
+    watch->SeekStart();
+    watch->Advance(16);
+    const std::uint64_t before = bench::AllocationCount();
+    while (!watch->AtEnd())
+        watch->Advance(16);
+    state.counters["frame_allocations"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before));
+    state.counters["pairs"] = benchmark::Counter(watch->Pairs());
+    state.counters["length_s"] = benchmark::Counter(static_cast<double>(watch->Length()) / 1000);
+}
+BENCHMARK(SeekToTheEndOfTenMinutes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vostral

@@ -4,28 +4,31 @@
 namespace vostral {
 
 bool TGame::Command(TCommand command, int argument) {
-    if (Recorder == nullptr) return Carry(command, argument);
-    Recorder->BeginCommand(command, argument);
+    // A start from a game at rest is always a real game again, recorded from its start.
+    if (command == TCommand::Start && State == gsWaiting && Practice) EndPractice();
+    TReplayRecorder* const recorder = Recording();
+    if (recorder == nullptr) return Carry(command, argument);
+    recorder->BeginCommand(command, argument);
     const bool carried = Carry(command, argument);
-    Recorder->EndCommand();
+    recorder->EndCommand();
     return carried;
 }
 
 std::int64_t TGame::HostClock() {
     const std::int64_t now = Host.MonotonicMs();
-    if (Recorder != nullptr) Recorder->Clock(now);
+    if (TReplayRecorder* const recorder = Recording()) recorder->Clock(now);
     return now;
 }
 
 TWallClock TGame::HostWall() {
     const TWallClock now = Host.WallClock();
-    if (Recorder != nullptr) Recorder->Wall(now);
+    if (TReplayRecorder* const recorder = Recording()) recorder->Wall(now);
     return now;
 }
 
 std::string TGame::HostName(const TMessage& title) {
     std::string name = Host.EnterName(title);
-    if (Recorder != nullptr) Recorder->Name(name);
+    if (TReplayRecorder* const recorder = Recording()) recorder->Name(name);
     return name;
 }
 

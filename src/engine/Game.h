@@ -156,6 +156,12 @@ public:
     // A run that is over and waits for its place in the tables: the next tick ranks it.
     void AwaitRanking(int startStage, std::int32_t totalPoint, std::int32_t totalTimeMs);
 
+    // Playing on from a moment of another game (a replay being watched): this game takes its
+    // board, pair, gauge, score, level, clock, stage and piece generator, and goes on as
+    // practice, which ranks nothing, unlocks no stage and records no replay; the next start
+    // is a real game again. This game's own record and Stage menu stay (TakeOver.cpp).
+    void TakeOver(const TGame& from);
+
     // Inner steps of the cycle that the white-box tests and benchmarks drive one at a time;
     // play reaches them only through Command and the tick.
     static void SwapChara(TChara*& a, TChara*& b); // Board.cpp
@@ -269,6 +275,7 @@ private:
     std::int32_t StageBeforeDaily = 0;
     // The wall clock's seconds when the board was last made: they seed an ordinary game.
     std::int64_t BoardSeconds = 0;
+    bool Practice = false;
 
     // The controls the game writes.
     TDisplay edPoint{"0"};
@@ -305,6 +312,10 @@ private:
 
     TGameHost& Host;
     TReplayRecorder* Recorder = nullptr;
+    // Before a real game starts after practice (TakeOver.cpp).
+    void EndPractice();
+    // The recorder that takes this game's commands: none during practice.
+    TReplayRecorder* Recording() const { return Practice ? nullptr : Recorder; }
     // The host's answers, as the game reads them: each goes into the replay being recorded.
     std::int64_t HostClock();
     TWallClock HostWall();

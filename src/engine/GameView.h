@@ -20,6 +20,8 @@ public:
     std::string_view Time() const { return Game.edTime.Text(); }
     int Gauge() const { return Game.ggJama.Progress(); }
     TGameState State() const { return Game.State; }
+    // A game taken over from a replay: it is practice and goes into no table.
+    bool Practice() const { return Game.Practice; }
     const TTimerModel& Timer() const { return Game.Timer; }
     // The Stage menu by the items' tags, 0 "none" to TGame::LastStage.
     const TMenuItemModel& StageItem(int tag) const {

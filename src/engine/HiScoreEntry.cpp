@@ -19,7 +19,8 @@ void TGame::EntryHiScore() {
     // Normal mode ranks by score, a stage run that started at stage 1 by whole seconds; any
     // other start records nothing and shows the stage-mode table.
     const int table = StartStage;
-    if (table == 0 || table == 1) {
+    // Practice, played on from a replay, goes into no table.
+    if (!Practice && (table == 0 || table == 1)) {
         const std::int32_t seconds = TotalTime / 1000;
         const int place = PlaceRun(HiScore, table, TotalPoint, seconds);
         if (place < THiScore::Rows) {

@@ -111,7 +111,7 @@ void TGame::StageClear() {
     TotalTime = SaturatingAdd(TotalTime, PlayTime);
     if (Stage <= LastStage && !StageData[static_cast<std::size_t>(Stage)].empty()) {
         Host.ShowMessage({.Id = TMessageId::StageCleared, .Number = Stage - 1});
-        if (Stage > HiScore.MaxStage) {
+        if (Stage > HiScore.MaxStage && !Practice) {
             HiScore.MaxStage = Stage;
             UpdateStageMenu();
             // Keep the unlock at once: it must never be lost.

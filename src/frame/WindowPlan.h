@@ -213,6 +213,80 @@ inline constexpr std::array MenuBar{
     menu::Send("mnAbout", QT_TRANSLATE_NOOP("Menu", "バージョン情報(&A)"), TCommand::Version),
 };
 
+// ---- Watching a replay: the desktop window's own menu for now (the page has none yet).
+
+// What a watching item does.
+enum class TWatchAction : std::uint8_t {
+    Open,         // a file dialog, then the replay chosen is watched
+    PauseResume,  // the watch stops or goes on
+    Slower,       // half the speed, down to ×½
+    Faster,       // twice the speed, up to ×8
+    StepBack,     // to the start of the pair on show, or of the one before
+    StepForward,  // to the start of the next pair
+    ToStart,      // to the game's start
+    ToEnd,        // to the game's end
+    JumpTo,       // to a moment given in seconds
+    PlayFromHere, // a practice game from the position on show
+    Stop,         // back to the window's own game
+};
+
+struct TWatchItem {
+    std::string_view Name;
+    std::string_view Caption;
+    TWatchAction Action = TWatchAction::Open;
+    int Shortcut = 0; // a virtual-key code, 0 for none; bound only while a replay is watched
+};
+
+// The item that opens a replay, in the Game menu above Exit, and the submenu of watching
+// below it.
+inline constexpr TWatchItem OpenReplayItem{
+    "mnOpenReplay", QT_TRANSLATE_NOOP("Menu", "リプレイを開く(&R)..."), TWatchAction::Open};
+inline constexpr std::string_view WatchMenuName = "mnWatch";
+inline constexpr std::string_view WatchMenuCaption =
+    QT_TRANSLATE_NOOP("Menu", "リプレイの再生(&W)");
+inline constexpr std::array WatchMenu{
+    TWatchItem{"mnWatchPause", QT_TRANSLATE_NOOP("Menu", "一時停止(&P)"), TWatchAction::PauseResume,
+               VirtualKey::Space},
+    TWatchItem{"mnWatchSlower", QT_TRANSLATE_NOOP("Menu", "遅く(&L)"), TWatchAction::Slower,
+               VirtualKey::Down},
+    TWatchItem{"mnWatchFaster", QT_TRANSLATE_NOOP("Menu", "速く(&F)"), TWatchAction::Faster,
+               VirtualKey::Up},
+    TWatchItem{"mnWatchBack", QT_TRANSLATE_NOOP("Menu", "一手戻る(&B)"), TWatchAction::StepBack,
+               VirtualKey::Left},
+    TWatchItem{"mnWatchForward", QT_TRANSLATE_NOOP("Menu", "一手進む(&N)"),
+               TWatchAction::StepForward, VirtualKey::Right},
+    TWatchItem{"mnWatchStart", QT_TRANSLATE_NOOP("Menu", "最初へ(&S)"), TWatchAction::ToStart,
+               VirtualKey::Home},
+    TWatchItem{"mnWatchEnd", QT_TRANSLATE_NOOP("Menu", "最後へ(&E)"), TWatchAction::ToEnd,
+               VirtualKey::End},
+    TWatchItem{"mnWatchJump", QT_TRANSLATE_NOOP("Menu", "時刻へ移動(&J)..."), TWatchAction::JumpTo,
+               'J'},
+    TWatchItem{"mnWatchPlay", QT_TRANSLATE_NOOP("Menu", "ここから遊ぶ(&H)"),
+               TWatchAction::PlayFromHere, 'P'},
+    TWatchItem{"mnWatchStop", QT_TRANSLATE_NOOP("Menu", "視聴をやめる(&Q)"), TWatchAction::Stop,
+               'Q'},
+};
+
+// The panel's line under the next pair: what is on show when it is not a game of the
+// player's own.
+inline constexpr int WatchLineTop = NextTop + NextHeight + 4;
+inline constexpr std::string_view ReplayCaption = QT_TRANSLATE_NOOP("Watch", "リプレイ");
+inline constexpr std::string_view PausedCaption = QT_TRANSLATE_NOOP("Watch", "停止中");
+inline constexpr std::string_view PracticeCaption = QT_TRANSLATE_NOOP("Watch", "練習");
+inline constexpr std::string_view NoNameCaption = QT_TRANSLATE_NOOP("Watch", "名前なし");
+// Boxes about replays.
+inline constexpr std::string_view OpenReplayTitle = QT_TRANSLATE_NOOP("Watch", "リプレイを開く");
+inline constexpr std::string_view ReplayFilter =
+    QT_TRANSLATE_NOOP("Watch", "リプレイ (*.vsrp);;すべてのファイル (*)");
+inline constexpr std::string_view ReplayRefusedCaption =
+    QT_TRANSLATE_NOOP("Watch", "リプレイを再生できません");
+inline constexpr std::string_view GameUnderWayText =
+    QT_TRANSLATE_NOOP("Watch", "進行中のゲームがあります。中止してから、ここから遊んでください。");
+inline constexpr std::string_view JumpTitle = QT_TRANSLATE_NOOP("Watch", "時刻へ移動");
+inline constexpr std::string_view JumpLabel = QT_TRANSLATE_NOOP("Watch", "秒：");
+inline constexpr std::string_view ChooseReplayTitle = QT_TRANSLATE_NOOP("Watch", "リプレイを選ぶ");
+inline constexpr std::string_view ChooseReplayLabel = QT_TRANSLATE_NOOP("Watch", "見るリプレイ：");
+
 constexpr int CountStageItems() {
     int count = 0;
     for (const TMenuEntry& entry : MenuBar)

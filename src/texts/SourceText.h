@@ -21,6 +21,7 @@ inline constexpr const char* Touch = "Touch";
 inline constexpr const char* Message = "Message";
 inline constexpr const char* Dialog = "Dialog";
 inline constexpr const char* Page = "Page";
+inline constexpr const char* Watch = "Watch";
 } // namespace context
 
 } // namespace vostral

@@ -36,6 +36,29 @@ bool Contains(const std::array<const char*, N>& names, std::string_view name) {
                        [name](const char* known) { return name == known; });
 }
 
+// A replay's file, by the ending of its name (in any case).
+bool NamesAReplay(std::string_view argument) {
+    constexpr std::string_view ending = ".vsrp";
+    if (argument.size() <= ending.size()) return false;
+    const std::string_view tail = argument.substr(argument.size() - ending.size());
+    return std::equal(tail.begin(), tail.end(), ending.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    });
+}
+
+// Takes the argument as the replay to watch, if it names one and is the first.
+bool TakeReplay(TCommandLine& result, std::string_view argument) {
+    if (!NamesAReplay(argument)) return false;
+    if (result.Action == TCommandLine::TAction::UsageError) return true;
+    if (!result.Replay.empty())
+        result = {TCommandLine::TAction::UsageError,
+                  "only one replay can be watched: '" + std::string(argument) + "'",
+                  {}};
+    else
+        result.Replay = argument;
+    return true;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -49,16 +72,20 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
             continue;
         }
         if (optionsEnded) {
+            if (TakeReplay(result, argument)) continue;
             if (result.Action != TCommandLine::TAction::UsageError)
                 result = {TCommandLine::TAction::UsageError,
-                          "unexpected argument '" + std::string(argument) + "'"};
+                          "unexpected argument '" + std::string(argument) + "'",
+                          {}};
             continue;
         }
-        if (argument == "--help" || argument == "-h") return {TCommandLine::TAction::Help, {}};
-        if (argument == "--version") return {TCommandLine::TAction::Version, {}};
+        if (argument == "--help" || argument == "-h") return {TCommandLine::TAction::Help, {}, {}};
+        if (argument == "--version") return {TCommandLine::TAction::Version, {}, {}};
         if (argument.size() < 2 || argument[0] != '-') {
+            if (TakeReplay(result, argument)) continue;
             result = {TCommandLine::TAction::UsageError,
-                      "unexpected argument '" + std::string(argument) + "'"};
+                      "unexpected argument '" + std::string(argument) + "'",
+                      {}};
             continue; // a later --help still answers
         }
         std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
@@ -72,7 +99,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
         if (Contains(QtFlags, name) && !valueAttached) continue;
         if (result.Action != TCommandLine::TAction::UsageError)
             result = {TCommandLine::TAction::UsageError,
-                      "unknown option '" + std::string(argument) + "'"};
+                      "unknown option '" + std::string(argument) + "'",
+                      {}};
     }
     return result;
 }
@@ -82,11 +110,12 @@ std::string VersionText() {
 }
 
 std::string HelpText(std::string_view storePath) {
-    std::string text = "Usage: vostral [--help | --version] [Qt options]\n"
+    std::string text = "Usage: vostral [--help | --version] [Qt options] [REPLAY.vsrp]\n"
                        "Pairs of shogi pieces fall into a 9 x 9 board: capture in chains.\n"
                        "\n"
                        "  --help      show this help and quit\n"
                        "  --version   show the version and quit\n"
+                       "  REPLAY.vsrp watch this replay of a game\n"
                        "\n"
                        "Keys:\n"
                        "  Enter                     start a game\n"

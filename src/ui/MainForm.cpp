@@ -135,6 +135,22 @@ void TfmMain::BuildControls() {
     Timer->setInterval(TTimerModel::PlayInterval);
     connect(Timer, &QTimer::timeout, this, &TfmMain::TimerTimer);
 
+    lbWatch = new QLabel(Panel);
+    lbWatch->setObjectName(QStringLiteral("lbWatch"));
+    lbWatch->setGeometry(0, frame::WatchLineTop, PanelWidth - frame::GaugeWidth,
+                         frame::NormalClientHeight - frame::WatchLineTop);
+    lbWatch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbWatch->setWordWrap(true);
+    QFont small = font();
+    small.setPixelSize(11);
+    lbWatch->setFont(small);
+
+    WatchTimer = new QTimer(this);
+    WatchTimer->setObjectName(QStringLiteral("WatchTimer"));
+    WatchTimer->setTimerType(Qt::PreciseTimer);
+    WatchTimer->setInterval(TTimerModel::PlayInterval);
+    connect(WatchTimer, &QTimer::timeout, this, &TfmMain::WatchFrame);
+
     dlgInput = new TInputBox(this);
     dlgInput->setObjectName(QStringLiteral("dlgInput"));
     dlgInput->Font = DesignFont();
@@ -381,6 +397,22 @@ void TfmMain::TimerTimer() {
 // Every key, menu command and tick goes to the game this way; the help page and the version
 // box, which the game hands back, are the window's own.
 void TfmMain::Command(TCommand command, int argument) {
+    // While a replay is watched the window's game waits: the keys and the timer belong to
+    // the watch, Esc pauses it, and nothing starts or changes the waiting game.
+    if (Watching) switch (command) {
+        case TCommand::Pause:
+            WatchChosen(frame::TWatchAction::PauseResume);
+            return;
+        case TCommand::Tick:
+        case TCommand::KeyDown:
+        case TCommand::KeyUp:
+        case TCommand::Start:
+        case TCommand::Cancel:
+        case TCommand::Stage:
+            return;
+        default:
+            break;
+        }
     if (command == TCommand::Start) BeginRecording();
     if (!Game.Command(command, argument)) {
         if (command == TCommand::Help) mnHelpContentsClick();
@@ -393,18 +425,20 @@ void TfmMain::Command(TCommand command, int argument) {
 // Runs after every event handed to the game: only what the view says has changed since the
 // last time reaches the controls.
 void TfmMain::MirrorGame() {
-    const TGameView view = Game.View();
+    const TGameView view = ShownGame().View();
     SyncTimer();
     const std::uint32_t changes = view.Changes();
     if (changes & vcScore) ShowText(*edPoint, view.Score());
     if (changes & vcLevel) ShowText(*edLevel, view.Level());
     if (changes & vcTime) ShowText(*edTime, view.Time());
     if (changes & vcGauge) ggJama->SetProgress(view.Gauge());
+    ShowWatchLine();
     // The items are compared with the game's model, not only when it changed: a click may have
     // moved the radio check in between.
+    // The Stage menu is the window's game's, also while a replay is on show.
     for (int tag = 0; tag <= TGame::LastStage; ++tag) {
         QAction& item = *mnStageItems[static_cast<std::size_t>(tag)];
-        const TMenuItemModel& model = view.StageItem(tag);
+        const TMenuItemModel& model = Game.View().StageItem(tag);
         if (item.isVisible() != model.Visible) item.setVisible(model.Visible);
         if (item.isChecked() != model.Checked) item.setChecked(model.Checked);
     }
@@ -414,7 +448,7 @@ void TfmMain::MirrorGame() {
 // stopped before any modal event loop runs: no tick may run inside one.
 void TfmMain::SyncTimer() {
     const TTimerModel& model = Game.View().Timer();
-    if (!model.Enabled || Closing) {
+    if (!model.Enabled || Closing || Watching) {
         Timer->stop();
         return;
     }

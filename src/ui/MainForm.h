@@ -10,6 +10,7 @@
 #include "LoadedSounds.h"
 #include "Rendering.h"
 #include "Replay.h"
+#include "ReplayWatch.h"
 #include "Settings.h"
 #include "StoreLock.h"
 #include "WindowPlan.h"
@@ -24,12 +25,16 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTimer;
 
 namespace vostral {
@@ -73,6 +78,10 @@ public:
     TImageView* imgNext = nullptr;
     QTimer* Timer = nullptr;
     TInputBox* dlgInput = nullptr;
+    // Under the next pair: a replay on show, whose and when, or a practice game.
+    QLabel* lbWatch = nullptr;
+    // Moves the watch on with the window's time while a replay is watched.
+    QTimer* WatchTimer = nullptr;
 
     // Menu.
     QAction* mnStart = nullptr;
@@ -90,6 +99,9 @@ public:
     QAction* mnHelpContents = nullptr;
     QAction* mnAbout = nullptr;
     QActionGroup* mnLanguageGroup = nullptr;
+    QAction* mnOpenReplay = nullptr;
+    QMenu* mnWatch = nullptr;
+    std::array<QAction*, frame::WatchMenu.size()> mnWatchItems{};
 
     // The settings as read from the store when the window was made; written back when it
     // closes, with the window's bounds of that moment.
@@ -138,6 +150,21 @@ public:
     void MenuChosen(const frame::TMenuEntry& entry);
     // The one way to the game: the command goes in, and the window mirrors the game's view.
     void Command(TCommand command, int argument = 0);
+    // Watching a replay (MainFormWatch.cpp). The watched game is shown in place of the
+    // window's own, which waits paused and is never touched, until "play from here" hands it
+    // the position on show as practice. A file that cannot be watched is refused in a box
+    // that says which file and why; these return whether the replay is on show.
+    bool WatchFile(const QString& path);
+    bool WatchBytes(std::span<const std::uint8_t> bytes, const QString& where);
+    // A small list of replays by their labels (label, path); the one chosen is watched.
+    bool ChooseAndWatch(const std::vector<std::pair<QString, QString>>& replays);
+    void StopWatching();
+    void PlayFromHere();
+    void WatchChosen(frame::TWatchAction action);
+    bool IsWatching() const { return Watching; }
+    // The watch, made with the first replay watched; null before.
+    const TReplayWatch* Watched() const { return Watch.get(); }
+
     void FormKeyDown(int key);
     void FormKeyUp(int key);
     void FormResize();
@@ -236,6 +263,18 @@ private:
     // displays, the gauge and the Stage menu show the game's values.
     void MirrorGame();
     void SyncTimer();
+    // The game on show: the watched one while a replay is watched, otherwise the window's.
+    const TGame& ShownGame() const;
+    void BuildWatchMenu();
+    void EnableWatchMenu(bool watching);
+    // A frame of the watch: it moves on by the time since the last one.
+    void WatchFrame();
+    // After the watch moved: the frame, the panel, the line under the pair and the menu.
+    void ShowWatched();
+    void ShowWatchLine();
+    std::unique_ptr<TReplayWatch> Watch;
+    bool Watching = false;
+    std::chrono::steady_clock::time_point LastWatchFrame;
 
     // The recording of each game (MainFormReplays.cpp): begun with Start, ended with the game,
     // kept on the shelf; a row's replay once the ranking has saved its row.

@@ -41,7 +41,7 @@ void TfmMain::LoadPictures() {
 }
 
 void TfmMain::DrawEnding(QImage& bitmap) {
-    rendering::DrawEnding(bitmap, Game, font());
+    rendering::DrawEnding(bitmap, ShownGame(), font());
 }
 
 // The frame is composed off screen, credits included, and only then stretched and shown.
@@ -56,10 +56,10 @@ void TfmMain::DrawBoard() {
             std::cerr << "vostral: " << error.what() << '\n';
         }
     }
-    rendering::ComposeFrame(bmpWork, bmpBoard, Game, Charas);
-    if (Game.View().CreditsShown()) DrawEnding(bmpWork);
+    rendering::ComposeFrame(bmpWork, bmpBoard, ShownGame(), Charas);
+    if (ShownGame().View().CreditsShown()) DrawEnding(bmpWork);
     ShowFrame(bmpWork);
-    rendering::ComposeNext(bmpNext, Game, Charas);
+    rendering::ComposeNext(bmpNext, ShownGame(), Charas);
     ShowNext();
 }
 

@@ -26,6 +26,12 @@ void TfmMain::ApplyTexts() {
             if (auto* item = findChild<QAction*>(name)) item->setText(caption);
         }
     }
+    if (mnOpenReplay != nullptr)
+        mnOpenReplay->setText(Translated(context::Menu, frame::OpenReplayItem.Caption));
+    if (mnWatch != nullptr) mnWatch->setTitle(Translated(context::Menu, frame::WatchMenuCaption));
+    for (std::size_t i = 0; i < frame::WatchMenu.size(); ++i)
+        if (mnWatchItems[i] != nullptr)
+            mnWatchItems[i]->setText(Translated(context::Menu, frame::WatchMenu[i].Caption));
     for (const frame::TPanelLabel& label : frame::PanelLabels) {
         if (auto* shown = findChild<QLabel*>(PlanText(label.Name))) {
             shown->setText(Translated(context::Panel, label.Caption));

@@ -29,7 +29,20 @@ QList<QKeySequence> ShortcutKeys(int virtualKey) {
         return {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)};
     case VirtualKey::Escape:
         return {QKeySequence(Qt::Key_Escape)};
+    case VirtualKey::Space:
+        return {QKeySequence(Qt::Key_Space)};
+    case VirtualKey::Home:
+        return {QKeySequence(Qt::Key_Home)};
+    case VirtualKey::End:
+        return {QKeySequence(Qt::Key_End)};
+    case VirtualKey::Left:
+    case VirtualKey::Up:
+    case VirtualKey::Right:
+    case VirtualKey::Down: // in the same order in both
+        return {QKeySequence(Qt::Key_Left + (virtualKey - VirtualKey::Left))};
     default:
+        if (virtualKey >= 'A' && virtualKey <= 'Z')
+            return {QKeySequence(Qt::Key_A + (virtualKey - 'A'))};
         if (virtualKey >= VirtualKey::F1 &&
             virtualKey <= VirtualKey::F1 + (Qt::Key_F24 - Qt::Key_F1))
             return {QKeySequence(Qt::Key_F1 + (virtualKey - VirtualKey::F1))};
@@ -98,6 +111,42 @@ void TfmMain::BuildMenu() {
     mnNomalSize = find("mnNomalSize");
     mnHelpContents = find("mnHelpContents");
     mnAbout = find("mnAbout");
+    BuildWatchMenu();
+}
+
+// The replay items: Open in the Game menu above Exit, the rest in a submenu below it (the menu
+// bar has no room for one more menu beside Help at the design size), enabled and with their keys
+// only while a replay is watched (the arrows and the space bar are the game's keys otherwise).
+void TfmMain::BuildWatchMenu() {
+    QMenu* game = findChild<QMenu*>(QStringLiteral("mnGame"));
+    mnOpenReplay = new QAction(Translated(context::Menu, frame::OpenReplayItem.Caption), this);
+    mnOpenReplay->setObjectName(PlanText(frame::OpenReplayItem.Name));
+    QAction* exitLine = findChild<QAction*>(QStringLiteral("N1"));
+    game->insertAction(exitLine, mnOpenReplay);
+    connect(mnOpenReplay, &QAction::triggered, this,
+            [this] { WatchChosen(frame::TWatchAction::Open); });
+
+    mnWatch = new QMenu(Translated(context::Menu, frame::WatchMenuCaption), game);
+    mnWatch->setObjectName(PlanText(frame::WatchMenuName));
+    game->insertMenu(exitLine, mnWatch);
+    for (std::size_t i = 0; i < frame::WatchMenu.size(); ++i) {
+        const frame::TWatchItem& plan = frame::WatchMenu[i];
+        QAction* item = mnWatch->addAction(Translated(context::Menu, plan.Caption));
+        item->setObjectName(PlanText(plan.Name));
+        item->setEnabled(false);
+        item->setCheckable(plan.Action == frame::TWatchAction::PauseResume);
+        connect(item, &QAction::triggered, this, [this, &plan] { WatchChosen(plan.Action); });
+        mnWatchItems[i] = item;
+    }
+}
+
+void TfmMain::EnableWatchMenu(bool watching) {
+    for (std::size_t i = 0; i < frame::WatchMenu.size(); ++i) {
+        QAction& item = *mnWatchItems[i];
+        item.setEnabled(watching);
+        item.setShortcuts(watching ? ShortcutKeys(frame::WatchMenu[i].Shortcut)
+                                   : QList<QKeySequence>());
+    }
 }
 
 void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {

@@ -8,6 +8,7 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <exception>
 #include <iostream>
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     fmMain->show();
+    if (!command.Replay.empty()) fmMain->WatchFile(QFile::decodeName(command.Replay.c_str()));
     const int status = QApplication::exec();
     fmMain->FormDestroy();
     const bool kept = !fmMain->SaveFailed();

@@ -65,8 +65,26 @@ INSTANTIATE_TEST_SUITE_P(
         TArgumentsCase{
             "QtOptionAfterTheEndOfOptionsIsAnArgument", {"--", "-reverse"}, TAction::UsageError},
         TArgumentsCase{"ASecondEndOfOptionsIsAnArgument", {"--", "--"}, TAction::UsageError},
-        TArgumentsCase{"AFileNameAfterTheEndOfOptions", {"--", "game.txt"}, TAction::UsageError}),
+        TArgumentsCase{"AFileNameAfterTheEndOfOptions", {"--", "game.txt"}, TAction::UsageError},
+        TArgumentsCase{"AReplay", {"best.vsrp"}, TAction::Play},
+        TArgumentsCase{"AReplayInCapitals", {"/tmp/BEST.VSRP"}, TAction::Play},
+        TArgumentsCase{"AReplayLikeAnOptionAfterTheEnd", {"--", "-best.vsrp"}, TAction::Play},
+        TArgumentsCase{
+            "AReplayAmongQtOptions", {"-platform", "offscreen", "a.vsrp"}, TAction::Play},
+        TArgumentsCase{"TwoReplays", {"a.vsrp", "b.vsrp"}, TAction::UsageError},
+        TArgumentsCase{"OnlyTheEnding", {".vsrp"}, TAction::UsageError},
+        TArgumentsCase{"AReplayAndAFile", {"a.vsrp", "game.txt"}, TAction::UsageError}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+
+TEST(CommandLineReplay, TheReplayIsKeptAsGiven) {
+    const std::vector<const char*> argv{"vostral", "-platform", "offscreen", "--", "-b é.vsrp"};
+    const TCommandLine command = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(command.Action, TAction::Play);
+    EXPECT_EQ(command.Replay, "-b é.vsrp");
+    const std::vector<const char*> two{"vostral", "a.vsrp", "b.vsrp"};
+    EXPECT_EQ(ParseCommandLine(static_cast<int>(two.size()), two.data()).Error,
+              "only one replay can be watched: 'b.vsrp'");
+}
 
 TEST(CommandLineText, VersionIsTheGamesVersion) {
     EXPECT_EQ(VersionText(), "vostral " VOSTRAL_PROJECT_VERSION);

@@ -72,9 +72,15 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     EXPECT_EQ(Captions(top),
               QStringList({"ゲーム(&G)", "開始ステージ(&S)", "表示(&V)", "ヘルプ(&H)"}));
     ASSERT_EQ(top.size(), 4);
-    EXPECT_EQ(
-        Captions(top[0]->menu()->actions()),
-        QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "今日のゲーム(&D)", "-", "終了(&X)"}));
+    const QList<QAction*> game = top[0]->menu()->actions();
+    EXPECT_EQ(Captions(game),
+              QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "今日のゲーム(&D)", "リプレイを開く(&R)...",
+                           "リプレイの再生(&W)", "-", "終了(&X)"}));
+    ASSERT_NE(game[5]->menu(), nullptr);
+    EXPECT_EQ(Captions(game[5]->menu()->actions()),
+              QStringList({"一時停止(&P)", "遅く(&L)", "速く(&F)", "一手戻る(&B)", "一手進む(&N)",
+                           "最初へ(&S)", "最後へ(&E)", "時刻へ移動(&J)...", "ここから遊ぶ(&H)",
+                           "視聴をやめる(&Q)"}));
     QStringList stages{"なし(&N) "};
     for (int i = 1; i <= 9; ++i)
         stages << QStringLiteral("ステージ &%1").arg(i);

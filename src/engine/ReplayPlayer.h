@@ -1,0 +1,72 @@
+// Plays a replay again through the engine on a virtual clock whose every reading comes from
+// the replay, and says where the game ended and a hash of its final state. The simulator's
+// --replay, the watcher of replays (ReplayWatch.h), the tests and the benchmarks use it.
+#pragma once
+
+#include "Game.h"
+#include "GameView.h"
+#include "Replay.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vostral {
+
+// Answers the game's questions from the replay; a question the replay did not record at
+// that point means the game has gone out of step with it. Nothing is shown or sounded and no
+// record is kept: the game played back is only looked at.
+class TReplayHost final : public TGameHost {
+public:
+    explicit TReplayHost(TReplayReader& reader) : Reader(reader) {}
+
+    std::int64_t MonotonicMs() override;
+    TWallClock WallClock() override;
+    std::string EnterName(const TMessage& title) override;
+    void DrawBoard() override {}
+    void ShowMessage(const TMessage&) override {}
+    void PlaySound(TSound) override {}
+    void KeepMusicAlive() override {}
+    void StopMusic() override {}
+    void PauseResumeMusic() override {}
+    void HiScoreChanged(THiScore& /*record*/) override {}
+
+    // Back to the replay's first event, in step again.
+    void Restart() {
+        Reader.Rewind();
+        OutOfStep = false;
+        ClockMs = 0;
+    }
+    // The clock as the game last read it (0 before its first reading).
+    std::int64_t LastClock() const { return ClockMs; }
+
+    bool OutOfStep = false;
+
+private:
+    TReplayEvent Expect(TReplayEvent::TKind kind);
+    TReplayReader& Reader;
+    std::int64_t ClockMs = 0;
+};
+
+// A stable hash (64-bit FNV-1a) of what the player sees: every cell of the board and the
+// hidden row (kind, type, facing), the falling slots (the same and their place and offset),
+// the next pair, the score, level and time displays, the
+// gauge and the game's state, in that order.
+std::uint64_t ViewHash(const TGameView& view);
+
+struct TReplayOutcome {
+    // Empty when the replay played through and came to its recorded score; otherwise why not.
+    std::string Problem;
+    TReplaySummary Reached;
+    std::uint64_t Hash = 0;
+    std::int64_t Commands = 0;
+};
+
+// Checks the file, plays it from a first start and compares the end with its summary.
+TReplayOutcome PlayReplay(std::span<const std::uint8_t> file);
+
+// What the replay's summary says of a game at its end.
+TReplaySummary SummaryOf(const TGame& game);
+
+} // namespace vostral

@@ -1,0 +1,171 @@
+#include "ReplayWatch.h"
+
+#include "GameView.h"
+
+#include <algorithm>
+
+namespace vostral {
+
+std::string TReplayWatch::Open(std::span<const std::uint8_t> file) {
+    Opened = false;
+    Through = {};
+    Marks.clear();
+    // Checked where it lies before it is kept: a huge file is refused without a copy.
+    if (const std::string_view problem = Reader.Open(file); !problem.empty()) {
+        Through.Problem = problem;
+        return Through.Problem;
+    }
+    File.assign(file.begin(), file.end());
+    Reader.Open(File);
+    ReadHeadlines();
+    // Played through once: the replay must come to its recorded end, and every pair's entry
+    // is marked for the steps and jumps.
+    Restart();
+    while (ApplyNext())
+        if (Entered > Pairs()) Marks.push_back({Applied, ClockNow()});
+    Through.Commands = Applied;
+    Through.Reached = SummaryOf(*Played);
+    Through.Hash = ViewHash(Played->View());
+    const TReplaySummary& recorded = Reader.Summary();
+    if (Host.OutOfStep)
+        Through.Problem =
+            "the game went out of step with the replay after command " + std::to_string(Applied);
+    else if (Through.Reached.Score != recorded.Score ||
+             Through.Reached.TotalPoint != recorded.TotalPoint)
+        Through.Problem = "the replay does not reproduce its recorded score: recorded " +
+                          std::to_string(recorded.Score) + ", replayed " +
+                          std::to_string(Through.Reached.Score);
+    if (!Through.Problem.empty()) return Through.Problem;
+    Opened = true;
+    Halted = false;
+    SpeedIndex = NormalSpeed;
+    SeekStart();
+    return {};
+}
+
+void TReplayWatch::ReadHeadlines() {
+    Name.clear();
+    StartWall = {};
+    OriginMs = LengthMs = 0;
+    bool clockSeen = false;
+    bool wallSeen = false;
+    Reader.Rewind();
+    for (TReplayEvent event = Reader.Next(); event.Kind != TReplayEvent::End;
+         event = Reader.Next()) {
+        if (event.Kind == TReplayEvent::Clock) {
+            if (!clockSeen) OriginMs = event.Ms;
+            clockSeen = true;
+            LengthMs = std::max(LengthMs, event.Ms - OriginMs);
+        } else if (event.Kind == TReplayEvent::Wall && !wallSeen) {
+            wallSeen = true;
+            StartWall = {event.Ms, event.Milliseconds};
+        } else if (event.Kind == TReplayEvent::Name) {
+            Name.assign(event.Text);
+        }
+    }
+}
+
+void TReplayWatch::Restart() {
+    Host.Restart();
+    Played.emplace(Host);
+    Played->SetLevel(1); // as a window does when it is first shown
+    Applied = 0;
+    Entered = 0;
+    Finished = false;
+    HalfMs = 0;
+}
+
+bool TReplayWatch::ApplyNext() {
+    if (Finished || Host.OutOfStep) return false;
+    const TReplayEvent event = Reader.Next();
+    if (event.Kind == TReplayEvent::End) {
+        Finished = true;
+        return false;
+    }
+    // A reading that no command asked for: the game has left the replay.
+    if (event.Kind != TReplayEvent::Command) {
+        Host.OutOfStep = true;
+        return false;
+    }
+    const TGameState before = Played->View().State();
+    Played->Command(event.Command_, event.Argument);
+    ++Applied;
+    if (before != gsNextTurn && Played->View().State() == gsNextTurn) ++Entered;
+    return !Host.OutOfStep;
+}
+
+std::optional<std::int64_t> TReplayWatch::NextClock() const {
+    TReplayReader ahead = Reader;
+    if (ahead.Next().Kind != TReplayEvent::Command) return std::nullopt;
+    for (TReplayEvent event = ahead.Next();
+         event.Kind != TReplayEvent::Command && event.Kind != TReplayEvent::End;
+         event = ahead.Next())
+        if (event.Kind == TReplayEvent::Clock) return event.Ms - OriginMs;
+    return std::nullopt;
+}
+
+std::int64_t TReplayWatch::ClockNow() const {
+    return std::max<std::int64_t>(0, Host.LastClock() - OriginMs);
+}
+
+void TReplayWatch::RunUntil(std::int64_t ms) {
+    for (;;) {
+        const std::optional<std::int64_t> due = NextClock();
+        if (due && *due > ms) return;
+        if (!ApplyNext()) return;
+    }
+}
+
+void TReplayWatch::Advance(std::int64_t elapsedMs) {
+    if (!Opened || Halted || Finished || elapsedMs <= 0) return;
+    HalfMs += elapsedMs * SpeedHalves[static_cast<std::size_t>(SpeedIndex)];
+    WatchMs = std::min(LengthMs, WatchMs + HalfMs / 2);
+    HalfMs %= 2;
+    RunUntil(WatchMs);
+}
+
+void TReplayWatch::Faster() {
+    SpeedIndex = std::min(SpeedIndex + 1, static_cast<int>(SpeedHalves.size()) - 1);
+}
+
+void TReplayWatch::Slower() {
+    SpeedIndex = std::max(SpeedIndex - 1, 0);
+}
+
+void TReplayWatch::StepForward() {
+    if (!Opened) return;
+    Halted = true;
+    const int from = Entered;
+    while (Entered == from && ApplyNext()) {}
+    WatchMs = ClockNow();
+}
+
+void TReplayWatch::StepBack() {
+    if (!Opened) return;
+    Halted = true;
+    const bool atEntry =
+        Entered > 0 && Applied == Marks[static_cast<std::size_t>(Entered - 1)].Commands;
+    SeekPair(atEntry ? Entered - 1 : Entered);
+}
+
+void TReplayWatch::SeekPair(int pair) {
+    if (!Opened) return;
+    pair = std::clamp(pair, 0, Pairs());
+    if (pair == 0) {
+        SeekStart();
+        return;
+    }
+    const TPairMark& mark = Marks[static_cast<std::size_t>(pair - 1)];
+    Restart();
+    while (Applied < mark.Commands && ApplyNext()) {}
+    WatchMs = mark.Ms;
+}
+
+void TReplayWatch::SeekTime(std::int64_t ms) {
+    if (!Opened) return;
+    WatchMs = std::clamp<std::int64_t>(ms, 0, LengthMs);
+    Restart();
+    RunUntil(WatchMs);
+}
+
+} // namespace vostral

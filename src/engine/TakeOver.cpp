@@ -1,0 +1,76 @@
+// Playing on from a moment of another game: the position and everything that decides what
+// comes next are taken over, so that the game goes on exactly as the other would have.
+#include "Game.h"
+
+namespace vostral {
+
+void TGame::TakeOver(const TGame& from) {
+    // The 132 objects only ever change places: the same object of this game's pool stands in
+    // every slot where the other game has its object of that index.
+    const auto same = [&](const TChara* piece) {
+        return &Pool[static_cast<std::size_t>(piece - from.Pool.data())];
+    };
+    for (std::size_t i = 0; i < Pool.size(); ++i) {
+        TChara& piece = Pool[i];
+        const TChara& other = from.Pool[i];
+        piece.Kind = other.Kind;
+        piece.X = other.X;
+        piece.Y = other.Y;
+        piece.Offset = other.Offset;
+        piece.Lock = other.Lock;
+        piece.Type = other.Type;
+        piece.Dir = other.Dir;
+        piece.Remove = other.Remove;
+        piece.Taken = other.Taken;
+        piece.Taker = other.Taker;
+        piece.Target = other.Target;
+    }
+    for (std::size_t slot = 0; slot < Falling.size(); ++slot)
+        Falling[slot] = same(from.Falling[slot]);
+    for (std::size_t x = 0; x < Cells.size(); ++x)
+        for (std::size_t y = 0; y < Cells[x].size(); ++y)
+            Cells[x][y] = same(from.Cells[x][y]);
+    for (std::size_t slot = 0; slot < Nexts.size(); ++slot)
+        Nexts[slot] = same(from.Nexts[slot]);
+
+    State = from.State;
+    Level = from.Level;
+    FallWait = from.FallWait;
+    JamaWait = from.JamaWait;
+    TurnWait = from.TurnWait;
+    PlayTime = from.PlayTime;
+    FallCount = from.FallCount;
+    JamaCount = from.JamaCount;
+    TurnCount = from.TurnCount;
+    Point = from.Point;
+    TotalPoint = from.TotalPoint;
+    TotalTime = from.TotalTime;
+    ChainRate = from.ChainRate;
+    FastDrop = from.FastDrop;
+    Stage = from.Stage;
+    StartStage = from.StartStage;
+    edPoint = from.edPoint;
+    edLevel = from.edLevel;
+    edTime = from.edTime;
+    ggJama = from.ggJama;
+    Timer = from.Timer;
+    Ending = from.Ending;
+    EndingTop = from.EndingTop;
+    ShowEnding = from.ShowEnding;
+    Random = from.Random;
+    Practice = true;
+    // The other game's clock is not this host's: play time goes on from this host's now.
+    LastTime = Host.MonotonicMs();
+    // The front end draws everything afresh.
+    Looked.Unseen = ~0u;
+    Redraw();
+}
+
+void TGame::EndPractice() {
+    Practice = false;
+    // The stage that practice took over or reached is not one the player has earned to start
+    // from: the game starts from the stage the menu shows as chosen.
+    Stage = CheckedStageItem();
+}
+
+} // namespace vostral

@@ -1,0 +1,216 @@
+// Watching a replay in the window: the watch on show in place of the window's game, its
+// menu and keys, its line in the panel, and playing on from the position on show.
+#include "MainForm.h"
+
+#include "PlanText.h"
+#include "QtTexts.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+#include <vector>
+
+namespace vostral {
+
+namespace {
+
+QString Seconds(std::int64_t ms) {
+    return QString::number(ms / 1000);
+}
+
+} // namespace
+
+const TGame& TfmMain::ShownGame() const {
+    return Watching ? Watch->Game() : Game;
+}
+
+bool TfmMain::WatchFile(const QString& path) {
+    const auto refuse = [&](const QString& why) {
+        MessageBox(Translated(context::Watch, frame::ReplayRefusedCaption),
+                   path + QStringLiteral(": ") + why);
+        return false;
+    };
+    // A folder, a device or a pipe is no replay; the size is known before anything is read.
+    const QFileInfo info(path);
+    if (!info.exists()) return refuse(QStringLiteral("there is no such file"));
+    if (!info.isFile()) return refuse(QStringLiteral("this is not a file"));
+    if (info.size() > static_cast<qint64>(TReplayFormat::MaxFileBytes))
+        return refuse(
+            QStringLiteral("the file is too large to be a replay (%1 bytes)").arg(info.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
+    const QByteArray bytes = file.read(static_cast<qint64>(TReplayFormat::MaxFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError) return refuse(file.errorString());
+    return WatchBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                static_cast<std::size_t>(bytes.size())),
+                      path);
+}
+
+bool TfmMain::WatchBytes(std::span<const std::uint8_t> bytes, const QString& where) {
+    // A replay already on show is left for the new one only once the new one is good. The
+    // watch is large (its game's pieces): it lives on the heap.
+    auto opened = std::make_unique<TReplayWatch>();
+    if (const std::string problem = opened->Open(bytes); !problem.empty()) {
+        MessageBox(Translated(context::Watch, frame::ReplayRefusedCaption),
+                   where + QStringLiteral(": ") + QString::fromStdString(problem));
+        return false;
+    }
+    // The window's game waits, paused, while the replay is on show.
+    if (!Watching && Game.View().State() != gsWaiting && Game.View().Timer().Enabled)
+        Command(TCommand::Pause);
+    Watch = std::move(opened);
+    Watching = true;
+    Watch->Game().View().Forget();
+    LastWatchFrame = std::chrono::steady_clock::now();
+    WatchTimer->start();
+    EnableWatchMenu(true);
+    ShowWatched();
+    return true;
+}
+
+bool TfmMain::ChooseAndWatch(const std::vector<std::pair<QString, QString>>& replays) {
+    if (replays.empty()) return false;
+    QStringList labels;
+    for (const auto& [label, path] : replays)
+        labels << label;
+    bool chosen = false;
+    const QString label = QInputDialog::getItem(
+        this, Translated(context::Watch, frame::ChooseReplayTitle),
+        Translated(context::Watch, frame::ChooseReplayLabel), labels, 0, false, &chosen);
+    if (!chosen) return false;
+    const auto index = static_cast<std::size_t>(labels.indexOf(label));
+    return WatchFile(replays[index].second);
+}
+
+void TfmMain::StopWatching() {
+    if (!Watching) return;
+    Watching = false;
+    WatchTimer->stop();
+    EnableWatchMenu(false);
+    setWindowTitle(QStringLiteral("Vostral"));
+    Game.View().Forget();
+    DrawBoard();
+    MirrorGame();
+}
+
+// The window's game takes the position on show and goes on from it as practice. A game of
+// the player's own that is under way is never thrown away for it.
+void TfmMain::PlayFromHere() {
+    if (!Watching) return;
+    if (Game.View().State() != gsWaiting && !Game.View().Practice()) {
+        MessageBox(Translated(context::Watch, frame::ReplayCaption),
+                   Translated(context::Watch, frame::GameUnderWayText));
+        return;
+    }
+    Game.TakeOver(Watch->Game());
+    StopWatching();
+}
+
+void TfmMain::WatchChosen(frame::TWatchAction action) {
+    using A = frame::TWatchAction;
+    if (action == A::Open) {
+        const QString path = QFileDialog::getOpenFileName(
+            this, Translated(context::Watch, frame::OpenReplayTitle), QString(),
+            Translated(context::Watch, frame::ReplayFilter));
+        if (!path.isEmpty()) WatchFile(path);
+        return;
+    }
+    if (!Watching) return;
+    switch (action) {
+    case A::Open:
+        break;
+    case A::PauseResume:
+        Watch->SetPaused(!Watch->Paused());
+        break;
+    case A::Slower:
+        Watch->Slower();
+        break;
+    case A::Faster:
+        Watch->Faster();
+        break;
+    case A::StepBack:
+        Watch->StepBack();
+        break;
+    case A::StepForward:
+        Watch->StepForward();
+        break;
+    case A::ToStart:
+        Watch->SeekStart();
+        break;
+    case A::ToEnd:
+        Watch->SeekEnd();
+        break;
+    case A::JumpTo: {
+        bool given = false;
+        const int seconds = QInputDialog::getInt(
+            this, Translated(context::Watch, frame::JumpTitle),
+            Translated(context::Watch, frame::JumpLabel), static_cast<int>(Watch->Now() / 1000), 0,
+            static_cast<int>(Watch->Length() / 1000), 1, &given);
+        if (!Watching) return; // closed meanwhile
+        if (given) Watch->SeekTime(std::int64_t{seconds} * 1000);
+        break;
+    }
+    case A::PlayFromHere:
+        PlayFromHere();
+        return;
+    case A::Stop:
+        StopWatching();
+        return;
+    }
+    LastWatchFrame = std::chrono::steady_clock::now();
+    ShowWatched();
+}
+
+void TfmMain::WatchFrame() {
+    if (!Watching || Closing) return;
+    const auto now = std::chrono::steady_clock::now();
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now - LastWatchFrame).count();
+    LastWatchFrame = now;
+    if (Watch->Paused() || Watch->AtEnd()) return;
+    Watch->Advance(elapsed);
+    ShowWatched();
+}
+
+void TfmMain::ShowWatched() {
+    if (Watch->Game().View().Changes(vcBoard | vcCredits) != 0) DrawBoard();
+    MirrorGame();
+}
+
+// Says what is on show when it is not the player's own game: a replay with its speed or its
+// pause, whose it is and when it was played; or a practice game.
+void TfmMain::ShowWatchLine() {
+    QString line;
+    if (Watching) {
+        const QString name = Watch->PlayerName().empty()
+                                 ? Translated(context::Watch, frame::NoNameCaption)
+                                 : PlanText(Watch->PlayerName());
+        const QString when = QDateTime::fromSecsSinceEpoch(Watch->Started().Seconds)
+                                 .toString(QStringLiteral("yyyy/MM/dd hh:mm"));
+        line = Translated(context::Watch, frame::ReplayCaption) + QLatin1Char(' ') +
+               (Watch->Paused() ? Translated(context::Watch, frame::PausedCaption)
+                                : PlanText(Watch->SpeedName())) +
+               QLatin1Char('\n') + name + QLatin1Char('\n') + when;
+        const QString title = QStringLiteral("Vostral - ") +
+                              Translated(context::Watch, frame::ReplayCaption) +
+                              QStringLiteral(": ") + name + QLatin1Char(' ') + when +
+                              QStringLiteral(" (") + Seconds(Watch->Now()) + QLatin1Char('/') +
+                              Seconds(Watch->Length()) + QStringLiteral(")");
+        if (windowTitle() != title) setWindowTitle(title);
+        for (std::size_t i = 0; i < frame::WatchMenu.size(); ++i)
+            if (frame::WatchMenu[i].Action == frame::TWatchAction::PauseResume)
+                mnWatchItems[i]->setChecked(Watch->Paused());
+    } else if (Game.View().Practice()) {
+        line = Translated(context::Watch, frame::PracticeCaption);
+    }
+    if (lbWatch->text() != line) lbWatch->setText(line);
+}
+
+} // namespace vostral

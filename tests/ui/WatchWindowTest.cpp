@@ -1,0 +1,221 @@
+// Watching a replay in the window: a file opened by path or from the menu, the watch's keys,
+// the panel's line, playing on from the position on show, the window's own game left alone,
+// and files that cannot be watched refused in a box that says which and why.
+#include "MainForm.h"
+
+#include "GameView.h"
+#include "RecordedGame.h"
+#include "ReplayPlayer.h"
+#include "ShownWindow.h"
+#include "UiTestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace vostral {
+namespace {
+
+const test::TRecordedGame& Recorded() {
+    static const test::TRecordedGame recorded = test::RecordScriptedGame();
+    return recorded;
+}
+
+class WatchWindowTest : public test::TShownWindow {
+protected:
+    QString Write(const QString& name, const std::vector<std::uint8_t>& bytes) {
+        const QString path = QDir(Folder.Path()).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+    std::uint64_t WatchedHash() const { return ViewHash(Form->Watched()->Game().View()); }
+    std::uint64_t GameHash() const { return ViewHash(Form->Game.View()); }
+    // Opens the file expecting a box: returns its caption and text, and whether it opened.
+    std::pair<QString, bool> Refusal(const QString& path) {
+        QString said;
+        test::WhenModalOpens([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            ASSERT_NE(box, nullptr);
+            said = box->windowTitle() + QStringLiteral(" | ") + box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        const bool opened = Form->WatchFile(path);
+        return {said, opened};
+    }
+    void Key(Qt::Key key) { QTest::keyClick(Form.get(), key); }
+};
+
+TEST_F(WatchWindowTest, AFileIsWatchedWithItsKeysAndSaysWhoseAndWhen) {
+    ASSERT_TRUE(Form->WatchFile(Write(QStringLiteral("best.vsrp"), Recorded().File)));
+    ASSERT_TRUE(Form->IsWatching());
+    EXPECT_TRUE(Form->WatchTimer->isActive());
+    EXPECT_FALSE(Form->Timer->isActive());
+    EXPECT_TRUE(Form->lbWatch->text().startsWith(QStringLiteral("リプレイ ×1\n名前なし\n")))
+        << Form->lbWatch->text().toStdString();
+    EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("リプレイ")));
+
+    // Forward three pairs and back three: the same positions, as the engine's watch shows.
+    TReplayWatch same;
+    ASSERT_EQ(same.Open(Recorded().File), "");
+    std::vector<std::uint64_t> seen{WatchedHash()};
+    for (int i = 0; i < 3; ++i) {
+        Key(Qt::Key_Right);
+        seen.push_back(WatchedHash());
+    }
+    EXPECT_EQ(Form->Watched()->Pair(), 4);
+    EXPECT_TRUE(Form->Watched()->Paused());
+    EXPECT_TRUE(Form->lbWatch->text().startsWith(QStringLiteral("リプレイ 停止中")));
+    same.SeekPair(4);
+    EXPECT_EQ(WatchedHash(), ViewHash(same.Game().View()));
+    for (int i = 2; i >= 0; --i) {
+        Key(Qt::Key_Left);
+        EXPECT_EQ(WatchedHash(), seen[static_cast<std::size_t>(i)]) << i;
+    }
+    // The panel shows the watched game's displays.
+    Key(Qt::Key_End);
+    EXPECT_EQ(WatchedHash(), Recorded().FinalHash);
+    EXPECT_EQ(Form->edTime->text().toStdString(), Form->Watched()->Game().View().Time());
+    EXPECT_EQ(Form->edPoint->text().toStdString(), Form->Watched()->Game().View().Score());
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Space); // runs again
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_TRUE(Form->lbWatch->text().startsWith(QStringLiteral("リプレイ ×4")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->Watched()->Now() > 400; }, 3000));
+
+    Key(Qt::Key_Q);
+    EXPECT_FALSE(Form->IsWatching());
+    EXPECT_EQ(Form->lbWatch->text(), QString());
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Vostral"));
+    // The arrows are the game's keys again.
+    for (const QAction* item : Form->mnWatchItems)
+        EXPECT_TRUE(item->shortcuts().isEmpty());
+}
+
+TEST_F(WatchWindowTest, PlayFromHereStartsPracticeAtThePositionOnShow) {
+    ASSERT_TRUE(Form->WatchFile(Write(QStringLiteral("best.vsrp"), Recorded().File)));
+    for (int i = 0; i < 5; ++i)
+        Key(Qt::Key_Right);
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->Watched()->Now() > 2000; }, 5000));
+    Key(Qt::Key_Space);
+    const std::uint64_t shown = WatchedHash();
+    Key(Qt::Key_P);
+    EXPECT_FALSE(Form->IsWatching());
+    EXPECT_EQ(GameHash(), shown);
+    EXPECT_TRUE(Form->Game.View().Practice());
+    EXPECT_EQ(Form->lbWatch->text(), QStringLiteral("練習"));
+    EXPECT_TRUE(Form->Timer->isActive());
+}
+
+TEST_F(WatchWindowTest, TheWindowsOwnGameWaitsUntouched) {
+    QTest::keyClick(Form.get(), Qt::Key_Return);
+    for (int i = 0; i < 3; ++i)
+        Form->TimerTimer();
+    ASSERT_EQ(Form->Game.View().State(), gsPairFalling);
+    const std::uint64_t before = GameHash();
+    const std::int32_t playTime = Form->Game.Figures().PlayTime;
+    ASSERT_TRUE(Form->WatchFile(Write(QStringLiteral("best.vsrp"), Recorded().File)));
+    EXPECT_FALSE(Form->Game.View().Timer().Enabled); // paused
+    Key(Qt::Key_Escape);                             // pauses the watch
+    EXPECT_TRUE(Form->Watched()->Paused());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Form->Watched()->Paused());
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Return); // starts nothing while watching
+    QTest::qWait(200);
+    // Play from here would throw the game away: refused with a box.
+    QString said;
+    test::WhenModalOpens([&](QWidget& modal) {
+        said = qobject_cast<QMessageBox*>(&modal)->text();
+        qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::Ok)->click();
+    });
+    Key(Qt::Key_P);
+    EXPECT_TRUE(said.contains(QStringLiteral("進行中")));
+    EXPECT_TRUE(Form->IsWatching());
+    Form->activateWindow(); // after the box, as the player's click on the window does
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Key(Qt::Key_Q);
+    EXPECT_FALSE(Form->IsWatching());
+    EXPECT_EQ(GameHash(), before);
+    EXPECT_EQ(Form->Game.Figures().PlayTime, playTime);
+    EXPECT_FALSE(Form->Game.View().Practice());
+    Key(Qt::Key_Escape); // the player's own game goes on
+    EXPECT_TRUE(Form->Timer->isActive());
+}
+
+TEST_F(WatchWindowTest, TheMenuOpensAReplayThroughAFileDialog) {
+    const QString path = Write(QStringLiteral("from menu.vsrp"), Recorded().File);
+    test::WhenModalOpens([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // as its Open button does
+    });
+    Form->mnOpenReplay->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->IsWatching(); }, 3000));
+}
+
+TEST_F(WatchWindowTest, AReplayIsChosenFromAListByItsLabel) {
+    const QString good = Write(QStringLiteral("good.vsrp"), Recorded().File);
+    const std::vector<std::pair<QString, QString>> replays{
+        {QStringLiteral("1位 missing"), Folder.Path() + QStringLiteral("/gone.vsrp")},
+        {QStringLiteral("2位 good"), good}};
+    QStringList offered;
+    test::WhenModalOpens([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->comboBoxItems();
+        dialog->setTextValue(QStringLiteral("2位 good"));
+        dialog->done(QDialog::Accepted);
+    });
+    EXPECT_TRUE(Form->ChooseAndWatch(replays));
+    EXPECT_EQ(offered, QStringList({QStringLiteral("1位 missing"), QStringLiteral("2位 good")}));
+    EXPECT_TRUE(Form->IsWatching());
+    EXPECT_FALSE(Form->ChooseAndWatch({}));
+}
+
+TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {
+    std::vector<std::uint8_t> cut = Recorded().File;
+    cut.resize(cut.size() - 7);
+    std::vector<std::uint8_t> version = Recorded().File;
+    version[4] = 9;
+    std::vector<std::uint8_t> huge(TReplayFormat::MaxFileBytes * 20, 'V');
+    struct TCase {
+        QString Path;
+        QString Why;
+    };
+    const std::vector<TCase> cases{
+        {Write(QStringLiteral("cut.vsrp"), cut), QStringLiteral("cut short")},
+        {Write(QStringLiteral("version.vsrp"), version), QStringLiteral("version")},
+        {Write(QStringLiteral("huge.vsrp"), huge), QStringLiteral("too large")},
+        {Folder.Path(), QStringLiteral("not a file")},
+        {Folder.Path() + QStringLiteral("/missing.vsrp"), QStringLiteral("no such file")},
+    };
+    for (const TCase& c : cases) {
+        const auto [said, opened] = Refusal(c.Path);
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(Form->IsWatching());
+        EXPECT_TRUE(said.startsWith(QStringLiteral("リプレイを再生できません | ") + c.Path))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(c.Why)) << said.toStdString();
+    }
+}
+
+} // namespace
+} // namespace vostral
