@@ -162,6 +162,54 @@
         <source>今日のゲーム(&amp;D)</source>
         <translation>&amp;Daily game</translation>
     </message>
+    <message>
+        <source>リプレイを開く(&amp;R)...</source>
+        <translation>&amp;Open replay...</translation>
+    </message>
+    <message>
+        <source>保存したリプレイ(&amp;K)...</source>
+        <translation>&amp;Kept replays...</translation>
+    </message>
+    <message>
+        <source>リプレイの再生(&amp;W)</source>
+        <translation>&amp;Watching</translation>
+    </message>
+    <message>
+        <source>遅く(&amp;L)</source>
+        <translation>S&amp;lower</translation>
+    </message>
+    <message>
+        <source>速く(&amp;F)</source>
+        <translation>&amp;Faster</translation>
+    </message>
+    <message>
+        <source>一手戻る(&amp;B)</source>
+        <translation>&amp;Back one pair</translation>
+    </message>
+    <message>
+        <source>一手進む(&amp;N)</source>
+        <translation>&amp;Next pair</translation>
+    </message>
+    <message>
+        <source>最初へ(&amp;S)</source>
+        <translation>To the &amp;start</translation>
+    </message>
+    <message>
+        <source>最後へ(&amp;E)</source>
+        <translation>To the &amp;end</translation>
+    </message>
+    <message>
+        <source>時刻へ移動(&amp;J)...</source>
+        <translation>&amp;Jump to time...</translation>
+    </message>
+    <message>
+        <source>ここから遊ぶ(&amp;H)</source>
+        <translation>Play from &amp;here</translation>
+    </message>
+    <message>
+        <source>視聴をやめる(&amp;Q)</source>
+        <translation>&amp;Quit watching</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -315,6 +363,77 @@ File not found.</translation>
     <message>
         <source>一時停止</source>
         <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>Watch</name>
+    <message>
+        <source>リプレイ</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>練習</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>名前なし</source>
+        <translation>No name</translation>
+    </message>
+    <message>
+        <source>リプレイを開く</source>
+        <translation>Open replay</translation>
+    </message>
+    <message>
+        <source>リプレイ (*.vsrp);;すべてのファイル (*)</source>
+        <translation>Replays (*.vsrp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>リプレイを再生できません</source>
+        <translation>The replay cannot be played</translation>
+    </message>
+    <message>
+        <source>進行中のゲームがあります。中止してから、ここから遊んでください。</source>
+        <translation>A game is under way. Stop it first, then play from here.</translation>
+    </message>
+    <message>
+        <source>時刻へ移動</source>
+        <translation>Jump to time</translation>
+    </message>
+    <message>
+        <source>秒：</source>
+        <translation>Seconds:</translation>
+    </message>
+    <message>
+        <source>リプレイを選ぶ</source>
+        <translation>Choose a replay</translation>
+    </message>
+    <message>
+        <source>%1 第%2位 %3点 %4</source>
+        <translation>%1 No. %2 %3 pts %4</translation>
+    </message>
+    <message>
+        <source>最近のゲーム %1</source>
+        <translation>Recent game %1</translation>
+    </message>
+    <message>
+        <source>通常モード</source>
+        <translation>Normal mode</translation>
+    </message>
+    <message>
+        <source>ステージモード</source>
+        <translation>Stage mode</translation>
+    </message>
+    <message>
+        <source>保存したリプレイはまだありません。</source>
+        <translation>No replays have been kept yet.</translation>
+    </message>
+    <message>
+        <source>見るリプレイ：</source>
+        <translation>Replay to watch:</translation>
     </message>
 </context>
 </TS>

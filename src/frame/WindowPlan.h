@@ -218,6 +218,7 @@ inline constexpr std::array MenuBar{
 // What a watching item does.
 enum class TWatchAction : std::uint8_t {
     Open,         // a file dialog, then the replay chosen is watched
+    OpenKept,     // a list of the kept replays (the tables' rows, the last games), then that one
     PauseResume,  // the watch stops or goes on
     Slower,       // half the speed, down to ×½
     Faster,       // twice the speed, up to ×8
@@ -241,6 +242,8 @@ struct TWatchItem {
 // below it.
 inline constexpr TWatchItem OpenReplayItem{
     "mnOpenReplay", QT_TRANSLATE_NOOP("Menu", "リプレイを開く(&R)..."), TWatchAction::Open};
+inline constexpr TWatchItem KeptReplaysItem{
+    "mnKeptReplays", QT_TRANSLATE_NOOP("Menu", "保存したリプレイ(&K)..."), TWatchAction::OpenKept};
 inline constexpr std::string_view WatchMenuName = "mnWatch";
 inline constexpr std::string_view WatchMenuCaption =
     QT_TRANSLATE_NOOP("Menu", "リプレイの再生(&W)");
@@ -285,6 +288,14 @@ inline constexpr std::string_view GameUnderWayText =
 inline constexpr std::string_view JumpTitle = QT_TRANSLATE_NOOP("Watch", "時刻へ移動");
 inline constexpr std::string_view JumpLabel = QT_TRANSLATE_NOOP("Watch", "秒：");
 inline constexpr std::string_view ChooseReplayTitle = QT_TRANSLATE_NOOP("Watch", "リプレイを選ぶ");
+// The kept replays as the list names them: a table's row (its table, place, score and name)
+// or one of the last games (1 the latest).
+inline constexpr std::string_view KeptRowLabel = QT_TRANSLATE_NOOP("Watch", "%1 第%2位 %3点 %4");
+inline constexpr std::string_view KeptLastGameLabel = QT_TRANSLATE_NOOP("Watch", "最近のゲーム %1");
+inline constexpr std::string_view NormalTableName = QT_TRANSLATE_NOOP("Watch", "通常モード");
+inline constexpr std::string_view StageTableName = QT_TRANSLATE_NOOP("Watch", "ステージモード");
+inline constexpr std::string_view NoKeptReplays =
+    QT_TRANSLATE_NOOP("Watch", "保存したリプレイはまだありません。");
 inline constexpr std::string_view ChooseReplayLabel = QT_TRANSLATE_NOOP("Watch", "見るリプレイ：");
 
 constexpr int CountStageItems() {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view RowPrefix = "row-";
 constexpr std::string_view LastPrefix = "last-";
-constexpr std::string_view Extension = ".vsr";
+constexpr std::string_view Extension = ".vsrp";
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);

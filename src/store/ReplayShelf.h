@@ -2,10 +2,10 @@
 // games, in the player's data folder ($XDG_DATA_HOME/vostral/replays, or
 // ~/.local/share/vostral/replays), each the bytes TReplayRecorder::WriteFile wrote.
 //
-// A row's replay is named after its table, score, seconds and date ("row-0-12300-95-<date>.vsr"),
+// A row's replay is named after its table, score, seconds and date ("row-0-12300-95-<date>.vsrp"),
 // so it finds its row wherever the row moved, and goes when no row of the table has them any
 // more, whichever window's save pushed the row out. The last games are named after the moment
-// they ended ("last-<milliseconds>.vsr"); the eleventh goes.
+// they ended ("last-<milliseconds>.vsrp"); the eleventh goes.
 //
 // The folder is the player's own, made private, never a link; each replay is written whole or
 // not at all (TCacheFolder). A replay is kept only up to MaxReplayBytes (half an hour of play;

@@ -100,6 +100,7 @@ public:
     QAction* mnAbout = nullptr;
     QActionGroup* mnLanguageGroup = nullptr;
     QAction* mnOpenReplay = nullptr;
+    QAction* mnKeptReplays = nullptr;
     QMenu* mnWatch = nullptr;
     std::array<QAction*, frame::WatchMenu.size()> mnWatchItems{};
 
@@ -158,6 +159,9 @@ public:
     bool WatchBytes(std::span<const std::uint8_t> bytes, const QString& where);
     // A small list of replays by their labels (label, path); the one chosen is watched.
     bool ChooseAndWatch(const std::vector<std::pair<QString, QString>>& replays);
+    // The list of the kept replays (each table row's and the last games'), and the one chosen
+    // watched; a box says so when there are none yet.
+    bool ChooseKeptReplay();
     void StopWatching();
     void PlayFromHere();
     void WatchChosen(frame::TWatchAction action);

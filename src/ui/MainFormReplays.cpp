@@ -6,7 +6,14 @@
 
 #include "ErrorBox.h"
 #include "GameState.h"
+#include "HiScoreTable.h"
+#include "PlanText.h"
+#include "QtTexts.h"
 #include "ReplayShelf.h"
+#include "ShiftJisCodec.h"
+#include "WindowPlan.h"
+
+#include <filesystem>
 
 namespace vostral {
 
@@ -79,6 +86,42 @@ void TfmMain::KeepRowReplay(const THiScore& record, bool saved) {
 
 void TfmMain::PruneReplays(const THiScore& record) {
     if (const TReplayShelf* shelf = Shelf()) shelf->Prune(record);
+}
+
+} // namespace vostral
+
+namespace vostral {
+
+bool TfmMain::ChooseKeptReplay() {
+    const TReplayShelf* shelf = Shelf();
+    const THiScore& record = Game.Record();
+    const std::vector<TKeptReplay> kept =
+        shelf != nullptr ? shelf->List(record) : std::vector<TKeptReplay>{};
+    if (kept.empty()) {
+        MessageBox(Translated(context::Watch, frame::ReplayCaption),
+                   Translated(context::Watch, frame::NoKeptReplays));
+        return false;
+    }
+    TShiftJisCodec codec;
+    std::vector<std::pair<QString, QString>> replays;
+    for (const TKeptReplay& replay : kept) {
+        QString label;
+        if (replay.Kind == TKeptReplay::TableRow) {
+            const THiScoreTableRow row =
+                ReadHiScoreTable(record, replay.Table, codec)[static_cast<std::size_t>(replay.Row)];
+            // One pass over the pattern, so that a name with "%1" in it stays as it is.
+            label = Translated(context::Watch, frame::KeptRowLabel)
+                        .arg(Translated(context::Watch, replay.Table == 0 ? frame::NormalTableName
+                                                                          : frame::StageTableName),
+                             QString::number(replay.Row + 1), QString::number(row.Point),
+                             PlanText(row.NameView()));
+        } else {
+            label = Translated(context::Watch, frame::KeptLastGameLabel).arg(replay.Age + 1);
+        }
+        const std::filesystem::path path = shelf->Path() / replay.File;
+        replays.emplace_back(label, QString::fromStdString(path.string()));
+    }
+    return ChooseAndWatch(replays);
 }
 
 } // namespace vostral

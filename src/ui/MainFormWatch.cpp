@@ -122,9 +122,14 @@ void TfmMain::WatchChosen(frame::TWatchAction action) {
         if (!path.isEmpty()) WatchFile(path);
         return;
     }
+    if (action == A::OpenKept) {
+        ChooseKeptReplay();
+        return;
+    }
     if (!Watching) return;
     switch (action) {
     case A::Open:
+    case A::OpenKept:
         break;
     case A::PauseResume:
         Watch->SetPaused(!Watch->Paused());

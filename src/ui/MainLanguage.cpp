@@ -28,6 +28,8 @@ void TfmMain::ApplyTexts() {
     }
     if (mnOpenReplay != nullptr)
         mnOpenReplay->setText(Translated(context::Menu, frame::OpenReplayItem.Caption));
+    if (mnKeptReplays != nullptr)
+        mnKeptReplays->setText(Translated(context::Menu, frame::KeptReplaysItem.Caption));
     if (mnWatch != nullptr) mnWatch->setTitle(Translated(context::Menu, frame::WatchMenuCaption));
     for (std::size_t i = 0; i < frame::WatchMenu.size(); ++i)
         if (mnWatchItems[i] != nullptr)

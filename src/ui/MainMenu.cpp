@@ -126,6 +126,12 @@ void TfmMain::BuildWatchMenu() {
     connect(mnOpenReplay, &QAction::triggered, this,
             [this] { WatchChosen(frame::TWatchAction::Open); });
 
+    mnKeptReplays = new QAction(Translated(context::Menu, frame::KeptReplaysItem.Caption), this);
+    mnKeptReplays->setObjectName(PlanText(frame::KeptReplaysItem.Name));
+    game->insertAction(exitLine, mnKeptReplays);
+    connect(mnKeptReplays, &QAction::triggered, this,
+            [this] { WatchChosen(frame::TWatchAction::OpenKept); });
+
     mnWatch = new QMenu(Translated(context::Menu, frame::WatchMenuCaption), game);
     mnWatch->setObjectName(PlanText(frame::WatchMenuName));
     game->insertMenu(exitLine, mnWatch);

@@ -64,9 +64,8 @@ TEST_P(KeptNameTest, IsKeptAcrossTheStoredFormAndShownInTheTable) {
     EXPECT_EQ(FullNameOf(read, 1, 9), c.Kept ? c.Shown : "");
     EXPECT_EQ(FullNameOf(read, 0, 1), ""); // the made-up rows know none
     for (int table = 0; table < THiScore::Tables; ++table) {
-        const THiScoreTableText text = FormatHiScoreTable(read, table, Codec);
-        EXPECT_NE(text.View().find(std::string("   ") + c.Shown + "\n"), std::string::npos)
-            << text.View();
+        const THiScoreTableRows rows = ReadHiScoreTable(read, table, Codec);
+        EXPECT_EQ(rows[table == 0 ? 0 : 9].NameView(), c.Shown);
     }
 }
 
@@ -108,7 +107,8 @@ TEST_F(FullNamesTest, ARowThatNoLongerMatchesForgetsItsName) {
         rewrite(read);
         EXPECT_TRUE(AttachFullNames(read, stored));
         EXPECT_EQ(FullNameOf(read, 0, 0), "");
-        EXPECT_EQ(FormatHiScoreTable(read, 0, Codec).View().find("Łukasz"), std::string::npos);
+        for (const THiScoreTableRow& row : ReadHiScoreTable(read, 0, Codec))
+            EXPECT_EQ(row.NameView().find("Łukasz"), std::string::npos);
     }
     // A row that moved to another place keeps its name there.
     THiScore moved = Record;

@@ -1,7 +1,7 @@
 # Records the game of SCRIPT, whose set-up steps are no commands and so are not in its replay,
 # and requires --replay to refuse the replay with EXPECTED on standard error.
 get_filename_component(name ${SCRIPT} NAME_WE)
-set(replay ${CMAKE_CURRENT_BINARY_DIR}/${name}-refused.vsr)
+set(replay ${CMAKE_CURRENT_BINARY_DIR}/${name}-refused.vsrp)
 execute_process(COMMAND ${SIM} --record ${replay} ${SCRIPT} RESULT_VARIABLE status
                 OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT status EQUAL 0)

@@ -2,7 +2,7 @@
 # and requires the same line from both: score, total, time, stage, start stage and the hash of
 # the final state.
 get_filename_component(name ${SCRIPT} NAME_WE)
-set(replay ${CMAKE_CURRENT_BINARY_DIR}/${name}.vsr)
+set(replay ${CMAKE_CURRENT_BINARY_DIR}/${name}.vsrp)
 execute_process(COMMAND ${SIM} --record ${replay} ${SCRIPT} RESULT_VARIABLE status
                 OUTPUT_VARIABLE recorded ERROR_VARIABLE err)
 if(NOT status EQUAL 0)

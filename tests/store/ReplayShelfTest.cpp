@@ -178,7 +178,7 @@ TEST_F(ReplayShelfTest, AFolderOrAFifoInAReplaysPlaceIsAClearFailure) {
     EXPECT_FALSE(shelf.Read(row, why));
     EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
 
-    const TKeptReplay fifo{TKeptReplay::LastGame, 0, 0, 0, "last-0000000000000001.vsr"};
+    const TKeptReplay fifo{TKeptReplay::LastGame, 0, 0, 0, "last-0000000000000001.vsrp"};
     ASSERT_EQ(::mkfifo((ShelfPath() / fifo.File).c_str(), 0600), 0);
     EXPECT_FALSE(shelf.Read(fifo, why)); // at once, waiting for no writer
     EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
@@ -186,7 +186,7 @@ TEST_F(ReplayShelfTest, AFolderOrAFifoInAReplaysPlaceIsAClearFailure) {
 
 TEST_F(ReplayShelfTest, AHugeFileInAReplaysPlaceIsNotRead) {
     const TReplayShelf shelf = Open();
-    const TKeptReplay huge{TKeptReplay::LastGame, 0, 0, 0, "last-0000000000000001.vsr"};
+    const TKeptReplay huge{TKeptReplay::LastGame, 0, 0, 0, "last-0000000000000001.vsrp"};
     Folder.Write("data/vostral/replays/" + huge.File, std::string(1 << 20, 'x'));
     std::string why;
     EXPECT_FALSE(shelf.Read(huge, why));

@@ -87,8 +87,13 @@ protected:
         return read;
     }
 
+    // The rows as the table shows them: score, seconds, date and name.
     std::string Table(const THiScore& record, int mode) {
-        return std::string(FormatHiScoreTable(record, mode, Codec).View());
+        std::string text;
+        for (const THiScoreTableRow& row : ReadHiScoreTable(record, mode, Codec))
+            text += std::to_string(row.Point) + "点\t" + std::to_string(row.Seconds) + "秒\t" +
+                    std::string(row.DateView()) + "   " + std::string(row.NameView()) + "\n";
+        return text;
     }
 
     static constexpr const char* VeryLong =

@@ -96,7 +96,7 @@ protected:
 
     // What vostral-sim --replay prints for a kept replay.
     QString Replayed(const TKeptReplay& kept) {
-        const QString file = Folder.Path() + QStringLiteral("/replayed.vsr");
+        const QString file = Folder.Path() + QStringLiteral("/replayed.vsrp");
         std::ofstream(file.toStdString(), std::ios::binary) << ReadShelfFile(kept);
         QProcess sim;
         sim.start(QStringLiteral(VOSTRAL_SIM), {QStringLiteral("--replay"), file});

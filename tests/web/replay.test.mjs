@@ -57,7 +57,7 @@ describe('a recorded game', { skip }, () => {
   it('ends the same, to the hash, in the desktop\'s engine and in the page\'s', async () => {
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
     for (const name of Scenarios) {
-      const file = join(session.work, `${name}.vsr`);
+      const file = join(session.work, `${name}.vsrp`);
       const recorded = simulate(['--record', file, join(root, 'tests/scenarios', `${name}.sim`)]);
       assert.match(recorded, /^replay score \d+ .* hash [0-9a-f]{16}$/, name);
       const desktop = simulate(['--replay', file]);
@@ -70,7 +70,7 @@ describe('a recorded game', { skip }, () => {
 
   it('is refused by the page\'s engine as by the desktop\'s when damaged', async () => {
     const { page } = await openGame(session.chromium.browser, `${session.server.url}?test`);
-    const file = join(session.work, 'damaged.vsr');
+    const file = join(session.work, 'damaged.vsrp');
     simulate(['--record', file, join(root, 'tests/scenarios/replay-daily-game.sim')]);
     const bytes = readFileSync(file);
     bytes[bytes.length - 10] ^= 0xff;
@@ -128,7 +128,7 @@ describe('a day\'s game played in the page', { skip }, () => {
       return [...module.HEAPU8.subarray(address, address + size)];
     });
     assert.ok(bytes.length > 20, 'the page wrote a replay');
-    const file = join(session.work, 'page-daily.vsr');
+    const file = join(session.work, 'page-daily.vsrp');
     writeFileSync(file, Buffer.from(bytes));
     const desktop = simulate(['--replay', file]);
     assert.match(desktop, new RegExp(`^replay score ${shown} total ${shown} time [1-9]\\d* stage 0 start 0 hash [0-9a-f]{16}$`));

@@ -235,7 +235,7 @@ export const Credits = Object.freeze({
 });
 
 /**
- * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'language',
+ * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
  *   radio: boolean}} MenuItem
  * @typedef {{separator: true, name: string}} MenuSeparator
@@ -275,6 +275,10 @@ export const MenuBar = [
       { name: "mnHiScoreStage", caption: "ステージモード(&S)", action: 'command', command: 8, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
       { name: "mnHiScoreDaily", caption: "今日のゲーム(&D)", action: 'command', command: 8, argument: 2, shortcut: "", shortcutKey: 0, radio: false },
     ] },
+    { name: "mnPieces", caption: "駒(&P)", items: [
+      { name: "mnPiecesKanji", caption: "漢字(&K)", action: 'pieceSet', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: true },
+      { name: "mnPiecesMoves", caption: "動き(&M)", action: 'pieceSet', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: true },
+    ] },
     { separator: true, name: "N2" },
     { name: "mnNomalSize", caption: "標準サイズ(&N)", action: 'normalSize', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
     { name: "mnLanguage", caption: "言語(&L)", items: [
@@ -296,6 +300,10 @@ export const StageItemBits = Object.freeze({
   Visible: 1,
   Checked: 2,
 });
+
+/** The piece sets' sheets, by the argument of their menu item; the board's picture. */
+export const PieceSheets = Object.freeze(["Shogi.bmp", "ShogiMoves.bmp"]);
+export const BoardPicture = "Board.bmp";
 
 /**
  * The WebAssembly module made by createVostral, as the page calls it.
