@@ -6,6 +6,7 @@
 #include "GameView.h"
 #include "RecordedGame.h"
 #include "ReplayPlayer.h"
+#include "ReplayShelf.h"
 #include "ShownWindow.h"
 #include "UiTestSupport.h"
 
@@ -188,6 +189,42 @@ TEST_F(WatchWindowTest, AReplayIsChosenFromAListByItsLabel) {
     EXPECT_EQ(offered, QStringList({QStringLiteral("1位 missing"), QStringLiteral("2位 good")}));
     EXPECT_TRUE(Form->IsWatching());
     EXPECT_FALSE(Form->ChooseAndWatch({}));
+}
+
+TEST_F(WatchWindowTest, KeptReplaysAreListedByWhatTheyAreAndTheChosenOneIsWatched) {
+    // None kept yet: a box says so, and nothing is watched.
+    QString said;
+    test::WhenModalOpens([&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr);
+        said = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    Form->mnKeptReplays->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, 3000));
+    EXPECT_EQ(said, QStringLiteral("保存したリプレイはまだありません。"));
+    EXPECT_FALSE(Form->IsWatching());
+
+    std::string why;
+    const auto shelf = TReplayShelf::Open(Folder.ReplayFolder().toStdString(), why);
+    ASSERT_TRUE(shelf) << why;
+    ASSERT_TRUE(shelf->KeepLastGame(Recorded().File, 1000, why)) << why;
+    ASSERT_TRUE(shelf->KeepLastGame(Recorded().File, 2000, why)) << why;
+    QStringList offered;
+    test::WhenModalOpens([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->comboBoxItems();
+        dialog->setTextValue(offered.value(1));
+        dialog->done(QDialog::Accepted);
+    });
+    Form->mnKeptReplays->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->IsWatching(); }, 3000));
+    EXPECT_EQ(offered,
+              QStringList({QStringLiteral("最近のゲーム 1"), QStringLiteral("最近のゲーム 2")}));
+    // The kept game is the one watched: at its end it is where the recorded game ended.
+    Form->findChild<QAction*>(QStringLiteral("mnWatchEnd"))->trigger();
+    EXPECT_EQ(WatchedHash(), Recorded().FinalHash);
 }
 
 TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {
