@@ -294,6 +294,14 @@ File not found.</translation>
         <source>Load records</source>
         <translation>Load records</translation>
     </message>
+    <message>
+        <source>盤</source>
+        <translation>Game board</translation>
+    </message>
+    <message>
+        <source>Vostral</source>
+        <translation>Vostral</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

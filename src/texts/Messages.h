@@ -58,6 +58,9 @@ inline constexpr TSourceText NameUnkept{
 
 // The page's own controls: the gauge's accessible name and the records' buttons.
 inline constexpr TSourceText GaugeName{"Page", QT_TRANSLATE_NOOP("Page", "お邪魔駒のゲージ")};
+// What a screen reader calls the board and the menu bar.
+inline constexpr TSourceText BoardName{"Page", QT_TRANSLATE_NOOP("Page", "盤")};
+inline constexpr TSourceText MenuBarName{"Page", QT_TRANSLATE_NOOP("Page", "Vostral")};
 inline constexpr TSourceText DownloadRecords{"Page", QT_TRANSLATE_NOOP("Page", "Download records")};
 inline constexpr TSourceText LoadRecords{"Page", QT_TRANSLATE_NOOP("Page", "Load records")};
 

@@ -228,6 +228,7 @@ void Layout() {
            "PageText = Object.freeze({\n  Ok: "
         << text(text::Ok) << ",\n  Cancel: " << text(text::Cancel)
         << ",\n  About: " << text(text::AboutCaption) << ",\n  Gauge: " << text(text::GaugeName)
+        << ",\n  Board: " << text(text::BoardName) << ",\n  MenuBar: " << text(text::MenuBarName)
         << ",\n  Download: " << text(text::DownloadRecords)
         << ",\n  Load: " << text(text::LoadRecords)
         << ",\n  NameTooLong: " << text(text::NameTooLong)

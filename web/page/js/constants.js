@@ -219,6 +219,8 @@ export const PageText = Object.freeze({
   Cancel: { context: "Dialog", source: "ｷｬﾝｾﾙ" },
   About: { context: "Message", source: "バージョン情報" },
   Gauge: { context: "Page", source: "お邪魔駒のゲージ" },
+  Board: { context: "Page", source: "盤" },
+  MenuBar: { context: "Page", source: "Vostral" },
   Download: { context: "Page", source: "Download records" },
   Load: { context: "Page", source: "Load records" },
   NameTooLong: { context: "Dialog", source: "名前は%1バイト（全角なら%2文字）までです。" },

@@ -181,6 +181,10 @@ async function start() {
       texts.get(PageText.Cancel.context, PageText.Cancel.source);
     /** @type {HTMLElement} */ (document.getElementById('ggJama')).setAttribute('aria-label',
       texts.get(PageText.Gauge.context, PageText.Gauge.source));
+    /** @type {HTMLElement} */ (document.getElementById('board')).setAttribute('aria-label',
+      texts.get(PageText.Board.context, PageText.Board.source));
+    /** @type {HTMLElement} */ (document.getElementById('menubar')).setAttribute('aria-label',
+      texts.get(PageText.MenuBar.context, PageText.MenuBar.source));
     /** @type {HTMLElement} */ (document.getElementById('download')).textContent =
       texts.get(PageText.Download.context, PageText.Download.source);
     /** @type {HTMLElement} */ (document.getElementById('load')).textContent =
