@@ -86,7 +86,10 @@ describe('a recorded game', { skip }, () => {
 
 describe('a day\'s game played in the page', { skip }, () => {
   it('is recorded there and plays again in vostral-sim to the score the page showed', async (t) => {
-    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    // A day whose pairs this play brings to an end within the time allowed (another day's may
+    // keep capturing for minutes): the page's clock starts on it.
+    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`,
+      { now: Date.UTC(2026, 11, 16, 12) });
     await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_test_record());
     // Game > 今日のゲーム through the menu's access keys.
     await chooseMenu(page, 'KeyG', 'KeyD');

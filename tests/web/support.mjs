@@ -131,15 +131,24 @@ export async function launch(options = {}) {
  * Opens the page and waits until the game runs; console errors and page errors are collected.
  * @param {import('puppeteer-core').Browser} browser
  * @param {string} url
- * @param {{width?: number, height?: number, touch?: boolean, scale?: number, languages?: string[]}} [options]
+ * @param {{width?: number, height?: number, touch?: boolean, scale?: number, languages?: string[],
+ *   now?: number}} [options]
  *   languages: the browser's preferred languages as the page reads them (navigator.languages);
- *   Japanese, the game's own language, unless a test says otherwise
+ *   Japanese, the game's own language, unless a test says otherwise; now: the moment (Unix
+ *   milliseconds) the page's wall clock starts from, for a test whose game depends on the date
  */
 export async function openGame(browser, url, options = {}) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument((languages) => {
     Object.defineProperty(navigator, 'languages', { get: () => languages });
   }, options.languages ?? ['ja']);
+  if (options.now !== undefined) {
+    await page.evaluateOnNewDocument((now) => {
+      const real = Date.now;
+      const shift = now - real();
+      Date.now = () => real() + shift;
+    }, options.now);
+  }
   /** @type {string[]} */
   const errors = [];
   page.on('console', (message) => {
