@@ -45,7 +45,7 @@ class TInputBox;
 class TReplayShelf;
 class TWindowPads;
 
-class TfmMain final : public QMainWindow, public TGameHost {
+class TfmMain : public QMainWindow, public TGameHost {
     Q_OBJECT
 
 public:

@@ -1,6 +1,7 @@
 // The window records every game played through its own keys and keeps its replay: as one of
 // the last games and as the replay of the row it entered, which the simulator plays back to
 // the table's score.
+#include "Controls.h"
 #include "MainForm.h"
 #include "ReplayShelf.h"
 #include "Settings.h"
@@ -53,6 +54,17 @@ private:
     QTimer* Poll;
 };
 
+// The window on clocks of the test's choosing: the pairs come from the wall clock's seed and
+// the play time from a clock the test moves a timer's beat at each tick, so the game is the
+// same on every run, on any machine, however busy.
+class TFixedClockForm : public TfmMain {
+public:
+    TWallClock WallClock() override { return {Seconds, 0}; }
+    std::int64_t MonotonicMs() override { return Now; }
+    static constexpr std::int64_t Seconds = 1'800'000'000;
+    std::int64_t Now = 0;
+};
+
 class WindowReplayTest : public ::testing::Test {
 protected:
     // A normal-mode game played with the keys alone, every pair dropped at once, until its
@@ -64,7 +76,7 @@ protected:
         for (auto& point : low.Point[0])
             point = 0;
         SaveHiScoreFile(Folder.StoreFile().toStdString(), low);
-        TfmMain form;
+        TFixedClockForm form;
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         TPlayer player(&form, name);
@@ -72,13 +84,13 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(50);
         // The pairs fall fast while Down is held, each landing where it enters.
         QTest::keyPress(&form, Qt::Key_Down);
-        // The window's timer slot is called at once rather than waited for: a landing's steps
-        // do not depend on the time between them.
+        // The window's timer slot is called at once rather than waited for, the game's clock
+        // moved a beat each time as the timer would have.
         while (!player.Captions.contains(QStringLiteral("ハイスコア（通常モード）")) &&
                std::chrono::steady_clock::now() < deadline) {
+            form.Now += TTimerModel::PlayInterval;
             form.TimerTimer();
-            // A little time between ticks, as the timer gives, keeps the replay's runs short.
-            QTest::qWait(8);
+            QCoreApplication::processEvents();
         }
         QTest::keyRelease(&form, Qt::Key_Down);
         Record = form.Game.Record();
