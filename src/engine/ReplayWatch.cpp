@@ -73,6 +73,7 @@ void TReplayWatch::Restart() {
     Entered = 0;
     Finished = false;
     HalfMs = 0;
+    StillMs = 0;
 }
 
 bool TReplayWatch::ApplyNext() {
@@ -121,6 +122,15 @@ void TReplayWatch::Advance(std::int64_t elapsedMs) {
     HalfMs += elapsedMs * SpeedHalves[static_cast<std::size_t>(SpeedIndex)];
     WatchMs = std::min(LengthMs, WatchMs + HalfMs / 2);
     HalfMs %= 2;
+    // The game's timer is off while it is paused, and while a box waits for the player; a
+    // watcher need not wait out a player's coffee break.
+    if (Played->View().Timer().Enabled) {
+        StillMs = 0;
+    } else if ((StillMs += elapsedMs) >= StillShownMs) {
+        if (const std::optional<std::int64_t> due = NextClock(); due && *due > WatchMs)
+            WatchMs = std::min(LengthMs, *due);
+        StillMs = 0;
+    }
     RunUntil(WatchMs);
 }
 

@@ -56,8 +56,10 @@ public:
     int Pairs() const { return static_cast<int>(Marks.size()); }
     bool AtEnd() const { return Finished; }
 
-    // The front end's time passed: a running watch moves on by it at its speed. Allocates
-    // nothing.
+    // The front end's time passed: a running watch moves on by it at its speed. A stretch in
+    // which the recorded game stood still (paused, or a box waiting for the player) is shown
+    // for StillShownMs of watching, then passed over. Allocates nothing.
+    static constexpr std::int64_t StillShownMs = 1500;
     void Advance(std::int64_t elapsedMs);
     bool Paused() const { return Halted; }
     void SetPaused(bool paused) { Halted = paused; }
@@ -111,7 +113,8 @@ private:
     int Entered = 0;
     bool Finished = false;
     std::int64_t WatchMs = 0;
-    std::int64_t HalfMs = 0; // what the speed left over below a millisecond
+    std::int64_t HalfMs = 0;  // what the speed left over below a millisecond
+    std::int64_t StillMs = 0; // how long the watch has shown the game standing still
     bool Halted = false;
     int SpeedIndex = NormalSpeed;
 };

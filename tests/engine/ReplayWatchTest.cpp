@@ -105,6 +105,32 @@ TEST(ReplayWatchTest, TheWatchMovesWithTheWindowsTimeAtItsSpeed) {
     EXPECT_EQ(watch->Now(), before);
 }
 
+TEST(ReplayWatchTest, APauseOfThePlayersIsShownBrieflyThenPassedOver) {
+    constexpr std::int64_t pause = 10 * 60'000;
+    const TRecordedGame paused = RecordScriptedGame(0, pause);
+    const auto watch = Watching(paused.File);
+    EXPECT_GT(watch->Length(), pause);
+    // Watched to the moment the player paused, the game stands still on the screen for a
+    // while...
+    std::int64_t pausedAt = -1;
+    for (int frame = 0; frame < 100'000 && pausedAt < 0 && !watch->AtEnd(); ++frame) {
+        watch->Advance(50);
+        if (!watch->Game().View().Timer().Enabled) pausedAt = watch->Now();
+    }
+    ASSERT_GT(pausedAt, 0);
+    const std::uint64_t still = HashOf(*watch);
+    watch->Advance(TReplayWatch::StillShownMs / 2);
+    EXPECT_LT(watch->Now(), pausedAt + TReplayWatch::StillShownMs);
+    EXPECT_EQ(HashOf(*watch), still);
+    // ...then the watch goes on where the player did, not ten minutes later.
+    for (int frame = 0; frame < 100 && watch->Now() < pausedAt + pause; ++frame)
+        watch->Advance(16);
+    EXPECT_GE(watch->Now(), pausedAt + pause);
+    EXPECT_TRUE(watch->Game().View().Timer().Enabled);
+    watch->SeekEnd();
+    EXPECT_EQ(HashOf(*watch), paused.FinalHash);
+}
+
 TEST(ReplayWatchTest, ThreePairsBackAndForwardAgainShowTheSamePositions) {
     const auto watch = Watching(Recorded().File);
     std::vector<std::uint64_t> forward;

@@ -23,8 +23,11 @@ struct TRecordedGame {
     TWallClock Started;
 };
 
-// From the given first stage (0: normal mode).
-inline TRecordedGame RecordScriptedGame(int startStage = 0) {
+// The moment of play, in ticks, at which the scripted player takes a pause if asked to.
+inline constexpr int PauseTick = 200;
+
+// From the given first stage (0: normal mode), with a pause of pauseMs (none if 0) at PauseTick.
+inline TRecordedGame RecordScriptedGame(int startStage = 0, std::int64_t pauseMs = 0) {
     constexpr std::array keys{VirtualKey::Left, VirtualKey::Up,   VirtualKey::Right,
                               VirtualKey::X,    VirtualKey::Left, VirtualKey::Down};
     TFakeHost host;
@@ -39,6 +42,11 @@ inline TRecordedGame RecordScriptedGame(int startStage = 0) {
     for (int i = 0; i < 20'000 && game->View().State() != gsWaiting; ++i) {
         host.ClockMs += game->View().Timer().Interval;
         game->Command(TCommand::Tick);
+        if (i == PauseTick && pauseMs > 0) {
+            game->Command(TCommand::Pause);
+            host.ClockMs += pauseMs;
+            game->Command(TCommand::Pause);
+        }
         if (i % 7 == 0) {
             const int key = keys[static_cast<std::size_t>(i / 7) % keys.size()];
             game->Command(TCommand::KeyDown, key);
