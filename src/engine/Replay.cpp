@@ -149,6 +149,18 @@ void TReplayRecorder::Name(std::string_view name) {
         Overflow = true;
         return;
     }
+    KeepName(Reads[ReadCount++], name);
+}
+
+void TReplayRecorder::TableName(std::string_view name) {
+    if (InCommand || Overflow) return;
+    FlushTicks();
+    TRead read;
+    KeepName(read, name);
+    WriteRead(read);
+}
+
+void TReplayRecorder::KeepName(TRead& read, std::string_view name) {
     // A name far longer than the table keeps is cut at a character's start: the game plays
     // the same, only the typed tail is not kept.
     if (name.size() > F::MaxNameBytes) {
@@ -157,7 +169,6 @@ void TReplayRecorder::Name(std::string_view name) {
             --cut;
         name = name.substr(0, cut);
     }
-    TRead& read = Reads[ReadCount++];
     read.Kind = TReplayEvent::Name;
     read.NameLength = name.size();
     std::copy(name.begin(), name.end(), read.Name.begin());

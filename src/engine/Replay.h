@@ -69,6 +69,10 @@ public:
     void Wall(const TWallClock& clock);
     void Name(std::string_view name);
     void EndCommand();
+    // After the game: the name the player gave its row in a table. The ranking is not part of
+    // a replay (it depends on the player's tables), so the name is kept after the last command,
+    // for whoever watches the replay to see whose game it was.
+    void TableName(std::string_view name);
 
     // The buffer filled up (or a command read more than a replay keeps): the game goes on
     // unrecorded from there, and the replay is not offered.
@@ -91,6 +95,7 @@ private:
     void PutSigned(std::int64_t value);
     void FlushTicks();
     void WriteRead(const TRead& read);
+    static void KeepName(TRead& read, std::string_view name);
 
     std::array<std::uint8_t, TReplayFormat::MaxEventBytes> Buffer{};
     std::size_t Size = 0;

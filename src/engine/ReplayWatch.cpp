@@ -83,8 +83,15 @@ bool TReplayWatch::ApplyNext() {
         Finished = true;
         return false;
     }
-    // A reading that no command asked for: the game has left the replay.
     if (event.Kind != TReplayEvent::Command) {
+        // The name given at the table after the game, kept last: nothing to play.
+        if (event.Kind == TReplayEvent::Name &&
+            TReplayReader(Reader).Next().Kind == TReplayEvent::End) {
+            Reader.Next();
+            Finished = true;
+            return false;
+        }
+        // Any other reading that no command asked for: the game has left the replay.
         Host.OutOfStep = true;
         return false;
     }

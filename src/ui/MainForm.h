@@ -292,6 +292,7 @@ private:
     bool RowReplayDue = false; // the ended game waits for its ranking
     std::array<std::uint8_t, TReplayFormat::MaxFileBytes> EndedReplay{};
     std::size_t EndedReplayBytes = 0;
+    TReplaySummary EndedSummary; // what the ended game came to
     std::unique_ptr<TReplayShelf> ReplayShelf;
     bool ShelfTried = false;
 

@@ -53,10 +53,8 @@ void TfmMain::EndRecording() {
     if (state != gsWaiting && state != gsCredits && state != gsRankingDue) return;
     Recording = false;
     Game.Record(nullptr);
-    const TGameFigures figures = Game.Figures();
-    const TReplaySummary summary{figures.StartStage, figures.Point, figures.TotalPoint,
-                                 figures.PlayTime, figures.Stage};
-    EndedReplayBytes = Recorder.WriteFile(summary, EndedReplay);
+    EndedSummary = SummaryOf(Game);
+    EndedReplayBytes = Recorder.WriteFile(EndedSummary, EndedReplay);
     if (EndedReplayBytes == 0) return; // too long a game to record whole
     RowReplayDue = state != gsWaiting;
     const TReplayShelf* shelf = Shelf();
@@ -76,6 +74,13 @@ void TfmMain::KeepRowReplay(const THiScore& record, bool saved) {
                             ? RowOfRun(record, table, figures.TotalPoint, figures.TotalTime / 1000)
                             : -1;
         const TReplayShelf* shelf = row >= 0 ? Shelf() : nullptr;
+        if (shelf != nullptr) {
+            // The row's replay says whose game it was: the name just given to the row.
+            TShiftJisCodec codec;
+            Recorder.TableName(
+                ReadHiScoreTable(record, table, codec)[static_cast<std::size_t>(row)].NameView());
+            EndedReplayBytes = Recorder.WriteFile(EndedSummary, EndedReplay);
+        }
         std::string why;
         if (shelf != nullptr && !shelf->KeepRow(std::span(EndedReplay.data(), EndedReplayBytes),
                                                 record, table, row, why))

@@ -50,6 +50,18 @@ TEST(ReplayWatchTest, OpensAtTheStartWithWhoAndWhen) {
     EXPECT_EQ(watch->Outcome().Hash, Recorded().FinalHash);
 }
 
+TEST(ReplayWatchTest, TheNameGivenToTheRowAfterTheGameSaysWhoseItIs) {
+    EXPECT_EQ(Watching(Recorded().File)->PlayerName(), "");
+    const TRecordedGame named = RecordScriptedGame(0, 0, "Zoë");
+    const auto watch = Watching(named.File);
+    EXPECT_EQ(watch->PlayerName(), "Zoë");
+    EXPECT_EQ(watch->Outcome().Hash, Recorded().FinalHash);
+    EXPECT_EQ(watch->Pairs(), Watching(Recorded().File)->Pairs());
+    watch->SeekEnd();
+    EXPECT_TRUE(watch->AtEnd());
+    EXPECT_EQ(HashOf(*watch), Recorded().FinalHash);
+}
+
 TEST(ReplayWatchTest, SeekingToTheEndComesToTheRecordedGame) {
     const auto watch = Watching(Recorded().File);
     watch->SeekTime(watch->Length() / 2);

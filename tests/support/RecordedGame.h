@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace vostral::test {
@@ -26,8 +27,10 @@ struct TRecordedGame {
 // The moment of play, in ticks, at which the scripted player takes a pause if asked to.
 inline constexpr int PauseTick = 200;
 
-// From the given first stage (0: normal mode), with a pause of pauseMs (none if 0) at PauseTick.
-inline TRecordedGame RecordScriptedGame(int startStage = 0, std::int64_t pauseMs = 0) {
+// From the given first stage (0: normal mode), with a pause of pauseMs (none if 0) at PauseTick,
+// and the name given to a table row after the game (none if empty).
+inline TRecordedGame RecordScriptedGame(int startStage = 0, std::int64_t pauseMs = 0,
+                                        std::string_view tableName = {}) {
     constexpr std::array keys{VirtualKey::Left, VirtualKey::Up,   VirtualKey::Right,
                               VirtualKey::X,    VirtualKey::Left, VirtualKey::Down};
     TFakeHost host;
@@ -54,6 +57,7 @@ inline TRecordedGame RecordScriptedGame(int startStage = 0, std::int64_t pauseMs
         }
     }
     game->Record(nullptr);
+    if (!tableName.empty()) recorder->TableName(tableName);
     TRecordedGame recorded;
     recorded.File.resize(TReplayFormat::MaxFileBytes);
     recorded.File.resize(recorder->WriteFile(SummaryOf(*game), recorded.File));

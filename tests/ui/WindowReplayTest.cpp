@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "MainForm.h"
 #include "ReplayShelf.h"
+#include "ReplayWatch.h"
 #include "Settings.h"
 #include "SettingsFile.h"
 #include "UiTestSupport.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 namespace vostral {
 namespace {
@@ -132,7 +134,16 @@ TEST_F(WindowReplayTest, AGamePlayedByKeysIsKeptAndPlaysBackToTheTablesScore) {
     ASSERT_EQ(kept.size(), 2u) << "the row's replay and the last game's";
     EXPECT_EQ(kept[0].Kind, TKeptReplay::TableRow);
     EXPECT_EQ(kept[1].Kind, TKeptReplay::LastGame);
-    EXPECT_EQ(ReadShelfFile(kept[0]), ReadShelfFile(kept[1]));
+    // One game: the row's replay also says whose it is.
+    const auto watch = [&](const TKeptReplay& replay) {
+        const std::string file = ReadShelfFile(replay);
+        auto watched = std::make_unique<TReplayWatch>();
+        EXPECT_EQ(watched->Open({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}),
+                  "");
+        return watched;
+    };
+    EXPECT_EQ(watch(kept[0])->Outcome().Hash, watch(kept[1])->Outcome().Hash);
+    EXPECT_EQ(watch(kept[0])->PlayerName(), "Zoë");
 
     // The row it entered: its score is what the replay plays back to.
     const auto m = static_cast<std::size_t>(kept[0].Table);
