@@ -2,6 +2,7 @@
 // menu and keys, its line in the panel, and playing on from the position on show.
 #include "MainForm.h"
 
+#include "Messages.h"
 #include "PlanText.h"
 #include "QtTexts.h"
 
@@ -23,6 +24,13 @@ namespace {
 
 QString Seconds(std::int64_t ms) {
     return QString::number(ms / 1000);
+}
+
+// A small dialog of the watching menu answers with the game's own OK and cancel, in the
+// player's language, as the name dialog does (Qt's own buttons would speak Qt's language).
+void GameButtons(QInputDialog& dialog) {
+    dialog.setOkButtonText(Translated(text::Ok));
+    dialog.setCancelButtonText(Translated(text::Cancel));
 }
 
 } // namespace
@@ -80,13 +88,15 @@ bool TfmMain::ChooseAndWatch(const std::vector<std::pair<QString, QString>>& rep
     QStringList labels;
     for (const auto& [label, path] : replays)
         labels << label;
-    bool chosen = false;
-    const QString label = QInputDialog::getItem(
-        this, Translated(context::Watch, frame::ChooseReplayTitle),
-        Translated(context::Watch, frame::ChooseReplayLabel), labels, 0, false, &chosen);
-    if (!chosen) return false;
-    const auto index = static_cast<std::size_t>(labels.indexOf(label));
-    return WatchFile(replays[index].second);
+    QInputDialog dialog(this);
+    GameButtons(dialog);
+    dialog.setWindowTitle(Translated(context::Watch, frame::ChooseReplayTitle));
+    dialog.setLabelText(Translated(context::Watch, frame::ChooseReplayLabel));
+    dialog.setComboBoxItems(labels);
+    dialog.setComboBoxEditable(false);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const qsizetype index = labels.indexOf(dialog.textValue());
+    return index >= 0 && WatchFile(replays[static_cast<std::size_t>(index)].second);
 }
 
 void TfmMain::StopWatching() {
@@ -153,13 +163,16 @@ void TfmMain::WatchChosen(frame::TWatchAction action) {
         Watch->SeekEnd();
         break;
     case A::JumpTo: {
-        bool given = false;
-        const int seconds = QInputDialog::getInt(
-            this, Translated(context::Watch, frame::JumpTitle),
-            Translated(context::Watch, frame::JumpLabel), static_cast<int>(Watch->Now() / 1000), 0,
-            static_cast<int>(Watch->Length() / 1000), 1, &given);
+        QInputDialog dialog(this);
+        GameButtons(dialog);
+        dialog.setWindowTitle(Translated(context::Watch, frame::JumpTitle));
+        dialog.setLabelText(Translated(context::Watch, frame::JumpLabel));
+        dialog.setInputMode(QInputDialog::IntInput);
+        dialog.setIntRange(0, static_cast<int>(Watch->Length() / 1000));
+        dialog.setIntValue(static_cast<int>(Watch->Now() / 1000));
+        const bool given = dialog.exec() == QDialog::Accepted;
         if (!Watching) return; // closed meanwhile
-        if (given) Watch->SeekTime(std::int64_t{seconds} * 1000);
+        if (given) Watch->SeekTime(std::int64_t{dialog.intValue()} * 1000);
         break;
     }
     case A::PlayFromHere:

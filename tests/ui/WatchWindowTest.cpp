@@ -178,15 +178,19 @@ TEST_F(WatchWindowTest, AReplayIsChosenFromAListByItsLabel) {
         {QStringLiteral("1位 missing"), Folder.Path() + QStringLiteral("/gone.vsrp")},
         {QStringLiteral("2位 good"), good}};
     QStringList offered;
+    QStringList buttons;
     test::WhenModalOpens([&](QWidget& modal) {
         auto* dialog = qobject_cast<QInputDialog*>(&modal);
         ASSERT_NE(dialog, nullptr);
         offered = dialog->comboBoxItems();
+        buttons = {dialog->okButtonText(), dialog->cancelButtonText()};
         dialog->setTextValue(QStringLiteral("2位 good"));
         dialog->done(QDialog::Accepted);
     });
     EXPECT_TRUE(Form->ChooseAndWatch(replays));
     EXPECT_EQ(offered, QStringList({QStringLiteral("1位 missing"), QStringLiteral("2位 good")}));
+    // The game's own buttons, as in the name dialog, not Qt's English ones.
+    EXPECT_EQ(buttons, QStringList({QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")}));
     EXPECT_TRUE(Form->IsWatching());
     EXPECT_FALSE(Form->ChooseAndWatch({}));
 }
