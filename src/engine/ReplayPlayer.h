@@ -15,8 +15,9 @@
 namespace vostral {
 
 // Answers the game's questions from the replay; a question the replay did not record at
-// that point means the game has gone out of step with it. Nothing is shown or sounded and no
-// record is kept: the game played back is only looked at.
+// that point means the game has gone out of step with it. Nothing is shown and no record is
+// kept: the game played back is only looked at, and heard only by an audience when there is
+// one (someone watching it at its pace).
 class TReplayHost final : public TGameHost {
 public:
     explicit TReplayHost(TReplayReader& reader) : Reader(reader) {}
@@ -26,7 +27,9 @@ public:
     std::string EnterName(const TMessage& title) override;
     void DrawBoard() override {}
     void ShowMessage(const TMessage&) override {}
-    void PlaySound(TSound) override {}
+    void PlaySound(TSound sound) override {
+        if (Audience != nullptr) Audience->PlaySound(sound);
+    }
     void KeepMusicAlive() override {}
     void StopMusic() override {}
     void PauseResumeMusic() override {}
@@ -42,6 +45,7 @@ public:
     std::int64_t LastClock() const { return ClockMs; }
 
     bool OutOfStep = false;
+    TGameHost* Audience = nullptr; // who hears the game's sounds, if anyone
 
 private:
     TReplayEvent Expect(TReplayEvent::TKind kind);

@@ -138,7 +138,9 @@ void TReplayWatch::Advance(std::int64_t elapsedMs) {
             WatchMs = std::min(LengthMs, *due);
         StillMs = 0;
     }
+    Host.Audience = Audience;
     RunUntil(WatchMs);
+    Host.Audience = nullptr;
 }
 
 void TReplayWatch::Faster() {

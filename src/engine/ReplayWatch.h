@@ -61,6 +61,9 @@ public:
     // for StillShownMs of watching, then passed over. Allocates nothing.
     static constexpr std::int64_t StillShownMs = 1500;
     void Advance(std::int64_t elapsedMs);
+    // Who hears the sounds of the game as the watch moves on with the front end's time (none
+    // by default); a step or a jump plays its way there in silence.
+    void LetHear(TGameHost* audience) { Audience = audience; }
     bool Paused() const { return Halted; }
     void SetPaused(bool paused) { Halted = paused; }
     int Speed() const { return SpeedIndex; }
@@ -115,6 +118,7 @@ private:
     std::int64_t WatchMs = 0;
     std::int64_t HalfMs = 0;  // what the speed left over below a millisecond
     std::int64_t StillMs = 0; // how long the watch has shown the game standing still
+    TGameHost* Audience = nullptr;
     bool Halted = false;
     int SpeedIndex = NormalSpeed;
 };

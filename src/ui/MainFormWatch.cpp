@@ -74,6 +74,7 @@ bool TfmMain::WatchBytes(std::span<const std::uint8_t> bytes, const QString& whe
     if (!Watching && Game.View().State() != gsWaiting && Game.View().Timer().Enabled)
         Command(TCommand::Pause);
     Watch = std::move(opened);
+    Watch->LetHear(this); // the pieces' sounds as the watch plays on, none for a jump
     Watching = true;
     Watch->Game().View().Forget();
     LastWatchFrame = std::chrono::steady_clock::now();

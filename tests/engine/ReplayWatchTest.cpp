@@ -143,6 +143,21 @@ TEST(ReplayWatchTest, APauseOfThePlayersIsShownBrieflyThenPassedOver) {
     EXPECT_EQ(HashOf(*watch), paused.FinalHash);
 }
 
+TEST(ReplayWatchTest, TheGameIsHeardAsItPlaysOnButNotWhenJumpedThrough) {
+    const auto watch = Watching(Recorded().File);
+    TFakeHost audience;
+    watch->LetHear(&audience);
+    watch->SeekEnd();
+    watch->SeekPair(5);
+    watch->StepForward();
+    watch->StepBack();
+    EXPECT_TRUE(audience.Sounds.empty());
+    watch->SetPaused(false);
+    while (!watch->AtEnd())
+        watch->Advance(100);
+    EXPECT_FALSE(audience.Sounds.empty());
+}
+
 TEST(ReplayWatchTest, ThreePairsBackAndForwardAgainShowTheSamePositions) {
     const auto watch = Watching(Recorded().File);
     std::vector<std::uint64_t> forward;
