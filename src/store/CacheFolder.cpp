@@ -1,5 +1,7 @@
 #include "CacheFolder.h"
 
+#include "FileDescriptor.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -16,36 +18,6 @@ namespace {
 
 std::string SystemError(int error) {
     return std::error_code(error, std::generic_category()).message();
-}
-
-// Closes the descriptor when it goes out of scope.
-class TDescriptor {
-public:
-    explicit TDescriptor(int descriptor) : Descriptor(descriptor) {}
-    ~TDescriptor() {
-        if (Descriptor >= 0) ::close(Descriptor);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int Get() const { return Descriptor; }
-    int Release() { return std::exchange(Descriptor, -1); }
-    void Reset(int descriptor) {
-        if (Descriptor >= 0) ::close(Descriptor);
-        Descriptor = descriptor;
-    }
-
-private:
-    int Descriptor;
-};
-
-bool WriteAll(int descriptor, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        contents.remove_prefix(std::size_t(written));
-    }
-    return true;
 }
 
 // ".NAME." and six letters or digits, as mkstemp makes them.
@@ -72,7 +44,7 @@ std::optional<TCacheFolder> TCacheFolder::Open(const std::filesystem::path& path
         why = "cannot create the folder " + path.string() + ": " + SystemError(errno);
         return std::nullopt;
     }
-    TDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    TFileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (folder.Get() < 0) {
         const int reason = errno;
         struct stat status {};
@@ -115,7 +87,7 @@ TCacheFolder& TCacheFolder::operator=(TCacheFolder&& other) noexcept {
 bool TCacheFolder::Replace(const std::string& name, std::string_view contents,
                            std::string& why) const {
     std::string temporary;
-    TDescriptor file(-1);
+    TFileDescriptor file(-1);
     for (int attempt = 0; attempt < 100 && file.Get() < 0; ++attempt) {
         temporary = TemporaryName(name);
         file.Reset(::openat(Descriptor, temporary.c_str(),
@@ -143,7 +115,7 @@ int TCacheFolder::OpenRegularFile(const std::string& name, std::uint64_t maxByte
                                   std::string& why) const {
     const std::string path = (Where / name).string();
     // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
-    TDescriptor file(
+    TFileDescriptor file(
         ::openat(Descriptor, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (file.Get() < 0) {
         why = path + ": " + (errno == ELOOP ? "a symbolic link" : SystemError(errno));
@@ -188,7 +160,7 @@ void TCacheFolder::Remove(const std::string& name) const {
 }
 
 void TCacheFolder::RemoveIfAbandoned(const std::string& name) const {
-    const TDescriptor file(
+    const TFileDescriptor file(
         ::openat(Descriptor, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return;

@@ -1,5 +1,7 @@
 #include "FileStore.h"
 
+#include "FileDescriptor.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -16,39 +18,6 @@ namespace {
 
 [[noreturn]] void Fail(int error, const std::string& what) {
     throw std::system_error(error, std::generic_category(), what);
-}
-
-// Closes a descriptor when it goes out of scope.
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd) : Fd(fd) {}
-    ~TFileDescriptor() {
-        if (Fd >= 0) ::close(Fd);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-
-    int Get() const { return Fd; }
-    // Closes now, so that a failure to close is seen.
-    int Close() {
-        const int result = ::close(Fd);
-        Fd = -1;
-        return result;
-    }
-
-private:
-    int Fd;
-};
-
-void WriteAll(int fd, std::string_view contents, const std::string& path) {
-    while (!contents.empty()) {
-        const ssize_t written = ::write(fd, contents.data(), contents.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            Fail(errno, "cannot write " + path);
-        }
-        contents.remove_prefix(static_cast<std::size_t>(written));
-    }
 }
 
 } // namespace
@@ -140,7 +109,7 @@ bool WriteAndRename(const std::filesystem::path& target, const std::filesystem::
         if (lockHolder.Get() < 0) Fail(errno, "cannot lock " + temporary);
         // The new file keeps the permissions of the one it replaces.
         if (exists) ::fchmod(file.Get(), old.st_mode & 07777);
-        WriteAll(file.Get(), contents, temporary);
+        if (!WriteAll(file.Get(), contents)) Fail(errno, "cannot write " + temporary);
         if (::fsync(file.Get()) != 0) Fail(errno, "cannot flush " + temporary);
         if (file.Close() != 0) Fail(errno, "cannot write " + temporary);
         if (replace) {
