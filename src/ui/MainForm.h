@@ -278,6 +278,7 @@ private:
     void ShowWatchLine();
     std::unique_ptr<TReplayWatch> Watch;
     bool Watching = false;
+    bool OwnGameWaits = false; // paused for a replay, not yet taken up again
     std::chrono::steady_clock::time_point LastWatchFrame;
 
     // The recording of each game (MainFormReplays.cpp): begun with Start, ended with the game,

@@ -71,8 +71,10 @@ bool TfmMain::WatchBytes(std::span<const std::uint8_t> bytes, const QString& whe
         return false;
     }
     // The window's game waits, paused, while the replay is on show.
-    if (!Watching && Game.View().State() != gsWaiting && Game.View().Timer().Enabled)
+    if (!Watching && Game.View().State() != gsWaiting && Game.View().Timer().Enabled) {
         Command(TCommand::Pause);
+        OwnGameWaits = true;
+    }
     Watch = std::move(opened);
     Watch->LetHear(this); // the pieces' sounds as the watch plays on, none for a jump
     Watching = true;
@@ -207,6 +209,10 @@ void TfmMain::ShowWatched() {
 // pause, whose it is and when it was played; or a practice game.
 void TfmMain::ShowWatchLine() {
     QString line;
+    // The window's own game, paused for a replay, waits until the player takes it up again
+    // (or leaves it): the line says so, since a pause has no other sign.
+    if (OwnGameWaits && (Game.View().Timer().Enabled || Game.View().State() == gsWaiting))
+        OwnGameWaits = false;
     if (Watching) {
         const QString name = Watch->PlayerName().empty()
                                  ? Translated(context::Watch, frame::NoNameCaption)
@@ -228,6 +234,8 @@ void TfmMain::ShowWatchLine() {
                 mnWatchItems[i]->setChecked(Watch->Paused());
     } else if (Game.View().Practice()) {
         line = Translated(context::Watch, frame::PracticeCaption);
+    } else if (OwnGameWaits) {
+        line = Translated(context::Watch, frame::PausedCaption);
     }
     if (lbWatch->text() != line) lbWatch->setText(line);
 }

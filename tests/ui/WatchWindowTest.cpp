@@ -156,8 +156,11 @@ TEST_F(WatchWindowTest, TheWindowsOwnGameWaitsUntouched) {
     EXPECT_EQ(GameHash(), before);
     EXPECT_EQ(Form->Game.Figures().PlayTime, playTime);
     EXPECT_FALSE(Form->Game.View().Practice());
+    // Back from the replay, the panel says why the board stands still, until it goes on.
+    EXPECT_EQ(Form->lbWatch->text(), QStringLiteral("停止中"));
     Key(Qt::Key_Escape); // the player's own game goes on
     EXPECT_TRUE(Form->Timer->isActive());
+    EXPECT_EQ(Form->lbWatch->text(), QString());
 }
 
 TEST_F(WatchWindowTest, TheMenuOpensAReplayThroughAFileDialog) {
