@@ -62,7 +62,7 @@ void PlayBackTenMinutes(benchmark::State& state) {
     const TRecordedPlay play = RecordRandomPlay(1);
     for (auto _ : state) {
         const TReplayOutcome outcome = PlayReplay(play.File);
-        if (!outcome.Problem.empty()) state.SkipWithError(outcome.Problem.c_str());
+        if (outcome.Problem) state.SkipWithError("the replay did not play back");
         benchmark::DoNotOptimize(outcome.Hash);
     }
     state.counters["bytes"] = benchmark::Counter(static_cast<double>(play.File.size()));
