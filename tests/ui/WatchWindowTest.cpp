@@ -236,14 +236,14 @@ TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {
     std::vector<std::uint8_t> huge(TReplayFormat::MaxFileBytes * 20, 'V');
     struct TCase {
         QString Path;
-        QString Why;       // in Japanese, the window's own language
+        QString Why; // in Japanese, the window's own language
         QString WhyInEnglish;
     };
     const std::vector<TCase> cases{
         {Write(QStringLiteral("cut.vsrp"), cut), QStringLiteral("途中で切れています"),
          QStringLiteral("cut short")},
-        {Write(QStringLiteral("version.vsrp"), version), QStringLiteral("版がこのゲームと合いません"),
-         QStringLiteral("version")},
+        {Write(QStringLiteral("version.vsrp"), version),
+         QStringLiteral("版がこのゲームと合いません"), QStringLiteral("version")},
         {Write(QStringLiteral("huge.vsrp"), huge), QStringLiteral("大きすぎて"),
          QStringLiteral("too large")},
         {Folder.Path(), QStringLiteral("ファイルではありません"), QStringLiteral("not a file")},

@@ -40,12 +40,17 @@ function earlyLanguage() {
 
 /**
  * A notice of the page in the player's language, its %1, %2, ... filled in; from the module's
- * catalogue once it runs, from the build's copy before.
+ * catalogue while it runs, from the build's copy before it runs and after it has stopped (a
+ * stopped module answers no call).
  * @param {SourceText} text
  * @param {...(string | number)} args
  */
 export function say(text, ...args) {
-  if (catalogue) return catalogue.format(text, ...args);
+  try {
+    if (catalogue) return catalogue.format(text, ...args);
+  } catch {
+    catalogue = null;
+  }
   return filled(EarlyTexts[earlyLanguage()]?.[text.source] ?? text.source, args);
 }
 
