@@ -67,7 +67,7 @@
         <translation>The high scores are kept aside for now</translation>
     </message>
     <message>
-        <source>駒の絵「%1」（%2）を読み込めません</source>
+        <source>駒の絵 &quot;%1&quot;（%2）を読み込めません</source>
         <translation>Cannot load the piece picture &quot;%1&quot; (%2)</translation>
     </message>
     <message>

@@ -145,7 +145,7 @@ inline constexpr TSourceText ScoresNotSaved{
 inline constexpr TSourceText ScoresKeptAside{
     "Error", QT_TRANSLATE_NOOP("Error", "ハイスコアはひとまず別のファイルに取っておきます")};
 inline constexpr TSourceText PieceSheetUnreadable{
-    "Error", QT_TRANSLATE_NOOP("Error", "駒の絵「%1」（%2）を読み込めません")};
+    "Error", QT_TRANSLATE_NOOP("Error", "駒の絵 \"%1\"（%2）を読み込めません")};
 inline constexpr TSourceText BoardPictureTooLarge{
     "Error",
     QT_TRANSLATE_NOOP("Error", "%1 × %2 ドットの盤の絵を作れません：メモリーが足りません")};

@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { openGame, useTestSite, waitDialog, waitNoDialog } from './support.mjs';
+import { ReplayProblem } from '../../web/page/js/constants.js';
 
 const session = useTestSite('vostral-language-');
 
@@ -143,6 +144,22 @@ describe('the page\'s language', () => {
     assert.match(shown.failure[0], /Board\.bmp.*HTTP 404/);
     assert.notEqual(shown.failure[1], '');
     assert.notEqual(shown.box[0], '');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('says why a replay is refused in the language shown', async () => {
+    const { page, errors } = await openGame(session.chromium.browser, session.server.url, { languages: ['ja'] });
+    const said = (/** @type {string} */ item) => page.evaluate((chosen, problem) => {
+      const { texts } = /** @type {any} */ (window).vostral;
+      /** @type {HTMLElement} */ (document.getElementById(chosen)).click();
+      return [texts.replayProblemText(problem.ScoreNotReproduced, 120, 90), texts.replayProblemText(problem.CutShort),
+        texts.replayProblemText(problem.None)];
+    }, item, ReplayProblem);
+    assert.deepEqual(await said('mnLanguageJa'), ['リプレイが記録された得点になりません：記録 120、再生 90',
+      'リプレイが途中で切れています', '']);
+    assert.deepEqual(await said('mnLanguageEn'), [
+      'the replay does not reproduce its recorded score: recorded 120, replayed 90', 'the replay is cut short', '']);
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -13,6 +13,7 @@
 #include "GameState.h"
 #include "Language.h"
 #include "Messages.h"
+#include "ReplayProblem.h"
 #include "VirtualKeys.h"
 #include "WindowPlan.h"
 
@@ -66,6 +67,35 @@ void Codes(std::string_view comment, std::string_view name, TCodes codes) {
     for (const auto& [key, value] : codes)
         out << "  " << key << ": " << value << ",\n";
     out << "});\n\n";
+}
+
+// Why a replay is refused, as the engine names it; the page says it with
+// Texts.replayProblemText.
+void ReplayProblems() {
+    Codes("Why a replay is refused (TReplayProblemId), for Texts.replayProblemText.",
+          "ReplayProblem",
+          {{"None", Code(TReplayProblemId::None)},
+           {"TooLarge", Code(TReplayProblemId::TooLarge)},
+           {"CutBeforeHeader", Code(TReplayProblemId::CutBeforeHeader)},
+           {"NotAReplay", Code(TReplayProblemId::NotAReplay)},
+           {"OtherVersion", Code(TReplayProblemId::OtherVersion)},
+           {"HeaderDamaged", Code(TReplayProblemId::HeaderDamaged)},
+           {"CutShort", Code(TReplayProblemId::CutShort)},
+           {"BytesAfterEnd", Code(TReplayProblemId::BytesAfterEnd)},
+           {"Checksum", Code(TReplayProblemId::Checksum)},
+           {"NoEndMark", Code(TReplayProblemId::NoEndMark)},
+           {"UnknownCommand", Code(TReplayProblemId::UnknownCommand)},
+           {"DamagedArgument", Code(TReplayProblemId::DamagedArgument)},
+           {"AbsurdClock", Code(TReplayProblemId::AbsurdClock)},
+           {"DamagedWallClock", Code(TReplayProblemId::DamagedWallClock)},
+           {"AbsurdNameLength", Code(TReplayProblemId::AbsurdNameLength)},
+           {"NameCutShort", Code(TReplayProblemId::NameCutShort)},
+           {"TickNeverGiven", Code(TReplayProblemId::TickNeverGiven)},
+           {"UnknownEvent", Code(TReplayProblemId::UnknownEvent)},
+           {"TooManyTicks", Code(TReplayProblemId::TooManyTicks)},
+           {"EventsAfterEnd", Code(TReplayProblemId::EventsAfterEnd)},
+           {"OutOfStep", Code(TReplayProblemId::OutOfStep)},
+           {"ScoreNotReproduced", Code(TReplayProblemId::ScoreNotReproduced)}});
 }
 
 void Commands() {
@@ -464,6 +494,7 @@ int main() {
            "window plan\n// (src/frame/WindowPlan.h); do not edit. A test checks that it is "
            "current.\n\n";
     Commands();
+    ReplayProblems();
     Keys();
     Layout();
     Menu();

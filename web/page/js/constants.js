@@ -59,6 +59,32 @@ export const Music = Object.freeze({
   PauseResume: 2,
 });
 
+/** Why a replay is refused (TReplayProblemId), for Texts.replayProblemText. */
+export const ReplayProblem = Object.freeze({
+  None: 0,
+  TooLarge: 1,
+  CutBeforeHeader: 2,
+  NotAReplay: 3,
+  OtherVersion: 4,
+  HeaderDamaged: 5,
+  CutShort: 6,
+  BytesAfterEnd: 7,
+  Checksum: 8,
+  NoEndMark: 9,
+  UnknownCommand: 10,
+  DamagedArgument: 11,
+  AbsurdClock: 12,
+  DamagedWallClock: 13,
+  AbsurdNameLength: 14,
+  NameCutShort: 15,
+  TickNeverGiven: 16,
+  UnknownEvent: 17,
+  TooManyTicks: 18,
+  EventsAfterEnd: 19,
+  OutOfStep: 20,
+  ScoreNotReproduced: 21,
+});
+
 /** Windows virtual-key codes, the keys as the game reads them (VirtualKeys.h). */
 export const VirtualKey = Object.freeze({
   Backspace: 8,
