@@ -3,9 +3,11 @@
 // its canvases hold that many pixels to each pixel of the game; a plain screen fetches only the
 // game's own pictures. A larger picture that cannot be had leaves the game at its own size.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  canvasPixels, chooseMenu, runPageSim, useTestSite, waitCanvasChange, waitReady,
+  canvasPixels, chooseMenu, runPageSim, useTestSite, waitCanvasChange, waitReady, webBuild,
 } from './support.mjs';
 import { Layout } from '../../web/page/js/constants.js';
 
@@ -15,7 +17,8 @@ const session = useTestSite('vostral-scales-');
  * Opens the game on a screen of ratio device pixels to a CSS pixel, with every picture the page
  * asks for listed; refused names the pictures the server answers with 404.
  * @param {{ratio: number, width?: number, height?: number, touch?: boolean, refused?: string[],
- *   pieces?: string}} screen
+ *   pieces?: string, swapped?: Record<string, string>}} screen swapped: pictures answered with
+ *   the bytes of another of the site's files
  */
 async function openOn(screen) {
   const page = await session.chromium.browser.newPage();
@@ -30,7 +33,9 @@ async function openOn(screen) {
   page.on('request', (request) => {
     const name = new URL(request.url()).pathname.split('/').pop() ?? '';
     if (name.endsWith('.bmp')) pictures.push(name);
+    const swapped = screen.swapped?.[name];
     if (screen.refused?.includes(name)) request.respond({ status: 404, body: 'not here' });
+    else if (swapped) request.respond({ status: 200, body: readFileSync(join(webBuild, 'test-site', swapped)) });
     else request.continue();
   });
   await page.evaluateOnNewDocument((pieces) => {
@@ -76,6 +81,7 @@ describe('the pictures at the screen\'s scale', () => {
     { what: 'a phone of 2 device pixels', ratio: 2, width: 390, height: 844, touch: true, scale: 2 },
     { what: 'a screen of 2.625 device pixels', ratio: 2.625, width: 412, height: 915, touch: true, scale: 3 },
     { what: 'a screen of 1.5 device pixels', ratio: 1.5, scale: 2 },
+    { what: 'a screen of 4 device pixels', ratio: 4, width: 360, height: 780, touch: true, scale: 3 },
     { what: 'a plain screen', ratio: 1, scale: 1 },
   ];
   for (const screen of screens) {
@@ -101,6 +107,16 @@ describe('the pictures at the screen\'s scale', () => {
     assert.ok(pictures.includes('ShogiMoves@3x.bmp'), pictures.join(', '));
     assert.ok(!pictures.includes('ShogiMoves.bmp'), pictures.join(', '));
     assert.deepEqual(await boardPixels(page), canvasesAt(3));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('with a larger sheet of the wrong size draw the game\'s own pictures', async () => {
+    const { page, errors, pictures } = await openOn({
+      ratio: 2, width: 390, height: 844, touch: true, swapped: { 'Shogi@2x.bmp': 'Shogi.bmp' },
+    });
+    assert.ok(pictures.includes('Shogi@2x.bmp') && pictures.includes('Shogi.bmp'), pictures.join(', '));
+    assert.deepEqual(await boardPixels(page), canvasesAt(1));
     assert.deepEqual(errors, []);
     await page.close();
   });
