@@ -17,8 +17,9 @@ const session = useTestSite('vostral-scales-');
  * Opens the game on a screen of ratio device pixels to a CSS pixel, with every picture the page
  * asks for listed; refused names the pictures the server answers with 404.
  * @param {{ratio: number, width?: number, height?: number, touch?: boolean, refused?: string[],
- *   pieces?: string, swapped?: Record<string, string>}} screen swapped: pictures answered with
- *   the bytes of another of the site's files
+ *   pieces?: string, swapped?: Record<string, string>, saveData?: boolean}} screen swapped:
+ *   pictures answered with the bytes of another of the site's files; saveData: the player asks the
+ *   browser to save data
  */
 async function openOn(screen) {
   const page = await session.chromium.browser.newPage();
@@ -38,8 +39,9 @@ async function openOn(screen) {
     else if (swapped) request.respond({ status: 200, body: readFileSync(join(webBuild, 'test-site', swapped)) });
     else request.continue();
   });
-  await page.evaluateOnNewDocument((pieces) => {
+  await page.evaluateOnNewDocument((pieces, saveData) => {
     Object.defineProperty(navigator, 'languages', { get: () => ['ja'] });
+    if (saveData) Object.defineProperty(navigator, 'connection', { get: () => ({ saveData: true }) });
     // The kanji unless the screen says otherwise, whatever an earlier page chose (the blank
     // page a new tab starts with has no storage).
     try {
@@ -48,7 +50,7 @@ async function openOn(screen) {
     } catch {
       // about:blank
     }
-  }, screen.pieces ?? '');
+  }, screen.pieces ?? '', screen.saveData ?? false);
   await page.setViewport({
     width: screen.width ?? 800, height: screen.height ?? 600, deviceScaleFactor: screen.ratio,
     isMobile: screen.touch ?? false, hasTouch: screen.touch ?? false,
@@ -83,6 +85,7 @@ describe('the pictures at the screen\'s scale', () => {
     { what: 'a screen of 1.5 device pixels', ratio: 1.5, scale: 2 },
     { what: 'a screen of 4 device pixels', ratio: 4, width: 360, height: 780, touch: true, scale: 3 },
     { what: 'a plain screen', ratio: 1, scale: 1 },
+    { what: 'a phone that saves data', ratio: 3, width: 390, height: 844, touch: true, saveData: true, scale: 1 },
   ];
   for (const screen of screens) {
     it(`on ${screen.what} are fetched and drawn at ${screen.scale}×, and no others`, async () => {

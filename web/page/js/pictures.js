@@ -13,10 +13,12 @@ import { decodePicture } from './loader.js';
 const RatioSlack = 0.05;
 
 /**
- * The pictures' scale for a screen of ratio device pixels to a CSS pixel.
+ * The pictures' scale for a screen of ratio device pixels to a CSS pixel; the game's own size
+ * where the player asks the browser to save data (the larger sheets are nine times the bytes).
  * @param {number} ratio
  */
 export function pictureScale(ratio = window.devicePixelRatio || 1) {
+  if (/** @type {any} */ (navigator).connection?.saveData) return 1;
   const largest = PictureScales[PictureScales.length - 1].scale;
   return Math.min(largest, Math.max(1, Math.ceil(ratio - RatioSlack)));
 }
