@@ -2,7 +2,9 @@
 // at most 1024), the allocations made while recording (must stay 0), the time to play a
 // ten-minute game back from its replay, and the time a watch takes to seek to the end of one
 // (goal under 50 ms), with the allocations of watching it frame by frame (must stay 0).
+#include "Catalogues.h"
 #include "CountingAllocator.h"
+#include "Render.h"
 #include "Replay.h"
 #include "ReplayPlayer.h"
 #include "ReplayWatch.h"
@@ -19,6 +21,11 @@ namespace vostral {
 namespace {
 
 constexpr int Minutes = 10;
+
+// Why a replay was refused, as the simulator says it.
+std::string InEnglish(const TReplayProblem& problem) {
+    return RenderReplayProblem(problem, TranslatorFor(TLanguage::English));
+}
 
 struct TRecordedPlay {
     std::vector<std::uint8_t> File;
@@ -62,7 +69,7 @@ void PlayBackTenMinutes(benchmark::State& state) {
     const TRecordedPlay play = RecordRandomPlay(1);
     for (auto _ : state) {
         const TReplayOutcome outcome = PlayReplay(play.File);
-        if (!outcome.Problem.empty()) state.SkipWithError(outcome.Problem.c_str());
+        if (outcome.Problem) state.SkipWithError(InEnglish(outcome.Problem).c_str());
         benchmark::DoNotOptimize(outcome.Hash);
     }
     state.counters["bytes"] = benchmark::Counter(static_cast<double>(play.File.size()));
@@ -72,8 +79,8 @@ BENCHMARK(PlayBackTenMinutes)->Unit(benchmark::kMillisecond);
 void SeekToTheEndOfTenMinutes(benchmark::State& state) {
     const TRecordedPlay play = RecordRandomPlay(1);
     const auto watch = std::make_unique<TReplayWatch>();
-    if (const std::string problem = watch->Open(play.File); !problem.empty()) {
-        state.SkipWithError(problem.c_str());
+    if (const TReplayProblem problem = watch->Open(play.File)) {
+        state.SkipWithError(InEnglish(problem).c_str());
         return;
     }
     for (auto _ : state) {

@@ -13,7 +13,7 @@ namespace {
 void Read(const std::vector<std::uint8_t>& file) {
     using namespace vostral;
     TReplayReader reader;
-    if (!reader.Open(file).empty()) {
+    if (reader.Open(file)) {
         if (reader.Next().Kind != TReplayEvent::End) std::abort();
         return;
     }

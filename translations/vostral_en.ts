@@ -33,6 +33,49 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>駒を変えられませんでした</source>
+        <translation>The pieces could not be changed</translation>
+    </message>
+    <message>
+        <source>リプレイを保存できません</source>
+        <translation>The replays cannot be kept</translation>
+    </message>
+    <message>
+        <source>ゲームのリプレイを保存できませんでした</source>
+        <translation>The game&apos;s replay could not be kept</translation>
+    </message>
+    <message>
+        <source>新しいハイスコアのリプレイを保存できませんでした</source>
+        <translation>The replay of the new high score could not be kept</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした</source>
+        <translation>The settings could not be saved</translation>
+    </message>
+    <message>
+        <source>設定とハイスコアを保存できませんでした</source>
+        <translation>The settings and high scores could not be saved</translation>
+    </message>
+    <message>
+        <source>ハイスコアを保存できませんでした</source>
+        <translation>The high scores could not be saved</translation>
+    </message>
+    <message>
+        <source>ハイスコアはひとまず別のファイルに取っておきます</source>
+        <translation>The high scores are kept aside for now</translation>
+    </message>
+    <message>
+        <source>駒の絵 &quot;%1&quot;（%2）を読み込めません</source>
+        <translation>Cannot load the piece picture &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 ドットの盤の絵を作れません：メモリーが足りません</source>
+        <translation>Cannot make the board&apos;s picture of %1 × %2 pixels: not enough memory.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>ゲーム(&amp;G)</source>
@@ -302,6 +345,108 @@ File not found.</translation>
         <source>Vostral</source>
         <translation>Vostral</translation>
     </message>
+    <message>
+        <source>読み込み中です… %1</source>
+        <translation>Loading… %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 KB / %3 KB</source>
+        <translation>%1 %2 KB / %3 KB</translation>
+    </message>
+    <message>
+        <source>%1 %2 KB</source>
+        <translation>%1 %2 KB</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 を読み込めませんでした（%2）。接続を確かめて、もう一度お試しください。</source>
+        <translation>%1 could not be loaded (%2). Check the connection and try again.</translation>
+    </message>
+    <message>
+        <source>再試行</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>%1 をもう一度読み込んでいます…</source>
+        <translation>Loading %1 again…</translation>
+    </message>
+    <message>
+        <source>新しい版の Vostral が届きました。次に開いたときに使われます。</source>
+        <translation>A new version of Vostral has arrived. It will be used the next time you open the game.</translation>
+    </message>
+    <message>
+        <source>今すぐ更新</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>ゲームが終わってから更新できます。次に開いたときにも新しい版になります。</source>
+        <translation>You can update once the game is over. The new version will also be used the next time you open the game.</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>ゲームが異常終了したため、これ以上記録を残せません。ページを再読み込みしてください。（%1）</source>
+        <translation>The game stopped unexpectedly and can keep no more records. Please reload the page. (%1)</translation>
+    </message>
+    <message>
+        <source>駒の絵 %1 が %2 × %2 ドットの絵を %3 × %4 枚並べたものではないため、ゲームを始められません。</source>
+        <translation>The game cannot start: the piece picture %1 is not %3 × %4 tiles of %2 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>駒の絵 %1 が %2 × %2 ドットの絵を %3 × %4 枚並べたものではないため、駒はそのままです。</source>
+        <translation>The pieces stay as they are: the piece picture %1 is not %3 × %4 tiles of %2 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>The records could not be kept in this browser&apos;s storage: %1. They stay in the game until it is closed; &quot;Download records&quot; saves them to a file.</source>
+        <translation>The records could not be kept in this browser&apos;s storage: %1. They stay in the game until it is closed; &quot;Download records&quot; saves them to a file.</translation>
+    </message>
+    <message>
+        <source>The records kept in this browser could not be read:
+%1
+
+They are kept aside under &quot;Vostral.reg.damaged&quot;; the game starts with new records.</source>
+        <translation>The records kept in this browser could not be read:
+%1
+
+They are kept aside under &quot;Vostral.reg.damaged&quot;; the game starts with new records.</translation>
+    </message>
+    <message>
+        <source>The records file could not be made:
+%1</source>
+        <translation>The records file could not be made:
+%1</translation>
+    </message>
+    <message>
+        <source>Records can be loaded when no game is running.</source>
+        <translation>Records can be loaded when no game is running.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a records file the game can read:
+%2
+
+The kept records are unchanged.</source>
+        <translation>&quot;%1&quot; is not a records file the game can read:
+%2
+
+The kept records are unchanged.</translation>
+    </message>
+    <message>
+        <source>it is %1 KB long, and no records file is longer than %2 KB</source>
+        <translation>it is %1 KB long, and no records file is longer than %2 KB</translation>
+    </message>
+    <message>
+        <source>Loaded &quot;%1&quot;.</source>
+        <translation>Loaded &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Loaded &quot;%1&quot;, but it could not be kept: %2</source>
+        <translation>Loaded &quot;%1&quot;, but it could not be kept: %2</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -320,6 +465,109 @@ File not found.</translation>
     <message>
         <source>NEXT：</source>
         <translation>Next:</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>ファイルが大きすぎてリプレイではありません</source>
+        <translation>the file is too large for a replay</translation>
+    </message>
+    <message>
+        <source>ファイルがヘッダーの前で切れています</source>
+        <translation>the file is cut short before its header</translation>
+    </message>
+    <message>
+        <source>リプレイのファイルではありません（始まりの印が違います）</source>
+        <translation>the file is not a replay (wrong magic)</translation>
+    </message>
+    <message>
+        <source>リプレイの版がこのゲームと合いません</source>
+        <translation>the replay&apos;s version does not match this game&apos;s</translation>
+    </message>
+    <message>
+        <source>リプレイのヘッダーが壊れているか、切れています</source>
+        <translation>the replay&apos;s header is damaged or cut short</translation>
+    </message>
+    <message>
+        <source>リプレイが途中で切れています</source>
+        <translation>the replay is cut short</translation>
+    </message>
+    <message>
+        <source>リプレイの終わりの後にデータがあります</source>
+        <translation>the replay has bytes after its end</translation>
+    </message>
+    <message>
+        <source>リプレイが壊れています（チェックサム）</source>
+        <translation>the replay is damaged (checksum)</translation>
+    </message>
+    <message>
+        <source>リプレイの記録が終わりの印なしで終わっています</source>
+        <translation>the replay&apos;s events end without their end mark</translation>
+    </message>
+    <message>
+        <source>リプレイに知らない操作があります</source>
+        <translation>the replay holds an unknown command</translation>
+    </message>
+    <message>
+        <source>リプレイの操作の値が壊れています</source>
+        <translation>the replay holds a damaged command argument</translation>
+    </message>
+    <message>
+        <source>リプレイにありえない時計の値があります</source>
+        <translation>the replay holds an absurd clock reading</translation>
+    </message>
+    <message>
+        <source>リプレイの日時の値が壊れています</source>
+        <translation>the replay holds a damaged wall clock reading</translation>
+    </message>
+    <message>
+        <source>リプレイの名前の長さがありえません</source>
+        <translation>the replay holds an absurd name length</translation>
+    </message>
+    <message>
+        <source>リプレイの名前が途中で切れています</source>
+        <translation>the replay&apos;s name is cut short</translation>
+    </message>
+    <message>
+        <source>リプレイがまだ記録していないタイマーを繰り返しています</source>
+        <translation>the replay repeats a tick it never gave</translation>
+    </message>
+    <message>
+        <source>リプレイに知らない記録があります</source>
+        <translation>the replay holds an unknown event</translation>
+    </message>
+    <message>
+        <source>リプレイのタイマーが一日のプレイより多くあります</source>
+        <translation>the replay holds more ticks than a day of play</translation>
+    </message>
+    <message>
+        <source>リプレイの終わりの印の後に記録があります</source>
+        <translation>the replay has events after its end mark</translation>
+    </message>
+    <message>
+        <source>操作 %1 の後でゲームがリプレイとずれました</source>
+        <translation>the game went out of step with the replay after command %1</translation>
+    </message>
+    <message>
+        <source>リプレイが記録された得点になりません：記録 %1、再生 %2</source>
+        <translation>the replay does not reproduce its recorded score: recorded %1, replayed %2</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>ファイルではありません</source>
+        <translation>this is not a file</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎてリプレイではありません（%1 バイト）</source>
+        <translation>the file is too large to be a replay (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -266,20 +266,28 @@ std::size_t TReplayRecorder::WriteFile(const TReplaySummary& summary, std::span<
 
 // Reader.
 
-std::string_view TReplayReader::Open(std::span<const std::uint8_t> file) {
+namespace {
+
+constexpr TReplayProblem Refused(TReplayProblemId id) {
+    return {.Id = id};
+}
+
+} // namespace
+
+TReplayProblem TReplayReader::Open(std::span<const std::uint8_t> file) {
     Events = {};
     Header = {};
     FileVersion = 0;
     Rewind();
-    if (file.size() > F::MaxFileBytes) return "the file is too large for a replay";
+    if (file.size() > F::MaxFileBytes) return Refused(TReplayProblemId::TooLarge);
     TCursor in{file};
     for (const std::uint8_t expected : F::Magic) {
         std::uint8_t byte = 0;
-        if (!in.Byte(byte)) return "the file is cut short before its header";
-        if (byte != expected) return "the file is not a replay (wrong magic)";
+        if (!in.Byte(byte)) return Refused(TReplayProblemId::CutBeforeHeader);
+        if (byte != expected) return Refused(TReplayProblemId::NotAReplay);
     }
-    if (!in.Byte(FileVersion)) return "the file is cut short before its header";
-    if (FileVersion != F::Version) return "the replay's version does not match this game's";
+    if (!in.Byte(FileVersion)) return Refused(TReplayProblemId::CutBeforeHeader);
+    if (FileVersion != F::Version) return Refused(TReplayProblemId::OtherVersion);
     std::int32_t eventBytes = 0;
     if (!in.Bounded(Header.StartStage, 0, 10, false) ||
         !in.Bounded(Header.Score, -Int32Max - 1, Int32Max, true) ||
@@ -287,20 +295,20 @@ std::string_view TReplayReader::Open(std::span<const std::uint8_t> file) {
         !in.Bounded(Header.PlayTimeMs, 0, Int32Max, false) ||
         !in.Bounded(Header.Stage, 0, 11, false) ||
         !in.Bounded(eventBytes, 1, static_cast<std::int64_t>(F::MaxEventBytes), false))
-        return "the replay's header is damaged or cut short";
+        return Refused(TReplayProblemId::HeaderDamaged);
     const std::size_t start = in.Position;
     if (file.size() - start < static_cast<std::size_t>(eventBytes) + 4)
-        return "the replay is cut short";
+        return Refused(TReplayProblemId::CutShort);
     if (file.size() - start != static_cast<std::size_t>(eventBytes) + 4)
-        return "the replay has bytes after its end";
+        return Refused(TReplayProblemId::BytesAfterEnd);
     const std::size_t sumAt = start + static_cast<std::size_t>(eventBytes);
     std::uint32_t stored = 0;
     for (std::size_t i = 0; i < 4; ++i)
         stored |= static_cast<std::uint32_t>(file[sumAt + i]) << (8U * i);
-    if (stored != ReplayChecksum(file.first(sumAt))) return "the replay is damaged (checksum)";
+    if (stored != ReplayChecksum(file.first(sumAt))) return Refused(TReplayProblemId::Checksum);
     Events = file.subspan(start, static_cast<std::size_t>(eventBytes));
-    const std::string_view problem = Check();
-    if (!problem.empty()) Events = {};
+    const TReplayProblem problem = Check();
+    if (problem) Events = {};
     Rewind();
     return problem;
 }
@@ -315,25 +323,25 @@ void TReplayReader::Rewind() {
 }
 
 // Walks every event once with every bound checked, so that replaying never meets a surprise.
-std::string_view TReplayReader::Check() {
+TReplayProblem TReplayReader::Check() {
     TCursor in{Events};
     bool tickDeltaKnown = false;
     std::int64_t ticks = 0;
     for (;;) {
         std::uint8_t token = 0;
-        if (!in.Byte(token)) return "the replay's events end without their end mark";
+        if (!in.Byte(token)) return Refused(TReplayProblemId::NoEndMark);
         if (token == F::End) break;
         if (token == F::AnyCommand) {
             std::uint8_t command = 0;
             std::int64_t argument = 0;
             if (!in.Byte(command) || !KnownCommand(command))
-                return "the replay holds an unknown command";
+                return Refused(TReplayProblemId::UnknownCommand);
             if (!in.Signed(argument) || argument < -Int32Max || argument > Int32Max)
-                return "the replay holds a damaged command argument";
+                return Refused(TReplayProblemId::DamagedArgument);
         } else if (token == F::ClockRead || token == F::TickRead) {
             std::int64_t delta = 0;
             if (!in.Signed(delta) || delta < -F::MaxClockStep || delta > F::MaxClockStep)
-                return "the replay holds an absurd clock reading";
+                return Refused(TReplayProblemId::AbsurdClock);
             if (token == F::TickRead) {
                 tickDeltaKnown = true;
                 ++ticks;
@@ -343,24 +351,25 @@ std::string_view TReplayReader::Check() {
             std::uint64_t ms = 0;
             if (!in.Signed(delta) || delta < -(1LL << 40) || delta > (1LL << 40) ||
                 !in.Number(ms) || ms > 999)
-                return "the replay holds a damaged wall clock reading";
+                return Refused(TReplayProblemId::DamagedWallClock);
         } else if (token == F::NameRead) {
             std::uint64_t length = 0;
             if (!in.Number(length) || length > F::MaxNameBytes)
-                return "the replay holds an absurd name length";
-            if (in.Bytes.size() - in.Position < length) return "the replay's name is cut short";
+                return Refused(TReplayProblemId::AbsurdNameLength);
+            if (in.Bytes.size() - in.Position < length)
+                return Refused(TReplayProblemId::NameCutShort);
             in.Position += static_cast<std::size_t>(length);
         } else if (token >= F::KeyDownBase && token < F::KeyDownBase + F::Keys.size()) {
         } else if (token >= F::KeyUpBase && token < F::KeyUpBase + F::Keys.size()) {
         } else if (token >= F::TickRunBase && token < F::TickRunBase + F::MaxTickRun) {
-            if (!tickDeltaKnown) return "the replay repeats a tick it never gave";
+            if (!tickDeltaKnown) return Refused(TReplayProblemId::TickNeverGiven);
             ticks += token - F::TickRunBase + 1;
         } else {
-            return "the replay holds an unknown event";
+            return Refused(TReplayProblemId::UnknownEvent);
         }
-        if (ticks > F::MaxTicks) return "the replay holds more ticks than a day of play";
+        if (ticks > F::MaxTicks) return Refused(TReplayProblemId::TooManyTicks);
     }
-    if (in.Position != Events.size()) return "the replay has events after its end mark";
+    if (in.Position != Events.size()) return Refused(TReplayProblemId::EventsAfterEnd);
     return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "Command.h"
 #include "GameHost.h"
+#include "ReplayProblem.h"
 
 #include <array>
 #include <cstddef>
@@ -128,8 +129,8 @@ struct TReplayEvent {
 // never fails afterwards.
 class TReplayReader {
 public:
-    // Returns an empty view if the file is a good replay, otherwise what is wrong with it.
-    std::string_view Open(std::span<const std::uint8_t> file);
+    // Returns no problem if the file is a good replay, otherwise what is wrong with it.
+    TReplayProblem Open(std::span<const std::uint8_t> file);
     const TReplaySummary& Summary() const { return Header; }
     std::uint8_t Version() const { return FileVersion; }
     // The next event; after the last one, End forever.
@@ -138,7 +139,7 @@ public:
     void Rewind();
 
 private:
-    std::string_view Check();
+    TReplayProblem Check();
     std::span<const std::uint8_t> Events;
     std::size_t Position = 0;
     std::int64_t LastClock = 0;

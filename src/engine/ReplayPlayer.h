@@ -60,8 +60,8 @@ private:
 std::uint64_t ViewHash(const TGameView& view);
 
 struct TReplayOutcome {
-    // Empty when the replay played through and came to its recorded score; otherwise why not.
-    std::string Problem;
+    // None when the replay played through and came to its recorded score; otherwise why not.
+    TReplayProblem Problem;
     TReplaySummary Reached;
     std::uint64_t Hash = 0;
     std::int64_t Commands = 0;

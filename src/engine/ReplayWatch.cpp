@@ -6,14 +6,14 @@
 
 namespace vostral {
 
-std::string TReplayWatch::Open(std::span<const std::uint8_t> file) {
+TReplayProblem TReplayWatch::Open(std::span<const std::uint8_t> file) {
     Opened = false;
     Through = {};
     Marks.clear();
     // Checked where it lies before it is kept: a huge file is refused without a copy.
-    if (const std::string_view problem = Reader.Open(file); !problem.empty()) {
+    if (const TReplayProblem problem = Reader.Open(file)) {
         Through.Problem = problem;
-        return Through.Problem;
+        return problem;
     }
     File.assign(file.begin(), file.end());
     Reader.Open(File);
@@ -28,14 +28,13 @@ std::string TReplayWatch::Open(std::span<const std::uint8_t> file) {
     Through.Hash = ViewHash(Played->View());
     const TReplaySummary& recorded = Reader.Summary();
     if (Host.OutOfStep)
-        Through.Problem =
-            "the game went out of step with the replay after command " + std::to_string(Applied);
+        Through.Problem = {.Id = TReplayProblemId::OutOfStep, .First = Applied};
     else if (Through.Reached.Score != recorded.Score ||
              Through.Reached.TotalPoint != recorded.TotalPoint)
-        Through.Problem = "the replay does not reproduce its recorded score: recorded " +
-                          std::to_string(recorded.Score) + ", replayed " +
-                          std::to_string(Through.Reached.Score);
-    if (!Through.Problem.empty()) return Through.Problem;
+        Through.Problem = {.Id = TReplayProblemId::ScoreNotReproduced,
+                           .First = recorded.Score,
+                           .Second = Through.Reached.Score};
+    if (Through.Problem) return Through.Problem;
     Opened = true;
     Halted = false;
     SpeedIndex = NormalSpeed;

@@ -31,9 +31,9 @@ public:
     TReplayWatch& operator=(const TReplayWatch&) = delete;
 
     // Checks the file and plays it through once; the watch then stands at its start, at the
-    // normal speed, running. Returns an empty text if the replay can be watched, otherwise
-    // what is wrong with it (the watch is then closed).
-    std::string Open(std::span<const std::uint8_t> file);
+    // normal speed, running. Returns no problem if the replay can be watched, otherwise what
+    // is wrong with it (the watch is then closed).
+    TReplayProblem Open(std::span<const std::uint8_t> file);
     bool IsOpen() const { return Opened; }
     // How the play-through at the opening ended: the replay's end, its hash and any problem.
     const TReplayOutcome& Outcome() const { return Through; }

@@ -64,4 +64,148 @@ inline constexpr TSourceText MenuBarName{"Page", QT_TRANSLATE_NOOP("Page", "Vost
 inline constexpr TSourceText DownloadRecords{"Page", QT_TRANSLATE_NOOP("Page", "Download records")};
 inline constexpr TSourceText LoadRecords{"Page", QT_TRANSLATE_NOOP("Page", "Load records")};
 
+// The page's notices about the page itself: its files while they load (%1 a file, %2 what has
+// come and %3 its whole size in KB; a failure's %2 is the browser's reason), a new version, a
+// module that stopped (%1 the browser's reason), and a piece sheet of the wrong layout (%1 its
+// file, %2 a tile's side in pixels, %3 × %4 the tiles). The loader's are needed before the
+// module runs, so the page also carries them as the build found them in the catalogue.
+inline constexpr TSourceText Loading{"Page", QT_TRANSLATE_NOOP("Page", "読み込み中です… %1")};
+inline constexpr TSourceText LoadingPart{"Page", QT_TRANSLATE_NOOP("Page", "%1 %2 KB / %3 KB")};
+inline constexpr TSourceText LoadingPartSoFar{"Page", QT_TRANSLATE_NOOP("Page", "%1 %2 KB")};
+inline constexpr TSourceText LoadingPartsJoined{"Page", QT_TRANSLATE_NOOP("Page", "%1、%2")};
+inline constexpr TSourceText LoadFailed{
+    "Page",
+    QT_TRANSLATE_NOOP("Page",
+                      "%1 を読み込めませんでした（%2）。接続を確かめて、もう一度お試しください。")};
+inline constexpr TSourceText Retry{"Page", QT_TRANSLATE_NOOP("Page", "再試行")};
+inline constexpr TSourceText LoadingAgain{
+    "Page", QT_TRANSLATE_NOOP("Page", "%1 をもう一度読み込んでいます…")};
+inline constexpr TSourceText UpdateReady{
+    "Page",
+    QT_TRANSLATE_NOOP("Page", "新しい版の Vostral が届きました。次に開いたときに使われます。")};
+inline constexpr TSourceText UpdateNow{"Page", QT_TRANSLATE_NOOP("Page", "今すぐ更新")};
+inline constexpr TSourceText UpdateAfterGame{
+    "Page",
+    QT_TRANSLATE_NOOP("Page",
+                      "ゲームが終わってから更新できます。次に開いたときにも新しい版になります。")};
+inline constexpr TSourceText Reload{"Page", QT_TRANSLATE_NOOP("Page", "再読み込み")};
+inline constexpr TSourceText ModuleStopped{
+    "Page", QT_TRANSLATE_NOOP("Page", "ゲームが異常終了したため、これ以上記録を残せません。"
+                                      "ページを再読み込みしてください。（%1）")};
+inline constexpr TSourceText SheetCannotStart{
+    "Page", QT_TRANSLATE_NOOP("Page", "駒の絵 %1 が %2 × %2 ドットの絵を %3 × %4 "
+                                      "枚並べたものではないため、ゲームを始められません。")};
+inline constexpr TSourceText SheetNotChanged{
+    "Page", QT_TRANSLATE_NOOP("Page", "駒の絵 %1 が %2 × %2 ドットの絵を %3 × %4 "
+                                      "枚並べたものではないため、駒はそのままです。")};
+
+// The page's records in the browser's storage and in files: %1 the browser's or the reader's
+// reason, or the file's name (with %2 the reason); sizes in KB. Written in English, as the
+// records' buttons are, the readers' reasons they show being English too.
+inline constexpr TSourceText StoreNotKept{
+    "Page",
+    QT_TRANSLATE_NOOP("Page", "The records could not be kept in this browser's storage: %1. "
+                              "They stay in the game until it is closed; "
+                              "\"Download records\" saves them to a file.")};
+inline constexpr TSourceText StoreUnreadable{
+    "Page", QT_TRANSLATE_NOOP("Page", "The records kept in this browser could not be read:\n%1\n\n"
+                                      "They are kept aside under \"Vostral.reg.damaged\"; the "
+                                      "game starts with new records.")};
+inline constexpr TSourceText RecordsFileUnmade{
+    "Page", QT_TRANSLATE_NOOP("Page", "The records file could not be made:\n%1")};
+inline constexpr TSourceText LoadBetweenGames{
+    "Page", QT_TRANSLATE_NOOP("Page", "Records can be loaded when no game is running.")};
+inline constexpr TSourceText NotARecordsFile{
+    "Page", QT_TRANSLATE_NOOP("Page", "\"%1\" is not a records file the game can read:\n%2\n\n"
+                                      "The kept records are unchanged.")};
+inline constexpr TSourceText RecordsFileTooLong{
+    "Page",
+    QT_TRANSLATE_NOOP("Page", "it is %1 KB long, and no records file is longer than %2 KB")};
+inline constexpr TSourceText RecordsLoaded{"Page", QT_TRANSLATE_NOOP("Page", "Loaded \"%1\".")};
+inline constexpr TSourceText RecordsLoadedUnkept{
+    "Page", QT_TRANSLATE_NOOP("Page", "Loaded \"%1\", but it could not be kept: %2")};
+
+// What the window could not do, as the lead of its error box; the reason the system gives
+// follows it as the system gives it. The pictures' errors name the file (%1) and where it is
+// (%2); the board's picture its size (%1 × %2).
+inline constexpr TSourceText PiecesNotChanged{
+    "Error", QT_TRANSLATE_NOOP("Error", "駒を変えられませんでした")};
+inline constexpr TSourceText ReplaysNotKeepable{
+    "Error", QT_TRANSLATE_NOOP("Error", "リプレイを保存できません")};
+inline constexpr TSourceText GameReplayNotKept{
+    "Error", QT_TRANSLATE_NOOP("Error", "ゲームのリプレイを保存できませんでした")};
+inline constexpr TSourceText HighScoreReplayNotKept{
+    "Error", QT_TRANSLATE_NOOP("Error", "新しいハイスコアのリプレイを保存できませんでした")};
+inline constexpr TSourceText SettingsNotSaved{
+    "Error", QT_TRANSLATE_NOOP("Error", "設定を保存できませんでした")};
+inline constexpr TSourceText SettingsAndScoresNotSaved{
+    "Error", QT_TRANSLATE_NOOP("Error", "設定とハイスコアを保存できませんでした")};
+inline constexpr TSourceText ScoresNotSaved{
+    "Error", QT_TRANSLATE_NOOP("Error", "ハイスコアを保存できませんでした")};
+inline constexpr TSourceText ScoresKeptAside{
+    "Error", QT_TRANSLATE_NOOP("Error", "ハイスコアはひとまず別のファイルに取っておきます")};
+inline constexpr TSourceText PieceSheetUnreadable{
+    "Error", QT_TRANSLATE_NOOP("Error", "駒の絵 \"%1\"（%2）を読み込めません")};
+inline constexpr TSourceText BoardPictureTooLarge{
+    "Error",
+    QT_TRANSLATE_NOOP("Error", "%1 × %2 ドットの盤の絵を作れません：メモリーが足りません")};
+
+// Why a replay is refused (ReplayProblem.h), as a clause after the file's name: %1 a command's
+// number, or the recorded score and %2 the score the replay came to.
+inline constexpr TSourceText ReplayTooLarge{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "ファイルが大きすぎてリプレイではありません")};
+inline constexpr TSourceText ReplayCutBeforeHeader{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "ファイルがヘッダーの前で切れています")};
+inline constexpr TSourceText NotAReplay{
+    "Replay",
+    QT_TRANSLATE_NOOP("Replay", "リプレイのファイルではありません（始まりの印が違います）")};
+inline constexpr TSourceText ReplayOtherVersion{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイの版がこのゲームと合いません")};
+inline constexpr TSourceText ReplayHeaderDamaged{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイのヘッダーが壊れているか、切れています")};
+inline constexpr TSourceText ReplayCutShort{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイが途中で切れています")};
+inline constexpr TSourceText ReplayBytesAfterEnd{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイの終わりの後にデータがあります")};
+inline constexpr TSourceText ReplayChecksum{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイが壊れています（チェックサム）")};
+inline constexpr TSourceText ReplayNoEndMark{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイの記録が終わりの印なしで終わっています")};
+inline constexpr TSourceText ReplayUnknownCommand{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイに知らない操作があります")};
+inline constexpr TSourceText ReplayDamagedArgument{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイの操作の値が壊れています")};
+inline constexpr TSourceText ReplayAbsurdClock{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイにありえない時計の値があります")};
+inline constexpr TSourceText ReplayDamagedWallClock{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイの日時の値が壊れています")};
+inline constexpr TSourceText ReplayAbsurdNameLength{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイの名前の長さがありえません")};
+inline constexpr TSourceText ReplayNameCutShort{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイの名前が途中で切れています")};
+inline constexpr TSourceText ReplayTickNeverGiven{
+    "Replay",
+    QT_TRANSLATE_NOOP("Replay", "リプレイがまだ記録していないタイマーを繰り返しています")};
+inline constexpr TSourceText ReplayUnknownEvent{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイに知らない記録があります")};
+inline constexpr TSourceText ReplayTooManyTicks{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイのタイマーが一日のプレイより多くあります")};
+inline constexpr TSourceText ReplayEventsAfterEnd{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイの終わりの印の後に記録があります")};
+inline constexpr TSourceText ReplayOutOfStep{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "操作 %1 の後でゲームがリプレイとずれました")};
+inline constexpr TSourceText ReplayScoreNotReproduced{
+    "Replay",
+    QT_TRANSLATE_NOOP("Replay", "リプレイが記録された得点になりません：記録 %1、再生 %2")};
+// The window's own reasons before the bytes are read: %1 the file's size in bytes.
+inline constexpr TSourceText ReplayNoSuchFile{"Replay",
+                                              QT_TRANSLATE_NOOP("Replay", "ファイルがありません")};
+inline constexpr TSourceText ReplayNotAFile{"Replay",
+                                            QT_TRANSLATE_NOOP("Replay", "ファイルではありません")};
+inline constexpr TSourceText ReplayFileTooLarge{
+    "Replay",
+    QT_TRANSLATE_NOOP("Replay", "ファイルが大きすぎてリプレイではありません（%1 バイト）")};
+// The refusal: %1 the file (or where the replay came from), %2 why.
+inline constexpr TSourceText ReplayRefusedAt{"Replay", QT_TRANSLATE_NOOP("Replay", "%1：%2")};
+
 } // namespace vostral::text

@@ -49,8 +49,8 @@ std::string DailyTable(const TDailyTable& table, const TTranslator& translator) 
     for (int i = 0; i < table.Count; ++i) {
         const TDailyResult& r = table.Rows[static_cast<std::size_t>(i)];
         const TShortDate date = FormatShortDate(OleDateOfUtcDay(r.Day));
-        out += FormatText(row, {std::string_view(date.data(), date.size()), Number(r.Point),
-                                Number(r.Time)});
+        out += FormatText(
+            row, {std::string_view(date.data(), date.size()), Number(r.Point), Number(r.Time)});
     }
     return out;
 }
@@ -78,6 +78,58 @@ TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& trans
         return {tr(text::FirstPlaceTitle), {}};
     case TMessageId::Place:
         return {FormatText(tr(text::PlaceTitle), {Number(message.Number)}), {}};
+    }
+    return {};
+}
+
+std::string RenderReplayProblem(const TReplayProblem& problem, const TTranslator& translator) {
+    const auto tr = [&translator](const TSourceText& text) { return translator.Translate(text); };
+    switch (problem.Id) {
+    case TReplayProblemId::None:
+        return {};
+    case TReplayProblemId::TooLarge:
+        return tr(text::ReplayTooLarge);
+    case TReplayProblemId::CutBeforeHeader:
+        return tr(text::ReplayCutBeforeHeader);
+    case TReplayProblemId::NotAReplay:
+        return tr(text::NotAReplay);
+    case TReplayProblemId::OtherVersion:
+        return tr(text::ReplayOtherVersion);
+    case TReplayProblemId::HeaderDamaged:
+        return tr(text::ReplayHeaderDamaged);
+    case TReplayProblemId::CutShort:
+        return tr(text::ReplayCutShort);
+    case TReplayProblemId::BytesAfterEnd:
+        return tr(text::ReplayBytesAfterEnd);
+    case TReplayProblemId::Checksum:
+        return tr(text::ReplayChecksum);
+    case TReplayProblemId::NoEndMark:
+        return tr(text::ReplayNoEndMark);
+    case TReplayProblemId::UnknownCommand:
+        return tr(text::ReplayUnknownCommand);
+    case TReplayProblemId::DamagedArgument:
+        return tr(text::ReplayDamagedArgument);
+    case TReplayProblemId::AbsurdClock:
+        return tr(text::ReplayAbsurdClock);
+    case TReplayProblemId::DamagedWallClock:
+        return tr(text::ReplayDamagedWallClock);
+    case TReplayProblemId::AbsurdNameLength:
+        return tr(text::ReplayAbsurdNameLength);
+    case TReplayProblemId::NameCutShort:
+        return tr(text::ReplayNameCutShort);
+    case TReplayProblemId::TickNeverGiven:
+        return tr(text::ReplayTickNeverGiven);
+    case TReplayProblemId::UnknownEvent:
+        return tr(text::ReplayUnknownEvent);
+    case TReplayProblemId::TooManyTicks:
+        return tr(text::ReplayTooManyTicks);
+    case TReplayProblemId::EventsAfterEnd:
+        return tr(text::ReplayEventsAfterEnd);
+    case TReplayProblemId::OutOfStep:
+        return FormatText(tr(text::ReplayOutOfStep), {Number(problem.First)});
+    case TReplayProblemId::ScoreNotReproduced:
+        return FormatText(tr(text::ReplayScoreNotReproduced),
+                          {Number(problem.First), Number(problem.Second)});
     }
     return {};
 }

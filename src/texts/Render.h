@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Message.h"
+#include "ReplayProblem.h"
 #include "SourceText.h"
 
 #include <initializer_list>
@@ -28,5 +29,9 @@ struct TRenderedMessage {
 };
 
 TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& translator);
+
+// Why a replay was refused, as a clause (lower case, no full stop, in English) that follows the
+// file's name; empty for no problem.
+std::string RenderReplayProblem(const TReplayProblem& problem, const TTranslator& translator);
 
 } // namespace vostral

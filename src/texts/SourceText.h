@@ -22,6 +22,7 @@ inline constexpr const char* Message = "Message";
 inline constexpr const char* Dialog = "Dialog";
 inline constexpr const char* Page = "Page";
 inline constexpr const char* Watch = "Watch";
+inline constexpr const char* Error = "Error";
 } // namespace context
 
 } // namespace vostral

@@ -1,5 +1,10 @@
 #include "ErrorBox.h"
 
+#include "Catalogues.h"
+#include "Messages.h"
+#include "QtTexts.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -8,20 +13,15 @@
 
 namespace vostral {
 
-void ShowStartupError(std::string_view message) {
-    std::cerr << "vostral: " << message << '\n';
-    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    // Paths and names in the message are the player's: shown as they are, never as markup.
+namespace {
+
+// Paths and names in the message are the player's: shown as they are, never as markup.
+void CriticalBox(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(Translated(text::Ok));
     box.exec();
 }
-
-} // namespace vostral
-
-namespace vostral {
-
-namespace {
 
 std::string ErrorMessage(std::string_view what, std::string_view why) {
     std::string message(what);
@@ -32,12 +32,19 @@ std::string ErrorMessage(std::string_view what, std::string_view why) {
 
 } // namespace
 
-void ShowError(std::string_view what, std::string_view why) {
-    ShowStartupError(ErrorMessage(what, why));
+void ShowStartupError(std::string_view message) {
+    std::cerr << "vostral: " << message << '\n';
+    CriticalBox(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
 }
 
-void ReportError(std::string_view what, std::string_view why) {
-    std::cerr << "vostral: " << ErrorMessage(what, why) << std::endl;
+void ShowError(const TSourceText& what, std::string_view why) {
+    ReportError(what, why);
+    CriticalBox(QString::fromStdString(ErrorMessage(Translated(what).toStdString(), why)));
+}
+
+void ReportError(const TSourceText& what, std::string_view why) {
+    const std::string english = TranslatorFor(TLanguage::English).Translate(what);
+    std::cerr << "vostral: " << ErrorMessage(english, why) << std::endl;
 }
 
 } // namespace vostral

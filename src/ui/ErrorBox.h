@@ -3,17 +3,21 @@
 // and on standard error.
 #pragma once
 
+#include "SourceText.h"
+
 #include <string_view>
 
 namespace vostral {
 
 void ShowStartupError(std::string_view message);
 
-// An error the player meets while the game runs or closes: what could not be done, and why.
-// Shown in a critical message box and on standard error; the game goes on.
-void ShowError(std::string_view what, std::string_view why);
+// An error the player meets while the game runs or closes: what could not be done, from the
+// texts, and why, as the system says it. Shown in a critical message box in the player's
+// language, and on standard error in English, as the system's own reasons mostly are; the game
+// goes on.
+void ShowError(const TSourceText& what, std::string_view why);
 
 // The same on standard error alone, for a program that is ending and opens no box.
-void ReportError(std::string_view what, std::string_view why);
+void ReportError(const TSourceText& what, std::string_view why);
 
 } // namespace vostral

@@ -6,6 +6,7 @@
 #include "ImageView.h"
 #include "InputBox.h"
 #include "KeyMapping.h"
+#include "Messages.h"
 #include "PlanText.h"
 #include "ReplayShelf.h"
 #include "SettingsFile.h"
@@ -277,10 +278,10 @@ void TfmMain::FormDestroy() {
     } catch (const ELockBusy& error) {
         // The record waits in a pending file for the next save; the window's bounds are lost.
         FailedToSave = true;
-        SaveError("The settings could not be saved", error.what());
+        SaveError(text::SettingsNotSaved, error.what());
     } catch (const ERegistryException& error) {
         FailedToSave = true;
-        SaveError("The settings and high scores could not be saved", error.what());
+        SaveError(text::SettingsAndScoresNotSaved, error.what());
     }
     Charas.clear();
     bmpBoard = bmpWork = bmpView = bmpNext = bmpNextView = QImage();
@@ -292,7 +293,7 @@ void TfmMain::TerminationSignal() {
     Timer->stop();
 }
 
-void TfmMain::SaveError(std::string_view what, std::string_view why) {
+void TfmMain::SaveError(const TSourceText& what, std::string_view why) {
     if (Signalled)
         ReportError(what, why);
     else

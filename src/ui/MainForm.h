@@ -12,6 +12,7 @@
 #include "Replay.h"
 #include "ReplayWatch.h"
 #include "Settings.h"
+#include "SourceText.h"
 #include "StoreLock.h"
 #include "WindowPlan.h"
 
@@ -157,6 +158,8 @@ public:
     // that says which file and why; these return whether the replay is on show.
     bool WatchFile(const QString& path);
     bool WatchBytes(std::span<const std::uint8_t> bytes, const QString& where);
+    // The box that refuses a replay: where it came from and why, in the player's language.
+    bool RefuseReplay(const QString& where, const QString& why);
     // A small list of replays by their labels (label, path); the one chosen is watched.
     bool ChooseAndWatch(const std::vector<std::pair<QString, QString>>& replays);
     // The list of the kept replays (each table row's and the last games'), and the one chosen
@@ -261,7 +264,7 @@ private:
     // A modal box with the caption, the text and one OK button.
     void MessageBox(const QString& caption, const QString& text);
     // A failed save: in a box, or after a termination signal on standard error only.
-    void SaveError(std::string_view what, std::string_view why);
+    void SaveError(const TSourceText& what, std::string_view why);
 
     // After every event handed to the game: the timer follows the game's timer model, and the
     // displays, the gauge and the Stage menu show the game's values.

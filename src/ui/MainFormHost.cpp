@@ -165,10 +165,10 @@ void TfmMain::HiScoreChanged(THiScore& record) {
         // Nothing is lost: the record waits beside the store for the next save, which takes it
         // in. No box interrupts the game for it.
         StorePatience = std::chrono::milliseconds(0);
-        ReportError("The high scores are kept aside for now", error.what());
+        ReportError(text::ScoresKeptAside, error.what());
     } catch (const ERegistryException& error) {
         MirrorGame(); // no tick may run while the box is open
-        SaveError("The high scores could not be saved", error.what());
+        SaveError(text::ScoresNotSaved, error.what());
     }
     // The row is in the record held, saved or to be saved later: its replay is kept either
     // way, though only a saved record says which rows have left the tables.

@@ -7,6 +7,7 @@
 #include "ErrorBox.h"
 #include "GameState.h"
 #include "HiScoreTable.h"
+#include "Messages.h"
 #include "PlanText.h"
 #include "QtTexts.h"
 #include "ReplayShelf.h"
@@ -24,7 +25,7 @@ const TReplayShelf* TfmMain::Shelf() {
         if (const auto folder = DefaultReplayFolder())
             if (auto shelf = TReplayShelf::Open(*folder, why))
                 ReplayShelf = std::make_unique<TReplayShelf>(std::move(*shelf));
-        if (!ReplayShelf) ReportError("The replays cannot be kept", why);
+        if (!ReplayShelf) ReportError(text::ReplaysNotKeepable, why);
     }
     return ReplayShelf.get();
 }
@@ -62,7 +63,7 @@ void TfmMain::EndRecording() {
     std::string why;
     if (!shelf->KeepLastGame(std::span(EndedReplay.data(), EndedReplayBytes),
                              WallClock().Seconds * 1000 + WallClock().Milliseconds, why))
-        ReportError("The game's replay could not be kept", why);
+        ReportError(text::GameReplayNotKept, why);
 }
 
 void TfmMain::KeepRowReplay(const THiScore& record, bool saved) {
@@ -84,7 +85,7 @@ void TfmMain::KeepRowReplay(const THiScore& record, bool saved) {
         std::string why;
         if (shelf != nullptr && !shelf->KeepRow(std::span(EndedReplay.data(), EndedReplayBytes),
                                                 record, table, row, why))
-            ReportError("The replay of the new high score could not be kept", why);
+            ReportError(text::HighScoreReplayNotKept, why);
     }
     if (saved) PruneReplays(record);
 }

@@ -40,18 +40,13 @@ const TGame& TfmMain::ShownGame() const {
 }
 
 bool TfmMain::WatchFile(const QString& path) {
-    const auto refuse = [&](const QString& why) {
-        MessageBox(Translated(context::Watch, frame::ReplayRefusedCaption),
-                   path + QStringLiteral(": ") + why);
-        return false;
-    };
+    const auto refuse = [&](const QString& why) { return RefuseReplay(path, why); };
     // A folder, a device or a pipe is no replay; the size is known before anything is read.
     const QFileInfo info(path);
-    if (!info.exists()) return refuse(QStringLiteral("there is no such file"));
-    if (!info.isFile()) return refuse(QStringLiteral("this is not a file"));
+    if (!info.exists()) return refuse(Translated(text::ReplayNoSuchFile));
+    if (!info.isFile()) return refuse(Translated(text::ReplayNotAFile));
     if (info.size() > static_cast<qint64>(TReplayFormat::MaxFileBytes))
-        return refuse(
-            QStringLiteral("the file is too large to be a replay (%1 bytes)").arg(info.size()));
+        return refuse(Translated(text::ReplayFileTooLarge).arg(info.size()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
     const QByteArray bytes = file.read(static_cast<qint64>(TReplayFormat::MaxFileBytes) + 1);
@@ -61,15 +56,19 @@ bool TfmMain::WatchFile(const QString& path) {
                       path);
 }
 
+bool TfmMain::RefuseReplay(const QString& where, const QString& why) {
+    MessageBox(Translated(context::Watch, frame::ReplayRefusedCaption),
+               Translated(text::ReplayRefusedAt).arg(where, why));
+    return false;
+}
+
 bool TfmMain::WatchBytes(std::span<const std::uint8_t> bytes, const QString& where) {
     // A replay already on show is left for the new one only once the new one is good. The
     // watch is large (its game's pieces): it lives on the heap.
     auto opened = std::make_unique<TReplayWatch>();
-    if (const std::string problem = opened->Open(bytes); !problem.empty()) {
-        MessageBox(Translated(context::Watch, frame::ReplayRefusedCaption),
-                   where + QStringLiteral(": ") + QString::fromStdString(problem));
-        return false;
-    }
+    if (const TReplayProblem problem = opened->Open(bytes))
+        return RefuseReplay(where,
+                            QString::fromStdString(RenderReplayProblem(problem, TQtTranslator())));
     // The window's game waits, paused, while the replay is on show.
     if (!Watching && Game.View().State() != gsWaiting && Game.View().Timer().Enabled) {
         Command(TCommand::Pause);

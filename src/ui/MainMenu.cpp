@@ -221,7 +221,7 @@ void TfmMain::mnPiecesClick(int set) {
     } catch (const rendering::TPictureError& error) {
         MainPicture = previous;
         MirrorPieceSet();
-        ShowError("The pieces could not be changed", error.what());
+        ShowError(text::PiecesNotChanged, error.what());
         return;
     }
     MirrorPieceSet();

@@ -1,6 +1,8 @@
 #include "Rendering.h"
 
 #include "GameView.h"
+#include "Messages.h"
+#include "QtTexts.h"
 #include "WindowPlan.h"
 
 #include <QFileInfo>
@@ -53,18 +55,18 @@ TSpriteList LoadCharas(const QString& mainPicture, int scale) {
     const QFileInfo file(mainPicture);
     if (file.exists() && !file.isFile()) {
         // A FIFO or a device would block the start or never end: it is not read at all.
-        throw TPictureError(QStringLiteral("Cannot load the piece picture \"%1\" (%2): it is not "
-                                           "a regular file.")
-                                .arg(mainPicture, file.absoluteFilePath())
-                                .toStdString());
+        throw TPictureError(
+            (Translated(text::PieceSheetUnreadable).arg(mainPicture, file.absoluteFilePath()) +
+             QStringLiteral(": it is not a regular file."))
+                .toStdString());
     }
     QImageReader reader(mainPicture);
     const QImage sheet = reader.read();
     if (sheet.isNull()) {
-        throw TPictureError(
-            QStringLiteral("Cannot load the piece picture \"%1\" (%2): %3.")
-                .arg(mainPicture, QFileInfo(mainPicture).absoluteFilePath(), reader.errorString())
-                .toStdString());
+        throw TPictureError((Translated(text::PieceSheetUnreadable)
+                                 .arg(mainPicture, QFileInfo(mainPicture).absoluteFilePath()) +
+                             QStringLiteral(": %1.").arg(reader.errorString()))
+                                .toStdString());
     }
     const int side = SpriteSide * scale;
     TSpriteList charas;
@@ -204,8 +206,7 @@ void StretchFrame(const QImage& work, QImage& view, QSize size) {
         // A picture too large for the memory is not made at all: there is nothing to draw into.
         if (view.isNull() || source.isNull()) {
             view = QImage();
-            throw TPictureError(QStringLiteral("Cannot make the board's picture of %1 × %2 pixels: "
-                                               "not enough memory.")
+            throw TPictureError(Translated(text::BoardPictureTooLarge)
                                     .arg(size.width())
                                     .arg(size.height())
                                     .toStdString());

@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "GameView.h"
 #include "ReplayPlayer.h"
+#include "ReplayProblemText.h"
 #include "VirtualClockHost.h"
 #include "VirtualKeys.h"
 
@@ -97,7 +98,7 @@ TEST(ReplayTest, ReaderGivesBackEveryEventRecorded) {
     }
     const TBytes file = FileOf(*recorder, {1, 2, 3, 4, 5});
     TReplayReader reader;
-    ASSERT_EQ(reader.Open(file), "");
+    ASSERT_EQ(test::InEnglish(reader.Open(file)), "");
     EXPECT_EQ(reader.Summary().StartStage, 1);
     EXPECT_EQ(reader.Summary().Stage, 5);
     for (int pass = 0; pass < 2; ++pass) {
@@ -137,14 +138,14 @@ TEST(ReplayTest, PlaybackReachesTheRecordedGame) {
     }
     const TBytes file = FileOf(*recorder, SummaryOf(*game));
     const TReplayOutcome outcome = PlayReplay(file);
-    EXPECT_EQ(outcome.Problem, "");
+    EXPECT_EQ(test::InEnglish(outcome.Problem), "");
     EXPECT_EQ(outcome.Hash, ViewHash(game->View()));
     EXPECT_EQ(outcome.Reached.PlayTimeMs, game->Figures().PlayTime);
     EXPECT_GT(outcome.Commands, 3000);
 
     TReplaySummary boasted = SummaryOf(*game);
     boasted.Score += 10;
-    EXPECT_EQ(PlayReplay(FileOf(*recorder, boasted)).Problem,
+    EXPECT_EQ(test::InEnglish(PlayReplay(FileOf(*recorder, boasted)).Problem),
               "the replay does not reproduce its recorded score: recorded " +
                   std::to_string(boasted.Score) + ", replayed " +
                   std::to_string(boasted.Score - 10));
@@ -155,7 +156,7 @@ TEST(ReplayTest, PlaybackRefusesEventsTheGameDidNotAskFor) {
     const TBytes events{F::AnyCommand, static_cast<std::uint8_t>(TCommand::Start), 0,
                         F::AnyCommand, static_cast<std::uint8_t>(TCommand::Tick),  0,
                         F::End};
-    EXPECT_EQ(PlayReplay(FileAround(events)).Problem,
+    EXPECT_EQ(test::InEnglish(PlayReplay(FileAround(events)).Problem),
               "the game went out of step with the replay after command 1");
 }
 
@@ -198,7 +199,7 @@ struct TDamage {
 TEST(ReplayTest, DamagedAndHostileFilesAreRefused) {
     const TBytes good = GoodFile();
     TReplayReader reader;
-    ASSERT_EQ(reader.Open(good), "");
+    ASSERT_EQ(test::InEnglish(reader.Open(good)), "");
     const std::uint8_t tick = static_cast<std::uint8_t>(TCommand::Tick);
     const std::vector<TDamage> cases{
         {"empty", {}, "the file is cut short before its header"},
@@ -251,9 +252,9 @@ TEST(ReplayTest, DamagedAndHostileFilesAreRefused) {
          "the replay holds more ticks than a day of play"},
     };
     for (const TDamage& damage : cases) {
-        EXPECT_EQ(reader.Open(damage.File), damage.Message) << damage.Name;
+        EXPECT_EQ(test::InEnglish(reader.Open(damage.File)), damage.Message) << damage.Name;
         EXPECT_EQ(reader.Next().Kind, TReplayEvent::End) << damage.Name;
-        EXPECT_EQ(PlayReplay(damage.File).Problem, damage.Message) << damage.Name;
+        EXPECT_EQ(test::InEnglish(PlayReplay(damage.File).Problem), damage.Message) << damage.Name;
     }
 }
 
@@ -268,7 +269,7 @@ TEST(ReplayTest, ALongNameIsCutAtACharacter) {
     recorder->EndCommand();
     const TBytes file = FileOf(*recorder);
     TReplayReader reader;
-    ASSERT_EQ(reader.Open(file), "");
+    ASSERT_EQ(test::InEnglish(reader.Open(file)), "");
     ASSERT_EQ(reader.Next().Kind, TReplayEvent::Command);
     const TReplayEvent kept = reader.Next();
     ASSERT_EQ(kept.Kind, TReplayEvent::Name);

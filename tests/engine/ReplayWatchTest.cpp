@@ -7,6 +7,7 @@
 #include "FakeHost.h"
 #include "GameView.h"
 #include "RecordedGame.h"
+#include "ReplayProblemText.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ const TRecordedGame& Recorded() {
 
 std::unique_ptr<TReplayWatch> Watching(const std::vector<std::uint8_t>& file) {
     auto watch = std::make_unique<TReplayWatch>();
-    EXPECT_EQ(watch->Open(file), "");
+    EXPECT_EQ(test::InEnglish(watch->Open(file)), "");
     return watch;
 }
 
@@ -270,9 +271,9 @@ TEST(ReplayWatchTest, RefusedFilesSayWhyAndLeaveTheWatchClosed) {
     for (const auto* file : {&cut, &magic, &huge, &empty}) {
         TReplayWatch watch;
         TReplayReader reader;
-        const std::string_view expected = reader.Open(*file);
+        const std::string expected = test::InEnglish(reader.Open(*file));
         ASSERT_NE(expected, "");
-        EXPECT_EQ(watch.Open(*file), expected);
+        EXPECT_EQ(test::InEnglish(watch.Open(*file)), expected);
         EXPECT_FALSE(watch.IsOpen());
         watch.StepForward(); // nothing to step through, and no crash
         watch.Advance(1000);
@@ -280,8 +281,8 @@ TEST(ReplayWatchTest, RefusedFilesSayWhyAndLeaveTheWatchClosed) {
     }
     // A good file after a bad one opens.
     TReplayWatch watch;
-    EXPECT_NE(watch.Open(cut), "");
-    EXPECT_EQ(watch.Open(Recorded().File), "");
+    EXPECT_NE(test::InEnglish(watch.Open(cut)), "");
+    EXPECT_EQ(test::InEnglish(watch.Open(Recorded().File)), "");
     EXPECT_TRUE(watch.IsOpen());
 }
 

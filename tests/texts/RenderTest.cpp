@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <string>
 
 namespace vostral {
 namespace {
@@ -119,6 +121,31 @@ TEST(TableRenderTest, TheLongestRowIsWhole) {
     const std::string last = "第10位：\t-2147483648点\t-2147483648秒\t--/--/--   " + name + "\n";
     ASSERT_GE(text.size(), last.size());
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+// Every reason a replay is refused has words of its own in both languages, its numbers in
+// their places; no problem says nothing.
+TEST(ReplayProblemRenderTest, EveryProblemHasItsOwnWordsInBothLanguages) {
+    for (const TLanguage language : {TLanguage::Japanese, TLanguage::English}) {
+        const TTranslator& translator = TranslatorFor(language);
+        EXPECT_EQ(RenderReplayProblem({}, translator), "");
+        std::set<std::string> said;
+        const auto last = static_cast<int>(TReplayProblemId::ScoreNotReproduced);
+        for (int id = 1; id <= last; ++id) {
+            const std::string text = RenderReplayProblem(
+                {.Id = static_cast<TReplayProblemId>(id), .First = 120, .Second = 90}, translator);
+            EXPECT_NE(text, "") << id;
+            EXPECT_EQ(text.find('%'), std::string::npos) << text;
+            said.insert(text);
+        }
+        EXPECT_EQ(said.size(), static_cast<std::size_t>(last));
+    }
+    const TReplayProblem score{
+        .Id = TReplayProblemId::ScoreNotReproduced, .First = 120, .Second = 90};
+    EXPECT_EQ(RenderReplayProblem(score, TranslatorFor(TLanguage::Japanese)),
+              "リプレイが記録された得点になりません：記録 120、再生 90");
+    EXPECT_EQ(RenderReplayProblem(score, TranslatorFor(TLanguage::English)),
+              "the replay does not reproduce its recorded score: recorded 120, replayed 90");
 }
 
 } // namespace

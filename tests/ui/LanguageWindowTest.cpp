@@ -1,8 +1,10 @@
 // The window in Japanese and in English: the menus, the panel, the boxes, the table and the
 // name dialog; the switch from the menu at once, the stored choice and the locale's; and a run
 // in a pseudo-language that finds any visible text that does not come from the catalogue.
+#include "ErrorBox.h"
 #include "InputFrm.h"
 #include "MainForm.h"
+#include "Messages.h"
 #include "RegistryFile.h"
 #include "Settings.h"
 #include "UiTestSupport.h"
@@ -18,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -269,6 +273,32 @@ TEST_F(LanguageWindowTest, InAPseudoLanguageEveryVisibleTextComesFromTheCatalogu
     Form->EnterName({.Id = TMessageId::FirstPlace});
     EXPECT_EQ(dialog.size(), 4); // prompt, OK, cancel, title
     ExpectAllMarked(dialog, "name dialog");
+
+    // A damaged replay opened: the box names the file and says why, every word from the texts.
+    QStringList refusal;
+    test::WhenModalOpens([&refusal](QWidget& modal) {
+        refusal = VisibleTexts(modal) << modal.windowTitle();
+        dynamic_cast<QMessageBox&>(modal).accept();
+    });
+    const std::array<std::uint8_t, 9> damaged{'N', 'o', 't', ' ', 'a', ' ', 'r', 'u', 'n'};
+    EXPECT_FALSE(Form->WatchBytes(damaged, QStringLiteral("damaged.vsrp")));
+    ASSERT_EQ(refusal.size(), 3); // the text, OK, the title
+    ExpectAllMarked(refusal, "refused replay box");
+    EXPECT_TRUE(refusal.front().contains(QStringLiteral("damaged.vsrp")))
+        << refusal.front().toStdString();
+
+    // An error the system explains: the lead is the game's, the reason the system's own.
+    QStringList error;
+    test::WhenModalOpens([&error](QWidget& modal) {
+        error = VisibleTexts(modal);
+        dynamic_cast<QMessageBox&>(modal).accept();
+    });
+    ShowError(text::PiecesNotChanged, "No such file or directory");
+    ASSERT_EQ(error.size(), 2); // the text, OK
+    ExpectAllMarked({error.back()}, "error box's button");
+    EXPECT_TRUE(
+        error.front().startsWith(QStringLiteral("⟦駒を変えられませんでした⟧: No such file")))
+        << error.front().toStdString();
     QCoreApplication::removeTranslator(&pseudo);
 }
 

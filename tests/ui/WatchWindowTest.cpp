@@ -6,6 +6,7 @@
 #include "GameView.h"
 #include "RecordedGame.h"
 #include "ReplayPlayer.h"
+#include "ReplayProblemText.h"
 #include "ReplayShelf.h"
 #include "ShownWindow.h"
 #include "UiTestSupport.h"
@@ -71,7 +72,7 @@ TEST_F(WatchWindowTest, AFileIsWatchedWithItsKeysAndSaysWhoseAndWhen) {
 
     // Forward three pairs and back three: the same positions, as the engine's watch shows.
     TReplayWatch same;
-    ASSERT_EQ(same.Open(Recorded().File), "");
+    ASSERT_EQ(test::InEnglish(same.Open(Recorded().File)), "");
     std::vector<std::uint64_t> seen{WatchedHash()};
     for (int i = 0; i < 3; ++i) {
         Key(Qt::Key_Right);
@@ -242,14 +243,19 @@ TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {
     std::vector<std::uint8_t> huge(TReplayFormat::MaxFileBytes * 20, 'V');
     struct TCase {
         QString Path;
-        QString Why;
+        QString Why; // in Japanese, the window's own language
+        QString WhyInEnglish;
     };
     const std::vector<TCase> cases{
-        {Write(QStringLiteral("cut.vsrp"), cut), QStringLiteral("cut short")},
-        {Write(QStringLiteral("version.vsrp"), version), QStringLiteral("version")},
-        {Write(QStringLiteral("huge.vsrp"), huge), QStringLiteral("too large")},
-        {Folder.Path(), QStringLiteral("not a file")},
-        {Folder.Path() + QStringLiteral("/missing.vsrp"), QStringLiteral("no such file")},
+        {Write(QStringLiteral("cut.vsrp"), cut), QStringLiteral("途中で切れています"),
+         QStringLiteral("cut short")},
+        {Write(QStringLiteral("version.vsrp"), version),
+         QStringLiteral("版がこのゲームと合いません"), QStringLiteral("version")},
+        {Write(QStringLiteral("huge.vsrp"), huge), QStringLiteral("大きすぎて"),
+         QStringLiteral("too large")},
+        {Folder.Path(), QStringLiteral("ファイルではありません"), QStringLiteral("not a file")},
+        {Folder.Path() + QStringLiteral("/missing.vsrp"), QStringLiteral("ファイルがありません"),
+         QStringLiteral("no such file")},
     };
     for (const TCase& c : cases) {
         const auto [said, opened] = Refusal(c.Path);
@@ -258,6 +264,16 @@ TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {
         EXPECT_TRUE(said.startsWith(QStringLiteral("リプレイを再生できません | ") + c.Path))
             << said.toStdString();
         EXPECT_TRUE(said.contains(c.Why)) << said.toStdString();
+    }
+    // The same in English, the reasons too.
+    Form->findChild<QAction*>(QStringLiteral("mnLanguageEn"))->trigger();
+    for (const TCase& c : cases) {
+        const auto [said, opened] = Refusal(c.Path);
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("The replay cannot be played | ") + c.Path +
+                                    QStringLiteral(": ")))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(c.WhyInEnglish)) << said.toStdString();
     }
 }
 

@@ -1,6 +1,8 @@
 // The page's frames are the desktop renderer's: boards set up with vostral-sim's commands
 // (compiled into the test build of the module) are drawn by the page and by vostral-frame,
-// which draws with the desktop's renderer, and compared pixel by pixel.
+// which draws with the desktop's renderer, and compared pixel by pixel; on a plain screen, and
+// on phones of two and three device pixels to a CSS pixel, where both draw from the larger
+// pictures at that many pixels to each.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
@@ -50,18 +52,22 @@ function compare(page, desktop, width) {
 }
 
 describe('frames', () => {
-  for (const [name, lines] of Object.entries(Boards)) {
-    it(`of the board "${name}" equal the desktop renderer's pixel for pixel`, async () => {
-      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+  for (const [name, lines] of Object.entries(Boards)) for (const scale of [1, 2, 3]) {
+    it(`of the board "${name}" at scale ${scale} equal the desktop renderer's pixel for pixel`, async () => {
+      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`, { scale });
       let printed = await runPageSim(page, lines);
       await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));
       printed += await runPageSim(page, ['print']);
       assert.doesNotMatch(printed, /^error:/m);
-      const prefix = join(session.work, name);
-      await runTool(join(nativeBuild, 'tools/frame/vostral-frame'), [join(nativeBuild, 'game'), prefix],
-        `${lines.join('\n')}\n`, session.work);
+      const prefix = join(session.work, `${name}-${scale}`);
+      await runTool(join(nativeBuild, 'tools/frame/vostral-frame'),
+        [join(nativeBuild, 'game'), prefix, String(scale)], `${lines.join('\n')}\n`, session.work);
       const desktopFrame = readPpm(`${prefix}-frame.ppm`);
       const desktopNext = readPpm(`${prefix}-next.ppm`);
+      assert.deepEqual(await page.evaluate(() => ['board', 'imgNext'].map((id) => {
+        const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById(id));
+        return [canvas.width, canvas.height];
+      })), [[desktopFrame.width, desktopFrame.height], [desktopNext.width, desktopNext.height]]);
       const frame = compare(await canvasPixels(page, 'board'), desktopFrame.pixels, desktopFrame.width);
       const next = compare(await canvasPixels(page, 'imgNext'), desktopNext.pixels, desktopNext.width);
       assert.equal(frame.count, 0, `frame pixels differ, first at ${frame.first}\n${printed}`);

@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { openGame, useTestSite, waitDialog, waitNoDialog } from './support.mjs';
+import { ReplayProblem } from '../../web/page/js/constants.js';
 
 const session = useTestSite('vostral-language-');
 
@@ -99,5 +100,106 @@ describe('the page\'s language', () => {
     assert.deepEqual(unmarked, []);
     assert.deepEqual(errors, []);
     await page.close();
+  });
+
+  it('says its own notices and the records\' messages from the catalogue too', async () => {
+    const { page, errors } = await openGame(session.chromium.browser, session.server.url);
+    const shown = await page.evaluate(async () => {
+      const { texts, loader, announceUpdate, engine } = /** @type {any} */ (window).vostral;
+      texts.get = (/** @type {string} */ _context, /** @type {string} */ source) => `⟦${source}⟧`;
+      const said = () => {
+        const bar = /** @type {HTMLElement} */ (document.getElementById('notice'));
+        const button = /** @type {HTMLButtonElement} */ (bar.querySelector('.notice-button'));
+        return [bar.querySelector('.notice-text')?.textContent ?? '', button.hidden ? '' : button.textContent ?? ''];
+      };
+      /** @type {Record<string, string[]>} */
+      const notices = {};
+      // What is still loading, then a file that cannot be had, then a new version.
+      loader.shown = true;
+      loader.loading.set('Board.bmp', { received: 2048, total: 4096 });
+      loader.loading.set('vostral.wasm', { received: 1024, total: 0 });
+      loader.showProgress();
+      notices.progress = said();
+      loader.askRetry('Board.bmp', 'HTTP 404');
+      notices.failure = said();
+      /** @type {HTMLButtonElement} */ (document.querySelector('#notice .notice-button')).click();
+      notices.again = said();
+      loader.loading.clear();
+      announceUpdate({ postMessage: () => {} }, () => false);
+      notices.update = said();
+      /** @type {HTMLButtonElement} */ (document.querySelector('#notice .notice-button')).click();
+      notices.afterGame = said();
+      // The records cannot be loaded during a game: the box says so.
+      Object.defineProperty(engine, 'playing', { value: true });
+      /** @type {HTMLElement} */ (document.getElementById('load')).click();
+      await new Promise((done) => { setTimeout(done, 100); });
+      notices.box = [document.getElementById('messageText')?.textContent ?? ''];
+      return notices;
+    });
+    const marked = (/** @type {string} */ text) => text === '' || /^⟦[^]*⟧$/.test(text);
+    for (const [what, texts] of Object.entries(shown)) {
+      for (const text of texts) assert.ok(marked(text), `${what}: "${text}" is not from the catalogue`);
+    }
+    assert.match(shown.progress[0], /Board\.bmp.*2.*4.*vostral\.wasm.*1/);
+    assert.match(shown.failure[0], /Board\.bmp.*HTTP 404/);
+    assert.notEqual(shown.failure[1], '');
+    assert.notEqual(shown.box[0], '');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('says why a replay is refused in the language shown', async () => {
+    const { page, errors } = await openGame(session.chromium.browser, session.server.url, { languages: ['ja'] });
+    const said = (/** @type {string} */ item) => page.evaluate((chosen, problem) => {
+      const { texts } = /** @type {any} */ (window).vostral;
+      /** @type {HTMLElement} */ (document.getElementById(chosen)).click();
+      return [texts.replayProblemText(problem.ScoreNotReproduced, 120, 90), texts.replayProblemText(problem.CutShort),
+        texts.replayProblemText(problem.None)];
+    }, item, ReplayProblem);
+    assert.deepEqual(await said('mnLanguageJa'), ['リプレイが記録された得点になりません：記録 120、再生 90',
+      'リプレイが途中で切れています', '']);
+    assert.deepEqual(await said('mnLanguageEn'), [
+      'the replay does not reproduce its recorded score: recorded 120, replayed 90', 'the replay is cut short', '']);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('checks the language it speaks in the menu', async () => {
+    const { page, errors } = await openGame(session.chromium.browser, session.server.url, { languages: ['en'] });
+    const checked = () => page.$$eval('#mnLanguageJa, #mnLanguageEn',
+      (items) => items.map((item) => `${item.id} ${item.getAttribute('role')} ${item.getAttribute('aria-checked')}`));
+    const lang = await page.evaluate(() => document.documentElement.lang);
+    assert.deepEqual(await checked(), [`mnLanguageJa menuitemradio ${lang === 'ja'}`, `mnLanguageEn menuitemradio ${lang === 'en'}`]);
+    await page.evaluate(() => /** @type {HTMLElement} */ (document.getElementById('mnLanguageEn')).click());
+    assert.deepEqual(await checked(), ['mnLanguageJa menuitemradio false', 'mnLanguageEn menuitemradio true']);
+    await page.evaluate(() => /** @type {HTMLElement} */ (document.getElementById('mnLanguageJa')).click());
+    assert.deepEqual(await checked(), ['mnLanguageJa menuitemradio true', 'mnLanguageEn menuitemradio false']);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('says in English what cannot be loaded before the game\'s module is there', async () => {
+    // A first visit: a context of its own, without the storage and the service worker that the
+    // earlier pages left (the worker would answer from its cache).
+    const context = await session.chromium.browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'languages', { get: () => ['en-US', 'ja'] });
+    });
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (request.url().endsWith('.wasm')) request.respond({ status: 404, body: 'not here' });
+      else request.continue();
+    });
+    await page.goto(`${session.server.url}?test`, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.getElementById('notice')?.dataset.kind === 'failed', { timeout: 20000 });
+    const notice = await page.evaluate(() => [
+      document.querySelector('#notice .notice-text')?.textContent,
+      document.querySelector('#notice .notice-button')?.textContent,
+    ]);
+    assert.deepEqual(notice, [
+      'vostral-test.wasm could not be loaded (HTTP 404). Check the connection and try again.', 'Try again',
+    ]);
+    await context.close();
   });
 });

@@ -6,7 +6,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, wri
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { launch, openGame, serve, waitReady, webBuild } from './support.mjs';
+import { launch, openGame, preferLanguages, serve, waitReady, webBuild } from './support.mjs';
 
 /** @type {Awaited<ReturnType<typeof launch>>} */
 let chromium;
@@ -43,6 +43,7 @@ function dateFiles(folder, daysAgo) {
  */
 async function pageDropping(file, pass) {
   const page = await chromium.browser.newPage();
+  await preferLanguages(page, ['ja']);
   await page.setRequestInterception(true);
   const seen = { count: 0 };
   page.on('request', (request) => {
@@ -73,6 +74,7 @@ describe('a slow connection', () => {
   it('starts on a server that sends 200 KB a second with no cache headers, showing what loads', async () => {
     const server = await serve(join(webBuild, 'site'), ['--plain', '--rate=200000']);
     const page = await chromium.browser.newPage();
+    await preferLanguages(page, ['ja']);
     await page.goto(server.url, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(() => /読み込み中です… .*vostral\.wasm \d+ KB \/ \d+ KB/.test(
       document.getElementById('notice')?.textContent ?? ''), { timeout: 10000 });

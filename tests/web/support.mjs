@@ -128,6 +128,18 @@ export async function launch(options = {}) {
 }
 
 /**
+ * The browser's preferred languages as the page reads them (navigator.languages), from the
+ * page's next document on. Headless Chromium prefers English whatever its --lang says.
+ * @param {import('puppeteer-core').Page} page
+ * @param {string[]} languages
+ */
+export async function preferLanguages(page, languages) {
+  await page.evaluateOnNewDocument((preferred) => {
+    Object.defineProperty(navigator, 'languages', { get: () => preferred });
+  }, languages);
+}
+
+/**
  * Opens the page and waits until the game runs; console errors and page errors are collected.
  * @param {import('puppeteer-core').Browser} browser
  * @param {string} url
@@ -139,9 +151,7 @@ export async function launch(options = {}) {
  */
 export async function openGame(browser, url, options = {}) {
   const page = await browser.newPage();
-  await page.evaluateOnNewDocument((languages) => {
-    Object.defineProperty(navigator, 'languages', { get: () => languages });
-  }, options.languages ?? ['ja']);
+  await preferLanguages(page, options.languages ?? ['ja']);
   if (options.now !== undefined) {
     await page.evaluateOnNewDocument((now) => {
       const real = Date.now;

@@ -1,9 +1,11 @@
-// vostral-frame PICTURES OUT < SCENARIO
+// vostral-frame PICTURES OUT [SCALE] < SCENARIO
 //
 // Runs a scenario of vostral-sim and draws the game it leaves behind as the desktop window
 // would: the 316 × 316 frame and the 71 × 36 next pair, from the pictures in the folder
-// PICTURES, written as binary PPM files OUT-frame.ppm and OUT-next.ppm. The browser edition's
-// tests compare its own frames with these, pixel by pixel.
+// PICTURES, written as binary PPM files OUT-frame.ppm and OUT-next.ppm. With a SCALE of 2 or 3
+// they are drawn as on a screen of that scale, from the pictures drawn at it (Shogi@3x.bmp),
+// at that many pixels to each. The browser edition's tests compare its own frames with these,
+// pixel by pixel.
 #include "Rendering.h"
 #include "Scenario.h"
 
@@ -12,6 +14,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -37,8 +40,9 @@ bool WritePpm(const QImage& image, const std::string& path) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::cerr << "usage: vostral-frame PICTURES OUT < SCENARIO\n";
+    const int scale = argc == 4 ? std::atoi(argv[3]) : 1;
+    if ((argc != 3 && argc != 4) || scale < 1 || scale > vostral::frame::LargestPictureScale) {
+        std::cerr << "usage: vostral-frame PICTURES OUT [SCALE] < SCENARIO\n";
         return 2;
     }
     const QDir pictures(QString::fromLocal8Bit(argv[1]));
@@ -59,8 +63,9 @@ int main(int argc, char** argv) {
 
     using namespace vostral::rendering;
     try {
-        const QImage board = MakeBoard(pictures.filePath(QStringLiteral("Board.bmp")));
-        const TSpriteList charas = LoadCharas(pictures.filePath(QStringLiteral("Shogi.bmp")));
+        const QImage board = MakeBoard(pictures.filePath(QStringLiteral("Board.bmp")), scale);
+        const QString sheet = pictures.filePath(QStringLiteral("Shogi.bmp"));
+        const TSpriteList charas = LoadCharasAtScale(sheet, scale, LoadCharas(sheet));
         QImage work;
         ComposeFrame(work, board, simulation.Game(), charas);
         QImage next;

@@ -5,15 +5,19 @@
 // layout, colours, credits, menu, key names, held-button repeat and touch buttons from the
 // window plan; and the WebAssembly module's exports as a JSDoc type, which the page's type
 // check holds every call to. The page types none of these facts itself.
+#include "Catalogues.h"
 #include "Command.h"
 #include "FramePlan.h"
 #include "Game.h"
 #include "GameHost.h"
 #include "GameState.h"
+#include "Language.h"
 #include "Messages.h"
+#include "ReplayProblem.h"
 #include "VirtualKeys.h"
 #include "WindowPlan.h"
 
+#include <array>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -63,6 +67,35 @@ void Codes(std::string_view comment, std::string_view name, TCodes codes) {
     for (const auto& [key, value] : codes)
         out << "  " << key << ": " << value << ",\n";
     out << "});\n\n";
+}
+
+// Why a replay is refused, as the engine names it; the page says it with
+// Texts.replayProblemText.
+void ReplayProblems() {
+    Codes("Why a replay is refused (TReplayProblemId), for Texts.replayProblemText.",
+          "ReplayProblem",
+          {{"None", Code(TReplayProblemId::None)},
+           {"TooLarge", Code(TReplayProblemId::TooLarge)},
+           {"CutBeforeHeader", Code(TReplayProblemId::CutBeforeHeader)},
+           {"NotAReplay", Code(TReplayProblemId::NotAReplay)},
+           {"OtherVersion", Code(TReplayProblemId::OtherVersion)},
+           {"HeaderDamaged", Code(TReplayProblemId::HeaderDamaged)},
+           {"CutShort", Code(TReplayProblemId::CutShort)},
+           {"BytesAfterEnd", Code(TReplayProblemId::BytesAfterEnd)},
+           {"Checksum", Code(TReplayProblemId::Checksum)},
+           {"NoEndMark", Code(TReplayProblemId::NoEndMark)},
+           {"UnknownCommand", Code(TReplayProblemId::UnknownCommand)},
+           {"DamagedArgument", Code(TReplayProblemId::DamagedArgument)},
+           {"AbsurdClock", Code(TReplayProblemId::AbsurdClock)},
+           {"DamagedWallClock", Code(TReplayProblemId::DamagedWallClock)},
+           {"AbsurdNameLength", Code(TReplayProblemId::AbsurdNameLength)},
+           {"NameCutShort", Code(TReplayProblemId::NameCutShort)},
+           {"TickNeverGiven", Code(TReplayProblemId::TickNeverGiven)},
+           {"UnknownEvent", Code(TReplayProblemId::UnknownEvent)},
+           {"TooManyTicks", Code(TReplayProblemId::TooManyTicks)},
+           {"EventsAfterEnd", Code(TReplayProblemId::EventsAfterEnd)},
+           {"OutOfStep", Code(TReplayProblemId::OutOfStep)},
+           {"ScoreNotReproduced", Code(TReplayProblemId::ScoreNotReproduced)}});
 }
 
 void Commands() {
@@ -177,6 +210,68 @@ void Keys() {
     out << "]);\n\n";
 }
 
+// A text of the catalogue as the page names it: its context and its source.
+std::string TextObject(const TSourceText& source) {
+    return "{ context: " + Quoted(source.Context) + ", source: " + Quoted(source.Source) + " }";
+}
+
+// The page's notices about itself and its records. The loader's are also written out in
+// English as the catalogue has them, for the notices the page shows before its module runs.
+void PageNotices() {
+    struct TNotice {
+        std::string_view Name;
+        TSourceText Text;
+        bool Early; // shown before the module runs
+    };
+    static constexpr std::array<TNotice, 22> notices{{
+        {"Loading", text::Loading, true},
+        {"LoadingPart", text::LoadingPart, true},
+        {"LoadingPartSoFar", text::LoadingPartSoFar, true},
+        {"LoadingPartsJoined", text::LoadingPartsJoined, true},
+        {"LoadFailed", text::LoadFailed, true},
+        {"Retry", text::Retry, true},
+        {"LoadingAgain", text::LoadingAgain, true},
+        {"UpdateReady", text::UpdateReady, true},
+        {"UpdateNow", text::UpdateNow, true},
+        {"UpdateAfterGame", text::UpdateAfterGame, true},
+        {"Reload", text::Reload, true},
+        {"ModuleStopped", text::ModuleStopped, true},
+        {"SheetCannotStart", text::SheetCannotStart, false},
+        {"SheetNotChanged", text::SheetNotChanged, false},
+        {"StoreNotKept", text::StoreNotKept, false},
+        {"StoreUnreadable", text::StoreUnreadable, false},
+        {"RecordsFileUnmade", text::RecordsFileUnmade, false},
+        {"LoadBetweenGames", text::LoadBetweenGames, false},
+        {"NotARecordsFile", text::NotARecordsFile, false},
+        {"RecordsFileTooLong", text::RecordsFileTooLong, false},
+        {"RecordsLoaded", text::RecordsLoaded, false},
+        {"RecordsLoadedUnkept", text::RecordsLoadedUnkept, false},
+    }};
+    out << "/** The page's notices about itself and its records. */\nexport const PageNotice = "
+           "Object.freeze({\n";
+    for (const TNotice& notice : notices)
+        out << "  " << notice.Name << ": " << TextObject(notice.Text) << ",\n";
+    out << "});\n\n";
+    out << "/**\n * The notices the page may show before its module (and the module's catalogue) "
+           "is there,\n * by language code and source text, as the catalogue translates them; "
+           "the game's own\n * language is the source itself.\n"
+           " * @type {Readonly<Record<string, Readonly<Record<string, string>>>>}\n */\n"
+           "export const EarlyTexts = Object.freeze({\n  "
+        << Quoted(LanguageCode(TLanguage::English)) << ": Object.freeze({\n";
+    const TTranslator& english = TranslatorFor(TLanguage::English);
+    for (const TNotice& notice : notices)
+        if (notice.Early)
+            out << "    " << Quoted(notice.Text.Source) << ": "
+                << Quoted(english.Translate(notice.Text)) << ",\n";
+    out << "  }),\n});\n/** The game's own language, that of the source texts. */\nexport const "
+           "SourceLanguage = "
+        << Quoted(LanguageCode(TLanguage::Japanese))
+        << ";\n/** The languages' codes, by the argument of their menu item. */\nexport const "
+           "LanguageCodes = Object.freeze(["
+        << Quoted(LanguageCode(TLanguage::Japanese)) << ", "
+        << Quoted(LanguageCode(TLanguage::English)) << "]);\n\n";
+}
+
 void Layout() {
     Codes("The window's sizes in pixels: the frame, the sprites and their sheet, the panel.",
           "Layout",
@@ -220,9 +315,7 @@ void Layout() {
         << Quoted(context::Menu) << ",\n  Panel: " << Quoted(context::Panel)
         << ",\n  Touch: " << Quoted(context::Touch) << ",\n  Dialog: " << Quoted(context::Dialog)
         << ",\n  Message: " << Quoted(context::Message) << ",\n});\n\n";
-    const auto text = [](const TSourceText& source) {
-        return "{ context: " + Quoted(source.Context) + ", source: " + Quoted(source.Source) + " }";
-    };
+    const auto text = TextObject;
     out << "/** The texts of the page's own boxes and of the name dialog's buttons. */\nexport "
            "const "
            "PageText = Object.freeze({\n  Ok: "
@@ -233,6 +326,7 @@ void Layout() {
         << ",\n  Load: " << text(text::LoadRecords)
         << ",\n  NameTooLong: " << text(text::NameTooLong)
         << ",\n  NameUnkept: " << text(text::NameUnkept) << ",\n});\n\n";
+    PageNotices();
     out << "/** The credits over the frame. */\nexport const Credits = Object.freeze({\n"
         << "  lines: " << TGame::EndingLines << ",\n"
         << "  linesPerFrame: " << plan::CreditLinesPerFrame << ",\n"
@@ -309,6 +403,21 @@ void Menu() {
     for (const std::string_view name : plan::PieceSheetNames)
         out << Quoted(name) << (name == plan::PieceSheetNames.back() ? "" : ", ");
     out << "]);\nexport const BoardPicture = " << Quoted(plan::BoardPictureName) << ";\n\n";
+    out << "/**\n * The pictures drawn larger for screens of more device pixels, by scale (1 to "
+        << plan::LargestPictureScale
+        << "): the piece sheets\n * by set and the board's picture.\n"
+           " * @type {ReadonlyArray<{scale: number, sheets: ReadonlyArray<string>, board: "
+           "string}>}\n */\nexport const PictureScales = Object.freeze([\n";
+    for (int scale = 1; scale <= plan::LargestPictureScale; ++scale) {
+        const auto named = [scale](std::string_view name) {
+            return Quoted(scale == 1 ? std::string(name) : plan::AtScale(name, scale));
+        };
+        out << "  { scale: " << scale << ", sheets: [";
+        for (const std::string_view name : plan::PieceSheetNames)
+            out << named(name) << (name == plan::PieceSheetNames.back() ? "" : ", ");
+        out << "], board: " << named(plan::BoardPictureName) << " },\n";
+    }
+    out << "]);\n\n";
 }
 
 // The functions of the WebAssembly module that the page calls, with their types: addresses
@@ -319,8 +428,11 @@ void ModuleType() {
  * @typedef {object} VostralModule
  * @property {() => number} _vostral_start the kept records read; a C string, empty or the failure
  * @property {(sheet: number, sheetWidth: number, sheetHeight: number, board: number,
- *   boardWidth: number, boardHeight: number) => number} _vostral_pictures 1 if the sheet fits
+ *   boardWidth: number, boardHeight: number, scale: number) => number} _vostral_pictures 1 if the
+ *   sheet fits the layout at that scale
  * @property {(command: number, argument: number) => void} _vostral_command
+ * @property {(id: number, first: number, second: number) => number} _vostral_replay_problem why a
+ *   replay was refused (the engine's problem and its numbers) in the page's language; a C string
  * @property {() => number} _vostral_state
  * @property {() => number} _vostral_timer_enabled
  * @property {() => number} _vostral_timer_interval
@@ -382,6 +494,7 @@ int main() {
            "window plan\n// (src/frame/WindowPlan.h); do not edit. A test checks that it is "
            "current.\n\n";
     Commands();
+    ReplayProblems();
     Keys();
     Layout();
     Menu();

@@ -4,7 +4,9 @@
 // vostral-sim --bless FILE...   write each command's actual output into its "#>" lines
 // vostral-sim --record OUT FILE run a scenario and write the replay of its game to OUT
 // vostral-sim --replay FILE     play a replay again and print where it ended
+#include "Catalogues.h"
 #include "Registry.h"
+#include "Render.h"
 #include "ReplayEnd.h"
 #include "ReplayPlayer.h"
 #include "Scenario.h"
@@ -107,8 +109,12 @@ int Replay(const char* path) {
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     const vostral::TReplayOutcome outcome =
         vostral::PlayReplay({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    if (!outcome.Problem.empty()) {
-        std::cerr << "vostral-sim: " << path << ": " << outcome.Problem << '\n';
+    if (outcome.Problem) {
+        // In English whatever the language of the messages, as a tool's diagnostics are.
+        std::cerr << "vostral-sim: " << path << ": "
+                  << vostral::RenderReplayProblem(
+                         outcome.Problem, vostral::TranslatorFor(vostral::TLanguage::English))
+                  << '\n';
         return 1;
     }
     PrintEnd(outcome.Reached, outcome.Hash);

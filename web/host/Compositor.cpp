@@ -6,78 +6,102 @@ namespace vostral::web {
 
 namespace {
 
-constexpr int Side = frame::FrameSide;
-constexpr int Sprite = frame::SpriteSide;
-
-// Fills the part of rect that lies in a width × height surface.
-template <std::size_t N>
-void Fill(std::array<TPixel, N>& target, int width, const frame::TRect& rect, TPixel colour) {
-    const int height = static_cast<int>(N) / width;
-    const int left = std::max(rect.Left, 0);
-    const int top = std::max(rect.Top, 0);
-    const int right = std::min(rect.Left + rect.Width, width);
-    const int bottom = std::min(rect.Top + rect.Height, height);
+// Fills the part of rect, in the plan's pixels, that lies in a surface width device pixels
+// wide, at scale device pixels to a pixel of the plan.
+void Fill(std::span<TPixel> target, int width, const frame::TRect& rect, int scale, TPixel colour) {
+    const int height = static_cast<int>(target.size()) / width;
+    const int left = std::max(rect.Left * scale, 0);
+    const int top = std::max(rect.Top * scale, 0);
+    const int right = std::min((rect.Left + rect.Width) * scale, width);
+    const int bottom = std::min((rect.Top + rect.Height) * scale, height);
     for (int y = top; y < bottom; ++y)
         std::fill_n(target.begin() + y * width + left, std::max(0, right - left), colour);
 }
 
 } // namespace
 
-void TCompositor::MakeBoard(std::span<const TPixel> picture, int width, int height) {
-    if (width > 0 && height > 0 && picture.size() >= static_cast<std::size_t>(width * height)) {
-        // Each copy lands at its place at its own size, clipped to the frame; the board shows
-        // white where no copy reaches, as a fresh desktop surface does.
-        Board.fill(0xFFFFFFFFu);
-        frame::ForEachBoardTile([&](int left, int top) {
-            for (int y = 0; y < height && top + y < Side; ++y)
-                for (int x = 0; x < width && left + x < Side; ++x)
-                    Board[static_cast<std::size_t>((top + y) * Side + left + x)] =
-                        picture[static_cast<std::size_t>(y * width + x)] | 0xFF000000u;
-        });
-        return;
-    }
-    Board.fill(Opaque(frame::PlainBoardColour));
-    const TPixel grid = Opaque(frame::PlainGridColour);
-    frame::ForEachGridLine([&](int v) {
-        Fill(Board, Side, {v, 0, 1, Side}, grid);
-        Fill(Board, Side, {0, v, Side, 1}, grid);
-    });
-}
-
-bool TCompositor::LoadCharas(std::span<const TPixel> sheet, int width, int height) {
-    if (width != frame::SheetWidth || height != frame::SheetHeight ||
-        sheet.size() < static_cast<std::size_t>(width * height))
+bool TCompositor::UsePictures(const TPicture& sheet, const TPicture& board, int scale) {
+    if (scale < 1 || scale > frame::LargestPictureScale ||
+        sheet.Width != frame::SheetWidth * scale || sheet.Height != frame::SheetHeight * scale ||
+        sheet.Pixels.size() < static_cast<std::size_t>(sheet.Width * sheet.Height))
         return false;
-    SpriteCount = 0;
-    frame::ForEachSheetTile(width, height, [&](int left, int top) {
-        TSprite& tile = Charas[static_cast<std::size_t>(SpriteCount)];
-        for (int y = 0; y < Sprite; ++y)
-            for (int x = 0; x < Sprite; ++x)
-                tile[static_cast<std::size_t>(y * Sprite + x)] =
-                    sheet[static_cast<std::size_t>((top + y) * width + left + x)] | 0xFF000000u;
-        Background[static_cast<std::size_t>(SpriteCount)] = tile[0];
-        ++SpriteCount;
-    });
+    PictureScale = scale;
+    const int side = frame::FrameSide * scale;
+    Board.resize(static_cast<std::size_t>(side * side));
+    Work.resize(Board.size());
+    NextPair.resize(static_cast<std::size_t>(frame::NextWidth * scale * frame::NextHeight * scale));
+    MakeBoard(board);
+    CutSheet(sheet);
     return true;
 }
 
-template <std::size_t N>
-void TCompositor::Draw(std::array<TPixel, N>& target, int targetWidth,
-                       const TGame::TChara& record) {
+void TCompositor::MakeBoard(const TPicture& picture) {
+    const int side = frame::FrameSide * PictureScale;
+    const std::span<const TPixel> pixels = picture.Pixels;
+    const int width = picture.Width;
+    const int height = picture.Height;
+    if (width > 0 && height > 0 && pixels.size() >= static_cast<std::size_t>(width * height)) {
+        // Each copy lands at its place at its own size, clipped to the frame; the board shows
+        // white where no copy reaches, as a fresh desktop surface does.
+        std::fill(Board.begin(), Board.end(), 0xFFFFFFFFu);
+        frame::ForEachBoardTile([&](int tileLeft, int tileTop) {
+            const int left = tileLeft * PictureScale;
+            const int top = tileTop * PictureScale;
+            for (int y = 0; y < height && top + y < side; ++y)
+                for (int x = 0; x < width && left + x < side; ++x)
+                    Board[static_cast<std::size_t>((top + y) * side + left + x)] =
+                        pixels[static_cast<std::size_t>(y * width + x)] | 0xFF000000u;
+        });
+        return;
+    }
+    std::fill(Board.begin(), Board.end(), Opaque(frame::PlainBoardColour));
+    const TPixel grid = Opaque(frame::PlainGridColour);
+    frame::ForEachGridLine([&](int v) {
+        Fill(Board, side, {v, 0, 1, frame::FrameSide}, PictureScale, grid);
+        Fill(Board, side, {0, v, frame::FrameSide, 1}, PictureScale, grid);
+    });
+}
+
+void TCompositor::CutSheet(const TPicture& sheet) {
+    SpriteSide = frame::SpriteSide * PictureScale;
+    const auto tilePixels = static_cast<std::size_t>(SpriteSide * SpriteSide);
+    Charas.resize(tilePixels * MaxSprites);
+    SpriteCount = 0;
+    frame::ForEachSheetTile(
+        sheet.Width, sheet.Height,
+        [&](int left, int top) {
+            const auto tile = std::span(Charas).subspan(
+                tilePixels * static_cast<std::size_t>(SpriteCount), tilePixels);
+            for (int y = 0; y < SpriteSide; ++y)
+                for (int x = 0; x < SpriteSide; ++x)
+                    tile[static_cast<std::size_t>(y * SpriteSide + x)] =
+                        sheet.Pixels[static_cast<std::size_t>((top + y) * sheet.Width + left + x)] |
+                        0xFF000000u;
+            Background[static_cast<std::size_t>(SpriteCount)] = tile[0];
+            ++SpriteCount;
+        },
+        SpriteSide);
+}
+
+void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& record) {
     const frame::TCharaDrawing drawing = frame::PlanChara(record);
-    if (drawing.Highlighted) Fill(target, targetWidth, drawing.Square, Opaque(drawing.Highlight));
+    if (drawing.Highlighted)
+        Fill(target, targetWidth, drawing.Square, PictureScale, Opaque(drawing.Highlight));
     if (drawing.Sprite < 0 || drawing.Sprite >= SpriteCount) return;
     const auto index = static_cast<std::size_t>(drawing.Sprite);
-    const TSprite& tile = Charas[index];
+    const auto tilePixels = static_cast<std::size_t>(SpriteSide * SpriteSide);
+    const auto tile = std::span(Charas).subspan(tilePixels * index, tilePixels);
     const TPixel background = Background[index];
-    const int targetHeight = static_cast<int>(N) / targetWidth;
-    for (int y = 0; y < Sprite; ++y) {
-        const int ty = drawing.SpriteTop + y;
+    const int targetHeight = static_cast<int>(target.size()) / targetWidth;
+    const int spriteLeft = drawing.SpriteLeft * PictureScale;
+    const int spriteTop = drawing.SpriteTop * PictureScale;
+    for (int y = 0; y < SpriteSide; ++y) {
+        const int ty = spriteTop + y;
         if (ty < 0 || ty >= targetHeight) continue;
-        for (int x = 0; x < Sprite; ++x) {
-            const int tx = drawing.SpriteLeft + x;
+        for (int x = 0; x < SpriteSide; ++x) {
+            const int tx = spriteLeft + x;
             if (tx < 0 || tx >= targetWidth) continue;
-            const TPixel pixel = tile[static_cast<std::size_t>(y * Sprite + x)];
+            const TPixel pixel = tile[static_cast<std::size_t>(y * SpriteSide + x)];
             if (pixel == background) continue;
             target[static_cast<std::size_t>(ty * targetWidth + tx)] = pixel;
         }
@@ -85,15 +109,16 @@ void TCompositor::Draw(std::array<TPixel, N>& target, int targetWidth,
 }
 
 void TCompositor::ComposeFrame(const TGame& game) {
-    Work = Board;
-    frame::ForEachFrameRecord(game.View(),
-                              [&](const TGame::TChara& record) { Draw(Work, Side, record); });
+    std::copy(Board.begin(), Board.end(), Work.begin());
+    frame::ForEachFrameRecord(game.View(), [&](const TGame::TChara& record) {
+        Draw(Work, frame::FrameSide * PictureScale, record);
+    });
 }
 
 void TCompositor::ComposeNext(const TGame& game) {
-    NextPair.fill(Opaque(frame::WindowColour));
+    std::fill(NextPair.begin(), NextPair.end(), Opaque(frame::WindowColour));
     frame::ForEachNextRecord(game.View(), [&](const TGame::TChara& record) {
-        Draw(NextPair, frame::NextWidth, record);
+        Draw(NextPair, frame::NextWidth * PictureScale, record);
     });
 }
 

@@ -1,6 +1,8 @@
 // The page's frames, composed in the module's memory as RGBA pixels that the page hands to
 // its canvases as they are. What goes where is decided by the frame plan the desktop draws
-// from; this file only copies pixels.
+// from; this file only copies pixels. On a phone's screen of two or three device pixels to a
+// CSS pixel the frames are composed at that scale from the pictures drawn at it, so that the
+// canvas shows them pixel for pixel instead of stretched.
 #pragma once
 
 #include "FramePlan.h"
@@ -9,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace vostral::web {
 
@@ -20,36 +23,47 @@ constexpr TPixel Opaque(frame::TRgb colour) {
            static_cast<TPixel>(colour.Blue) << 16 | 0xFF000000u;
 }
 
+// A picture as RGBA pixels, width × height of them; an empty one has width 0.
+struct TPicture {
+    std::span<const TPixel> Pixels;
+    int Width = 0;
+    int Height = 0;
+};
+
 class TCompositor {
 public:
     static constexpr int MaxSprites = frame::SheetTiles;
-    static constexpr int MaxBoardPicture = frame::FrameSide;
 
-    // The empty board from the board picture (width × height RGBA pixels), or, with no
-    // picture (width or height 0), the maroon board with its black grid.
-    void MakeBoard(std::span<const TPixel> picture, int width, int height);
-    // Cuts the piece sheet into sprites, each tile's top-left pixel being its transparent
-    // colour. Returns false if the sheet is not the size of the frame plan's sheet.
-    bool LoadCharas(std::span<const TPixel> sheet, int width, int height);
+    // Takes the piece sheet and the board picture, both drawn at scale (1 to the plan's largest),
+    // and composes every later frame at that scale. The sheet is cut into sprites, each tile's
+    // top-left pixel being its transparent colour; the board is the picture repeated, or, with
+    // no picture, the maroon board with its black grid. Returns false, changing nothing, if the
+    // sheet does not have the plan's layout at that scale.
+    bool UsePictures(const TPicture& sheet, const TPicture& board, int scale);
 
     void ComposeFrame(const TGame& game);
     void ComposeNext(const TGame& game);
 
     const TPixel* Frame() const { return Work.data(); }
     const TPixel* Next() const { return NextPair.data(); }
+    int Scale() const { return PictureScale; }
 
 private:
-    template <std::size_t N>
-    void Draw(std::array<TPixel, N>& target, int targetWidth, const TGame::TChara& record);
+    void MakeBoard(const TPicture& picture);
+    void CutSheet(const TPicture& sheet);
+    void Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& record);
 
-    using TSprite = std::array<TPixel, frame::SpriteSide * frame::SpriteSide>;
-    std::array<TSprite, MaxSprites> Charas{};
+    int PictureScale = 1;
+    int SpriteSide = frame::SpriteSide;
+    // The sprites one after another, SpriteSide × SpriteSide pixels each.
+    std::vector<TPixel> Charas;
     std::array<TPixel, MaxSprites> Background{}; // each sprite's transparent colour
     int SpriteCount = 0;
 
-    std::array<TPixel, frame::FrameSide * frame::FrameSide> Board{};
-    std::array<TPixel, frame::FrameSide * frame::FrameSide> Work{};
-    std::array<TPixel, frame::NextWidth * frame::NextHeight> NextPair{};
+    // Sized for the scale when the pictures are taken, never during play.
+    std::vector<TPixel> Board = std::vector<TPixel>(frame::FrameSide * frame::FrameSide);
+    std::vector<TPixel> Work = Board;
+    std::vector<TPixel> NextPair = std::vector<TPixel>(frame::NextWidth * frame::NextHeight);
 };
 
 } // namespace vostral::web

@@ -8,6 +8,7 @@
 
 #include "Catalogues.h"
 #include "GameView.h"
+#include "Render.h"
 #include "ShiftJisCodec.h"
 #include "Version.h"
 #include "WindowPlan.h"
@@ -53,17 +54,24 @@ TPage& vostral::web::MakePage() {
 
 extern "C" {
 
-// The piece sheet and the board picture as RGBA pixels; a board picture of width 0 means
-// none. Returns 0 if the sheet does not have the layout of 14 × 4 tiles.
+// The piece sheet and the board picture as RGBA pixels, both drawn at scale (1, 2 or 3 device
+// pixels to a pixel of the game), at which the frames are composed from now on; a board picture
+// of width 0 means none. Returns 0, changing nothing, if the sheet does not have the layout of
+// 14 × 4 tiles at that scale.
 EMSCRIPTEN_KEEPALIVE int vostral_pictures(const TPixel* sheet, int sheetWidth, int sheetHeight,
-                                          const TPixel* board, int boardWidth, int boardHeight) {
-    TCompositor& compositor = Made->Host.Compositor;
-    const auto sheetSize = static_cast<std::size_t>(sheetWidth * sheetHeight);
-    const auto boardSize = static_cast<std::size_t>(boardWidth * boardHeight);
-    compositor.MakeBoard(std::span(board, boardSize), boardWidth, boardHeight);
-    const bool loaded = compositor.LoadCharas(std::span(sheet, sheetSize), sheetWidth, sheetHeight);
+                                          const TPixel* board, int boardWidth, int boardHeight,
+                                          int scale) {
+    const auto pixels = [](const TPixel* picture, int width, int height) {
+        return TPicture{std::span(picture, picture && width > 0 && height > 0
+                                               ? static_cast<std::size_t>(width * height)
+                                               : 0),
+                        width, height};
+    };
+    if (!Made->Host.Compositor.UsePictures(pixels(sheet, sheetWidth, sheetHeight),
+                                           pixels(board, boardWidth, boardHeight), scale))
+        return 0;
     Made->Host.DrawBoard();
-    return loaded ? 1 : 0;
+    return 1;
 }
 
 // Every command of the page reaches the game through its one entry; the help page and the
@@ -142,6 +150,19 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_translate(const char* context, const ch
     static std::string translated;
     translated = TranslatorFor(Made->Host.Language).Translate({context, source});
     return translated.c_str();
+}
+
+// Why a replay was refused (a TReplayProblemId and its two numbers, as the engine gives them)
+// in the page's language, as a clause after the file's name.
+EMSCRIPTEN_KEEPALIVE const char* vostral_replay_problem(int id, double first, double second) {
+    static std::string said;
+    const TReplayProblem problem{.Id = static_cast<TReplayProblemId>(id),
+                                 .First = static_cast<std::int64_t>(first),
+                                 .Second = static_cast<std::int64_t>(second)};
+    said = id < 0 || id > static_cast<int>(TReplayProblemId::ScoreNotReproduced)
+               ? std::string()
+               : RenderReplayProblem(problem, TranslatorFor(Made->Host.Language));
+    return said.c_str();
 }
 
 // The text of the version box, as the desktop's About box shows it.

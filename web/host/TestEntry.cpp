@@ -3,8 +3,10 @@
 // renderer. Not part of the site that players get.
 #include "Page.h"
 
+#include "Catalogues.h"
 #include "GameView.h"
 #include "Registry.h"
+#include "Render.h"
 #include "ReplayEnd.h"
 #include "ReplayPlayer.h"
 #include "Scenario.h"
@@ -83,8 +85,9 @@ EMSCRIPTEN_KEEPALIVE void vostral_sim_board_to_page() {
 // returns the line it prints, or "error: " and why the replay was refused.
 EMSCRIPTEN_KEEPALIVE const char* vostral_test_replay(const std::uint8_t* bytes, int size) {
     const TReplayOutcome outcome = PlayReplay({bytes, static_cast<std::size_t>(std::max(size, 0))});
-    Output = outcome.Problem.empty() ? sim::ReplayEndLine(outcome.Reached, outcome.Hash)
-                                     : "error: " + outcome.Problem;
+    Output = outcome.Problem ? "error: " + RenderReplayProblem(outcome.Problem,
+                                                               TranslatorFor(TLanguage::English))
+                             : sim::ReplayEndLine(outcome.Reached, outcome.Hash);
     return Output.c_str();
 }
 

@@ -1,15 +1,17 @@
 // The service worker: it keeps the site, so the game loads and plays with the network gone
 // after one visit. scripts/web puts in front of this the files the game needs to start
 // (StartFiles), the ones it needs only later (LaterFiles: the help, the tune, the effects, the
-// move-mark pieces) and the name of their cache (Version, made from their contents).
+// move-mark pieces), the pictures drawn larger for phones (ScaledFiles: kept only once a page
+// has asked for them, so that no screen fetches the sizes it does not show) and the name of
+// their cache (Version, made from their contents).
 //
 // A version's cache is always filled from the network, never from the browser's HTTP cache
 // alone: a server that sends no cache headers lets the browser take weeks-old files as fresh,
 // and a new version's cache would hold the old files. A new version waits until the page takes it (at
 // its next start, or between games when the player asks).
-/* global Version, StartFiles, LaterFiles */
+/* global Version, StartFiles, LaterFiles, ScaledFiles */
 const Cache = `vostral-${Version}`;
-const Known = new Set([...StartFiles, ...LaterFiles].map((file) => new URL(file, self.location.href).href));
+const Known = new Set([...StartFiles, ...LaterFiles, ...ScaledFiles].map((file) => new URL(file, self.location.href).href));
 
 /**
  * Fetches file from the network and keeps it. A first visit's page has just loaded the start's

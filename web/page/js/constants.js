@@ -59,6 +59,32 @@ export const Music = Object.freeze({
   PauseResume: 2,
 });
 
+/** Why a replay is refused (TReplayProblemId), for Texts.replayProblemText. */
+export const ReplayProblem = Object.freeze({
+  None: 0,
+  TooLarge: 1,
+  CutBeforeHeader: 2,
+  NotAReplay: 3,
+  OtherVersion: 4,
+  HeaderDamaged: 5,
+  CutShort: 6,
+  BytesAfterEnd: 7,
+  Checksum: 8,
+  NoEndMark: 9,
+  UnknownCommand: 10,
+  DamagedArgument: 11,
+  AbsurdClock: 12,
+  DamagedWallClock: 13,
+  AbsurdNameLength: 14,
+  NameCutShort: 15,
+  TickNeverGiven: 16,
+  UnknownEvent: 17,
+  TooManyTicks: 18,
+  EventsAfterEnd: 19,
+  OutOfStep: 20,
+  ScoreNotReproduced: 21,
+});
+
 /** Windows virtual-key codes, the keys as the game reads them (VirtualKeys.h). */
 export const VirtualKey = Object.freeze({
   Backspace: 8,
@@ -227,6 +253,59 @@ export const PageText = Object.freeze({
   NameUnkept: { context: "Dialog", source: "記録できない文字は「?」になります：%1" },
 });
 
+/** The page's notices about itself and its records. */
+export const PageNotice = Object.freeze({
+  Loading: { context: "Page", source: "読み込み中です… %1" },
+  LoadingPart: { context: "Page", source: "%1 %2 KB / %3 KB" },
+  LoadingPartSoFar: { context: "Page", source: "%1 %2 KB" },
+  LoadingPartsJoined: { context: "Page", source: "%1、%2" },
+  LoadFailed: { context: "Page", source: "%1 を読み込めませんでした（%2）。接続を確かめて、もう一度お試しください。" },
+  Retry: { context: "Page", source: "再試行" },
+  LoadingAgain: { context: "Page", source: "%1 をもう一度読み込んでいます…" },
+  UpdateReady: { context: "Page", source: "新しい版の Vostral が届きました。次に開いたときに使われます。" },
+  UpdateNow: { context: "Page", source: "今すぐ更新" },
+  UpdateAfterGame: { context: "Page", source: "ゲームが終わってから更新できます。次に開いたときにも新しい版になります。" },
+  Reload: { context: "Page", source: "再読み込み" },
+  ModuleStopped: { context: "Page", source: "ゲームが異常終了したため、これ以上記録を残せません。ページを再読み込みしてください。（%1）" },
+  SheetCannotStart: { context: "Page", source: "駒の絵 %1 が %2 × %2 ドットの絵を %3 × %4 枚並べたものではないため、ゲームを始められません。" },
+  SheetNotChanged: { context: "Page", source: "駒の絵 %1 が %2 × %2 ドットの絵を %3 × %4 枚並べたものではないため、駒はそのままです。" },
+  StoreNotKept: { context: "Page", source: "The records could not be kept in this browser's storage: %1. They stay in the game until it is closed; \"Download records\" saves them to a file." },
+  StoreUnreadable: { context: "Page", source: "The records kept in this browser could not be read:\u000a%1\u000a\u000aThey are kept aside under \"Vostral.reg.damaged\"; the game starts with new records." },
+  RecordsFileUnmade: { context: "Page", source: "The records file could not be made:\u000a%1" },
+  LoadBetweenGames: { context: "Page", source: "Records can be loaded when no game is running." },
+  NotARecordsFile: { context: "Page", source: "\"%1\" is not a records file the game can read:\u000a%2\u000a\u000aThe kept records are unchanged." },
+  RecordsFileTooLong: { context: "Page", source: "it is %1 KB long, and no records file is longer than %2 KB" },
+  RecordsLoaded: { context: "Page", source: "Loaded \"%1\"." },
+  RecordsLoadedUnkept: { context: "Page", source: "Loaded \"%1\", but it could not be kept: %2" },
+});
+
+/**
+ * The notices the page may show before its module (and the module's catalogue) is there,
+ * by language code and source text, as the catalogue translates them; the game's own
+ * language is the source itself.
+ * @type {Readonly<Record<string, Readonly<Record<string, string>>>>}
+ */
+export const EarlyTexts = Object.freeze({
+  "en": Object.freeze({
+    "読み込み中です… %1": "Loading… %1",
+    "%1 %2 KB / %3 KB": "%1 %2 KB / %3 KB",
+    "%1 %2 KB": "%1 %2 KB",
+    "%1、%2": "%1, %2",
+    "%1 を読み込めませんでした（%2）。接続を確かめて、もう一度お試しください。": "%1 could not be loaded (%2). Check the connection and try again.",
+    "再試行": "Try again",
+    "%1 をもう一度読み込んでいます…": "Loading %1 again…",
+    "新しい版の Vostral が届きました。次に開いたときに使われます。": "A new version of Vostral has arrived. It will be used the next time you open the game.",
+    "今すぐ更新": "Update now",
+    "ゲームが終わってから更新できます。次に開いたときにも新しい版になります。": "You can update once the game is over. The new version will also be used the next time you open the game.",
+    "再読み込み": "Reload",
+    "ゲームが異常終了したため、これ以上記録を残せません。ページを再読み込みしてください。（%1）": "The game stopped unexpectedly and can keep no more records. Please reload the page. (%1)",
+  }),
+});
+/** The game's own language, that of the source texts. */
+export const SourceLanguage = "ja";
+/** The languages' codes, by the argument of their menu item. */
+export const LanguageCodes = Object.freeze(["ja", "en"]);
+
 /** The credits over the frame. */
 export const Credits = Object.freeze({
   lines: 16,
@@ -308,12 +387,26 @@ export const PieceSheets = Object.freeze(["Shogi.bmp", "ShogiMoves.bmp"]);
 export const BoardPicture = "Board.bmp";
 
 /**
+ * The pictures drawn larger for screens of more device pixels, by scale (1 to 3): the piece sheets
+ * by set and the board's picture.
+ * @type {ReadonlyArray<{scale: number, sheets: ReadonlyArray<string>, board: string}>}
+ */
+export const PictureScales = Object.freeze([
+  { scale: 1, sheets: ["Shogi.bmp", "ShogiMoves.bmp"], board: "Board.bmp" },
+  { scale: 2, sheets: ["Shogi@2x.bmp", "ShogiMoves@2x.bmp"], board: "Board@2x.bmp" },
+  { scale: 3, sheets: ["Shogi@3x.bmp", "ShogiMoves@3x.bmp"], board: "Board@3x.bmp" },
+]);
+
+/**
  * The WebAssembly module made by createVostral, as the page calls it.
  * @typedef {object} VostralModule
  * @property {() => number} _vostral_start the kept records read; a C string, empty or the failure
  * @property {(sheet: number, sheetWidth: number, sheetHeight: number, board: number,
- *   boardWidth: number, boardHeight: number) => number} _vostral_pictures 1 if the sheet fits
+ *   boardWidth: number, boardHeight: number, scale: number) => number} _vostral_pictures 1 if the
+ *   sheet fits the layout at that scale
  * @property {(command: number, argument: number) => void} _vostral_command
+ * @property {(id: number, first: number, second: number) => number} _vostral_replay_problem why a
+ *   replay was refused (the engine's problem and its numbers) in the page's language; a C string
  * @property {() => number} _vostral_state
  * @property {() => number} _vostral_timer_enabled
  * @property {() => number} _vostral_timer_interval

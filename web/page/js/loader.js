@@ -4,6 +4,8 @@
 // named, with a button to try again, and the start waits for it instead of giving up.
 import { hideNotice, showNotice } from './notice.js';
 import { readBmp } from './bmp.js';
+import { PageNotice } from './constants.js';
+import { say } from './texts.js';
 
 const ProgressAfterMs = 1000;
 const RetryDelaysMs = [500, 1500, 4000];
@@ -13,7 +15,7 @@ const pause = (ms) => new Promise((done) => { setTimeout(done, ms); });
 
 /** @param {number} bytes */
 function kilobytes(bytes) {
-  return `${Math.round(bytes / 1024)} KB`;
+  return Math.round(bytes / 1024);
 }
 
 /**
@@ -49,8 +51,10 @@ export class Loader {
   showProgress() {
     if (!this.shown || this.loading.size === 0) return;
     const parts = [...this.loading].map(([file, { received, total }]) =>
-      (total > 0 ? `${file} ${kilobytes(received)} / ${kilobytes(total)}` : `${file} ${kilobytes(received)}`));
-    showNotice(`読み込み中です… ${parts.join('、')}`, null, 'loading');
+      (total > 0 ? say(PageNotice.LoadingPart, file, kilobytes(received), kilobytes(total))
+        : say(PageNotice.LoadingPartSoFar, file, kilobytes(received))));
+    showNotice(say(PageNotice.Loading, parts.reduce((list, part) => say(PageNotice.LoadingPartsJoined, list, part))),
+      null, 'loading');
   }
 
   /**
@@ -68,6 +72,28 @@ export class Loader {
       if (!response.ok) throw new Error(`HTTP ${response.status}`);
       return use(this.counted(file, response));
     });
+  }
+
+  /**
+   * Fetches file once and hands the response to use, for a file the page can do without (a
+   * picture drawn larger for a phone's screen): its result, or null when the file cannot be had
+   * or used, which the caller answers with the file it cannot do without.
+   * @template T
+   * @param {string} file
+   * @param {(response: Response) => Promise<T>} use
+   * @returns {Promise<T | null>}
+   */
+  async loadIfThere(file, use) {
+    this.loading.set(file, { received: 0, total: 0 });
+    try {
+      const response = await (takeEarly(file) || fetch(file));
+      return response.ok ? await use(this.counted(file, response)) : null;
+    } catch {
+      return null;
+    } finally {
+      this.loading.delete(file);
+      this.showProgress();
+    }
   }
 
   /**
@@ -105,12 +131,12 @@ export class Loader {
     this.loading.delete(file);
     document.body.dataset.loadFailed = file;
     return new Promise((retry) => {
-      showNotice(`${file} を読み込めませんでした（${failure}）。接続を確かめて、もう一度お試しください。`, {
-        label: '再試行',
+      showNotice(say(PageNotice.LoadFailed, file, failure), {
+        label: say(PageNotice.Retry),
         action: () => {
           delete document.body.dataset.loadFailed;
           this.shown = true;
-          showNotice(`${file} をもう一度読み込んでいます…`, null, 'loading');
+          showNotice(say(PageNotice.LoadingAgain, file), null, 'loading');
           retry(undefined);
         },
       }, 'failed');

@@ -1,7 +1,7 @@
 // The page's start: the module, the pictures, the kept records, the menu, the keys, the timer.
 import {
-  BoardPicture, Change, Command, Files, Layout, MenuBar as MenuPlan, Music, PageText, PanelLabels, PieceSheets,
-  StageItems, TextContext,
+  Change, Command, Files, LanguageCodes, Layout, MenuBar as MenuPlan, Music, PageNotice, PageText, PanelLabels, StageItems,
+  TextContext,
 } from './constants.js';
 import { Engine, StoreFile } from './engine.js';
 import { dialogOpen, enterName, showMessage } from './dialogs.js';
@@ -15,8 +15,9 @@ import { View } from './view.js';
 import { Loader, compileModule, decodePicture } from './loader.js';
 import { showNotice } from './notice.js';
 import { chosenPieceSet, keepPieceSet } from './pieces.js';
-import { Texts } from './texts.js';
-import { installWorker, keepTheRest } from './updates.js';
+import { loadPictures, pictureNames, pictureScale, plainPictures } from './pictures.js';
+import { Texts, say } from './texts.js';
+import { announceUpdate, installWorker, keepTheRest } from './updates.js';
 
 const HelpPage = 'Help/index.html';
 /** Larger than any records file can be (one is a few KB): a bigger file is refused unread. */
@@ -35,7 +36,9 @@ function menuItems(entries, act) {
     if ('items' in entry) return { name: entry.name, caption: entry.caption, items: menuItems(entry.items, act) };
     if ('separator' in entry) return { separator: true };
     return {
-      name: entry.name, caption: entry.caption, shortcut: entry.shortcut || undefined, radio: entry.radio,
+      // The languages are checked as the game's radio items are: the one the page speaks.
+      name: entry.name, caption: entry.caption, shortcut: entry.shortcut || undefined,
+      radio: entry.radio || entry.action === 'language',
       action: () => act(entry),
     };
   });
@@ -90,7 +93,7 @@ function fail(/** @type {string} */ text) {
   const status = /** @type {HTMLElement} */ (document.getElementById('status'));
   status.textContent = text;
   document.body.dataset.failed = text;
-  showNotice(text, { label: '再読み込み', action: () => location.reload() }, 'failed');
+  showNotice(text, { label: say(PageNotice.Reload), action: () => location.reload() }, 'failed');
   throw new Error(text);
 }
 
@@ -101,8 +104,8 @@ function fail(/** @type {string} */ text) {
  */
 function stopped(what) {
   document.body.dataset.aborted = what;
-  showNotice('ゲームが異常終了したため、これ以上記録を残せません。ページを再読み込みしてください。' +
-    `（${what}）`, { label: '再読み込み', action: () => location.reload() }, 'aborted');
+  showNotice(say(PageNotice.ModuleStopped, what), { label: say(PageNotice.Reload), action: () => location.reload() },
+    'aborted');
 }
 
 async function start() {
@@ -116,8 +119,7 @@ async function start() {
   const loader = new Loader();
   const compiled = loader.load(test ? 'vostral-test.wasm' : 'vostral.wasm', compileModule);
   let pieceSet = chosenPieceSet();
-  const pictures = Promise.all([loader.load(PieceSheets[pieceSet], decodePicture),
-    loader.load(BoardPicture, decodePicture)]);
+  const pictures = loadPictures(loader, pieceSet, pictureScale());
   const script = test ? '../vostral-test.js' : '../vostral.js';
   const { default: createVostral } = /** @type {{default: import('./constants.js').CreateVostral}} */ (
     await loader.retrying(script.slice(3), (tries) => import(tries === 0 ? script : `${script}?try=${tries}`)));
@@ -146,8 +148,7 @@ async function start() {
   };
   /** @param {string} what */
   function showStoreFailure(what) {
-    status.textContent = `The records could not be kept in this browser's storage: ${what}. ` +
-      'They stay in the game until it is closed; "Download records" saves them to a file.';
+    status.textContent = say(PageNotice.StoreNotKept, what);
   }
 
   const module = await createVostral({
@@ -195,27 +196,40 @@ async function start() {
   const engine = new Engine(module, () => mirror());
   started = engine;
   view = new View(module, engine);
-  const [sheet, boardPicture] = await pictures;
-  loader.done();
+  /** @type {import('./pictures.js').Pictures} the pictures the game is drawn from */
+  let shown = await pictures;
   /**
-   * The pieces from sheet on the board picture, and the frame drawn again with them.
-   * @param {{pixels: Uint8ClampedArray, width: number, height: number}} pieces
-   * @returns {boolean} false when the sheet has not the layout of the game's sheet
+   * The pieces and the board from pictures, at their scale, and the frame drawn again with them.
+   * @param {import('./pictures.js').Pictures} use
+   * @returns {boolean} false, with nothing changed, when the sheet has not the layout of the
+   * game's sheet at its scale
    */
-  function usePictures(pieces) {
-    const sheetAddress = copyIn(module, pieces.pixels);
-    const boardAddress = copyIn(module, boardPicture.pixels);
-    const used = module._vostral_pictures(sheetAddress, pieces.width, pieces.height,
-      boardAddress, boardPicture.width, boardPicture.height);
+  function usePictures(use) {
+    const { sheet, board, scale } = use;
+    const sheetAddress = copyIn(module, sheet.pixels);
+    const boardAddress = copyIn(module, board.pixels);
+    const used = module._vostral_pictures(sheetAddress, sheet.width, sheet.height,
+      boardAddress, board.width, board.height, scale);
     if (sheetAddress) module._free(sheetAddress);
     if (boardAddress) module._free(boardAddress);
-    return used !== 0;
+    if (used === 0) return false;
+    view?.useScale(scale);
+    view?.frame();
+    return true;
   }
-  /** @param {string} name @param {string} outcome */
-  const notASheet = (name, outcome) => `駒の絵 ${name} が ${Layout.SpriteSide} × ${Layout.SpriteSide} ドットの絵を ` +
-    `${Layout.SheetColumns} × ${Layout.SheetRows} 枚並べたものではないため、${outcome}`;
-  if (!usePictures(sheet)) fail(notASheet(PieceSheets[pieceSet], 'ゲームを始められません。'));
-  let shownSheet = sheet;
+  /**
+   * @param {{context: string, source: string}} notice
+   * @param {string} name the sheet's file
+   */
+  const notASheet = (notice, name) => say(notice, name, Layout.SpriteSide, Layout.SheetColumns, Layout.SheetRows);
+  let drawn = usePictures(shown);
+  if (!drawn && shown.scale > 1) {
+    // A larger sheet of another layout: the game's own size serves.
+    shown = await plainPictures(loader, pieceSet);
+    drawn = usePictures(shown);
+  }
+  if (!drawn) fail(notASheet(PageNotice.SheetCannotStart, pictureNames(pieceSet, shown.scale).sheet));
+  loader.done();
   // The first frame with the pictures is on the canvas: the start-up time ends here.
   performance.mark('vostral-first-frame');
 
@@ -253,13 +267,16 @@ async function start() {
    */
   async function choosePieces(set) {
     if (set === pieceSet) return;
-    const pieces = await loader.load(PieceSheets[set], decodePicture);
-    if (!usePictures(pieces)) {
-      usePictures(shownSheet);
-      showNotice(notASheet(PieceSheets[set], '駒はそのままです。'), null, 'pieces');
-      return;
+    const larger = shown.scale > 1 ? await loader.loadIfThere(pictureNames(set, shown.scale).sheet, decodePicture) : null;
+    let pieces = larger ? { ...shown, sheet: larger } : null;
+    if (!pieces || !usePictures(pieces)) {
+      pieces = await plainPictures(loader, set);
+      if (!usePictures(pieces)) {
+        showNotice(notASheet(PageNotice.SheetNotChanged, pictureNames(set, 1).sheet), null, 'pieces');
+        return;
+      }
     }
-    shownSheet = pieces;
+    shown = pieces;
     pieceSet = set;
     keepPieceSet(set);
     markPieceSet();
@@ -320,12 +337,19 @@ async function start() {
   const exit = /** @type {HTMLElement} */ (document.getElementById('mnExit'));
   exit.hidden = !closable();
   /** @type {HTMLElement} */ (exit.previousElementSibling).hidden = exit.hidden;
+  /** @type {HTMLElement[]} the languages' items, by language */
+  const languageItems = [];
   for (const item of planItems) {
     const element = /** @type {HTMLElement} */ (document.getElementById(item.name));
-    if (item.radio && item.action === 'pieceSet') pieceItems[item.argument] = element;
+    if (item.action === 'language') languageItems[item.argument] = element;
+    else if (item.radio && item.action === 'pieceSet') pieceItems[item.argument] = element;
     else if (item.radio) stageItems[item.argument] = element;
   }
   markPieceSet();
+  const markLanguage = () => languageItems.forEach((item, language) =>
+    item.setAttribute('aria-checked', String(LanguageCodes[language] === document.documentElement.lang)));
+  markLanguage();
+  texts.shown.push(markLanguage);
   if (stageItems.length !== StageItems) throw new Error(`the Start stage menu has ${stageItems.length} items`);
   /** @param {number} key a virtual-key code @returns {import('./constants.js').MenuItem | undefined} */
   const shortcut = (key) => planItems.find((item) => item.shortcutKey === key);
@@ -381,14 +405,12 @@ async function start() {
   mirror();
   if (storeError) {
     setAsideDamaged();
-    runBox(() => showMessage('Vostral',
-      `The records kept in this browser could not be read:\n${storeError}\n\n` +
-      `They are kept aside under "Vostral.reg.damaged"; the game starts with new records.`));
+    runBox(() => showMessage('Vostral', say(PageNotice.StoreUnreadable, storeError)));
   }
   document.body.dataset.ready = 'true';
   if (!test) keepTheRest();
   // For the page's tests: the module and the game.
-  Object.assign(window, { vostral: { module, engine, sound, texts } });
+  Object.assign(window, { vostral: { module, engine, sound, texts, loader, announceUpdate } });
 }
 
 /**
@@ -408,7 +430,7 @@ function setUpRecords(module, engine, runBox) {
     } catch {
       const failure = module.UTF8ToString(module._vostral_write_store());
       if (failure) {
-        runBox(() => showMessage('Vostral', `The records file could not be made:\n${failure}`));
+        runBox(() => showMessage('Vostral', say(PageNotice.RecordsFileUnmade, failure)));
         return;
       }
       keepStore(module);
@@ -422,7 +444,7 @@ function setUpRecords(module, engine, runBox) {
   });
   /** @type {HTMLElement} */ (document.getElementById('load')).addEventListener('click', () => {
     if (engine.playing) {
-      runBox(() => showMessage('Vostral', 'Records can be loaded when no game is running.'));
+      runBox(() => showMessage('Vostral', say(PageNotice.LoadBetweenGames)));
       return;
     }
     input.value = '';
@@ -432,11 +454,9 @@ function setUpRecords(module, engine, runBox) {
     const file = input.files?.[0];
     if (!file) return;
     /** @param {string} reason */
-    const refuse = (reason) => runBox(() => showMessage('Vostral',
-      `"${file.name}" is not a records file the game can read:\n${reason}\n\nThe kept records are unchanged.`));
+    const refuse = (reason) => runBox(() => showMessage('Vostral', say(PageNotice.NotARecordsFile, file.name, reason)));
     if (file.size > MaxRecordsFileBytes) {
-      refuse(`it is ${Math.ceil(file.size / 1024)} KB long, and no records file is longer than ` +
-        `${MaxRecordsFileBytes / 1024} KB`);
+      refuse(say(PageNotice.RecordsFileTooLong, Math.ceil(file.size / 1024), MaxRecordsFileBytes / 1024));
       return;
     }
     const bytes = new Uint8Array(await file.arrayBuffer());
@@ -455,7 +475,7 @@ function setUpRecords(module, engine, runBox) {
     // The store file now holds the merged record in the game's own text.
     const kept = keepStore(module);
     engine.mirror();
-    status.textContent = kept ? `Loaded "${file.name}", but it could not be kept: ${kept}` : `Loaded "${file.name}".`;
+    status.textContent = kept ? say(PageNotice.RecordsLoadedUnkept, file.name, kept) : say(PageNotice.RecordsLoaded, file.name);
   });
 }
 

@@ -2,7 +2,9 @@
 // connection leaves the site kept for the next one. A new version of the site is never forced
 // on a game in play: the page says that it is ready and takes it at the next start, or at once
 // if the player asks between games.
+import { PageNotice } from './constants.js';
 import { showNotice } from './notice.js';
+import { say } from './texts.js';
 
 let taking = false;
 /** @type {Promise<ServiceWorkerRegistration | null>} */
@@ -49,25 +51,26 @@ export function installWorker(betweenGames) {
     registration.addEventListener('updatefound', () => {
       const worker = registration.installing;
       worker?.addEventListener('statechange', () => {
-        if (worker.state === 'installed' && navigator.serviceWorker.controller) announce(worker, betweenGames);
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) announceUpdate(worker, betweenGames);
       });
     });
   });
 }
 
 /**
+ * Says that a new version is ready, with a button to take it now between games.
  * @param {ServiceWorker} worker
  * @param {() => boolean} betweenGames
  */
-function announce(worker, betweenGames) {
+export function announceUpdate(worker, betweenGames) {
   const button = {
-    label: '今すぐ更新',
+    label: say(PageNotice.UpdateNow),
     action: () => {
       if (betweenGames()) takeNow(worker);
-      else showNotice('ゲームが終わってから更新できます。次に開いたときにも新しい版になります。', button, 'update');
+      else showNotice(say(PageNotice.UpdateAfterGame), button, 'update');
     },
   };
-  showNotice('新しい版の Vostral が届きました。次に開いたときに使われます。', button, 'update');
+  showNotice(say(PageNotice.UpdateReady), button, 'update');
 }
 
 /**

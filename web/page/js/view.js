@@ -1,5 +1,6 @@
 // The window's picture: the frame and the next pair that the module composes, shown on the
-// canvases as they are; the credits drawn over the frame (standing still for a player who asks
+// canvases as they are (at the pictures' scale: two or three canvas pixels to a pixel of the game
+// on a phone's screen, so that nothing is stretched); the credits drawn over the frame (standing still for a player who asks
 // for less motion); the displays, the gauge and the board's size, which follows the page's like
 // the desktop window's. A screen reader hears the score and the level when they change, never
 // the clock.
@@ -24,6 +25,8 @@ export class View {
     this.nextContext = /** @type {CanvasRenderingContext2D} */ (this.next.getContext('2d'));
     /** @type {ArrayBuffer | null} */
     this.heap = null;
+    /** Canvas pixels to a pixel of the game: the scale of the pictures the module composes from. */
+    this.scale = 1;
     this.frameImage = new ImageData(FrameSide, FrameSide);
     this.nextImage = new ImageData(NextWidth, NextHeight);
     /** The next pair on its canvas, to put it again only when it has changed. */
@@ -49,18 +52,35 @@ export class View {
   }
 
   /**
+   * The canvases at the scale of the pictures the module has just taken: its frames are composed
+   * at it from now on.
+   * @param {number} scale
+   */
+  useScale(scale) {
+    this.scale = scale;
+    this.board.width = this.board.height = FrameSide * scale;
+    this.next.width = NextWidth * scale;
+    this.next.height = NextHeight * scale;
+    this.nextShown = new Uint32Array(this.next.width * this.next.height);
+    this.nextBlank = true;
+    this.heap = null;
+    this.viewMemory();
+  }
+
+  /**
    * Views on the module's memory, made again only when the memory has grown (a large records
-   * file read, never during play).
+   * file read, never during play) or the pictures' scale has changed.
    */
   viewMemory() {
     const heap = /** @type {ArrayBuffer} */ (this.module.HEAPU8.buffer);
     if (heap === this.heap) return;
     this.heap = heap;
-    this.frameImage = new ImageData(
-      new Uint8ClampedArray(heap, this.engine.framePointer, FrameSide * FrameSide * 4), FrameSide, FrameSide);
-    this.nextImage = new ImageData(
-      new Uint8ClampedArray(heap, this.engine.nextPointer, NextWidth * NextHeight * 4), NextWidth, NextHeight);
-    this.nextWords = new Uint32Array(heap, this.engine.nextPointer, NextWidth * NextHeight);
+    const { board, next } = this;
+    this.frameImage = new ImageData(new Uint8ClampedArray(heap, this.engine.framePointer, board.width * board.height * 4),
+      board.width, board.height);
+    this.nextImage = new ImageData(new Uint8ClampedArray(heap, this.engine.nextPointer, next.width * next.height * 4),
+      next.width, next.height);
+    this.nextWords = new Uint32Array(heap, this.engine.nextPointer, next.width * next.height);
   }
 
   /**
@@ -102,6 +122,7 @@ export class View {
     const h = still ? Math.trunc(FrameSide / ((Credits.lines + 1) * spacing))
       : Math.trunc(FrameSide / Credits.linesPerFrame);
     context.save();
+    context.setTransform(this.scale, 0, 0, this.scale, 0, 0);
     context.fillStyle = Colours.Ending;
     context.textBaseline = 'top';
     for (let i = 0; i < Credits.lines; ++i) {

@@ -1,0 +1,45 @@
+// Why a replay cannot be watched or played back: which fault, and its numbers, never its
+// words, as with the game's messages (Message.h). Each front end renders it in the player's
+// language (RenderReplayProblem, Render.h); the simulator in English. A value of fixed size.
+#pragma once
+
+#include <cstdint>
+
+namespace vostral {
+
+enum class TReplayProblemId : std::uint8_t {
+    None,
+    TooLarge,         // the file is larger than any replay
+    CutBeforeHeader,  // the file ends inside its mark or version
+    NotAReplay,       // the file does not begin with a replay's mark
+    OtherVersion,     // a replay of another version of the format
+    HeaderDamaged,    // the summary's numbers are out of bounds or missing
+    CutShort,         // fewer bytes than the header announces
+    BytesAfterEnd,    // more bytes than the header announces
+    Checksum,         // the bytes do not add up to their checksum
+    NoEndMark,        // the events end without their end mark
+    UnknownCommand,   // a command the game does not know
+    DamagedArgument,  // a command's argument out of bounds
+    AbsurdClock,      // a clock reading that jumps further than any game could
+    DamagedWallClock, // a wall clock reading out of bounds
+    AbsurdNameLength, // a name longer than any record holds
+    NameCutShort,     // a name that the events end inside
+    TickNeverGiven,   // a run of ticks before the first tick
+    UnknownEvent,     // an event the format does not know
+    TooManyTicks,     // more ticks than a day of play
+    EventsAfterEnd,   // events after the end mark
+    OutOfStep,        // First: the command after which the game asked what the replay did not hold
+    ScoreNotReproduced, // First: the recorded score, Second: the score the replay came to
+};
+
+struct TReplayProblem {
+    TReplayProblemId Id = TReplayProblemId::None;
+    std::int64_t First = 0;
+    std::int64_t Second = 0;
+
+    // Whether there is a problem at all.
+    explicit operator bool() const { return Id != TReplayProblemId::None; }
+    friend bool operator==(const TReplayProblem&, const TReplayProblem&) = default;
+};
+
+} // namespace vostral

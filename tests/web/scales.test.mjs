@@ -1,0 +1,138 @@
+// The page on a phone draws sharp: at a device pixel ratio of 2 or 3 (and the next larger for a
+// ratio between) it fetches the pieces and the board drawn at that scale, and only those, and
+// its canvases hold that many pixels to each pixel of the game; a plain screen fetches only the
+// game's own pictures. A larger picture that cannot be had leaves the game at its own size.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { describe, it } from 'node:test';
+import {
+  canvasPixels, chooseMenu, runPageSim, useTestSite, waitCanvasChange, waitReady, webBuild,
+} from './support.mjs';
+import { Layout } from '../../web/page/js/constants.js';
+
+const session = useTestSite('vostral-scales-');
+
+/**
+ * Opens the game on a screen of ratio device pixels to a CSS pixel, with every picture the page
+ * asks for listed; refused names the pictures the server answers with 404.
+ * @param {{ratio: number, width?: number, height?: number, touch?: boolean, refused?: string[],
+ *   pieces?: string, swapped?: Record<string, string>, saveData?: boolean}} screen swapped:
+ *   pictures answered with the bytes of another of the site's files; saveData: the player asks the
+ *   browser to save data
+ */
+async function openOn(screen) {
+  const page = await session.chromium.browser.newPage();
+  /** @type {string[]} */
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  /** @type {string[]} */
+  const pictures = [];
+  // Every picture asked of the server, none from the earlier pages' cache.
+  await page.setCacheEnabled(false);
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const name = new URL(request.url()).pathname.split('/').pop() ?? '';
+    if (name.endsWith('.bmp')) pictures.push(name);
+    const swapped = screen.swapped?.[name];
+    if (screen.refused?.includes(name)) request.respond({ status: 404, body: 'not here' });
+    else if (swapped) request.respond({ status: 200, body: readFileSync(join(webBuild, 'test-site', swapped)) });
+    else request.continue();
+  });
+  await page.evaluateOnNewDocument((pieces, saveData) => {
+    Object.defineProperty(navigator, 'languages', { get: () => ['ja'] });
+    if (saveData) Object.defineProperty(navigator, 'connection', { get: () => ({ saveData: true }) });
+    // The kanji unless the screen says otherwise, whatever an earlier page chose (the blank
+    // page a new tab starts with has no storage).
+    try {
+      if (pieces) localStorage.setItem('Vostral.pieces', pieces);
+      else localStorage.removeItem('Vostral.pieces');
+    } catch {
+      // about:blank
+    }
+  }, screen.pieces ?? '', screen.saveData ?? false);
+  await page.setViewport({
+    width: screen.width ?? 800, height: screen.height ?? 600, deviceScaleFactor: screen.ratio,
+    isMobile: screen.touch ?? false, hasTouch: screen.touch ?? false,
+  });
+  await page.goto(`${session.server.url}?test`, { waitUntil: 'load' });
+  await waitReady(page);
+  return { page, errors, pictures };
+}
+
+/** @param {import('puppeteer-core').Page} page */
+function boardPixels(page) {
+  return page.evaluate(() => {
+    const board = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
+    const next = /** @type {HTMLCanvasElement} */ (document.getElementById('imgNext'));
+    return { board: [board.width, board.height], next: [next.width, next.height] };
+  });
+}
+
+/** @param {number} scale */
+function canvasesAt(scale) {
+  return {
+    board: [Layout.FrameSide * scale, Layout.FrameSide * scale],
+    next: [Layout.NextWidth * scale, Layout.NextHeight * scale],
+  };
+}
+
+describe('the pictures at the screen\'s scale', () => {
+  const screens = [
+    { what: 'a phone of 3 device pixels', ratio: 3, width: 390, height: 844, touch: true, scale: 3 },
+    { what: 'a phone of 2 device pixels', ratio: 2, width: 390, height: 844, touch: true, scale: 2 },
+    { what: 'a screen of 2.625 device pixels', ratio: 2.625, width: 412, height: 915, touch: true, scale: 3 },
+    { what: 'a screen of 1.5 device pixels', ratio: 1.5, scale: 2 },
+    { what: 'a screen of 4 device pixels', ratio: 4, width: 360, height: 780, touch: true, scale: 3 },
+    { what: 'a plain screen', ratio: 1, scale: 1 },
+    { what: 'a phone that saves data', ratio: 3, width: 390, height: 844, touch: true, saveData: true, scale: 1 },
+  ];
+  for (const screen of screens) {
+    it(`on ${screen.what} are fetched and drawn at ${screen.scale}×, and no others`, async () => {
+      const { page, errors, pictures } = await openOn(screen);
+      const at = screen.scale === 1 ? '' : `@${screen.scale}x`;
+      assert.deepEqual([...pictures].sort(), [`Board${at}.bmp`, `Shogi${at}.bmp`], pictures.join(', '));
+      assert.deepEqual(await boardPixels(page), canvasesAt(screen.scale));
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  it('on a phone switch to the move-mark sheet of the same scale', async () => {
+    const { page, errors, pictures } = await openOn({ ratio: 3, width: 390, height: 844, touch: true });
+    const kanji = await canvasPixels(page, 'board');
+    await runPageSim(page, ['put 5 5 0 1', 'put 3 7 2 5', 'put 7 3 4 11']);
+    await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));
+    await runPageSim(page, ['print']);
+    const withPieces = await waitCanvasChange(page, 'board', kanji, 'the pieces were put');
+    await chooseMenu(page, 'KeyV', 'KeyP', 'KeyM');
+    await waitCanvasChange(page, 'board', withPieces, 'the move marks were drawn');
+    assert.ok(pictures.includes('ShogiMoves@3x.bmp'), pictures.join(', '));
+    assert.ok(!pictures.includes('ShogiMoves.bmp'), pictures.join(', '));
+    assert.deepEqual(await boardPixels(page), canvasesAt(3));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('with a larger sheet of the wrong size draw the game\'s own pictures', async () => {
+    const { page, errors, pictures } = await openOn({
+      ratio: 2, width: 390, height: 844, touch: true, swapped: { 'Shogi@2x.bmp': 'Shogi.bmp' },
+    });
+    assert.ok(pictures.includes('Shogi@2x.bmp') && pictures.includes('Shogi.bmp'), pictures.join(', '));
+    assert.deepEqual(await boardPixels(page), canvasesAt(1));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('without the larger sheet draw the game\'s own pictures, stretched', async () => {
+    const { page, errors, pictures } = await openOn({
+      ratio: 3, width: 390, height: 844, touch: true, refused: ['Shogi@3x.bmp'],
+    });
+    assert.ok(pictures.includes('Shogi@3x.bmp') && pictures.includes('Shogi.bmp'), pictures.join(', '));
+    assert.deepEqual(await boardPixels(page), canvasesAt(1));
+    assert.equal(await page.evaluate(() => document.getElementById('notice')?.hidden ?? true), true,
+      'no notice: the game plays at its own size');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});

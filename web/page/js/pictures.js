@@ -1,0 +1,65 @@
+// The pieces and the board at the screen's scale: on a phone of two or three device pixels to a
+// CSS pixel the page fetches the pictures drawn at that size (Shogi@3x.bmp beside Shogi.bmp), and
+// only those, so that the first frame waits for no more than it shows. A scale between two
+// takes the next larger picture; where a larger picture cannot be had, the game's own size
+// serves, stretched as on any plain screen.
+import { PictureScales } from './constants.js';
+import { decodePicture } from './loader.js';
+
+/** @typedef {{pixels: Uint8ClampedArray, width: number, height: number}} Picture */
+/** @typedef {{sheet: Picture, board: Picture, scale: number}} Pictures */
+
+/** A ratio this close above a whole scale is that scale: the browser's ratios are not exact. */
+const RatioSlack = 0.05;
+
+/**
+ * The pictures' scale for a screen of ratio device pixels to a CSS pixel; the game's own size
+ * where the player asks the browser to save data (the larger sheets are nine times the bytes).
+ * @param {number} ratio
+ */
+export function pictureScale(ratio = window.devicePixelRatio || 1) {
+  if (/** @type {any} */ (navigator).connection?.saveData) return 1;
+  const largest = PictureScales[PictureScales.length - 1].scale;
+  return Math.min(largest, Math.max(1, Math.ceil(ratio - RatioSlack)));
+}
+
+/**
+ * The names of the pictures at a scale.
+ * @param {number} set the piece set
+ * @param {number} scale
+ */
+export function pictureNames(set, scale) {
+  const { sheets, board } = PictureScales[scale - 1];
+  return { sheet: sheets[set], board };
+}
+
+/**
+ * The piece sheet of set and the board picture at scale, or at the game's own size where either
+ * larger picture cannot be had.
+ * @param {import('./loader.js').Loader} loader
+ * @param {number} set
+ * @param {number} scale
+ * @returns {Promise<Pictures>}
+ */
+export async function loadPictures(loader, set, scale) {
+  if (scale > 1) {
+    const names = pictureNames(set, scale);
+    const [sheet, board] = await Promise.all([loader.loadIfThere(names.sheet, decodePicture),
+      loader.loadIfThere(names.board, decodePicture)]);
+    if (sheet && board) return { sheet, board, scale };
+  }
+  return plainPictures(loader, set);
+}
+
+/**
+ * The pictures at the game's own size, fetched until they come.
+ * @param {import('./loader.js').Loader} loader
+ * @param {number} set
+ * @returns {Promise<Pictures>}
+ */
+export async function plainPictures(loader, set) {
+  const names = pictureNames(set, 1);
+  const [sheet, board] = await Promise.all([loader.load(names.sheet, decodePicture),
+    loader.load(names.board, decodePicture)]);
+  return { sheet, board, scale: 1 };
+}
