@@ -3,6 +3,7 @@
 // the table's score.
 #include "Controls.h"
 #include "MainForm.h"
+#include "ReplayProblemText.h"
 #include "ReplayShelf.h"
 #include "ReplayWatch.h"
 #include "Settings.h"
@@ -138,7 +139,8 @@ TEST_F(WindowReplayTest, AGamePlayedByKeysIsKeptAndPlaysBackToTheTablesScore) {
     const auto watch = [&](const TKeptReplay& replay) {
         const std::string file = ReadShelfFile(replay);
         auto watched = std::make_unique<TReplayWatch>();
-        EXPECT_EQ(watched->Open({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}),
+        EXPECT_EQ(test::InEnglish(watched->Open(
+                      {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()})),
                   "");
         return watched;
     };
