@@ -5,7 +5,8 @@
 // - start: from navigation to the page's 'vostral-first-frame' mark, the first frame with the
 //   pictures, each load in a new profile so nothing is cached: the median of 7 on the local
 //   server as it is, and of 3 with the connection throttled to a phone's (DevTools' network
-//   conditions: 1.6 Mbit/s down, 150 ms latency);
+//   conditions: 1.6 Mbit/s down, 150 ms latency), and of 3 throttled on a phone of 3 device
+//   pixels to a CSS pixel (390 × 844), with the moment its sharp pictures are drawn;
 // - the first visit's transfer: what the server sent, in bytes and requests, up to the first
 //   frame and in all over the first 15 s (the service worker keeping the site included);
 // - CPU: the processor time of all of Chromium's processes (browser, page, GPU, audio, network
@@ -44,14 +45,17 @@ function median(values) {
 }
 
 /**
- * Navigation to the first frame in a new profile, in ms.
+ * Navigation to the first frame in a new profile, and on a phone to its sharp pictures, in ms.
  * @param {string} url
  * @param {boolean} throttled
+ * @param {boolean} [phone]
+ * @returns {Promise<{first: number, sharp: number}>}
  */
-async function firstFrame(url, throttled) {
+async function firstFrame(url, throttled, phone = false) {
   const chromium = await launch();
   try {
     const page = await chromium.browser.newPage();
+    if (phone) await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     if (throttled) {
       const devtools = await page.createCDPSession();
       await devtools.send('Network.enable');
@@ -60,7 +64,10 @@ async function firstFrame(url, throttled) {
     }
     await page.goto(url, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 120000 });
-    return await page.evaluate(() => performance.getEntriesByName('vostral-first-frame')[0].startTime);
+    const first = await page.evaluate(() => performance.getEntriesByName('vostral-first-frame')[0].startTime);
+    if (!phone) return { first, sharp: first };
+    await page.waitForFunction(() => document.body.dataset.sharpened !== undefined, { timeout: 120000 });
+    return { first, sharp: await page.evaluate(() => performance.now()) };
   } finally {
     await chromium.close();
   }
@@ -68,13 +75,18 @@ async function firstFrame(url, throttled) {
 
 const server = await serve(site, ['--log']);
 const fast = [];
-for (let i = 0; i < 7; ++i) fast.push(await firstFrame(server.url, false));
+for (let i = 0; i < 7; ++i) fast.push((await firstFrame(server.url, false)).first);
 console.log(`navigation to first frame, local server: median ${median(fast).toFixed(0)} ms ` +
   `(min ${Math.min(...fast).toFixed(0)}, max ${Math.max(...fast).toFixed(0)})`);
 const slow = [];
-for (let i = 0; i < 3; ++i) slow.push(await firstFrame(server.url, true));
+for (let i = 0; i < 3; ++i) slow.push((await firstFrame(server.url, true)).first);
 console.log(`navigation to first frame, throttled to 1.6 Mbit/s and 150 ms: median ${median(slow).toFixed(0)} ms ` +
   `(min ${Math.min(...slow).toFixed(0)}, max ${Math.max(...slow).toFixed(0)})`);
+const phone = [];
+for (let i = 0; i < 3; ++i) phone.push(await firstFrame(server.url, true, true));
+console.log('on a phone of 3 device pixels, throttled the same: first frame median ' +
+  `${median(phone.map((p) => p.first)).toFixed(0)} ms, sharp pictures drawn median ` +
+  `${median(phone.map((p) => p.sharp)).toFixed(0)} ms`);
 
 /** @param {string[]} lines "sent PATH STATUS BYTES" */
 const total = (lines) => lines.reduce((sum, line) => sum + Number(line.split(' ')[3]), 0);

@@ -1,7 +1,8 @@
 // The page on a phone draws sharp: at a device pixel ratio of 2 or 3 (and the next larger for a
-// ratio between) it fetches the pieces and the board drawn at that scale, and only those, and
-// its canvases hold that many pixels to each pixel of the game; a plain screen fetches only the
-// game's own pictures. A larger picture that cannot be had leaves the game at its own size.
+// ratio between) it draws its first frame from the game's own pictures, then fetches the pieces
+// and the board drawn at that scale and draws from them, its canvases holding that many pixels
+// to each pixel of the game; a plain screen fetches only the game's own pictures. A larger
+// picture that cannot be had leaves the game at its own size.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -57,7 +58,21 @@ async function openOn(screen) {
   });
   await page.goto(`${session.server.url}?test`, { waitUntil: 'load' });
   await waitReady(page);
+  // The larger pictures follow the first frame: until the page has tried them.
+  if (screen.ratio > 1) await page.waitForFunction(() => document.body.dataset.sharpened !== undefined);
   return { page, errors, pictures };
+}
+
+/**
+ * When each picture was asked for, and the first frame drawn, in ms after navigation.
+ * @param {import('puppeteer-core').Page} page
+ */
+function askedAt(page) {
+  return page.evaluate(() => Object.fromEntries([
+    ...performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('.bmp'))
+      .map((entry) => [entry.name.split('/').pop(), entry.startTime]),
+    ['first frame', performance.getEntriesByName('vostral-first-frame')[0].startTime],
+  ]));
 }
 
 /** @param {import('puppeteer-core').Page} page */
@@ -88,11 +103,14 @@ describe('the pictures at the screen\'s scale', () => {
     { what: 'a phone that saves data', ratio: 3, width: 390, height: 844, touch: true, saveData: true, scale: 1 },
   ];
   for (const screen of screens) {
-    it(`on ${screen.what} are fetched and drawn at ${screen.scale}×, and no others`, async () => {
+    it(`on ${screen.what} are drawn at ${screen.scale}× after a first frame at 1×`, async () => {
       const { page, errors, pictures } = await openOn(screen);
-      const at = screen.scale === 1 ? '' : `@${screen.scale}x`;
-      assert.deepEqual([...pictures].sort(), [`Board${at}.bmp`, `Shogi${at}.bmp`], pictures.join(', '));
+      const at = screen.scale === 1 ? [] : [`Board@${screen.scale}x.bmp`, `Shogi@${screen.scale}x.bmp`];
+      assert.deepEqual([...pictures].sort(), ['Board.bmp', ...at, 'Shogi.bmp'].sort(), pictures.join(', '));
       assert.deepEqual(await boardPixels(page), canvasesAt(screen.scale));
+      // The first frame waits for no larger picture: they are asked for once it is drawn.
+      const asked = await askedAt(page);
+      for (const name of at) assert.ok(asked[name] >= asked['first frame'], JSON.stringify(asked));
       assert.deepEqual(errors, []);
       await page.close();
     });
@@ -108,7 +126,7 @@ describe('the pictures at the screen\'s scale', () => {
     await chooseMenu(page, 'KeyV', 'KeyP', 'KeyM');
     await waitCanvasChange(page, 'board', withPieces, 'the move marks were drawn');
     assert.ok(pictures.includes('ShogiMoves@3x.bmp'), pictures.join(', '));
-    assert.ok(!pictures.includes('ShogiMoves.bmp'), pictures.join(', '));
+    assert.ok(!pictures.includes('ShogiMoves.bmp'), 'the sharp pieces in use, the plain ones not needed');
     assert.deepEqual(await boardPixels(page), canvasesAt(3));
     assert.deepEqual(errors, []);
     await page.close();

@@ -172,6 +172,8 @@ export async function openGame(browser, url, options = {}) {
   });
   await page.goto(url, { waitUntil: 'load' });
   await waitReady(page);
+  // On a screen of more device pixels the pictures at its scale follow the first frame.
+  if ((options.scale ?? 1) > 1) await page.waitForFunction(() => document.body.dataset.sharpened !== undefined);
   return { page, errors };
 }
 

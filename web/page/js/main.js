@@ -15,7 +15,7 @@ import { View } from './view.js';
 import { Loader, compileModule, decodePicture } from './loader.js';
 import { showNotice } from './notice.js';
 import { chosenPieceSet, keepPieceSet } from './pieces.js';
-import { loadPictures, pictureNames, pictureScale, plainPictures } from './pictures.js';
+import { pictureNames, pictureScale, plainPictures, scaledPictures } from './pictures.js';
 import { Texts, say } from './texts.js';
 import { announceUpdate, installWorker, keepTheRest } from './updates.js';
 
@@ -119,7 +119,7 @@ async function start() {
   const loader = new Loader();
   const compiled = loader.load(test ? 'vostral-test.wasm' : 'vostral.wasm', compileModule);
   let pieceSet = chosenPieceSet();
-  const pictures = loadPictures(loader, pieceSet, pictureScale());
+  const pictures = plainPictures(loader, pieceSet);
   const script = test ? '../vostral-test.js' : '../vostral.js';
   const { default: createVostral } = /** @type {{default: import('./constants.js').CreateVostral}} */ (
     await loader.retrying(script.slice(3), (tries) => import(tries === 0 ? script : `${script}?try=${tries}`)));
@@ -215,23 +215,30 @@ async function start() {
     if (used === 0) return false;
     view?.useScale(scale);
     view?.frame();
+    document.body.dataset.pictureScale = String(scale);
     return true;
+  }
+  /**
+   * The pictures drawn at the screen's scale in place of the game's own, once they have come; a
+   * sheet of another layout, or a set changed meanwhile, leaves the game as it is.
+   */
+  async function sharpen() {
+    const scale = pictureScale();
+    const set = pieceSet;
+    const larger = scale > shown.scale ? await scaledPictures(loader, set, scale) : null;
+    if (larger && set === pieceSet && scale > shown.scale && usePictures(larger)) shown = larger;
+    document.body.dataset.sharpened = String(shown.scale);
   }
   /**
    * @param {{context: string, source: string}} notice
    * @param {string} name the sheet's file
    */
   const notASheet = (notice, name) => say(notice, name, Layout.SpriteSide, Layout.SheetColumns, Layout.SheetRows);
-  let drawn = usePictures(shown);
-  if (!drawn && shown.scale > 1) {
-    // A larger sheet of another layout: the game's own size serves.
-    shown = await plainPictures(loader, pieceSet);
-    drawn = usePictures(shown);
-  }
-  if (!drawn) fail(notASheet(PageNotice.SheetCannotStart, pictureNames(pieceSet, shown.scale).sheet));
+  if (!usePictures(shown)) fail(notASheet(PageNotice.SheetCannotStart, pictureNames(pieceSet, 1).sheet));
   loader.done();
   // The first frame with the pictures is on the canvas: the start-up time ends here.
   performance.mark('vostral-first-frame');
+  sharpen();
 
   // The timer of the game: on while the game has it on, at the game's interval.
   /** @type {number | undefined} */
@@ -280,6 +287,7 @@ async function start() {
     pieceSet = set;
     keepPieceSet(set);
     markPieceSet();
+    sharpen(); // a set chosen before the larger pictures came
   }
   // After every command: the timer, and what changed of the controls.
   function mirror() {

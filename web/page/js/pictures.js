@@ -1,8 +1,9 @@
 // The pieces and the board at the screen's scale: on a phone of two or three device pixels to a
-// CSS pixel the page fetches the pictures drawn at that size (Shogi@3x.bmp beside Shogi.bmp), and
-// only those, so that the first frame waits for no more than it shows. A scale between two
-// takes the next larger picture; where a larger picture cannot be had, the game's own size
-// serves, stretched as on any plain screen.
+// CSS pixel the page draws from the pictures drawn at that size (Shogi@3x.bmp beside Shogi.bmp).
+// The first frame is drawn from the game's own pictures and the larger ones follow it: they are
+// up to nine times the bytes, and on a phone's slow connection they would hold the first frame
+// back for seconds. A scale between two takes the next larger picture; where a larger picture
+// cannot be had, the game's own size serves, stretched as on any plain screen.
 import { PictureScales } from './constants.js';
 import { decodePicture } from './loader.js';
 
@@ -34,21 +35,18 @@ export function pictureNames(set, scale) {
 }
 
 /**
- * The piece sheet of set and the board picture at scale, or at the game's own size where either
- * larger picture cannot be had.
+ * The piece sheet of set and the board picture at a scale above the game's own, or null where
+ * either cannot be had.
  * @param {import('./loader.js').Loader} loader
  * @param {number} set
  * @param {number} scale
- * @returns {Promise<Pictures>}
+ * @returns {Promise<Pictures | null>}
  */
-export async function loadPictures(loader, set, scale) {
-  if (scale > 1) {
-    const names = pictureNames(set, scale);
-    const [sheet, board] = await Promise.all([loader.loadIfThere(names.sheet, decodePicture),
-      loader.loadIfThere(names.board, decodePicture)]);
-    if (sheet && board) return { sheet, board, scale };
-  }
-  return plainPictures(loader, set);
+export async function scaledPictures(loader, set, scale) {
+  const names = pictureNames(set, scale);
+  const [sheet, board] = await Promise.all([loader.loadIfThere(names.sheet, decodePicture),
+    loader.loadIfThere(names.board, decodePicture)]);
+  return sheet && board ? { sheet, board, scale } : null;
 }
 
 /**
