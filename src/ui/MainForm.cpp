@@ -413,7 +413,7 @@ void TfmMain::Command(TCommand command, int argument) {
         default:
             break;
         }
-    if (command == TCommand::Start) BeginRecording();
+    Recording.Before(Game, command, argument);
     if (!Game.Command(command, argument)) {
         if (command == TCommand::Help) mnHelpContentsClick();
         if (command == TCommand::Version) mnAboutClick();
