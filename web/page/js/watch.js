@@ -61,7 +61,7 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
   // The panel's line under the next pair: a replay, whose and when; or practice.
   const line = document.createElement('div');
   line.id = 'lbWatch';
-  line.className = 'label watch-line';
+  line.className = 'watch-line';
   line.style.top = `${Watch.lineTop}px`;
   /** @type {HTMLElement} */ (document.getElementById('panel')).append(line);
 
