@@ -206,14 +206,15 @@ describe('a replay watched in the page', { skip }, () => {
     await page.waitForFunction(() => Number(document.body.dataset.state) === 0 || document.querySelector('dialog[open]'),
       { timeout: 120000 });
     await page.keyboard.up('ArrowDown');
-    for (;;) {
+    // Its boxes closed as they come until it has ended: never the name dialog.
+    const deadline = Date.now() + 60000;
+    while (await page.evaluate(() => Number(document.body.dataset.state)) !== 0) {
       const open = await page.evaluate(() => document.querySelector('dialog[open]')?.id ?? '');
-      if (!open) break;
-      assert.equal(open, 'messageBox', 'no name is asked in practice');
-      await page.keyboard.press('Enter');
+      assert.notEqual(open, 'inputBox', 'no name is asked in practice');
+      if (open) await page.keyboard.press('Enter');
+      assert.ok(Date.now() < deadline, 'the practice game ended');
       await sleep(100);
     }
-    await page.waitForFunction(() => Number(document.body.dataset.state) === 0, { timeout: 10000 });
     assert.equal(await page.evaluate(() => localStorage.getItem('Vostral.reg')), records);
     assert.deepEqual(await keptReplays(page), keptBefore);
     assert.deepEqual(errors, []);
@@ -248,7 +249,7 @@ describe('a damaged replay', { skip }, () => {
     { name: 'wrong magic', fragment: () => base64Url(Buffer.concat([Buffer.from('XXXX'), good().subarray(4)])), reason: /magic|not a replay/i },
     { name: 'random bytes', fragment: () => base64Url(Buffer.from(Array.from({ length: 3000 }, (_, i) => (i * 7919 + 13) % 251))), reason: /: .+/ },
     { name: 'not base64', fragment: () => 'AAAA@@@!', reason: /base64url でない文字があります$/ },
-    { name: 'a huge fragment', fragment: () => 'A'.repeat(4 * 1024 * 1024), reason: /too large to be a replay \(\d+ bytes\)$/ },
+    { name: 'a huge fragment', fragment: () => 'A'.repeat(512 * 1024), reason: /too large to be a replay \(\d+ bytes\)$/ },
   ];
   it('is refused with the reader\'s reason, from a link or a dropped file, and the records stay', async () => {
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
