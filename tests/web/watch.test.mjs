@@ -277,3 +277,70 @@ describe('a damaged replay', { skip }, () => {
     await page.close();
   });
 });
+
+describe('the watching bar on a phone', { skip }, () => {
+  for (const [what, viewport] of /** @type {const} */ ([['upright', { width: 390, height: 844 }], ['on its side', { width: 844, height: 390 }]])) {
+    it(`${what}: every button and the slider at least 44 × 44, on the screen, clear of the board and of each other`, async () => {
+      const game = recordedGame('replay-normal-game');
+      const { page, errors } = await openGame(session.chromium.browser,
+        `${session.server.url}?test#replay=${base64Url(game.bytes)}`, { ...viewport, touch: true, scale: 3 });
+      await page.waitForFunction(() => document.body.dataset.watching === 'true');
+      const { board, controls, pads } = await page.evaluate(() => {
+        const box = (/** @type {Element} */ e) => {
+          const r = e.getBoundingClientRect();
+          return { name: e.id || e.textContent || '', left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+        };
+        return {
+          board: box(/** @type {Element} */ (document.getElementById('board'))),
+          controls: [...document.querySelectorAll('#watchbar > *')].map(box),
+          pads: [...document.querySelectorAll('#touch button')].map(box).filter((b) => b.right > b.left),
+        };
+      });
+      assert.equal(controls.length, 9);
+      assert.deepEqual(pads, [], 'the touch pads give the bar their place');
+      const apart = (/** @type {typeof board} */ a, /** @type {typeof board} */ b) =>
+        a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+      for (const [i, control] of controls.entries()) {
+        assert.ok(control.right - control.left >= 44 && control.bottom - control.top >= 44, JSON.stringify(control));
+        assert.ok(control.left >= 0 && control.top >= 0 && control.right <= viewport.width && control.bottom <= viewport.height,
+          JSON.stringify(control));
+        assert.ok(apart(control, board), `${control.name} is clear of the board`);
+        for (const other of controls.slice(i + 1)) assert.ok(apart(control, other), `${control.name}, ${other.name}`);
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+});
+
+describe('a browser whose storage refuses the replays', { skip }, () => {
+  it('says so on the notice line, and the game and the records go on', async () => {
+    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    await page.evaluate((prefix) => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (key.startsWith(prefix)) throw new DOMException('the quota is exceeded', 'QuotaExceededError');
+        setItem.call(this, key, value);
+      };
+    }, ReplayPrefix);
+    const records = await page.evaluate(() => localStorage.getItem('Vostral.reg'));
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
+    await chooseMenu(page, 'KeyG', 'KeyC');
+    assert.equal((await waitDialog(page, 'messageBox')).title, 'ゲームオーバー');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#notice[data-kind="replays"]:not([hidden])', { timeout: 10000 });
+    assert.match(await page.$eval('#notice .notice-text', (e) => e.textContent ?? ''),
+      /^リプレイをこのブラウザに保存できませんでした。記録とゲームはそのままです。 \(.*quota is exceeded.*\)$/);
+    // The table of a game that did not enter it closes, and the game waits for the next one.
+    while (await page.evaluate(() => Number(document.body.dataset.state)) !== 0) {
+      if (await page.evaluate(() => document.querySelector('dialog[open]') !== null)) await page.keyboard.press('Enter');
+      await sleep(100);
+    }
+    assert.deepEqual(await keptReplays(page), new Map());
+    assert.equal(await page.evaluate(() => localStorage.getItem('Vostral.reg')), records);
+    assert.equal(await page.evaluate(() => document.body.dataset.aborted), undefined);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
