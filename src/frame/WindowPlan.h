@@ -238,6 +238,23 @@ struct TWatchItem {
     int Shortcut = 0; // a virtual-key code, 0 for none; bound only while a replay is watched
 };
 
+// While a replay is on show the player's own game waits: its keys, its timer and what would
+// start, stop or change it go nowhere (Esc pauses the watch instead).
+constexpr bool WatchKeepsFromGame(TCommand command) {
+    switch (command) {
+    case TCommand::Tick:
+    case TCommand::KeyDown:
+    case TCommand::KeyUp:
+    case TCommand::Start:
+    case TCommand::Cancel:
+    case TCommand::Stage:
+    case TCommand::Daily:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The item that opens a replay, in the Game menu above Exit, and the submenu of watching
 // below it.
 inline constexpr TWatchItem OpenReplayItem{

@@ -324,6 +324,7 @@ describe('a browser whose storage refuses the replays', { skip }, () => {
       };
     }, ReplayPrefix);
     const records = await page.evaluate(() => localStorage.getItem('Vostral.reg'));
+    const keptBefore = await keptReplays(page);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
     await chooseMenu(page, 'KeyG', 'KeyC');
@@ -337,7 +338,7 @@ describe('a browser whose storage refuses the replays', { skip }, () => {
       if (await page.evaluate(() => document.querySelector('dialog[open]') !== null)) await page.keyboard.press('Enter');
       await sleep(100);
     }
-    assert.deepEqual(await keptReplays(page), new Map());
+    assert.deepEqual(await keptReplays(page), keptBefore);
     assert.equal(await page.evaluate(() => localStorage.getItem('Vostral.reg')), records);
     assert.equal(await page.evaluate(() => document.body.dataset.aborted), undefined);
     assert.deepEqual(errors, []);

@@ -51,6 +51,22 @@ const TReplayShelf* Shelf(TPage& page) {
     return page.Shelf ? &*page.Shelf : nullptr;
 }
 
+// Does what to the shelf, then tells the page that the folder changed, or why the shelf could
+// not be had or what failed.
+template <class TWork>
+void OnShelf(TPage& page, TWork what) {
+    std::string why;
+    try {
+        if (const TReplayShelf* shelf = Shelf(page))
+            what(*shelf, why);
+        else
+            why = Problem;
+    } catch (const std::exception& error) {
+        why = error.what();
+    }
+    Told(why);
+}
+
 } // namespace
 
 void vostral::web::BeforeCommand(TPage& page, TCommand command, int argument) {
@@ -59,50 +75,24 @@ void vostral::web::BeforeCommand(TPage& page, TCommand command, int argument) {
 
 void vostral::web::AfterCommand(TPage& page) {
     if (!page.Recording.After(page.Game)) return;
-    std::string why;
-    try {
-        const TReplayShelf* shelf = Shelf(page);
+    OnShelf(page, [&](const TReplayShelf& shelf, std::string& why) {
         const TWallClock now = page.Host.WallClock();
-        if (shelf == nullptr)
-            why = Problem;
-        else
-            shelf->KeepLastGame(page.Recording.File(), now.Seconds * 1000 + now.Milliseconds, why);
-    } catch (const std::exception& error) {
-        why = error.what();
-    }
-    Told(why);
+        shelf.KeepLastGame(page.Recording.File(), now.Seconds * 1000 + now.Milliseconds, why);
+    });
 }
 
 void vostral::web::KeepRowReplay(TPage& page, const THiScore& record) {
-    std::string why;
-    try {
-        const TReplayShelf* shelf = Shelf(page);
-        if (shelf == nullptr) {
-            Told(Problem);
-            return;
-        }
+    OnShelf(page, [&](const TReplayShelf& shelf, std::string& why) {
         if (const auto run = page.Recording.TakeRankedRun(page.Game)) {
             const int row = RowOfRun(record, run->Table, run->Point, run->Seconds);
-            if (row >= 0) shelf->KeepRow(page.Recording.File(), record, run->Table, row, why);
+            if (row >= 0) shelf.KeepRow(page.Recording.File(), record, run->Table, row, why);
         }
-        shelf->Prune(record);
-    } catch (const std::exception& error) {
-        why = error.what();
-    }
-    Told(why);
+        shelf.Prune(record);
+    });
 }
 
 void vostral::web::PruneReplays(TPage& page, const THiScore& record) {
-    std::string why;
-    try {
-        if (const TReplayShelf* shelf = Shelf(page))
-            shelf->Prune(record);
-        else
-            why = Problem;
-    } catch (const std::exception& error) {
-        why = error.what();
-    }
-    Told(why);
+    OnShelf(page, [&](const TReplayShelf& shelf, std::string&) { shelf.Prune(record); });
 }
 
 extern "C" {

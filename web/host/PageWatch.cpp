@@ -72,21 +72,8 @@ const char* Opened(TPage& page, std::span<const std::uint8_t> bytes) {
 
 bool vostral::web::WatchTakes(TPage& page, TCommand command) {
     if (!page.Watch) return false;
-    switch (command) {
-    case TCommand::Pause:
-        page.Watch->SetPaused(!page.Watch->Paused());
-        return true;
-    case TCommand::Tick:
-    case TCommand::KeyDown:
-    case TCommand::KeyUp:
-    case TCommand::Start:
-    case TCommand::Cancel:
-    case TCommand::Stage:
-    case TCommand::Daily:
-        return true;
-    default:
-        return false;
-    }
+    if (command == TCommand::Pause) page.Watch->SetPaused(!page.Watch->Paused());
+    return command == TCommand::Pause || frame::WatchKeepsFromGame(command);
 }
 
 extern "C" {
