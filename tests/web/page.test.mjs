@@ -4,13 +4,9 @@ import { mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  canvasPixels, chooseMenu, gameState, inFirefox, openGame, runPageSim, runSim, sleep, unescapeSim, useTestSite,
-  waitCanvasChange, waitDialog, waitNoDialog,
+  EmptyTables, canvasPixels, chooseMenu, gameState, inFirefox, openGame, runPageSim, runSim, sleep, unescapeSim,
+  useTestSite, waitCanvasChange, waitDialog, waitNoDialog,
 } from './support.mjs';
-
-/** A store file whose tables hold only empty rows, so that any result places first. */
-const EmptyTables = 'Windows Registry Editor Version 5.00\r\n\r\n' +
-  '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\r\n"Score"=hex:01,00,00,00\r\n\r\n';
 
 const session = useTestSite('vostral-web-');
 

@@ -9,7 +9,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launch, nativeBuild, openGame, root, serve, sleep, webBuild } from './support.mjs';
+import { launch, nativeBuild, openGame, restartWithEmptyTables, root, serve, sleep, webBuild } from './support.mjs';
 
 const Moves = ['ArrowLeft', 'ArrowLeft', 'KeyZ', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'KeyX',
   'ArrowLeft', 'ArrowRight', 'ArrowRight', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft'];
@@ -22,10 +22,6 @@ const Pictures = process.argv[2]
     [join(root, 'docs/page-phone-portrait.png'), { width: 390, height: 844, touch: true, scale: 2 }],
     [join(root, 'docs/page-phone-landscape.png'), { width: 844, height: 390, touch: true, scale: 2 }],
   ];
-
-/** Kept records whose tables hold only empty rows: the phone's game enters the table. */
-const EmptyTables = 'Windows Registry Editor Version 5.00\r\n\r\n' +
-  '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\r\n"Score"=hex:01,00,00,00\r\n\r\n';
 
 const server = await serve(join(webBuild, 'site'));
 const chromium = await launch();
@@ -59,12 +55,7 @@ try {
 async function watchingPictures() {
   const upright = { width: 390, height: 844, touch: true, scale: 3 };
   const { page } = await openGame(chromium.browser, server.url, /** @type {any} */ (upright));
-  await page.evaluate((text) => {
-    localStorage.clear();
-    localStorage.setItem('Vostral.reg', text);
-  }, EmptyTables);
-  await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  await restartWithEmptyTables(page);
   const tapMenu = async (/** @type {string[]} */ ...ids) => {
     for (const id of ids) {
       await page.tap(`#${id}`);

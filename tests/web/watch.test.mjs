@@ -9,7 +9,8 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  chooseMenu, inFirefox, nativeBuild, openGame, root, sleep, useTestSite, waitDialog, waitNoDialog, webBuild,
+  chooseMenu, inFirefox, nativeBuild, openGame, restartWithEmptyTables, root, sleep, useTestSite, waitDialog, waitNoDialog,
+  webBuild,
 } from './support.mjs';
 
 const sim = join(nativeBuild, 'tools/sim/vostral-sim');
@@ -19,9 +20,6 @@ const session = skip
   ? /** @type {ReturnType<typeof useTestSite>} */ (/** @type {unknown} */ (undefined))
   : useTestSite('vostral-watch-');
 
-/** Kept records whose tables hold only empty rows: any finished game enters the table. */
-const EmptyTables = 'Windows Registry Editor Version 5.00\r\n\r\n' +
-  '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\r\n"Score"=hex:01,00,00,00\r\n\r\n';
 const ReplayPrefix = 'Vostral.replay.';
 
 /** vostral-sim with arguments only; its last line. @param {string[]} args */
@@ -85,12 +83,7 @@ describe('a game played in the page', { skip: skip || (inFirefox && 'the long ga
     // A set moment: the game's pairs, drawn from the clock, are the same on every run.
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`,
       { now: Date.UTC(2026, 11, 16, 12) });
-    await page.evaluate((text) => {
-      localStorage.clear();
-      localStorage.setItem('Vostral.reg', text);
-    }, EmptyTables);
-    await page.reload({ waitUntil: 'load' });
-    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    await restartWithEmptyTables(page);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
     // Pairs moved, turned and dropped fast for a while, then the game stopped (Game > 中止):
