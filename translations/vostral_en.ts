@@ -253,6 +253,10 @@
         <source>視聴をやめる(&amp;Q)</source>
         <translation>&amp;Quit watching</translation>
     </message>
+    <message>
+        <source>リンクをコピー(&amp;C)</source>
+        <translation>&amp;Copy link</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -690,6 +694,30 @@ The kept records are unchanged.</translation>
     <message>
         <source>見るリプレイ：</source>
         <translation>Replay to watch:</translation>
+    </message>
+    <message>
+        <source>このリプレイを再生するリンクをコピーしました。</source>
+        <translation>A link that plays this replay was copied.</translation>
+    </message>
+    <message>
+        <source>リンクをコピーできませんでした。このリンクをコピーしてください：</source>
+        <translation>The link could not be copied. Please copy this link:</translation>
+    </message>
+    <message>
+        <source>リンクのリプレイに base64url でない文字があります</source>
+        <translation>the replay in the link has characters that are not base64url</translation>
+    </message>
+    <message>
+        <source>リプレイをこのブラウザに保存できませんでした。記録とゲームはそのままです。</source>
+        <translation>The replays could not be kept in this browser&apos;s storage. The records and the game are unchanged.</translation>
+    </message>
+    <message>
+        <source>リプレイの操作</source>
+        <translation>Replay controls</translation>
+    </message>
+    <message>
+        <source>再生位置</source>
+        <translation>Position in the replay</translation>
     </message>
 </context>
 </TS>

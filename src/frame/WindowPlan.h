@@ -213,7 +213,7 @@ inline constexpr std::array MenuBar{
     menu::Send("mnAbout", QT_TRANSLATE_NOOP("Menu", "バージョン情報(&A)"), TCommand::Version),
 };
 
-// ---- Watching a replay: the desktop window's own menu for now (the page has none yet).
+// ---- Watching a replay: the window's menu, and the page's menu and buttons.
 
 // What a watching item does.
 enum class TWatchAction : std::uint8_t {
@@ -237,6 +237,23 @@ struct TWatchItem {
     TWatchAction Action = TWatchAction::Open;
     int Shortcut = 0; // a virtual-key code, 0 for none; bound only while a replay is watched
 };
+
+// While a replay is on show the player's own game waits: its keys, its timer and what would
+// start, stop or change it go nowhere (Esc pauses the watch instead).
+constexpr bool WatchKeepsFromGame(TCommand command) {
+    switch (command) {
+    case TCommand::Tick:
+    case TCommand::KeyDown:
+    case TCommand::KeyUp:
+    case TCommand::Start:
+    case TCommand::Cancel:
+    case TCommand::Stage:
+    case TCommand::Daily:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The item that opens a replay, in the Game menu above Exit, and the submenu of watching
 // below it.
@@ -297,6 +314,22 @@ inline constexpr std::string_view StageTableName = QT_TRANSLATE_NOOP("Watch", "�
 inline constexpr std::string_view NoKeptReplays =
     QT_TRANSLATE_NOOP("Watch", "保存したリプレイはまだありません。");
 inline constexpr std::string_view ChooseReplayLabel = QT_TRANSLATE_NOOP("Watch", "見るリプレイ：");
+// The page's own ways to a replay: a link that carries it (its fragment), a file dropped on
+// the page, and the bar of buttons under the board while one is watched.
+inline constexpr std::string_view ShareReplayName = "mnWatchShare";
+inline constexpr std::string_view ShareReplayCaption =
+    QT_TRANSLATE_NOOP("Menu", "リンクをコピー(&C)");
+inline constexpr std::string_view ReplayLinkKey = "replay";
+inline constexpr std::string_view LinkCopied =
+    QT_TRANSLATE_NOOP("Watch", "このリプレイを再生するリンクをコピーしました。");
+inline constexpr std::string_view LinkNotCopied =
+    QT_TRANSLATE_NOOP("Watch", "リンクをコピーできませんでした。このリンクをコピーしてください：");
+inline constexpr std::string_view LinkNotBase64 =
+    QT_TRANSLATE_NOOP("Watch", "リンクのリプレイに base64url でない文字があります");
+inline constexpr std::string_view ReplaysNotKept = QT_TRANSLATE_NOOP(
+    "Watch", "リプレイをこのブラウザに保存できませんでした。記録とゲームはそのままです。");
+inline constexpr std::string_view WatchBarName = QT_TRANSLATE_NOOP("Watch", "リプレイの操作");
+inline constexpr std::string_view WatchPositionName = QT_TRANSLATE_NOOP("Watch", "再生位置");
 
 constexpr int CountStageItems() {
     int count = 0;
@@ -408,6 +441,9 @@ inline constexpr std::array TouchButtons{
 inline constexpr const char* PageStoreFolder = "/store";
 inline constexpr const char* PageStoreFile = "/store/Vostral.reg";
 inline constexpr const char* PageLoadedFile = "/store/Loaded.reg";
+// The kept replays, named and pruned as on the desktop (ReplayShelf.h); the page mirrors the
+// folder into the browser's storage.
+inline constexpr const char* PageReplayFolder = "/replays";
 
 // ---- The tune, as the game's host asks the page to play it.
 

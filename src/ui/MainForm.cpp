@@ -400,21 +400,12 @@ void TfmMain::TimerTimer() {
 void TfmMain::Command(TCommand command, int argument) {
     // While a replay is watched the window's game waits: the keys and the timer belong to
     // the watch, Esc pauses it, and nothing starts or changes the waiting game.
-    if (Watching) switch (command) {
-        case TCommand::Pause:
-            WatchChosen(frame::TWatchAction::PauseResume);
-            return;
-        case TCommand::Tick:
-        case TCommand::KeyDown:
-        case TCommand::KeyUp:
-        case TCommand::Start:
-        case TCommand::Cancel:
-        case TCommand::Stage:
-            return;
-        default:
-            break;
-        }
-    if (command == TCommand::Start) BeginRecording();
+    if (Watching && command == TCommand::Pause) {
+        WatchChosen(frame::TWatchAction::PauseResume);
+        return;
+    }
+    if (Watching && frame::WatchKeepsFromGame(command)) return;
+    Recording.Before(Game, command, argument);
     if (!Game.Command(command, argument)) {
         if (command == TCommand::Help) mnHelpContentsClick();
         if (command == TCommand::Version) mnAboutClick();

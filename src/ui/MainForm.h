@@ -5,6 +5,7 @@
 #pragma once
 
 #include "GameHost.h"
+#include "GameRecording.h"
 #include "GameView.h"
 #include "Language.h"
 #include "LoadedSounds.h"
@@ -224,7 +225,7 @@ public:
     // Every game is recorded as it is played, into a buffer of fixed size; when it ends its
     // replay is kept on the shelf (ReplayShelf.h) as one of the last games, and as the replay
     // of the table row it entered.
-    TReplayRecorder Recorder;
+    TGameRecording Recording;
 
     // A termination signal closes the window: from now on no box opens, errors go to standard
     // error only, so that the program ends at once.
@@ -284,19 +285,13 @@ private:
     bool OwnGameWaits = false; // paused for a replay, not yet taken up again
     std::chrono::steady_clock::time_point LastWatchFrame;
 
-    // The recording of each game (MainFormReplays.cpp): begun with Start, ended with the game,
-    // kept on the shelf; a row's replay once the ranking has saved its row.
-    void BeginRecording();
+    // The recording of each game (MainFormReplays.cpp): begun with Start or the day's game,
+    // ended with the game, kept on the shelf; a row's replay once the ranking has saved its row.
     void EndRecording();
     void KeepRowReplay(const THiScore& record, bool saved);
     void PruneReplays(const THiScore& record);
     // The shelf, opened when first needed; null, having said why once, if it cannot be.
     const TReplayShelf* Shelf();
-    bool Recording = false;
-    bool RowReplayDue = false; // the ended game waits for its ranking
-    std::array<std::uint8_t, TReplayFormat::MaxFileBytes> EndedReplay{};
-    std::size_t EndedReplayBytes = 0;
-    TReplaySummary EndedSummary; // what the ended game came to
     std::unique_ptr<TReplayShelf> ReplayShelf;
     bool ShelfTried = false;
 

@@ -5,7 +5,6 @@
 #include "MainForm.h"
 
 #include "ErrorBox.h"
-#include "GameState.h"
 #include "HiScoreTable.h"
 #include "Messages.h"
 #include "PlanText.h"
@@ -30,62 +29,29 @@ const TReplayShelf* TfmMain::Shelf() {
     return ReplayShelf.get();
 }
 
-// A game starts from the stage the menu has chosen: the replay says so first, so that it
-// starts the same game from a first start.
-void TfmMain::BeginRecording() {
-    const TGameView view = Game.View();
-    if (view.State() != gsWaiting) return;
-    int chosen = 0;
-    for (int tag = 0; tag <= TGame::LastStage; ++tag)
-        if (view.StageItem(tag).Checked) chosen = tag;
-    Recorder = TReplayRecorder{};
-    Recording = true;
-    RowReplayDue = false;
-    EndedReplayBytes = 0;
-    Game.Record(&Recorder);
-    Game.Command(TCommand::Stage, chosen);
-}
-
-// The recording ends where the game ends (stopped, over, its credits rolling): the ranking that
-// follows depends on the player's tables, which a replay does not carry.
+// The ended game's replay is kept as the latest of the last games.
 void TfmMain::EndRecording() {
-    if (!Recording) return;
-    const int state = Game.View().State();
-    if (state != gsWaiting && state != gsCredits && state != gsRankingDue) return;
-    Recording = false;
-    Game.Record(nullptr);
-    EndedSummary = SummaryOf(Game);
-    EndedReplayBytes = Recorder.WriteFile(EndedSummary, EndedReplay);
-    if (EndedReplayBytes == 0) return; // too long a game to record whole
-    RowReplayDue = state != gsWaiting;
+    if (!Recording.After(Game)) return;
     const TReplayShelf* shelf = Shelf();
     if (shelf == nullptr) return;
     std::string why;
-    if (!shelf->KeepLastGame(std::span(EndedReplay.data(), EndedReplayBytes),
+    if (!shelf->KeepLastGame(Recording.File(),
                              WallClock().Seconds * 1000 + WallClock().Milliseconds, why))
         ReportError(text::GameReplayNotKept, why);
 }
 
 void TfmMain::KeepRowReplay(const THiScore& record, bool saved) {
-    if (RowReplayDue) {
-        RowReplayDue = false;
-        const TGameFigures figures = Game.Figures();
-        const int table = figures.StartStage;
-        const int row = table == 0 || table == 1
-                            ? RowOfRun(record, table, figures.TotalPoint, figures.TotalTime / 1000)
-                            : -1;
+    if (const auto run = Recording.TakeRankedRun(Game)) {
+        const int row = RowOfRun(record, run->Table, run->Point, run->Seconds);
         const TReplayShelf* shelf = row >= 0 ? Shelf() : nullptr;
-        if (shelf != nullptr) {
-            // The row's replay says whose game it was: the name just given to the row.
-            TShiftJisCodec codec;
-            Recorder.TableName(
-                ReadHiScoreTable(record, table, codec)[static_cast<std::size_t>(row)].NameView());
-            EndedReplayBytes = Recorder.WriteFile(EndedSummary, EndedReplay);
-        }
         std::string why;
-        if (shelf != nullptr && !shelf->KeepRow(std::span(EndedReplay.data(), EndedReplayBytes),
-                                                record, table, row, why))
-            ReportError(text::HighScoreReplayNotKept, why);
+        if (shelf != nullptr) {
+            TShiftJisCodec codec;
+            const THiScoreTableRow named =
+                ReadHiScoreTable(record, run->Table, codec)[static_cast<std::size_t>(row)];
+            if (!shelf->KeepRow(Recording.RowFile(named.NameView()), record, run->Table, row, why))
+                ReportError(text::HighScoreReplayNotKept, why);
+        }
     }
     if (saved) PruneReplays(record);
 }

@@ -4,13 +4,9 @@ import { mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  canvasPixels, chooseMenu, gameState, inFirefox, openGame, runPageSim, runSim, sleep, unescapeSim, useTestSite,
-  waitCanvasChange, waitDialog, waitNoDialog,
+  EmptyTables, canvasPixels, chooseMenu, gameState, inFirefox, openGame, runPageSim, runSim, sleep, unescapeSim,
+  useTestSite, waitCanvasChange, waitDialog, waitNoDialog,
 } from './support.mjs';
-
-/** A store file whose tables hold only empty rows, so that any result places first. */
-const EmptyTables = 'Windows Registry Editor Version 5.00\r\n\r\n' +
-  '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\r\n"Score"=hex:01,00,00,00\r\n\r\n';
 
 const session = useTestSite('vostral-web-');
 
@@ -53,7 +49,9 @@ describe('the page', () => {
     // 終了 only where the browser lets the page close its window: Chromium's new tab has a page
     // before the game, Firefox's has none.
     const closable = await page.evaluate(() => history.length === 1);
-    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', '今日のゲーム(D)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
+    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', '今日のゲーム(D)', 'リプレイを開く(R)...',
+      '保存したリプレイ(K)...', 'リプレイの再生(W)', '一時停止(P)', '遅く(L)', '速く(F)', '一手戻る(B)', '一手進む(N)', '最初へ(S)',
+      '最後へ(E)', '時刻へ移動(J)...', 'ここから遊ぶ(H)', '視聴をやめる(Q)', 'リンクをコピー(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
       'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '今日のゲーム(D)', '駒(P)', '漢字(K)', '動き(M)', '標準サイズ(N)',
       '言語(L)', '日本語(J)', 'English', '目次(C)F1', 'バージョン情報(A)']);
     const labels = await page.$$eval('.panel .label', (list) => list.map((i) => i.textContent));

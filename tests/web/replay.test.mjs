@@ -90,7 +90,6 @@ describe('a day\'s game played in the page', { skip }, () => {
     // keep capturing for minutes): the page's clock starts on it.
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`,
       { now: Date.UTC(2026, 11, 16, 12) });
-    await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_test_record());
     // Game > 今日のゲーム through the menu's access keys.
     await chooseMenu(page, 'KeyG', 'KeyD');
     await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });

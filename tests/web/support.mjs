@@ -337,3 +337,21 @@ export function runPageSim(page, lines) {
     return out;
   }, lines);
 }
+
+/** Kept records whose tables hold only empty rows: any game that ends enters the table. */
+export const EmptyTables = 'Windows Registry Editor Version 5.00\r\n\r\n' +
+  '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\r\n"Score"=hex:01,00,00,00\r\n\r\n';
+
+/**
+ * The page started again from a browser's storage that holds only records with empty tables
+ * (no kept replays, no other choice).
+ * @param {import('puppeteer-core').Page} page
+ */
+export async function restartWithEmptyTables(page) {
+  await page.evaluate((text) => {
+    localStorage.clear();
+    localStorage.setItem('Vostral.reg', text);
+  }, EmptyTables);
+  await page.reload({ waitUntil: 'load' });
+  await waitReady(page);
+}

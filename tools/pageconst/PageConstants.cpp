@@ -13,6 +13,7 @@
 #include "GameState.h"
 #include "Language.h"
 #include "Messages.h"
+#include "Replay.h"
 #include "ReplayProblem.h"
 #include "VirtualKeys.h"
 #include "WindowPlan.h"
@@ -309,7 +310,8 @@ void Layout() {
     out << "/** The page's files in the module's file system. */\nexport const Files = "
            "Object.freeze({\n  StoreFolder: "
         << Quoted(plan::PageStoreFolder) << ",\n  Store: " << Quoted(plan::PageStoreFile)
-        << ",\n  Loaded: " << Quoted(plan::PageLoadedFile) << ",\n});\n\n";
+        << ",\n  Loaded: " << Quoted(plan::PageLoadedFile)
+        << ",\n  Replays: " << Quoted(plan::PageReplayFolder) << ",\n});\n\n";
     out << "/** The contexts the translations file the page's texts under. */\nexport const "
            "TextContext = Object.freeze({\n  Menu: "
         << Quoted(context::Menu) << ",\n  Panel: " << Quoted(context::Panel)
@@ -420,6 +422,79 @@ void Menu() {
     out << "]);\n\n";
 }
 
+std::string_view WatchActionName(plan::TWatchAction action) {
+    using A = plan::TWatchAction;
+    switch (action) {
+    case A::Open:
+        return "open";
+    case A::OpenKept:
+        return "openKept";
+    case A::PauseResume:
+        return "pauseResume";
+    case A::Slower:
+        return "slower";
+    case A::Faster:
+        return "faster";
+    case A::StepBack:
+        return "stepBack";
+    case A::StepForward:
+        return "stepForward";
+    case A::ToStart:
+        return "toStart";
+    case A::ToEnd:
+        return "toEnd";
+    case A::JumpTo:
+        return "jumpTo";
+    case A::PlayFromHere:
+        return "playFromHere";
+    case A::Stop:
+        return "stop";
+    }
+    return "stop";
+}
+
+// Watching a replay: the Game menu's items that open one, the submenu of watching with the
+// keys bound while a replay is on show, the texts of the panel's line and the boxes, and the
+// link's key. The page's module takes the action codes (vostral_watch).
+void Watch() {
+    const auto item = [](const plan::TWatchItem& entry) {
+        return "{ name: " + Quoted(entry.Name) + ", caption: " + Quoted(entry.Caption) +
+               ", action: '" + std::string(WatchActionName(entry.Action)) +
+               "', code: " + std::to_string(Code(entry.Action)) +
+               ", shortcutKey: " + std::to_string(entry.Shortcut) + " }";
+    };
+    out << "/**\n * Watching a replay: the items that open one, the watching submenu (its keys "
+           "bound "
+           "only while\n * a replay is on show), the texts of its line and boxes (context "
+        << Quoted(context::Watch)
+        << "), the link's key.\n */\nexport const Watch = Object.freeze({\n"
+        << "  open: " << item(plan::OpenReplayItem)
+        << ",\n  openKept: " << item(plan::KeptReplaysItem)
+        << ",\n  menuName: " << Quoted(plan::WatchMenuName)
+        << ",\n  menuCaption: " << Quoted(plan::WatchMenuCaption)
+        << ",\n  share: { name: " << Quoted(plan::ShareReplayName)
+        << ", caption: " << Quoted(plan::ShareReplayCaption) << " },\n  items: Object.freeze([\n";
+    for (const plan::TWatchItem& entry : plan::WatchMenu)
+        out << "    " << item(entry) << ",\n";
+    out << "  ]),\n  linkKey: " << Quoted(plan::ReplayLinkKey)
+        << ",\n  maxFileBytes: " << TReplayFormat::MaxFileBytes
+        << ",\n  lineTop: " << plan::WatchLineTop << ",\n  context: " << Quoted(context::Watch)
+        << ",\n  texts: Object.freeze({\n";
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"replay", plan::ReplayCaption},          {"paused", plan::PausedCaption},
+        {"practice", plan::PracticeCaption},      {"noName", plan::NoNameCaption},
+        {"refused", plan::ReplayRefusedCaption},  {"underWay", plan::GameUnderWayText},
+        {"chooseTitle", plan::ChooseReplayTitle}, {"chooseLabel", plan::ChooseReplayLabel},
+        {"noneKept", plan::NoKeptReplays},        {"linkCopied", plan::LinkCopied},
+        {"linkNotCopied", plan::LinkNotCopied},   {"notBase64", plan::LinkNotBase64},
+        {"notKept", plan::ReplaysNotKept},        {"barName", plan::WatchBarName},
+        {"position", plan::WatchPositionName},
+    };
+    for (const auto& [key, source] : texts)
+        out << "    " << key << ": " << Quoted(source) << ",\n";
+    out << "  }),\n});\n\n";
+}
+
 // The functions of the WebAssembly module that the page calls, with their types: addresses
 // and C strings are numbers into the module's memory.
 void ModuleType() {
@@ -452,14 +527,31 @@ void ModuleType() {
  * @property {(preferences: number) => number} _vostral_language the page's language: a C string, "ja" or "en"
  * @property {(language: number) => number} _vostral_choose_language a C string, empty or the failure
  * @property {(context: number, source: number) => number} _vostral_translate a C string
+ * @property {() => number} _vostral_replays_start the kept replays pruned to the tables; a C string, empty or the failure
+ * @property {() => number} _vostral_kept_replays the kept replays, one "label\\tfile" line each; a C string
+ * @property {(file: number) => number} _vostral_watch_kept watches a kept replay; a C string, empty or why not
+ * @property {(bytes: number, size: number, whole: number) => number} _vostral_watch_open watches
+ *   replay bytes (the first size of whole); a C string, empty or why they were refused
+ * @property {(action: number) => number} _vostral_watch an action of Watch.items; a C string, empty or
+ *   a text for a box
+ * @property {(elapsedMs: number) => void} _vostral_watch_advance
+ * @property {(ms: number) => void} _vostral_watch_seek
+ * @property {() => number} _vostral_watching 1 while a replay is on show
+ * @property {() => number} _vostral_watch_now where the watch stands, in ms
+ * @property {() => number} _vostral_watch_length
+ * @property {() => number} _vostral_watch_paused
+ * @property {() => number} _vostral_watch_line the panel's line; a C string
+ * @property {() => number} _vostral_watch_file the watched replay's bytes
+ * @property {() => number} _vostral_watch_file_size
+ * @property {() => number} _vostral_watch_hash the hash of what is on show; a C string of 16 hex digits
  * @property {(line: number) => number} [_vostral_sim] the test module's scenario reader
  * @property {(simulated: number) => void} [_vostral_sim_show]
  * @property {() => void} [_vostral_sim_board_to_page]
  * @property {() => void} [_vostral_test_abort]
  * @property {(bytes: number, size: number) => number} [_vostral_test_replay] a C string: the
  *   line vostral-sim --replay prints for the replay, or "error: " and why it was refused
- * @property {() => void} [_vostral_test_record] records the page's game from now on
- * @property {() => number} [_vostral_test_write_replay] the size of its replay file, 0 for none
+ * @property {() => number} [_vostral_test_write_replay] the size of the replay file of the page's
+ *   last ended game, 0 for none
  * @property {() => number} [_vostral_test_replay_file] where that file's bytes are
  * @property {(size: number) => number} _malloc
  * @property {(address: number) => void} _free
@@ -478,6 +570,7 @@ void ModuleType() {
  * @property {(path: string, data: Uint8Array | string) => void} writeFile
  * @property {(path: string) => void} unlink
  * @property {(path: string) => void} mkdirTree
+ * @property {(path: string) => string[]} readdir
  */
 
 /**
@@ -498,6 +591,7 @@ int main() {
     Keys();
     Layout();
     Menu();
+    Watch();
     ModuleType();
     return out.good() ? 0 : 1;
 }

@@ -1,11 +1,19 @@
-// The one game of the page with its host and its settings, made when the page starts.
+// The one game of the page with its host and its settings, made when the page starts; the
+// recording of its games, their kept replays, and the replay on show while one is watched.
 #pragma once
 
 #include "Game.h"
+#include "GameRecording.h"
+#include "ReplayShelf.h"
+#include "ReplayWatch.h"
 #include "Settings.h"
 #include "WebHost.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vostral::web {
 
@@ -13,10 +21,37 @@ struct TPage {
     TWebHost Host;
     TGame Game{Host};
     TSettings Settings;
+    // Every game the page plays is recorded (PageReplays.cpp) and kept on the shelf, a folder
+    // of the module's file system that the page mirrors into the browser's storage.
+    TGameRecording Recording;
+    std::optional<TReplayShelf> Shelf;
+    // The replay on show (PageWatch.cpp), and its bytes for a link; none while the page's own
+    // game is.
+    std::unique_ptr<TReplayWatch> Watch;
+    std::vector<std::uint8_t> WatchedFile;
+    std::string WatchedRowName; // the table row's name, for a row's kept replay
 };
 
 TPage& ThePage();
 // Makes the page's game, once, when the page starts.
 TPage& MakePage();
+
+// The recording around each command of the page's game: begun by a start, kept on the shelf
+// as the latest of the last games when the game ends.
+void BeforeCommand(TPage& page, TCommand command, int argument);
+void AfterCommand(TPage& page);
+// The ranking saved the record: the ended game's row keeps its replay, and the rows that left
+// the tables take theirs with them.
+void KeepRowReplay(TPage& page, const THiScore& record);
+// The record changed otherwise (records loaded from a file): the rows that left the tables take
+// their replays with them.
+void PruneReplays(TPage& page, const THiScore& record);
+// The kept replay named file, read for watching, and whose it is when it is a table row's (the
+// row's name: a replay ends before its player is asked for one); none, and why, if it cannot be.
+std::optional<std::vector<std::uint8_t>> KeptReplayBytes(TPage& page, const std::string& file,
+                                                         std::string& whose, std::string& why);
+// Whether the command belongs to a replay on show rather than to the page's game (which
+// waits); the watch takes what it can.
+bool WatchTakes(TPage& page, TCommand command);
 
 } // namespace vostral::web

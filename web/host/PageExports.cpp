@@ -74,12 +74,17 @@ EMSCRIPTEN_KEEPALIVE int vostral_pictures(const TPixel* sheet, int sheetWidth, i
     return 1;
 }
 
-// Every command of the page reaches the game through its one entry; the help page and the
-// version box, which the game hands back, the page opens itself.
+// Every command of the page reaches the game through its one entry, recorded; the help page
+// and the version box, which the game hands back, the page opens itself.
 EMSCRIPTEN_KEEPALIVE void vostral_command(int command, int argument) {
     if (command < static_cast<int>(TCommand::Tick) || command > static_cast<int>(LastCommand))
         return;
-    Made->Game.Command(static_cast<TCommand>(command), argument);
+    const auto given = static_cast<TCommand>(command);
+    // While a replay is on show the page's game waits: its keys and timer are the watch's.
+    if (WatchTakes(*Made, given)) return;
+    BeforeCommand(*Made, given, argument);
+    Made->Game.Command(given, argument);
+    AfterCommand(*Made);
 }
 
 // What the window's controls show, read after every command. The state, the timer and the

@@ -37,6 +37,8 @@ void TWebHost::HiScoreChanged(THiScore& record) {
     } catch (const std::exception& error) {
         StoreWritten(error.what());
     }
+    // The row is in the record held, kept or to be kept later: its replay is kept either way.
+    KeepRowReplay(ThePage(), record);
 }
 
 extern "C" {
@@ -132,6 +134,7 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_load_records(const char* path) {
     } catch (const std::exception& error) {
         return Failure(error);
     }
+    PruneReplays(ThePage(), ThePage().Game.Record());
     return "";
 }
 

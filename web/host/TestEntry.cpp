@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,8 +30,7 @@ namespace {
 std::unique_ptr<sim::TSimulation> Simulation;
 std::ostringstream Printed;
 std::string Output;
-// The replay of the page's own game, once a test asks for it, and its file when last written.
-std::unique_ptr<TReplayRecorder> PageRecorder;
+// The replay of the page's last game, as a test last asked for it.
 std::vector<std::uint8_t> PageReplay;
 
 } // namespace
@@ -91,19 +91,12 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_test_replay(const std::uint8_t* bytes, 
     return Output.c_str();
 }
 
-// From now on the page's own game is recorded, as from the page's start: called before the
-// first command reaches it.
-EMSCRIPTEN_KEEPALIVE void vostral_test_record() {
-    if (!PageRecorder) PageRecorder = std::make_unique<TReplayRecorder>();
-    ThePage().Game.Record(PageRecorder.get());
-}
-
-// Writes the replay file of the page's game so far and returns its size (0 when nothing is
-// recorded or the game outgrew a replay); vostral_test_replay_file gives where its bytes are.
+// Copies the replay of the page's last ended game, as the page recorded it, and returns its size
+// (0 when no game has ended or it outgrew a replay); vostral_test_replay_file gives where its
+// bytes are.
 EMSCRIPTEN_KEEPALIVE int vostral_test_write_replay() {
-    if (!PageRecorder) return 0;
-    PageReplay.assign(TReplayFormat::MaxFileBytes, 0);
-    PageReplay.resize(PageRecorder->WriteFile(SummaryOf(ThePage().Game), PageReplay));
+    const std::span<const std::uint8_t> file = ThePage().Recording.File();
+    PageReplay.assign(file.begin(), file.end());
     return static_cast<int>(PageReplay.size());
 }
 

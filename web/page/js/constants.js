@@ -228,6 +228,7 @@ export const Files = Object.freeze({
   StoreFolder: "/store",
   Store: "/store/Vostral.reg",
   Loaded: "/store/Loaded.reg",
+  Replays: "/replays",
 });
 
 /** The contexts the translations file the page's texts under. */
@@ -398,6 +399,51 @@ export const PictureScales = Object.freeze([
 ]);
 
 /**
+ * Watching a replay: the items that open one, the watching submenu (its keys bound only while
+ * a replay is on show), the texts of its line and boxes (context "Watch"), the link's key.
+ */
+export const Watch = Object.freeze({
+  open: { name: "mnOpenReplay", caption: "リプレイを開く(&R)...", action: 'open', code: 0, shortcutKey: 0 },
+  openKept: { name: "mnKeptReplays", caption: "保存したリプレイ(&K)...", action: 'openKept', code: 1, shortcutKey: 0 },
+  menuName: "mnWatch",
+  menuCaption: "リプレイの再生(&W)",
+  share: { name: "mnWatchShare", caption: "リンクをコピー(&C)" },
+  items: Object.freeze([
+    { name: "mnWatchPause", caption: "一時停止(&P)", action: 'pauseResume', code: 2, shortcutKey: 32 },
+    { name: "mnWatchSlower", caption: "遅く(&L)", action: 'slower', code: 3, shortcutKey: 40 },
+    { name: "mnWatchFaster", caption: "速く(&F)", action: 'faster', code: 4, shortcutKey: 38 },
+    { name: "mnWatchBack", caption: "一手戻る(&B)", action: 'stepBack', code: 5, shortcutKey: 37 },
+    { name: "mnWatchForward", caption: "一手進む(&N)", action: 'stepForward', code: 6, shortcutKey: 39 },
+    { name: "mnWatchStart", caption: "最初へ(&S)", action: 'toStart', code: 7, shortcutKey: 36 },
+    { name: "mnWatchEnd", caption: "最後へ(&E)", action: 'toEnd', code: 8, shortcutKey: 35 },
+    { name: "mnWatchJump", caption: "時刻へ移動(&J)...", action: 'jumpTo', code: 9, shortcutKey: 74 },
+    { name: "mnWatchPlay", caption: "ここから遊ぶ(&H)", action: 'playFromHere', code: 10, shortcutKey: 80 },
+    { name: "mnWatchStop", caption: "視聴をやめる(&Q)", action: 'stop', code: 11, shortcutKey: 81 },
+  ]),
+  linkKey: "replay",
+  maxFileBytes: 65600,
+  lineTop: 264,
+  context: "Watch",
+  texts: Object.freeze({
+    replay: "リプレイ",
+    paused: "停止中",
+    practice: "練習",
+    noName: "名前なし",
+    refused: "リプレイを再生できません",
+    underWay: "進行中のゲームがあります。中止してから、ここから遊んでください。",
+    chooseTitle: "リプレイを選ぶ",
+    chooseLabel: "見るリプレイ：",
+    noneKept: "保存したリプレイはまだありません。",
+    linkCopied: "このリプレイを再生するリンクをコピーしました。",
+    linkNotCopied: "リンクをコピーできませんでした。このリンクをコピーしてください：",
+    notBase64: "リンクのリプレイに base64url でない文字があります",
+    notKept: "リプレイをこのブラウザに保存できませんでした。記録とゲームはそのままです。",
+    barName: "リプレイの操作",
+    position: "再生位置",
+  }),
+});
+
+/**
  * The WebAssembly module made by createVostral, as the page calls it.
  * @typedef {object} VostralModule
  * @property {() => number} _vostral_start the kept records read; a C string, empty or the failure
@@ -426,14 +472,31 @@ export const PictureScales = Object.freeze([
  * @property {(preferences: number) => number} _vostral_language the page's language: a C string, "ja" or "en"
  * @property {(language: number) => number} _vostral_choose_language a C string, empty or the failure
  * @property {(context: number, source: number) => number} _vostral_translate a C string
+ * @property {() => number} _vostral_replays_start the kept replays pruned to the tables; a C string, empty or the failure
+ * @property {() => number} _vostral_kept_replays the kept replays, one "label\\tfile" line each; a C string
+ * @property {(file: number) => number} _vostral_watch_kept watches a kept replay; a C string, empty or why not
+ * @property {(bytes: number, size: number, whole: number) => number} _vostral_watch_open watches
+ *   replay bytes (the first size of whole); a C string, empty or why they were refused
+ * @property {(action: number) => number} _vostral_watch an action of Watch.items; a C string, empty or
+ *   a text for a box
+ * @property {(elapsedMs: number) => void} _vostral_watch_advance
+ * @property {(ms: number) => void} _vostral_watch_seek
+ * @property {() => number} _vostral_watching 1 while a replay is on show
+ * @property {() => number} _vostral_watch_now where the watch stands, in ms
+ * @property {() => number} _vostral_watch_length
+ * @property {() => number} _vostral_watch_paused
+ * @property {() => number} _vostral_watch_line the panel's line; a C string
+ * @property {() => number} _vostral_watch_file the watched replay's bytes
+ * @property {() => number} _vostral_watch_file_size
+ * @property {() => number} _vostral_watch_hash the hash of what is on show; a C string of 16 hex digits
  * @property {(line: number) => number} [_vostral_sim] the test module's scenario reader
  * @property {(simulated: number) => void} [_vostral_sim_show]
  * @property {() => void} [_vostral_sim_board_to_page]
  * @property {() => void} [_vostral_test_abort]
  * @property {(bytes: number, size: number) => number} [_vostral_test_replay] a C string: the
  *   line vostral-sim --replay prints for the replay, or "error: " and why it was refused
- * @property {() => void} [_vostral_test_record] records the page's game from now on
- * @property {() => number} [_vostral_test_write_replay] the size of its replay file, 0 for none
+ * @property {() => number} [_vostral_test_write_replay] the size of the replay file of the page's
+ *   last ended game, 0 for none
  * @property {() => number} [_vostral_test_replay_file] where that file's bytes are
  * @property {(size: number) => number} _malloc
  * @property {(address: number) => void} _free
@@ -452,6 +515,7 @@ export const PictureScales = Object.freeze([
  * @property {(path: string, data: Uint8Array | string) => void} writeFile
  * @property {(path: string) => void} unlink
  * @property {(path: string) => void} mkdirTree
+ * @property {(path: string) => string[]} readdir
  */
 
 /**

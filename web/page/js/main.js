@@ -1,7 +1,7 @@
 // The page's start: the module, the pictures, the kept records, the menu, the keys, the timer.
 import {
   Change, Command, Files, LanguageCodes, Layout, MenuBar as MenuPlan, Music, PageNotice, PageText, PanelLabels, StageItems,
-  TextContext,
+  TextContext, Watch,
 } from './constants.js';
 import { Engine, StoreFile } from './engine.js';
 import { dialogOpen, enterName, showMessage } from './dialogs.js';
@@ -10,6 +10,8 @@ import { virtualKeyCode } from './keys.js';
 import { layOutWindow } from './layout.js';
 import { Sound } from './sound.js';
 import { keepStore, restoreStore, setAsideDamaged } from './storage.js';
+import { ReplayStore } from './replay-store.js';
+import { setUpWatching } from './watch.js';
 import { setUpTouch } from './touch.js';
 import { View } from './view.js';
 import { Loader, compileModule, decodePicture } from './loader.js';
@@ -125,6 +127,8 @@ async function start() {
     await loader.retrying(script.slice(3), (tries) => import(tries === 0 ? script : `${script}?try=${tries}`)));
   /** @type {View | null} */
   let view = null;
+  /** @type {ReturnType<typeof setUpWatching> | null} */
+  let watching = null;
   const sound = new Sound();
   const status = /** @type {HTMLElement} */ (document.getElementById('status'));
 
@@ -145,7 +149,15 @@ async function start() {
       if (failure) showStoreFailure(failure);
     },
     storeFailed: (/** @type {string} */ what) => showStoreFailure(what),
+    replaysWritten: (/** @type {string} */ what) => {
+      const failure = what || replays.keep();
+      if (failure) showReplaysFailure(failure);
+    },
   };
+  /** The game and the records go on; only the replays were not kept. */
+  function showReplaysFailure(/** @type {string} */ what) {
+    showNotice(`${texts.get(Watch.context, Watch.texts.notKept)} (${what})`, null, 'replays');
+  }
   /** @param {string} what */
   function showStoreFailure(what) {
     status.textContent = say(PageNotice.StoreNotKept, what);
@@ -166,9 +178,14 @@ async function start() {
   });
   // The game starts while the pictures may still be on their way; its first frame waits for them.
   restoreStore(module);
+  const replays = new ReplayStore(module);
+  replays.restore();
   const storeError = module.UTF8ToString(module._vostral_start());
   const texts = new Texts(module);
   texts.start();
+  // The kept replays of rows that left the tables meanwhile go, from the storage too.
+  const replaysFailure = module.UTF8ToString(module._vostral_replays_start()) || replays.keep();
+  if (replaysFailure) showReplaysFailure(replaysFailure);
   // The page's own texts that the module does not make: the panel's labels and the dialogs'
   // buttons, in the page's language now and whenever the player chooses another.
   const showTexts = () => {
@@ -302,7 +319,10 @@ async function start() {
         stageItems[tag].setAttribute('aria-checked', String(item.checked));
       }
     }
-    if (changes & Change.State) document.body.dataset.state = String(engine.state);
+    if (changes & Change.State) {
+      document.body.dataset.state = String(engine.state);
+      watching?.refresh();
+    }
   }
 
   const openHelp = () => { window.open(HelpPage, '_blank', 'noopener'); };
@@ -337,7 +357,14 @@ async function start() {
     else if (pageCommands[item.command]) pageCommands[item.command]();
     else engine.run(item.command, item.argument);
   };
-  const menu = new MenuBar(/** @type {HTMLElement} */ (document.getElementById('menubar')), menuItems(MenuPlan, act),
+  const watch = setUpWatching({ module, engine, texts, showMessage, runBox });
+  watching = watch;
+  texts.shown.push(() => watch.recaption());
+  const menus = menuItems(MenuPlan, act);
+  // The replays' items in the Game menu, above its last line and 終了.
+  const gameItems = /** @type {import('./menu.js').MenuItem[]} */ (menus[0].items);
+  gameItems.splice(gameItems.findIndex((item) => item.name === 'mnExit') - 1, 0, ...watch.menuEntries);
+  const menu = new MenuBar(/** @type {HTMLElement} */ (document.getElementById('menubar')), menus,
     (caption) => texts.get(TextContext.Menu, caption));
   texts.shown.push(() => menu.recaption());
   const planItems = allItems(MenuPlan);
@@ -384,6 +411,8 @@ async function start() {
     const key = virtualKeyCode(event);
     if (key === 0) return;
     event.preventDefault();
+    // While a replay is on show, the watching items' keys are bound.
+    if (watch.key(key)) return;
     // A menu's shortcut (Enter, Esc, F1) does its item once, however long it is held.
     const item = shortcut(key);
     if (item) {
@@ -418,7 +447,9 @@ async function start() {
   document.body.dataset.ready = 'true';
   if (!test) keepTheRest();
   // For the page's tests: the module and the game.
-  Object.assign(window, { vostral: { module, engine, sound, texts, loader, announceUpdate } });
+  Object.assign(window, { vostral: { module, engine, sound, texts, loader, announceUpdate, watch } });
+  // A link that carries a replay opens watching it.
+  watch.openLink();
 }
 
 /**

@@ -1,0 +1,180 @@
+// The page's kept replays: its games recorded as the window records them (GameRecording.h),
+// kept in a folder of the module's file system by the desktop's rules (ReplayShelf.h: every
+// row's replay and the last ten games, a row's gone when the row leaves the table), and the
+// page told each time the folder changed, so that it copies the folder into the browser's
+// storage. A replay that cannot be kept costs nothing else: the game and the records go on.
+// The shelf's file system calls may throw, so this file is compiled with C++ exceptions; nothing
+// here waits for the player.
+#include "Page.h"
+
+#include "Catalogues.h"
+#include "HiScoreTable.h"
+#include "Render.h"
+#include "ShiftJisCodec.h"
+#include "WindowPlan.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+using namespace vostral;
+using namespace vostral::web;
+
+namespace {
+
+// Module.vostralPage.replaysWritten(what): the folder changed; what is "" or what went wrong.
+EM_JS(void, PageReplaysWritten, (const char* what),
+      { Module.vostralPage.replaysWritten(UTF8ToString(what)); });
+
+std::string Problem;
+
+void Told(const std::string& why) {
+    PageReplaysWritten(why.c_str());
+}
+
+// The name of a kept row, as its table shows it.
+std::string RowName(const THiScore& record, const TKeptReplay& kept) {
+    TShiftJisCodec codec;
+    return std::string(
+        ReadHiScoreTable(record, kept.Table, codec)[static_cast<std::size_t>(kept.Row)].NameView());
+}
+
+const TReplayShelf* Shelf(TPage& page) {
+    if (!page.Shelf) {
+        try {
+            Problem.clear();
+            page.Shelf = TReplayShelf::Open(frame::PageReplayFolder, Problem);
+        } catch (const std::exception& error) {
+            Problem = error.what();
+        }
+    }
+    return page.Shelf ? &*page.Shelf : nullptr;
+}
+
+// Does what to the shelf, then tells the page that the folder changed, or why the shelf could
+// not be had or what failed.
+template <class TWork>
+void OnShelf(TPage& page, TWork what) {
+    std::string why;
+    try {
+        if (const TReplayShelf* shelf = Shelf(page))
+            what(*shelf, why);
+        else
+            why = Problem;
+    } catch (const std::exception& error) {
+        why = error.what();
+    }
+    Told(why);
+}
+
+} // namespace
+
+void vostral::web::BeforeCommand(TPage& page, TCommand command, int argument) {
+    page.Recording.Before(page.Game, command, argument);
+}
+
+void vostral::web::AfterCommand(TPage& page) {
+    if (!page.Recording.After(page.Game)) return;
+    OnShelf(page, [&](const TReplayShelf& shelf, std::string& why) {
+        const TWallClock now = page.Host.WallClock();
+        shelf.KeepLastGame(page.Recording.File(), now.Seconds * 1000 + now.Milliseconds, why);
+    });
+}
+
+void vostral::web::KeepRowReplay(TPage& page, const THiScore& record) {
+    OnShelf(page, [&](const TReplayShelf& shelf, std::string& why) {
+        if (const auto run = page.Recording.TakeRankedRun(page.Game)) {
+            const int row = RowOfRun(record, run->Table, run->Point, run->Seconds);
+            if (row >= 0) {
+                TShiftJisCodec codec;
+                const THiScoreTableRow named =
+                    ReadHiScoreTable(record, run->Table, codec)[static_cast<std::size_t>(row)];
+                shelf.KeepRow(page.Recording.RowFile(named.NameView()), record, run->Table, row,
+                              why);
+            }
+        }
+        shelf.Prune(record);
+    });
+}
+
+void vostral::web::PruneReplays(TPage& page, const THiScore& record) {
+    OnShelf(page, [&](const TReplayShelf& shelf, std::string&) { shelf.Prune(record); });
+}
+
+extern "C" {
+
+// The page has put the kept replays from the browser's storage into the folder: those of rows
+// that left the tables meanwhile (another tab's game) go. Returns "" or why the replays cannot
+// be kept.
+EMSCRIPTEN_KEEPALIVE const char* vostral_replays_start() {
+    TPage& page = ThePage();
+    try {
+        if (const TReplayShelf* shelf = Shelf(page)) shelf->Prune(page.Game.Record());
+    } catch (const std::exception& error) {
+        Problem = error.what();
+    }
+    return page.Shelf ? "" : Problem.c_str();
+}
+
+// The kept replays for the list, each row's first, then the last games: a line "label\tfile"
+// each, the label in the page's language.
+EMSCRIPTEN_KEEPALIVE const char* vostral_kept_replays() {
+    static std::string listed;
+    listed.clear();
+    TPage& page = ThePage();
+    try {
+        const TReplayShelf* shelf = Shelf(page);
+        if (shelf == nullptr) return "";
+        const TTranslator& translator = TranslatorFor(page.Host.Language);
+        const auto say = [&](std::string_view source) {
+            return translator.Translate({context::Watch, source.data()});
+        };
+        const THiScore& record = page.Game.Record();
+        for (const TKeptReplay& kept : shelf->List(record)) {
+            std::string label;
+            if (kept.Kind == TKeptReplay::TableRow) {
+                label = FormatText(
+                    say(frame::KeptRowLabel),
+                    {say(kept.Table == 0 ? frame::NormalTableName : frame::StageTableName),
+                     std::to_string(kept.Row + 1),
+                     std::to_string(record.Point[static_cast<std::size_t>(kept.Table)]
+                                                [static_cast<std::size_t>(kept.Row)]),
+                     RowName(record, kept)});
+            } else {
+                label = FormatText(say(frame::KeptLastGameLabel), {std::to_string(kept.Age + 1)});
+            }
+            // A name never holds a tab or a line break: a record's name is one line of text.
+            for (char& c : label)
+                if (c == '\t' || c == '\n') c = ' ';
+            listed += label + '\t' + kept.File + '\n';
+        }
+    } catch (const std::exception& error) {
+        listed.clear();
+    }
+    return listed.c_str();
+}
+
+} // extern "C"
+
+std::optional<std::vector<std::uint8_t>> vostral::web::KeptReplayBytes(TPage& page,
+                                                                       const std::string& file,
+                                                                       std::string& whose,
+                                                                       std::string& why) {
+    try {
+        const TReplayShelf* shelf = Shelf(page);
+        if (shelf == nullptr) {
+            why = Problem;
+            return std::nullopt;
+        }
+        const THiScore& record = page.Game.Record();
+        for (const TKeptReplay& kept : shelf->List(record)) {
+            if (kept.File != file) continue;
+            if (kept.Kind == TKeptReplay::TableRow) whose = RowName(record, kept);
+            return shelf->Read(kept, why);
+        }
+        why = file + ": no such kept replay";
+    } catch (const std::exception& error) {
+        why = error.what();
+    }
+    return std::nullopt;
+}
