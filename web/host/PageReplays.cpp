@@ -33,10 +33,10 @@ void Told(const std::string& why) {
 }
 
 // The name of a kept row, as its table shows it.
-std::string RowName(const THiScore& record, const TKeptReplay& kept) {
+std::string RowName(const THiScore& record, int table, int row) {
     TShiftJisCodec codec;
     return std::string(
-        ReadHiScoreTable(record, kept.Table, codec)[static_cast<std::size_t>(kept.Row)].NameView());
+        ReadHiScoreTable(record, table, codec)[static_cast<std::size_t>(row)].NameView());
 }
 
 const TReplayShelf* Shelf(TPage& page) {
@@ -85,13 +85,9 @@ void vostral::web::KeepRowReplay(TPage& page, const THiScore& record) {
     OnShelf(page, [&](const TReplayShelf& shelf, std::string& why) {
         if (const auto run = page.Recording.TakeRankedRun(page.Game)) {
             const int row = RowOfRun(record, run->Table, run->Point, run->Seconds);
-            if (row >= 0) {
-                TShiftJisCodec codec;
-                const THiScoreTableRow named =
-                    ReadHiScoreTable(record, run->Table, codec)[static_cast<std::size_t>(row)];
-                shelf.KeepRow(page.Recording.RowFile(named.NameView()), record, run->Table, row,
-                              why);
-            }
+            if (row >= 0)
+                shelf.KeepRow(page.Recording.RowFile(RowName(record, run->Table, row)), record,
+                              run->Table, row, why);
         }
         shelf.Prune(record);
     });
@@ -139,7 +135,7 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_kept_replays() {
                      std::to_string(kept.Row + 1),
                      std::to_string(record.Point[static_cast<std::size_t>(kept.Table)]
                                                 [static_cast<std::size_t>(kept.Row)]),
-                     RowName(record, kept)});
+                     RowName(record, kept.Table, kept.Row)});
             } else {
                 label = FormatText(say(frame::KeptLastGameLabel), {std::to_string(kept.Age + 1)});
             }
@@ -169,7 +165,7 @@ std::optional<std::vector<std::uint8_t>> vostral::web::KeptReplayBytes(TPage& pa
         const THiScore& record = page.Game.Record();
         for (const TKeptReplay& kept : shelf->List(record)) {
             if (kept.File != file) continue;
-            if (kept.Kind == TKeptReplay::TableRow) whose = RowName(record, kept);
+            if (kept.Kind == TKeptReplay::TableRow) whose = RowName(record, kept.Table, kept.Row);
             return shelf->Read(kept, why);
         }
         why = file + ": no such kept replay";
