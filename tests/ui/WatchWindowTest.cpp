@@ -169,7 +169,12 @@ TEST_F(WatchWindowTest, TheMenuOpensAReplayThroughAFileDialog) {
     test::WhenModalOpens([&](QWidget& modal) {
         auto* dialog = qobject_cast<QFileDialog*>(&modal);
         ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(path);
+        // Typed into the dialog's name box, as a player does: selecting the file instead would
+        // depend on the dialog having listed its folder yet, and would not reach a name box that
+        // already has the focus.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
         static_cast<QDialog*>(dialog)->accept(); // as its Open button does
     });
     Form->mnOpenReplay->trigger();
