@@ -245,9 +245,15 @@ export async function waitDialog(page, id, timeout = 10000) {
   }, id);
 }
 
-/** @param {import('puppeteer-core').Page} page */
+/**
+ * Waits until every dialog is closed and the page has taken the close: the game waits for a
+ * dialog's 'close' event, which Chromium sends a few milliseconds after the dialog has gone, and
+ * until then a key or a menu command does not reach it, as under the box.
+ * @param {import('puppeteer-core').Page} page
+ */
 export async function waitNoDialog(page) {
-  await page.waitForFunction(() => document.querySelector('dialog[open]') === null, { timeout: 5000 });
+  await page.waitForFunction(() => document.querySelector('dialog[open]') === null &&
+    !(/** @type {any} */ (window).vostral?.engine?.busy), { timeout: 5000 });
 }
 
 /**
