@@ -236,6 +236,7 @@ struct TWatchItem {
     std::string_view Caption;
     TWatchAction Action = TWatchAction::Open;
     int Shortcut = 0; // a virtual-key code, 0 for none; bound only while a replay is watched
+    std::string_view ShortcutLabel; // how the page's menu names that key, as the window's does
 };
 
 // While a replay is on show the player's own game waits: its keys, its timer and what would
@@ -258,33 +259,34 @@ constexpr bool WatchKeepsFromGame(TCommand command) {
 // The item that opens a replay, in the Game menu above Exit, and the submenu of watching
 // below it.
 inline constexpr TWatchItem OpenReplayItem{
-    "mnOpenReplay", QT_TRANSLATE_NOOP("Menu", "リプレイを開く(&R)..."), TWatchAction::Open};
-inline constexpr TWatchItem KeptReplaysItem{
-    "mnKeptReplays", QT_TRANSLATE_NOOP("Menu", "保存したリプレイ(&K)..."), TWatchAction::OpenKept};
+    "mnOpenReplay", QT_TRANSLATE_NOOP("Menu", "リプレイを開く(&R)..."), TWatchAction::Open, 0, ""};
+inline constexpr TWatchItem KeptReplaysItem{"mnKeptReplays",
+                                            QT_TRANSLATE_NOOP("Menu", "保存したリプレイ(&K)..."),
+                                            TWatchAction::OpenKept, 0, ""};
 inline constexpr std::string_view WatchMenuName = "mnWatch";
 inline constexpr std::string_view WatchMenuCaption =
     QT_TRANSLATE_NOOP("Menu", "リプレイの再生(&W)");
 inline constexpr std::array WatchMenu{
     TWatchItem{"mnWatchPause", QT_TRANSLATE_NOOP("Menu", "一時停止(&P)"), TWatchAction::PauseResume,
-               VirtualKey::Space},
+               VirtualKey::Space, "Space"},
     TWatchItem{"mnWatchSlower", QT_TRANSLATE_NOOP("Menu", "遅く(&L)"), TWatchAction::Slower,
-               VirtualKey::Down},
+               VirtualKey::Down, "Down"},
     TWatchItem{"mnWatchFaster", QT_TRANSLATE_NOOP("Menu", "速く(&F)"), TWatchAction::Faster,
-               VirtualKey::Up},
+               VirtualKey::Up, "Up"},
     TWatchItem{"mnWatchBack", QT_TRANSLATE_NOOP("Menu", "一手戻る(&B)"), TWatchAction::StepBack,
-               VirtualKey::Left},
+               VirtualKey::Left, "Left"},
     TWatchItem{"mnWatchForward", QT_TRANSLATE_NOOP("Menu", "一手進む(&N)"),
-               TWatchAction::StepForward, VirtualKey::Right},
+               TWatchAction::StepForward, VirtualKey::Right, "Right"},
     TWatchItem{"mnWatchStart", QT_TRANSLATE_NOOP("Menu", "最初へ(&S)"), TWatchAction::ToStart,
-               VirtualKey::Home},
+               VirtualKey::Home, "Home"},
     TWatchItem{"mnWatchEnd", QT_TRANSLATE_NOOP("Menu", "最後へ(&E)"), TWatchAction::ToEnd,
-               VirtualKey::End},
+               VirtualKey::End, "End"},
     TWatchItem{"mnWatchJump", QT_TRANSLATE_NOOP("Menu", "時刻へ移動(&J)..."), TWatchAction::JumpTo,
-               'J'},
+               'J', "J"},
     TWatchItem{"mnWatchPlay", QT_TRANSLATE_NOOP("Menu", "ここから遊ぶ(&H)"),
-               TWatchAction::PlayFromHere, 'P'},
+               TWatchAction::PlayFromHere, 'P', "P"},
     TWatchItem{"mnWatchStop", QT_TRANSLATE_NOOP("Menu", "視聴をやめる(&Q)"), TWatchAction::Stop,
-               'Q'},
+               'Q', "Q"},
 };
 
 // The panel's line under the next pair: what is on show when it is not a game of the

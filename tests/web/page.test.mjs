@@ -50,8 +50,8 @@ describe('the page', () => {
     // before the game, Firefox's has none.
     const closable = await page.evaluate(() => history.length === 1);
     assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', '今日のゲーム(D)', 'リプレイを開く(R)...',
-      '保存したリプレイ(K)...', 'リプレイの再生(W)', '一時停止(P)', '遅く(L)', '速く(F)', '一手戻る(B)', '一手進む(N)', '最初へ(S)',
-      '最後へ(E)', '時刻へ移動(J)...', 'ここから遊ぶ(H)', '視聴をやめる(Q)', 'リンクをコピー(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
+      '保存したリプレイ(K)...', 'リプレイの再生(W)', '一時停止(P)Space', '遅く(L)Down', '速く(F)Up', '一手戻る(B)Left',
+      '一手進む(N)Right', '最初へ(S)Home', '最後へ(E)End', '時刻へ移動(J)...J', 'ここから遊ぶ(H)P', '視聴をやめる(Q)Q', 'リンクをコピー(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
       'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '今日のゲーム(D)', '駒(P)', '漢字(K)', '動き(M)', '標準サイズ(N)',
       '言語(L)', '日本語(J)', 'English', '目次(C)F1', 'バージョン情報(A)']);
     const labels = await page.$$eval('.panel .label', (list) => list.map((i) => i.textContent));

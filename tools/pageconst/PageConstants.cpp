@@ -461,6 +461,7 @@ void Watch() {
         return "{ name: " + Quoted(entry.Name) + ", caption: " + Quoted(entry.Caption) +
                ", action: '" + std::string(WatchActionName(entry.Action)) +
                "', code: " + std::to_string(Code(entry.Action)) +
+               ", shortcut: " + Quoted(entry.ShortcutLabel) +
                ", shortcutKey: " + std::to_string(entry.Shortcut) + " }";
     };
     out << "/**\n * Watching a replay: the items that open one, the watching submenu (its keys "

@@ -289,8 +289,11 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
   });
   window.addEventListener('hashchange', openLink);
 
-  /** @param {{name: string, caption: string, code?: number}} item @param {() => void} action */
-  const menuItem = (item, action) => ({ name: item.name, caption: item.caption, action });
+  /**
+   * @param {{name: string, caption: string, shortcut?: string}} item
+   * @param {() => void} action
+   */
+  const menuItem = (item, action) => ({ name: item.name, caption: item.caption, shortcut: item.shortcut || undefined, action });
   /** The Game menu's items: open a file, the kept replays, and the watching submenu. */
   const menuEntries = [
     { separator: true },
