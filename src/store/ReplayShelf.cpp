@@ -1,6 +1,8 @@
 #include "ReplayShelf.h"
 
+#include "HiScoreTable.h"
 #include "LittleEndian.h"
+#include "ShiftJisCodec.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -63,6 +65,12 @@ int RowOfRun(const THiScore& record, int table, std::int32_t point, std::int32_t
         if (found < 0 || record.Date[m][i] > record.Date[m][Index(found)]) found = r;
     }
     return found;
+}
+
+std::string RowName(const THiScore& record, int table, int row) {
+    TShiftJisCodec codec;
+    return std::string(
+        ReadHiScoreTable(record, table, codec)[static_cast<std::size_t>(row)].NameView());
 }
 
 std::optional<std::filesystem::path> ReplayFolderFor(const char* xdgDataHome, const char* home) {

@@ -26,6 +26,13 @@
 
 namespace vostral {
 
+// The row of table that a run with this score and seconds entered: of the rows that have them,
+// the newest; -1 if none has.
+int RowOfRun(const THiScore& record, int table, std::int32_t point, std::int32_t seconds);
+
+// The name in row of table in record, as its table shows it.
+std::string RowName(const THiScore& record, int table, int row);
+
 struct TKeptReplay {
     enum TKind : std::uint8_t { TableRow, LastGame };
     TKind Kind = LastGame;
@@ -53,6 +60,15 @@ public:
     // Keeps replay as the replay of row of table in record.
     bool KeepRow(std::span<const std::uint8_t> replay, const THiScore& record, int table, int row,
                  std::string& why) const;
+    // Keeps the replay of a run that entered table with this score and seconds as its row's
+    // (RowOfRun's): rowFile, given the row's name, makes the replay to keep. A run that no row
+    // holds keeps nothing and is no failure.
+    template <typename TRowFile>
+    bool KeepRunRow(const THiScore& record, int table, std::int32_t point, std::int32_t seconds,
+                    TRowFile&& rowFile, std::string& why) const {
+        const int row = RowOfRun(record, table, point, seconds);
+        return row < 0 || KeepRow(rowFile(RowName(record, table, row)), record, table, row, why);
+    }
     // Removes the replays of rows that record's tables no longer hold, the last games beyond
     // ten, and what writes that were killed half-way left behind.
     void Prune(const THiScore& record) const;
@@ -77,10 +93,6 @@ private:
 
 // The file name of the replay of row of table in record.
 std::string RowReplayName(const THiScore& record, int table, int row);
-
-// The row of table that a run with this score and seconds entered: of the rows that have them,
-// the newest; -1 if none has.
-int RowOfRun(const THiScore& record, int table, std::int32_t point, std::int32_t seconds);
 
 // The folder from the two environment values (either may be null); none if neither gives an
 // absolute folder.

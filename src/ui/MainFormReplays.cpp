@@ -42,16 +42,13 @@ void TfmMain::EndRecording() {
 
 void TfmMain::KeepRowReplay(const THiScore& record, bool saved) {
     if (const auto run = Recording.TakeRankedRun(Game)) {
-        const int row = RowOfRun(record, run->Table, run->Point, run->Seconds);
-        const TReplayShelf* shelf = row >= 0 ? Shelf() : nullptr;
+        const TReplayShelf* shelf = Shelf();
         std::string why;
-        if (shelf != nullptr) {
-            TShiftJisCodec codec;
-            const THiScoreTableRow named =
-                ReadHiScoreTable(record, run->Table, codec)[static_cast<std::size_t>(row)];
-            if (!shelf->KeepRow(Recording.RowFile(named.NameView()), record, run->Table, row, why))
-                ReportError(text::HighScoreReplayNotKept, why);
-        }
+        if (shelf != nullptr &&
+            !shelf->KeepRunRow(
+                record, run->Table, run->Point, run->Seconds,
+                [this](std::string_view name) { return Recording.RowFile(name); }, why))
+            ReportError(text::HighScoreReplayNotKept, why);
     }
     if (saved) PruneReplays(record);
 }

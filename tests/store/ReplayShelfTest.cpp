@@ -4,6 +4,7 @@
 
 #include "DefaultRecord.h"
 #include "Ranking.h"
+#include "ShiftJisCodec.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +32,14 @@ protected:
         return std::vector<std::uint8_t>(size, mark);
     }
 
-    // Enters a run into table 0 as the game does, and keeps its replay.
+    // Enters a run into table 0 as the game does, and keeps its replay as its row's.
     int Enter(const TReplayShelf& shelf, std::int32_t point, double date, std::uint8_t mark) {
         const int place = PlaceRun(Record, 0, point, 60);
         if (place == THiScore::Rows) return place;
         WriteRow(Record, 0, place, point, date, 60);
         std::string why;
-        EXPECT_TRUE(shelf.KeepRow(Bytes(mark), Record, 0, RowOfRun(Record, 0, point, 60), why))
+        EXPECT_TRUE(shelf.KeepRunRow(
+            Record, 0, point, 60, [&](std::string_view) { return Bytes(mark); }, why))
             << why;
         shelf.Prune(Record);
         return place;
@@ -89,6 +91,28 @@ TEST_F(ReplayShelfTest, EveryRowHasItsReplayAndItGoesWhenTheRowIsPushedOut) {
     EXPECT_EQ(ReadRow(shelf, 0, 9), Bytes(1));
     EXPECT_EQ(shelf.List(Record).size(), 10u);
     EXPECT_EQ(Folder.Names("data/vostral/replays").size(), 10u);
+}
+
+TEST_F(ReplayShelfTest, ARunsReplayIsMadeWithItsRowsNameAndARunNoRowHoldsKeepsNothing) {
+    const TReplayShelf shelf = Open();
+    const int place = PlaceRun(Record, 0, 30000, 75);
+    WriteRow(Record, 0, place, 30000, 40000.0, 75);
+    TShiftJisCodec codec;
+    codec.EncodeName("太郎", Record.Name[0][static_cast<std::size_t>(place)]);
+    std::string named;
+    std::string why;
+    const auto withName = [&](std::string_view name) {
+        named = name;
+        return Bytes(7);
+    };
+    ASSERT_TRUE(shelf.KeepRunRow(Record, 0, 30000, 75, withName, why)) << why;
+    EXPECT_EQ(named, "太郎");
+    EXPECT_EQ(ReadRow(shelf, 0, place), Bytes(7));
+    // A run with a score and time no row has (a better run came first): no replay is made.
+    named = "untouched";
+    EXPECT_TRUE(shelf.KeepRunRow(Record, 0, 12345, 75, withName, why));
+    EXPECT_EQ(named, "untouched");
+    EXPECT_EQ(shelf.List(Record).size(), 1u);
 }
 
 TEST_F(ReplayShelfTest, ARowPushedOutByAnotherWindowsSaveLosesItsReplayAtThePrune) {

@@ -8,9 +8,7 @@
 #include "Page.h"
 
 #include "Catalogues.h"
-#include "HiScoreTable.h"
 #include "Render.h"
-#include "ShiftJisCodec.h"
 #include "WindowPlan.h"
 
 #include <emscripten.h>
@@ -33,12 +31,6 @@ void Told(const std::string& why) {
 }
 
 // The name of a kept row, as its table shows it.
-std::string RowName(const THiScore& record, int table, int row) {
-    TShiftJisCodec codec;
-    return std::string(
-        ReadHiScoreTable(record, table, codec)[static_cast<std::size_t>(row)].NameView());
-}
-
 const TReplayShelf* Shelf(TPage& page) {
     if (!page.Shelf) {
         try {
@@ -83,12 +75,10 @@ void vostral::web::AfterCommand(TPage& page) {
 
 void vostral::web::KeepRowReplay(TPage& page, const THiScore& record) {
     OnShelf(page, [&](const TReplayShelf& shelf, std::string& why) {
-        if (const auto run = page.Recording.TakeRankedRun(page.Game)) {
-            const int row = RowOfRun(record, run->Table, run->Point, run->Seconds);
-            if (row >= 0)
-                shelf.KeepRow(page.Recording.RowFile(RowName(record, run->Table, row)), record,
-                              run->Table, row, why);
-        }
+        if (const auto run = page.Recording.TakeRankedRun(page.Game))
+            shelf.KeepRunRow(
+                record, run->Table, run->Point, run->Seconds,
+                [&](std::string_view name) { return page.Recording.RowFile(name); }, why);
         shelf.Prune(record);
     });
 }
