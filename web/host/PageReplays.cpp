@@ -30,7 +30,7 @@ void Told(const std::string& why) {
     PageReplaysWritten(why.c_str());
 }
 
-// The name of a kept row, as its table shows it.
+// The page's shelf, opened when first needed; none, with Problem saying why, if it cannot be.
 const TReplayShelf* Shelf(TPage& page) {
     if (!page.Shelf) {
         try {
