@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#ifndef VOSTRAL_WITHOUT_ICONV
 #include <iconv.h>
+#endif
 
 namespace vostral {
 
@@ -13,10 +15,41 @@ namespace {
 
 constexpr std::size_t MaxNameText = THiScore::NameBytes - 1; // one byte stays for the NUL
 
+// iconv, where the build has it. The browser edition's C library has no code page 932 in its
+// iconv, so the module leaves iconv out (and its other character sets, some 130 KB of tables)
+// and always converts with the table.
+#ifndef VOSTRAL_WITHOUT_ICONV
 void* Open(const char* to, const char* from) {
     const iconv_t descriptor = iconv_open(to, from);
     return descriptor == reinterpret_cast<iconv_t>(-1) ? nullptr : descriptor;
 }
+
+void Close(void* descriptor) {
+    iconv_close(static_cast<iconv_t>(descriptor));
+}
+
+// Converts what it can, as iconv does; after a failure the descriptor is reset for the next call.
+std::size_t Convert(void* descriptor, char** in, std::size_t* inLeft, char** out,
+                    std::size_t* outLeft) {
+    const auto iconvDescriptor = static_cast<iconv_t>(descriptor);
+    const std::size_t result = iconv(iconvDescriptor, in, inLeft, out, outLeft);
+    if (result == static_cast<std::size_t>(-1)) {
+        const int failure = errno;
+        iconv(iconvDescriptor, nullptr, nullptr, nullptr, nullptr);
+        errno = failure;
+    }
+    return result;
+}
+#else
+void* Open(const char*, const char*) {
+    return nullptr;
+}
+void Close(void*) {}
+std::size_t Convert(void*, char**, std::size_t*, char**, std::size_t*) {
+    errno = EILSEQ;
+    return static_cast<std::size_t>(-1);
+}
+#endif
 
 void* OpenCp932(bool toCp932, TCp932Source source) {
     if (source == TCp932Source::OwnTable) return nullptr;
@@ -176,18 +209,18 @@ TShiftJisCodec::TShiftJisCodec(TCp932Source source)
     : ToShiftJis(OpenCp932(true, source)), FromShiftJis(OpenCp932(false, source)) {
     // Both ways come from the same place, never one from iconv and one from the table.
     if (ToShiftJis && !FromShiftJis) {
-        iconv_close(static_cast<iconv_t>(ToShiftJis));
+        Close(ToShiftJis);
         ToShiftJis = nullptr;
     } else if (FromShiftJis && !ToShiftJis) {
-        iconv_close(static_cast<iconv_t>(FromShiftJis));
+        Close(FromShiftJis);
         FromShiftJis = nullptr;
     }
     if (!ToShiftJis) Encodings(); // built now rather than during play
 }
 
 TShiftJisCodec::~TShiftJisCodec() {
-    if (ToShiftJis) iconv_close(static_cast<iconv_t>(ToShiftJis));
-    if (FromShiftJis) iconv_close(static_cast<iconv_t>(FromShiftJis));
+    if (ToShiftJis) Close(ToShiftJis);
+    if (FromShiftJis) Close(FromShiftJis);
 }
 
 void TShiftJisCodec::EncodeName(std::string_view text, TNameField& field) {
@@ -207,13 +240,11 @@ void TShiftJisCodec::EncodeName(std::string_view text, TNameField& field) {
         } else if (consumed == 1) {
             encoded[0] = text.front(); // ASCII is the same in code page 932
         } else if (ToShiftJis) {
-            const auto descriptor = static_cast<iconv_t>(ToShiftJis);
             char* in = Input(text.data());
             std::size_t inLeft = consumed;
             char* out = encoded.data();
             std::size_t outLeft = encoded.size();
-            if (iconv(descriptor, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-                iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
+            if (Convert(ToShiftJis, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
                 encoded[0] = '?';
             } else {
                 encodedLength = encoded.size() - outLeft;
@@ -255,16 +286,14 @@ std::size_t TShiftJisCodec::DecodeName(const TNameField& field, std::span<char, 
         }
         return written;
     }
-    const auto descriptor = static_cast<iconv_t>(FromShiftJis);
     while (inLeft > 0) {
         char* inPos = Input(in);
         char* outPos = out.data() + written;
         std::size_t outLeft = out.size() - written;
-        const std::size_t result = iconv(descriptor, &inPos, &inLeft, &outPos, &outLeft);
+        const std::size_t result = Convert(FromShiftJis, &inPos, &inLeft, &outPos, &outLeft);
         written = out.size() - outLeft;
         in = inPos;
         if (result != static_cast<std::size_t>(-1)) break;
-        iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
         if (errno == E2BIG || written == out.size()) break; // cannot happen: out is sized for it
         // A byte that starts no Shift-JIS character, or a lead byte cut off by the field's
         // end, shows as "?"; the decoding goes on after it.
