@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t MaxNameText = THiScore::NameBytes - 1; // one byte stays for the NUL
 
 // iconv, where the build has it. The browser edition's C library has no code page 932 in its
-// iconv, so the module leaves iconv out (and its other character sets, some 130 KB of tables)
+// iconv, so the module leaves iconv out (and its other character sets, some 140 KB of tables)
 // and always converts with the table.
 #ifndef VOSTRAL_WITHOUT_ICONV
 void* Open(const char* to, const char* from) {
