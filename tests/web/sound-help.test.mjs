@@ -1,6 +1,7 @@
-// Sound through Web Audio and the help commands: the effects and the tune load once the player
-// has pressed a key, the tune is exactly the length of the tune's loop and follows the game's
-// pause; F1 opens the help page in a new tab, the version box shows the version.
+// Sound and the help commands: the effects (through Web Audio) and the tune (an audio element)
+// load once the player has pressed a key, the tune is exactly the length of the tune's loop and
+// follows the game's pause, and the output rests whenever nothing sounds; F1 opens the help page
+// in a new tab, the version box shows the version.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -54,41 +55,65 @@ describe('sound', () => {
 });
 
 describe('the sound output', () => {
-  it('rests on the title, in a pause and in a hidden tab, and runs while the game plays', async () => {
+  it('rests on the title, in a pause, in a hidden tab and between effects; the tune plays in play', async () => {
     const { page, errors } = await openGame(chromium.browser, server.url);
-    /** @param {string} state @param {string} when */
-    const waitState = (state, when) => page.waitForFunction(
-      (wanted) => /** @type {any} */ (window).vostral.sound.context?.state === wanted, { timeout: 10000 }, state)
+    /**
+     * Waits until the effects' context is in state and the tune's element plays or not.
+     * @param {string} context @param {boolean} tune @param {string} when
+     */
+    const waitOutput = (context, tune, when) => page.waitForFunction(
+      (wanted, playing) => {
+        const { sound } = /** @type {any} */ (window).vostral;
+        return sound.context?.state === wanted && (sound.tune !== null && !sound.tune.paused) === playing;
+      }, { timeout: 10000 }, context, tune)
       .catch(async () => {
-        const now = await page.evaluate(() => /** @type {any} */ (window).vostral.sound.context?.state);
-        throw new Error(`the audio context is ${now} ${when}, not ${state}`);
+        const now = await page.evaluate(() => {
+          const { sound } = /** @type {any} */ (window).vostral;
+          return `the audio context is ${sound.context?.state}, the tune ${sound.tune?.paused === false ? 'plays' : 'is silent'}`;
+        });
+        throw new Error(`${now} ${when}; wanted the context ${context}, the tune ${tune ? 'playing' : 'silent'}`);
       });
     // A key that the title does not use opens the sound; nothing sounds yet.
     await page.keyboard.press('KeyQ');
-    await page.waitForFunction(() => /** @type {any} */ (window).vostral.sound.tune !== null, { timeout: 20000 });
-    await waitState('suspended', 'on the title');
+    await page.waitForFunction(() => {
+      const { sound } = /** @type {any} */ (window).vostral;
+      return sound.tune !== null && sound.effects.every((/** @type {any} */ e) => e !== null);
+    }, { timeout: 20000 });
+    await waitOutput('suspended', false, 'on the title');
+    // Every state the context goes through from here on.
+    await page.evaluate(() => {
+      const { sound } = /** @type {any} */ (window).vostral;
+      const states = /** @type {string[]} */ ([]);
+      Object.assign(window, { contextStates: states });
+      sound.context.addEventListener('statechange', () => states.push(sound.context.state));
+    });
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => /** @type {any} */ (window).vostral.sound.mode === 'playing', { timeout: 10000 });
-    await waitState('running', 'in play');
+    await waitOutput('suspended', true, 'in play before any effect');
+    // The first pair dropped to the bottom: its landing sounds, the context wakes for it and
+    // rests again when it has ended, while the tune plays on.
+    await page.keyboard.down('ArrowDown');
+    await page.waitForFunction(() => /** @type {any} */ (window).contextStates.includes('running'), { timeout: 20000 });
+    await page.keyboard.up('ArrowDown');
+    await waitOutput('suspended', true, 'in play after the landing\'s sound');
     await page.keyboard.press('Escape');
-    await waitState('suspended', 'in a pause');
+    await waitOutput('suspended', false, 'in a pause');
     await page.keyboard.press('Escape');
-    await waitState('running', 'in play again');
-    // A hidden tab rests it too (the game pauses there); back and resumed, it runs.
+    await waitOutput('suspended', true, 'in play again');
+    // A hidden tab rests it too (the game pauses there); back and resumed, the tune plays.
     const other = await chromium.browser.newPage();
     await other.bringToFront();
     await page.waitForFunction(() => document.hidden, { timeout: 5000 });
-    await waitState('suspended', 'in a hidden tab');
+    await waitOutput('suspended', false, 'in a hidden tab');
     await other.close();
     await page.bringToFront();
     await page.keyboard.press('Escape');
-    await waitState('running', 'in play after the tab is shown again');
+    await waitOutput('suspended', true, 'in play after the tab is shown again');
     // Cancelled, the game goes back to the title and the output rests again.
     await page.keyboard.down('Alt');
     await page.keyboard.press('KeyG');
     await page.keyboard.up('Alt');
     await page.keyboard.press('KeyC');
-    await waitState('suspended', 'back on the title');
+    await waitOutput('suspended', false, 'back on the title');
     assert.deepEqual(errors, []);
     await page.close();
   });

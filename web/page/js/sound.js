@@ -1,11 +1,12 @@
-// The game's sounds through Web Audio: the three effects from the desktop game's WAV files
+// The game's sounds: the three effects from the desktop game's WAV files through Web Audio
 // (compressed as Opus at build time, and decoded whole: they are short) and the tune, rendered
 // from its MIDI file at build time and looping. The tune is played by an audio element that
 // streams and decodes it a part at a time, so a few minutes of music never sit decoded in
 // memory. Browsers allow sound only after the player's first key or touch; until then the game
 // runs silent. A sound that cannot be loaded is left out, as on the desktop. The output rests
-// (the audio context is suspended) whenever nothing sounds: on the title, in a pause, in a
-// hidden tab; the next sound wakes it, as the desktop's sound device rests between sounds.
+// whenever nothing sounds: the audio context is suspended between effects and in a hidden tab,
+// and the tune's element is paused on the title and in a pause (the game pauses in a hidden
+// tab); the next sound wakes it, as the desktop's sound device rests between sounds.
 
 import { Sound as Effect } from './constants.js';
 
@@ -46,7 +47,12 @@ export class Sound {
     this.loadTune();
   }
 
-  /** The tune's element, routed through the context; it is usable once its length is known. */
+  /**
+   * The tune's element, usable once its length is known. It plays to the output by itself, not
+   * through the context: the context, and its audio thread, then wake only for an effect, and
+   * the element's own output asks the device for far fewer, longer buffers than Web Audio's
+   * 128 frames at a time.
+   */
   loadTune() {
     const tune = new Audio();
     tune.loop = true;
@@ -57,8 +63,6 @@ export class Sound {
     }, { once: true });
     tune.addEventListener('error', () => { this.missing.push(TuneFile); }, { once: true });
     tune.src = TuneFile;
-    /** @type {AudioContext} */ (this.context).createMediaElementSource(tune)
-      .connect(/** @type {AudioContext} */ (this.context).destination);
   }
 
   /**
@@ -96,15 +100,15 @@ export class Sound {
     this.restOrWake();
   }
 
-  /** Whether a sound is playing or waiting to: an effect, or the tune. */
+  /** Whether an effect is playing or waiting to. */
   get sounding() {
-    return (this.mode === 'playing' && this.tune !== null) ||
-      this.playing.some((source) => source !== null);
+    return this.playing.some((source) => source !== null);
   }
 
   /**
-   * Suspends the output when nothing sounds or the page is hidden, and resumes it for a sound;
-   * a sound started while the output rests plays from its start once it resumes.
+   * Suspends the context when no effect sounds or the page is hidden, and resumes it for an
+   * effect; an effect started while the context rests plays from its start once it resumes.
+   * The tune's element rests by itself whenever it is paused.
    */
   restOrWake() {
     // Asked by what was last asked, not by the context's state, which changes only when a
@@ -128,7 +132,6 @@ export class Sound {
   stopMusic() {
     this.tune?.pause();
     this.mode = 'stopped';
-    this.restOrWake();
   }
 
   /** A playing tune pauses where it is; a paused one goes on from there. */
@@ -137,7 +140,6 @@ export class Sound {
     if (this.mode === 'playing') {
       this.tune?.pause();
       this.mode = 'paused';
-      this.restOrWake();
     } else if (this.mode === 'paused') {
       this.mode = 'playing';
       this.playTune();
@@ -149,6 +151,5 @@ export class Sound {
     this.tune.play().catch(() => {
       // Refused until the player's first gesture, or stopped again before it started.
     });
-    this.restOrWake();
   }
 }
