@@ -12,7 +12,8 @@
 // - CPU: the processor time of all of Chromium's processes (browser, page, GPU, audio, network
 //   service), 20 s each at rest on the title after a first key, paused in a game, and in play
 //   with a key every 250 ms, with the tune and with its element paused (what decoding the
-//   tune costs; the audio output runs in both);
+//   tune costs; the audio output runs in both), and beside it a bare page that only puts a canvas
+//   of the board's size once a tick, the least a board moving at every tick costs the browser;
 // - memory: the page's JavaScript heap, the module's memory and the resident memory of the
 //   page's renderer process, after the play;
 // - play: the timer events of the play (tick and frame), from Chromium's performance timeline,
@@ -172,6 +173,12 @@ const tune = await page.evaluate(() => {
   return element !== null;
 });
 const silentPlay = await cpuPercent(pid, playing);
+// The board as it is shown and the game's tick, for the bare page below.
+const shown = await page.evaluate(() => ({
+  side: document.getElementById('board')?.getBoundingClientRect().width ?? 0,
+  pixels: /** @type {HTMLCanvasElement} */ (document.getElementById('board')).width,
+  interval: /** @type {any} */ (window).vostral.engine.timerInterval,
+}));
 if (tune) await page.evaluate(() => /** @type {any} */ (window).vostral.sound.tune.play());
 await page.tracing.start({ categories: ['devtools.timeline', 'v8', 'disabled-by-default-devtools.timeline'] });
 await playing();
@@ -200,6 +207,43 @@ console.log(`page memory after play: JavaScript heap ${MiB(heap)} MiB, module ${
   `renderer process ${MiB(rendererRss)} MiB resident`);
 await chromium.close();
 server.stop();
+
+// What the browser itself costs for a picture that changes at every tick: a bare page, in a
+// browser of its own, that puts a canvas of the board's pixels, shown at the board's size, once
+// a tick, with the same keys sent. Whatever the page does, a board that moves at every tick
+// costs at least this.
+{
+  const bare = await launch();
+  const barePid = /** @type {number} */ (bare.browser.process()?.pid);
+  const barePage = await bare.browser.newPage();
+  await barePage.setContent('<body style="margin:0"><canvas id="c"></canvas></body>');
+  await barePage.evaluate(({ side, pixels, interval }) => {
+    const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('c'));
+    canvas.width = canvas.height = pixels;
+    canvas.style.width = canvas.style.height = `${side}px`;
+    const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
+    const image = new ImageData(pixels, pixels);
+    const words = new Uint32Array(image.data.buffer);
+    let row = 0;
+    setInterval(() => {
+      // A band moving down, as a falling pair does: the picture differs at every put.
+      words.fill(0xff206020);
+      words.fill(0xffffffff, (row % pixels) * pixels, Math.min(words.length, (row % pixels + 32) * pixels));
+      ++row;
+      context.putImageData(image, 0, 0);
+    }, interval);
+  }, shown);
+  await sleep(2000);
+  const bareCost = await cpuPercent(barePid, async () => {
+    for (let i = 0; i < 80; ++i) {
+      await barePage.keyboard.press(['ArrowLeft', 'ArrowRight', 'KeyZ', 'KeyX'][i % 4]);
+      await sleep(250);
+    }
+  });
+  console.log(`a bare page putting a ${shown.pixels} × ${shown.pixels} canvas every ${shown.interval} ms, ` +
+    `the same keys sent: ${bareCost.toFixed(1)} % of a core`);
+  await bare.close();
+}
 
 /** @type {any[]} */
 const events = trace.traceEvents;
