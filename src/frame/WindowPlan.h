@@ -292,6 +292,8 @@ inline constexpr std::array WatchMenu{
 // The panel's line under the next pair: what is on show when it is not a game of the
 // player's own.
 inline constexpr int WatchLineTop = NextTop + NextHeight + 4;
+// Small enough that a date (2023/11/14) fits the panel beside the gauge on one row.
+inline constexpr int WatchLinePixels = 11;
 inline constexpr std::string_view ReplayCaption = QT_TRANSLATE_NOOP("Watch", "リプレイ");
 inline constexpr std::string_view PausedCaption = QT_TRANSLATE_NOOP("Watch", "停止中");
 inline constexpr std::string_view PracticeCaption = QT_TRANSLATE_NOOP("Watch", "練習");

@@ -143,7 +143,7 @@ void TfmMain::BuildControls() {
     lbWatch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbWatch->setWordWrap(true);
     QFont small = font();
-    small.setPixelSize(11);
+    small.setPixelSize(frame::WatchLinePixels);
     lbWatch->setFont(small);
 
     WatchTimer = new QTimer(this);

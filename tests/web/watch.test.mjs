@@ -294,6 +294,25 @@ describe('the watching bar on a phone', { skip }, () => {
       });
       assert.equal(controls.length, 9);
       assert.deepEqual(pads, [], 'the touch pads give the bar their place');
+      // Paused with its button, the panel's line says so: each of its words stays whole on one
+      // row, inside the panel (a word such as 停止中 is never broken between its characters).
+      await page.click('#mnWatchPauseButton');
+      await page.waitForFunction(() => document.getElementById('lbWatch')?.textContent?.includes('停止中'));
+      const words = await page.evaluate(() => {
+        const line = /** @type {HTMLElement} */ (document.getElementById('lbWatch'));
+        const panel = /** @type {HTMLElement} */ (document.getElementById('panel')).getBoundingClientRect();
+        const text = /** @type {Text} */ (line.firstChild);
+        return [...(text.data.matchAll(/\S+/g))].map((word) => {
+          const range = document.createRange();
+          range.setStart(text, word.index ?? 0);
+          range.setEnd(text, (word.index ?? 0) + word[0].length);
+          const rows = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+          const r = range.getBoundingClientRect();
+          return { word: word[0], rows: rows.size, inside: r.left >= panel.left && r.right <= panel.right };
+        });
+      });
+      assert.ok(words.some((w) => w.word === '停止中'), JSON.stringify(words));
+      for (const word of words) assert.deepEqual(word, { word: word.word, rows: 1, inside: true });
       const apart = (/** @type {typeof board} */ a, /** @type {typeof board} */ b) =>
         a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
       for (const [i, control] of controls.entries()) {

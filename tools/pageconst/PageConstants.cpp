@@ -479,8 +479,8 @@ void Watch() {
         out << "    " << item(entry) << ",\n";
     out << "  ]),\n  linkKey: " << Quoted(plan::ReplayLinkKey)
         << ",\n  maxFileBytes: " << TReplayFormat::MaxFileBytes
-        << ",\n  lineTop: " << plan::WatchLineTop << ",\n  context: " << Quoted(context::Watch)
-        << ",\n  texts: Object.freeze({\n";
+        << ",\n  lineTop: " << plan::WatchLineTop << ",\n  linePixels: " << plan::WatchLinePixels
+        << ",\n  context: " << Quoted(context::Watch) << ",\n  texts: Object.freeze({\n";
     const std::pair<std::string_view, std::string_view> texts[] = {
         {"replay", plan::ReplayCaption},          {"paused", plan::PausedCaption},
         {"practice", plan::PracticeCaption},      {"noName", plan::NoNameCaption},

@@ -423,6 +423,7 @@ export const Watch = Object.freeze({
   linkKey: "replay",
   maxFileBytes: 65600,
   lineTop: 264,
+  linePixels: 11,
   context: "Watch",
   texts: Object.freeze({
     replay: "リプレイ",

@@ -63,6 +63,7 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
   line.id = 'lbWatch';
   line.className = 'watch-line';
   line.style.top = `${Watch.lineTop}px`;
+  line.style.fontSize = `${Watch.linePixels}px`;
   /** @type {HTMLElement} */ (document.getElementById('panel')).append(line);
 
   // The bar under the board while a replay is on show.
