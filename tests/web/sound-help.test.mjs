@@ -108,6 +108,19 @@ describe('the sound output', () => {
     await page.bringToFront();
     await page.keyboard.press('Escape');
     await waitOutput('suspended', true, 'in play after the tab is shown again');
+    // Under a box the game cannot pause, and the tune plays on; a hidden tab still silences
+    // it, and it goes on when the tab is shown again.
+    await chooseMenu(page, 'KeyH', 'KeyA');
+    await waitDialog(page, 'messageBox');
+    const third = await chromium.browser.newPage();
+    await third.bringToFront();
+    await page.waitForFunction(() => document.hidden, { timeout: 5000 });
+    await waitOutput('suspended', false, 'in a hidden tab under a box');
+    await third.close();
+    await page.bringToFront();
+    await waitOutput('suspended', true, 'under the box with the tab shown again');
+    await page.keyboard.press('Enter');
+    await waitNoDialog(page);
     // Cancelled, the game goes back to the title and the output rests again.
     await page.keyboard.down('Alt');
     await page.keyboard.press('KeyG');

@@ -4,9 +4,9 @@
 // streams and decodes it a part at a time, so a few minutes of music never sit decoded in
 // memory. Browsers allow sound only after the player's first key or touch; until then the game
 // runs silent. A sound that cannot be loaded is left out, as on the desktop. The output rests
-// whenever nothing sounds: the audio context is suspended between effects and in a hidden tab,
-// and the tune's element is paused on the title and in a pause (the game pauses in a hidden
-// tab); the next sound wakes it, as the desktop's sound device rests between sounds.
+// whenever nothing sounds: the audio context is suspended between effects, and the tune's element
+// is paused on the title and in a pause; both rest in a hidden tab. The next sound wakes them, as
+// the desktop's sound device rests between sounds.
 
 import { Sound as Effect } from './constants.js';
 
@@ -30,7 +30,10 @@ export class Sound {
     this.missing = [];
     /** @type {boolean | null} whether the output was last asked to run; null before it is asked */
     this.awake = null;
-    document.addEventListener('visibilitychange', () => this.restOrWake());
+    document.addEventListener('visibilitychange', () => {
+      this.restOrWake();
+      this.tuneFollowsVisibility();
+    });
   }
 
   /** Opens the sound on the player's first gesture and loads the files. */
@@ -146,8 +149,17 @@ export class Sound {
     }
   }
 
+  /**
+   * A hidden tab is silent: the game pauses there, and if it cannot (a box is open), the tune
+   * waits, to go on where it was when the tab is shown again.
+   */
+  tuneFollowsVisibility() {
+    if (document.hidden) this.tune?.pause();
+    else if (this.mode === 'playing') this.playTune();
+  }
+
   playTune() {
-    if (!this.tune) return;
+    if (!this.tune || document.hidden) return;
     this.tune.play().catch(() => {
       // Refused until the player's first gesture, or stopped again before it started.
     });
