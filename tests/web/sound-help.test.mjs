@@ -99,25 +99,24 @@ describe('the sound output', () => {
     await waitOutput('suspended', false, 'in a pause');
     await page.keyboard.press('Escape');
     await waitOutput('suspended', true, 'in play again');
+    /** Hides the page behind another tab while during runs, and shows it again. */
+    const behindAnotherTab = async (/** @type {() => Promise<unknown>} */ during) => {
+      const other = await chromium.browser.newPage();
+      await other.bringToFront();
+      await page.waitForFunction(() => document.hidden, { timeout: 5000 });
+      await during();
+      await other.close();
+      await page.bringToFront();
+    };
     // A hidden tab rests it too (the game pauses there); back and resumed, the tune plays.
-    const other = await chromium.browser.newPage();
-    await other.bringToFront();
-    await page.waitForFunction(() => document.hidden, { timeout: 5000 });
-    await waitOutput('suspended', false, 'in a hidden tab');
-    await other.close();
-    await page.bringToFront();
+    await behindAnotherTab(() => waitOutput('suspended', false, 'in a hidden tab'));
     await page.keyboard.press('Escape');
     await waitOutput('suspended', true, 'in play after the tab is shown again');
     // Under a box the game cannot pause, and the tune plays on; a hidden tab still silences
     // it, and it goes on when the tab is shown again.
     await chooseMenu(page, 'KeyH', 'KeyA');
     await waitDialog(page, 'messageBox');
-    const third = await chromium.browser.newPage();
-    await third.bringToFront();
-    await page.waitForFunction(() => document.hidden, { timeout: 5000 });
-    await waitOutput('suspended', false, 'in a hidden tab under a box');
-    await third.close();
-    await page.bringToFront();
+    await behindAnotherTab(() => waitOutput('suspended', false, 'in a hidden tab under a box'));
     await waitOutput('suspended', true, 'under the box with the tab shown again');
     await page.keyboard.press('Enter');
     await waitNoDialog(page);

@@ -52,9 +52,7 @@ export class Sound {
 
   /**
    * The tune's element, usable once its length is known. It plays to the output by itself, not
-   * through the context: the context, and its audio thread, then wake only for an effect, and
-   * the element's own output asks the device for far fewer, longer buffers than Web Audio's
-   * 128 frames at a time.
+   * through the context, so that the context and its audio thread wake only for an effect.
    */
   loadTune() {
     const tune = new Audio();
