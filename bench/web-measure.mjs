@@ -158,12 +158,14 @@ await page.keyboard.press('Escape');
 await sleep(1000);
 const paused = await cpuPercent(pid, () => sleep(20000));
 await page.keyboard.press('Escape');
-const playing = async () => {
+/** Twenty seconds of play's keys, one every 250 ms. @param {import('puppeteer-core').Page} on */
+const pressKeys = async (on) => {
   for (let i = 0; i < 80; ++i) {
-    await page.keyboard.press(['ArrowLeft', 'ArrowRight', 'KeyZ', 'KeyX'][i % 4]);
+    await on.keyboard.press(['ArrowLeft', 'ArrowRight', 'KeyZ', 'KeyX'][i % 4]);
     await sleep(250);
   }
 };
+const playing = () => pressKeys(page);
 const play = await cpuPercent(pid, playing);
 // The timeline is recorded in a second stretch of play: recording it costs the browser more
 // than the game does, so the CPU above is taken without it.
@@ -234,12 +236,7 @@ server.stop();
     }, interval);
   }, shown);
   await sleep(2000);
-  const bareCost = await cpuPercent(barePid, async () => {
-    for (let i = 0; i < 80; ++i) {
-      await barePage.keyboard.press(['ArrowLeft', 'ArrowRight', 'KeyZ', 'KeyX'][i % 4]);
-      await sleep(250);
-    }
-  });
+  const bareCost = await cpuPercent(barePid, () => pressKeys(barePage));
   console.log(`a bare page putting a ${shown.pixels} × ${shown.pixels} canvas every ${shown.interval} ms, ` +
     `the same keys sent: ${bareCost.toFixed(1)} % of a core`);
   await bare.close();
