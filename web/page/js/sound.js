@@ -28,7 +28,7 @@ export class Sound {
     this.mode = 'stopped';
     /** @type {string[]} what could not be loaded */
     this.missing = [];
-    /** @type {boolean | null} whether the output was last asked to run; null before it is asked */
+    /** @type {boolean | null} whether the context was last asked to run; null before it is asked */
     this.awake = null;
     document.addEventListener('visibilitychange', () => {
       this.restOrWake();
