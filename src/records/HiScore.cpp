@@ -23,6 +23,11 @@ void ClearHiScore(THiScore& record) {
             record.FullName[table][row][0] = '\0';
         }
     }
+    MarkSaved(record);
+}
+
+void MarkSaved(THiScore& record) {
+    record.Unsaved = {};
 }
 
 std::string_view StoredName(const std::array<char, THiScore::NameBytes>& field) {

@@ -33,10 +33,17 @@ struct THiScore {
     // not know it (a row of an older file, of another program, or made up). It is no part of
     // the 724 bytes: the store keeps it beside them (FullNames.h).
     TColumn<std::array<char, FullNameBytes>> FullName{};
+    // Whether the row is a run entered into this record that no save has written to the store
+    // yet. Its place was announced to the player, so a merge keeps it above a stored row of the
+    // same result, whatever the dates say (MergeHiScores). Neither stored nor part of the bytes.
+    TColumn<bool> Unsaved{};
 };
 
 // The name field's text: up to its NUL, or all twenty bytes of a damaged field without one.
 std::string_view StoredName(const std::array<char, THiScore::NameBytes>& field);
+
+// Once the store holds the record, none of its rows is unsaved any more.
+void MarkSaved(THiScore& record);
 
 // The record of a first start: stage 1 unlocked, both tables with made-up rows, no day's game.
 void ClearHiScore(THiScore& record);

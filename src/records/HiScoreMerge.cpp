@@ -23,6 +23,7 @@ struct TRowRef {
         return Record->Name[Table][Row];
     }
     std::string_view Name() const { return StoredName(NameField()); }
+    bool Unsaved() const { return Record->Unsaved[Table][Row]; }
 };
 
 bool SameRow(const TRowRef& a, const TRowRef& b) {
@@ -32,14 +33,17 @@ bool SameRow(const TRowRef& a, const TRowRef& b) {
 }
 
 // Whether stored goes above held, as the entry rule (PlaceRun) would have placed them: a
-// strictly better result goes above, and of two equal results the one entered later, the
-// newer, goes above the older. At the same date the held row counts as the later one: the
-// window that saves now entered its run after the one that the store already holds.
+// strictly better result goes above, and of two equal results the one entered later goes
+// above the other. A held row that no save has written yet is the run whose place the saving
+// window announced, entered after every row the store holds: it stays above them, even when a
+// clock set back dated it before them. Of two rows that both windows have seen, the newer goes
+// above the older; at the same date the held row counts as the later one.
 bool StoredFirst(const TRowRef& stored, const TRowRef& held) {
     const bool byScore = stored.Table == 0;
     const std::int32_t s = byScore ? stored.Point() : stored.Time();
     const std::int32_t h = byScore ? held.Point() : held.Time();
     if (s != h) return byScore ? s > h : s < h;
+    if (held.Unsaved()) return false;
     return held.Date() < stored.Date();
 }
 
@@ -50,6 +54,7 @@ void CopyRow(const TRowRef& from, THiScore& to, std::size_t place) {
     to.Time[m][place] = from.Time();
     to.Name[m][place] = from.NameField();
     to.FullName[m][place] = from.Record->FullName[m][from.Row];
+    to.Unsaved[m][place] = from.Unsaved();
 }
 
 void MergeTable(const THiScore& heldRecord, const THiScore& stored, std::size_t m,

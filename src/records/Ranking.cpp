@@ -40,6 +40,7 @@ int PlaceRun(THiScore& record, int table, std::int32_t point, std::int32_t secon
             record.Time[m][to] = record.Time[m][from];
             CopyName(record.Name[m][from], record.Name[m][to]);
             record.FullName[m][to] = record.FullName[m][from];
+            record.Unsaved[m][to] = record.Unsaved[m][from];
         }
         place = above;
     }
@@ -55,6 +56,7 @@ void WriteRow(THiScore& record, int table, int place, std::int32_t point, double
     record.Time[m][r] = seconds;
     // The row's full name is the new run's, given with its name; not the one that moved down.
     record.FullName[m][r][0] = '\0';
+    record.Unsaved[m][r] = true;
 }
 
 } // namespace vostral

@@ -15,8 +15,8 @@ namespace vostral {
 // rows are better and nothing moved.
 int PlaceRun(THiScore& record, int table, std::int32_t point, std::int32_t seconds);
 
-// Fills the score, date and time of a row and forgets its full name; the name is written on its
-// own (TShiftJisCodec, KeepFullName).
+// Fills the score, date and time of a row, marks it unsaved and forgets its full name; the name
+// is written on its own (TShiftJisCodec, KeepFullName).
 void WriteRow(THiScore& record, int table, int place, std::int32_t point, double date,
               std::int32_t seconds);
 

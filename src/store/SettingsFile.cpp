@@ -124,6 +124,7 @@ void SaveSettingsFile(const std::string& path, const TSettings& settings, THiSco
     TRegistryFile store(path);
     const std::vector<fs::path> pending = MergeStoredRecords(store, path, hiScore);
     SaveSettings(store, settings, hiScore);
+    MarkSaved(hiScore);
     RemovePendingFiles(pending);
 }
 
@@ -133,6 +134,7 @@ void SaveHiScoreFile(const std::string& path, THiScore& hiScore,
     TRegistryFile store(path);
     const std::vector<fs::path> pending = MergeStoredRecords(store, path, hiScore);
     SaveHiScore(store, hiScore);
+    MarkSaved(hiScore);
     RemovePendingFiles(pending);
 }
 

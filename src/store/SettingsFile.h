@@ -6,7 +6,8 @@
 // Other windows of the game may have the same file open. Every save takes the store's lock,
 // reads the record the file holds now and merges it with the record held in memory
 // (MergeHiScores), so that no window's rows are lost; the merged record is written and becomes
-// the one held. The other settings are the saving window's own.
+// the one held, none of its rows unsaved any more. The other settings are the saving window's
+// own.
 //
 // When another program keeps the lock past the patience (a window that hangs in its save,
 // or a hostile hand), the record is not lost: it is kept in a pending file beside the store,

@@ -158,15 +158,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 // The merge against the entry rule itself: runs entered one after another, some in the window
-// that saves (held), some in another window that saved first (stored), some in both (a run
-// that the saving window had already saved). Entering every run into one record with
-// PlaceRun, in the order they were entered, gives the table that the merge must give.
+// that saves (held), some in another window that saved first (stored), some in both (runs that
+// the saving window had already saved, before the others). The saving window's unsaved runs
+// had their places announced after everything the store holds, so entering every run into one
+// record with PlaceRun, those of both windows first, then the other window's, then the saving
+// window's unsaved ones, each in the order they were entered, gives the table that the merge
+// must give, whatever the clock dated the saving window's runs.
 enum class TWindow { Held, Stored, Both };
 
 struct TEntry {
     TWindow Into;
     std::int32_t Result; // score in table 0, seconds in table 1
-    double Date;         // never earlier than the run entered before
+    double Date;         // never earlier than the stored run entered before
     const char* Name;
 };
 
@@ -210,18 +213,34 @@ TEST_P(MergeAsEnteredTest, RanksTheRowsAsTheEntryRuleWould) {
     THiScore stored = test::DefaultRecord();
     THiScore entered = test::DefaultRecord();
     double lastDate = 0;
+    bool savedOnly = true;
     for (const TEntry& entry : c.Entries) {
+        if (entry.Into == TWindow::Both) {
+            ASSERT_TRUE(savedOnly) << entry.Name << ": the runs both hold come first";
+            Enter(held, c.Table, entry);
+            Enter(stored, c.Table, entry);
+            Enter(entered, c.Table, entry);
+            MarkSaved(held);
+            continue;
+        }
+        savedOnly = false;
+        if (entry.Into == TWindow::Held) {
+            Enter(held, c.Table, entry);
+            continue;
+        }
         ASSERT_GE(entry.Date, lastDate) << entry.Name << ": the runs must be in the order entered";
         lastDate = entry.Date;
-        if (entry.Into != TWindow::Stored) Enter(held, c.Table, entry);
-        if (entry.Into != TWindow::Held) Enter(stored, c.Table, entry);
+        Enter(stored, c.Table, entry);
         Enter(entered, c.Table, entry);
     }
+    MarkSaved(stored); // as the file gives it back
+    for (const TEntry& entry : c.Entries)
+        if (entry.Into == TWindow::Held) Enter(entered, c.Table, entry);
     EXPECT_EQ(Rows(MergeHiScores(held, stored), c.Table), Rows(entered, c.Table));
 }
 
 // The made-up rows of a first start are dated 2000-01-01 (36526); the runs come later, save
-// one that a clock set back to 1968 dated earlier.
+// those that a clock set back to 1968 dated earlier.
 INSTANTIATE_TEST_SUITE_P(
     Cases, MergeAsEnteredTest,
     ::testing::Values(
@@ -231,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         TEntryCase{"EqualScoresTheNewerHeldAbove",
                    0,
                    {{TWindow::Stored, 5000, 46000, "S"}, {TWindow::Held, 5000, 46001, "H"}}},
-        TEntryCase{"EqualScoresTheNewerStoredAbove",
+        TEntryCase{"EqualScoresTheUnsavedHeldAboveANewerStored",
                    0,
                    {{TWindow::Held, 5000, 46000, "H"}, {TWindow::Stored, 5000, 46001, "S"}}},
         TEntryCase{"EqualScoresAndDates",
@@ -258,15 +277,90 @@ INSTANTIATE_TEST_SUITE_P(
         TEntryCase{"AClockSetBackKeepsThePlaceItWasGiven",
                    0,
                    {{TWindow::Held, 5000, 25000, "H"}, {TWindow::Stored, 9000, 46000, "S"}}},
+        TEntryCase{"AClockSetBackTieKeepsThePlaceItWasGiven",
+                   0,
+                   {{TWindow::Both, 5000, 46000, "A"},
+                    {TWindow::Stored, 5000, 46001, "S"},
+                    {TWindow::Held, 5000, 25000, "H"}}},
         TEntryCase{"EqualTimesTheNewerHeldAbove",
                    1,
                    {{TWindow::Stored, 3000, 46000, "S"}, {TWindow::Held, 3000, 46001, "H"}}},
-        TEntryCase{"EqualTimesTheNewerStoredAbove",
+        TEntryCase{"EqualTimesTheUnsavedHeldAboveANewerStored",
                    1,
                    {{TWindow::Held, 10000, 46000, "H"}, {TWindow::Stored, 10000, 46001, "S"}}},
         TEntryCase{"EqualTimesAndDates",
                    1,
                    {{TWindow::Stored, 3000, 46000, "S"}, {TWindow::Held, 3000, 46000, "H"}}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.Title); });
+
+// The saving window's run keeps the place its name dialog announced, whether the clock dated
+// it before, at or after the rows the store holds: a first start's rows (2000-01-01, 36526)
+// and another window's run (46000), entered and saved before. Only a better result that the
+// store holds goes above it.
+struct TAnnouncedCase {
+    const char* Title;
+    int Table;
+    std::vector<TEntry> StoredRuns; // entered by another window and saved, in this order
+    std::int32_t Run;               // the saving window's run: score, or seconds in table 1
+    int Announced;                  // the place its name dialog said, from 0
+    int Kept;                       // its place in the merged table
+};
+
+void PrintTo(const TAnnouncedCase& c, std::ostream* out) {
+    *out << c.Title;
+}
+
+class MergeKeepsTheAnnouncedPlaceTest : public ::testing::TestWithParam<TAnnouncedCase> {};
+
+TEST_P(MergeKeepsTheAnnouncedPlaceTest, WhateverTheRunIsDated) {
+    const auto& c = GetParam();
+    const auto m = static_cast<std::size_t>(c.Table);
+    THiScore stored = test::DefaultRecord();
+    for (const TEntry& entry : c.StoredRuns)
+        Enter(stored, c.Table, entry);
+    MarkSaved(stored); // read back from the file
+    for (const double date : {25000.0, 36526.0, 46000.0, 46001.0}) {
+        THiScore held = test::DefaultRecord();
+        const int place =
+            PlaceRun(held, c.Table, c.Table == 0 ? c.Run : 0, c.Table == 0 ? 0 : c.Run);
+        ASSERT_EQ(place, c.Announced);
+        Enter(held, c.Table, {TWindow::Held, c.Run, date, "RUN"});
+        const THiScore merged = MergeHiScores(held, stored);
+        const std::vector<std::string> rows = Rows(merged, c.Table);
+        EXPECT_EQ(rows[static_cast<std::size_t>(c.Kept)],
+                  Rows(held, c.Table)[static_cast<std::size_t>(c.Announced)])
+            << "run dated " << date << "; merged table:\n"
+            << ::testing::PrintToString(rows);
+        EXPECT_TRUE(merged.Unsaved[m][static_cast<std::size_t>(c.Kept)]) << "run dated " << date;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeKeepsTheAnnouncedPlaceTest,
+    ::testing::Values(
+        TAnnouncedCase{"FirstPlaceTyingAnotherWindowsFirstRow",
+                       0,
+                       {{TWindow::Stored, 12000, 46000, "S"}},
+                       12000,
+                       0,
+                       0},
+        TAnnouncedCase{"TiesTheFirstStartsFirstRow", 0, {}, 10000, 0, 0},
+        TAnnouncedCase{"TiesTheTenthRowItPushedOut", 0, {}, 1000, 9, 9},
+        TAnnouncedCase{"TiesAnotherWindowsRowThatPushedTheTenthOut",
+                       0,
+                       {{TWindow::Stored, 1500, 46000, "S"}},
+                       1500,
+                       9,
+                       9},
+        TAnnouncedCase{
+            "BelowAnotherWindowsBetterRow", 0, {{TWindow::Stored, 13000, 46000, "S"}}, 12000, 0, 1},
+        TAnnouncedCase{"StageTableFirstPlaceTyingAnotherWindowsFirstRow",
+                       1,
+                       {{TWindow::Stored, 500, 46000, "S"}},
+                       500,
+                       0,
+                       0},
+        TAnnouncedCase{"StageTableTiesTheTenthRowItPushedOut", 1, {}, 10000, 9, 9}),
     [](const auto& testInfo) { return std::string(testInfo.param.Title); });
 
 TEST(MergeHiScoresTest, TheHigherUnlockedStageWins) {

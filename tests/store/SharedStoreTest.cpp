@@ -3,6 +3,7 @@
 #include "SettingsFile.h"
 
 #include "DefaultRecord.h"
+#include "Ranking.h"
 #include "RegistryFile.h"
 #include "StoreLock.h"
 #include "TempFolder.h"
@@ -17,8 +18,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace vostral {
 namespace {
@@ -96,6 +100,38 @@ TEST_F(SharedStoreTest, TwoWindowsThatSaveInTurnKeepBothRows) {
     EXPECT_EQ(std::string(stored.Name[0][1].data()), "B");
     // The other settings are the last closing window's.
     EXPECT_EQ(settings.Form.Left, 22);
+}
+
+// Window B read the file before window A saved a first place of 12000 points; B's run ties it
+// and is told it has the first place, dated before A's row (a clock set back), at the same
+// moment or after. The file B saves shows B's run first, as announced. A's next save takes B's
+// row in by the entry rule, above A's only if it is the newer: both rows stay.
+TEST_F(SharedStoreTest, EachWindowKeepsTheOrderItsPlayerWasShown) {
+    const auto enterFirst = [](THiScore& record, double date, const char* name) {
+        ASSERT_EQ(PlaceRun(record, 0, 12000, 0), 0);
+        WriteRow(record, 0, 0, 12000, date, 60);
+        record.Name[0][0] = {};
+        std::copy_n(name, std::strlen(name), record.Name[0][0].begin());
+    };
+    const auto names = [](const THiScore& record) {
+        return std::vector<std::string>{record.Name[0][0].data(), record.Name[0][1].data()};
+    };
+    for (const double bDate : {25000.0, 46000.0, 46001.0}) {
+        std::filesystem::remove(StorePath());
+        THiScore a = Opened();
+        THiScore b = Opened();
+        enterFirst(a, 46000.0, "A");
+        SaveHiScoreFile(StorePath(), a);
+        enterFirst(b, bDate, "B");
+        SaveHiScoreFile(StorePath(), b);
+        EXPECT_EQ(names(b), (std::vector<std::string>{"B", "A"})) << "B dated " << bDate;
+        EXPECT_EQ(names(Opened()), (std::vector<std::string>{"B", "A"})) << "B dated " << bDate;
+        SaveHiScoreFile(StorePath(), a);
+        const std::vector<std::string> afterA = bDate > 46000.0
+                                                    ? std::vector<std::string>{"B", "A"}
+                                                    : std::vector<std::string>{"A", "B"};
+        EXPECT_EQ(names(a), afterA) << "B dated " << bDate;
+    }
 }
 
 TEST_F(SharedStoreTest, TheHigherUnlockedStageIsKept) {
