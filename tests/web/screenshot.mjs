@@ -1,10 +1,10 @@
 // node tests/web/screenshot.mjs [OUT]   (after scripts/web build)
-// Plays a few pairs of the browser edition in headless Chromium and takes the README's pictures
-// of it: the desktop browser's (docs/web-screenshot.png, or OUT if given) and, unless OUT is
-// given, a phone's held upright and on its side (docs/page-phone-portrait.png,
-// docs/page-phone-landscape.png), and the phone watching replays (docs/screenshot-phone-watching.png,
-// docs/screenshot-phone-practice.png, docs/screenshot-phone-watching-landscape.png: see
-// watchingPictures).
+// Plays a few pairs of the browser edition in headless Chromium and takes the pictures of it
+// that docs/browser.md and docs/playing.md show: the desktop browser's (docs/web-screenshot.png,
+// or OUT if given) and, unless OUT is given, a phone's held upright and on its side
+// (docs/page-phone-portrait.png, docs/page-phone-landscape.png), and the phone watching replays
+// (docs/screenshot-phone-watching.png, docs/screenshot-phone-practice.png,
+// docs/screenshot-phone-watching-landscape.png: see watchingPictures).
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
