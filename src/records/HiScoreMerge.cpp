@@ -36,7 +36,7 @@ bool SameRow(const TRowRef& a, const TRowRef& b) {
 // strictly better result goes above, and of two equal results the one entered later goes
 // above the other. A held row that no save has written yet is the run whose place the saving
 // window announced, entered after every row the store holds: it stays above them, even when a
-// clock set back dated it before them. Of two rows that both windows have seen, the newer goes
+// clock set back dated it before them. A held row already saved goes by the dates, the newer
 // above the older; at the same date the held row counts as the later one.
 bool StoredFirst(const TRowRef& stored, const TRowRef& held) {
     const bool byScore = stored.Table == 0;

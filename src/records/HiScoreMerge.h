@@ -16,9 +16,10 @@ namespace vostral {
 // of held, the record of the window that saves now, below a stored row of the same result when
 // the held row is unsaved (THiScore::Unsaved): that run was entered, and its place announced,
 // after everything the store holds, even when its date is earlier. Each record's rows keep
-// their order among themselves; rows that both windows have seen go by their dates, the newer
-// above the older, and at the same date held's above stored's. MaxStage is the larger of the
-// two; the day's games' table keeps the better row of each day (MergeDailyTables).
+// their order among themselves; a held row already saved and a stored row of the same result
+// go by their dates, the newer above the older, and at the same date held's above stored's.
+// MaxStage is the larger of the two; the day's games' table keeps the better row of each day
+// (MergeDailyTables).
 THiScore MergeHiScores(const THiScore& held, const THiScore& stored);
 
 } // namespace vostral
