@@ -218,21 +218,6 @@ private:
     void FormClose();
     void mnHiScoreClick(int tag);
 
-    // What a front end saw of the view when it last asked what changed (TGameView::Changes).
-    struct TLook {
-        std::uint32_t Unseen = ~0u; // bits never looked at yet: the first look reports all
-        TFixedText<24> Score;
-        TFixedText<24> Level;
-        TFixedText<24> Time;
-        int Gauge = 0;
-        std::array<TMenuItemModel, StageItems> Stages{};
-        TGameState State = gsWaiting;
-        TTimerModel Timer;
-        bool CreditsShown = false;
-        std::int32_t CreditsTop = 0;
-        std::uint32_t Board = 0;
-    };
-    mutable TLook Looked;
     // Counts the changes of the board: every frame the game asks for and every set-up step.
     std::uint32_t BoardChanges = 0;
     // The board changed: the host composes and shows a frame.

@@ -1,5 +1,5 @@
-// The view's look: what changed since a front end last asked, worked out here once for every
-// front end by comparing with what it saw then.
+// A board's look at the view: what changed since that board last asked, worked out here once
+// for every front end by comparing with what it saw then.
 #include "GameView.h"
 
 namespace vostral {
@@ -19,26 +19,25 @@ bool Differs(std::uint32_t which, std::uint32_t bit, std::uint32_t unseen, TSeen
 
 } // namespace
 
-std::uint32_t TGameView::Changes(std::uint32_t which) const {
-    TGame::TLook& seen = Game.Looked;
-    const std::uint32_t unseen = seen.Unseen;
+std::uint32_t TViewLook::Changes(const TGameView& view, std::uint32_t which) {
+    const std::uint32_t unseen = Unseen;
     std::uint32_t changes = 0;
     const auto note = [&](std::uint32_t bit, bool changed) {
         if (changed) changes |= bit;
     };
-    note(vcScore, Differs(which, vcScore, unseen, seen.Score, Score()));
-    note(vcLevel, Differs(which, vcLevel, unseen, seen.Level, Level()));
-    note(vcTime, Differs(which, vcTime, unseen, seen.Time, Time()));
-    note(vcGauge, Differs(which, vcGauge, unseen, seen.Gauge, Gauge()));
-    note(vcStages, Differs(which, vcStages, unseen, seen.Stages, Game.mnStage));
-    note(vcState, Differs(which, vcState, unseen, seen.State, State()));
-    note(vcTimer, Differs(which, vcTimer, unseen, seen.Timer, Timer()));
+    note(vcScore, Differs(which, vcScore, unseen, Score, view.Score()));
+    note(vcLevel, Differs(which, vcLevel, unseen, Level, view.Level()));
+    note(vcTime, Differs(which, vcTime, unseen, Time, view.Time()));
+    note(vcGauge, Differs(which, vcGauge, unseen, Gauge, view.Gauge()));
+    note(vcStages, Differs(which, vcStages, unseen, Stages, view.StageMenu()));
+    note(vcState, Differs(which, vcState, unseen, State, view.State()));
+    note(vcTimer, Differs(which, vcTimer, unseen, Timer, view.Timer()));
     // The credits' lines are written only as the roll starts, which shows them.
-    const bool shown = Differs(which, vcCredits, unseen, seen.CreditsShown, CreditsShown());
-    const bool moved = Differs(which, vcCredits, unseen, seen.CreditsTop, CreditsTop());
+    const bool shown = Differs(which, vcCredits, unseen, CreditsShown, view.CreditsShown());
+    const bool moved = Differs(which, vcCredits, unseen, CreditsTop, view.CreditsTop());
     note(vcCredits, shown || moved);
-    note(vcBoard, Differs(which, vcBoard, unseen, seen.Board, Game.BoardChanges));
-    seen.Unseen = unseen & ~which;
+    note(vcBoard, Differs(which, vcBoard, unseen, Board, view.BoardChanges()));
+    Unseen = unseen & ~which;
     return changes;
 }
 

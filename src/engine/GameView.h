@@ -1,11 +1,13 @@
 // What a front end draws and shows of the game, read-only: the panel's displays and gauge, the
 // next pair, the board's pieces, the state, the timer the front end runs for the game, the
-// Stage menu and the credits. The window and the page draw from it alone, and ask it what
-// changed since they last looked, so that they redraw only that.
+// Stage menu and the credits. The window and the page draw from it alone; each board they draw
+// keeps a look at it (TViewLook), which says what changed since that board last looked, so that
+// they redraw only that. The game keeps nothing of who looked.
 #pragma once
 
 #include "Game.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -27,6 +29,7 @@ public:
     const TMenuItemModel& StageItem(int tag) const {
         return Game.mnStage[static_cast<std::size_t>(tag)];
     }
+    const std::array<TMenuItemModel, TGame::StageItems>& StageMenu() const { return Game.mnStage; }
 
     // The board: grid cell (x, y), the falling slots over it and the waiting pair.
     const TGame::TChara& Cell(int x, int y) const {
@@ -51,18 +54,40 @@ public:
         return TGame::EndingLineTop(Game.EndingTop, i, lineHeight);
     }
 
-    // Which of the bits asked for (TViewChange) changed since they were last asked for; the
-    // first look at a bit reports it changed. Asking is the look: a second call without a
-    // change in between gives 0.
-    std::uint32_t Changes(std::uint32_t which = AllChanges) const;
-    // The next look reports every bit: another game was shown meanwhile.
-    void Forget() const { Game.Looked.Unseen = AllChanges; }
+    // Counts the board's changes: every frame the game asks for and every set-up step.
+    std::uint32_t BoardChanges() const { return Game.BoardChanges; }
 
     static constexpr std::uint32_t AllChanges =
         vcScore | vcLevel | vcTime | vcGauge | vcStages | vcState | vcTimer | vcCredits | vcBoard;
 
 private:
     const TGame& Game;
+};
+
+// What one board of a front end saw of a game's view when it last looked. A front end keeps one
+// for each board it draws, so that two boards, of one game or of two games, each learn their
+// own changes; it is a plain value, copied and reset at will.
+class TViewLook {
+public:
+    // Which of the bits asked for (TViewChange) changed since this look last asked for them;
+    // the first look at a bit reports it changed. Asking is the look: a second call without a
+    // change in between gives 0.
+    std::uint32_t Changes(const TGameView& view, std::uint32_t which = TGameView::AllChanges);
+    // The next look reports every bit: the board shows another game from now on.
+    void Forget() { Unseen = TGameView::AllChanges; }
+
+private:
+    std::uint32_t Unseen = TGameView::AllChanges; // bits never looked at yet
+    TFixedText<24> Score;
+    TFixedText<24> Level;
+    TFixedText<24> Time;
+    int Gauge = 0;
+    std::array<TMenuItemModel, TGame::StageItems> Stages{};
+    TGameState State = gsWaiting;
+    TTimerModel Timer;
+    bool CreditsShown = false;
+    std::int32_t CreditsTop = 0;
+    std::uint32_t Board = 0;
 };
 
 inline TGameView TGame::View() const {

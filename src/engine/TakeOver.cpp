@@ -61,8 +61,6 @@ void TGame::TakeOver(const TGame& from) {
     Practice = true;
     // The other game's clock is not this host's: play time goes on from this host's now.
     LastTime = Host.MonotonicMs();
-    // The front end draws everything afresh.
-    Looked.Unseen = ~0u;
     Redraw();
 }
 

@@ -419,7 +419,7 @@ void TfmMain::Command(TCommand command, int argument) {
 void TfmMain::MirrorGame() {
     const TGameView view = ShownGame().View();
     SyncTimer();
-    const std::uint32_t changes = view.Changes();
+    const std::uint32_t changes = BoardLook.Changes(view);
     if (changes & vcScore) ShowText(*edPoint, view.Score());
     if (changes & vcLevel) ShowText(*edLevel, view.Level());
     if (changes & vcTime) ShowText(*edTime, view.Time());

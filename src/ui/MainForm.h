@@ -273,6 +273,9 @@ private:
     void SyncTimer();
     // The game on show: the watched one while a replay is watched, otherwise the window's.
     const TGame& ShownGame() const;
+    // What the board and the panel last showed of the game on show; forgotten when another
+    // game goes on show.
+    TViewLook BoardLook;
     void BuildWatchMenu();
     void EnableWatchMenu(bool watching);
     // A frame of the watch: it moves on by the time since the last one.

@@ -77,7 +77,7 @@ bool TfmMain::WatchBytes(std::span<const std::uint8_t> bytes, const QString& whe
     Watch = std::move(opened);
     Watch->LetHear(this); // the pieces' sounds as the watch plays on, none for a jump
     Watching = true;
-    Watch->Game().View().Forget();
+    BoardLook.Forget();
     LastWatchFrame = std::chrono::steady_clock::now();
     WatchTimer->start();
     EnableWatchMenu(true);
@@ -107,7 +107,7 @@ void TfmMain::StopWatching() {
     WatchTimer->stop();
     EnableWatchMenu(false);
     setWindowTitle(QStringLiteral("Vostral"));
-    Game.View().Forget();
+    BoardLook.Forget();
     DrawBoard();
     MirrorGame();
 }
@@ -200,7 +200,7 @@ void TfmMain::WatchFrame() {
 }
 
 void TfmMain::ShowWatched() {
-    if (Watch->Game().View().Changes(vcBoard | vcCredits) != 0) DrawBoard();
+    if (BoardLook.Changes(Watch->Game().View(), vcBoard | vcCredits) != 0) DrawBoard();
     MirrorGame();
 }
 

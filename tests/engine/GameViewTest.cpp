@@ -1,5 +1,6 @@
-// The view's change mask: which command or tick changes which bit, counted once by the game
-// for every front end; a second look without a change in between gives nothing.
+// The view's change mask: which command or tick changes which bit, as a board's look at the
+// view counts it; a second look without a change in between gives nothing, and each look,
+// at one game or at two, counts for itself.
 #include "GameView.h"
 
 #include "FakeHost.h"
@@ -16,32 +17,82 @@ namespace {
 
 class GameViewTest : public ::testing::Test {
 protected:
-    GameViewTest() { Game.SetLevel(1); }
+    std::uint32_t Changes(std::uint32_t which = TGameView::AllChanges) {
+        return Look.Changes(Game.View(), which);
+    }
 
     test::TFakeHost Host;
     TGame Game{Host};
+    TViewLook Look;
 };
 
 TEST_F(GameViewTest, TheFirstLookReportsEverythingAndASecondNothing) {
-    EXPECT_EQ(Game.View().Changes(), TGameView::AllChanges);
-    EXPECT_EQ(Game.View().Changes(), 0u);
+    EXPECT_EQ(Changes(), TGameView::AllChanges);
+    EXPECT_EQ(Changes(), 0u);
 }
 
 // A look at some bits leaves the others for the look that asks for them.
 TEST_F(GameViewTest, ALookAtSomeBitsKeepsTheOthersForLater) {
-    Game.View().Changes();
+    Changes();
     Game.SetScore(50);
     Game.SetGauge(30);
-    EXPECT_EQ(Game.View().Changes(vcScore | vcState), vcScore);
-    EXPECT_EQ(Game.View().Changes(vcGauge), vcGauge);
-    EXPECT_EQ(Game.View().Changes(), 0u);
+    EXPECT_EQ(Changes(vcScore | vcState), vcScore);
+    EXPECT_EQ(Changes(vcGauge), vcGauge);
+    EXPECT_EQ(Changes(), 0u);
 }
 
 // Another game was shown meanwhile: the next look reports every bit again.
 TEST_F(GameViewTest, AForgottenLookReportsEverything) {
-    Game.View().Changes();
-    Game.View().Forget();
-    EXPECT_EQ(Game.View().Changes(), TGameView::AllChanges);
+    Changes();
+    Look.Forget();
+    EXPECT_EQ(Changes(), TGameView::AllChanges);
+}
+
+// Two boards showing one game, as a player's board and a spectator's would: each learns every
+// change, whichever looked first, and a look at some bits leaves the other board's alone.
+TEST_F(GameViewTest, TwoLooksAtOneGameEachSeeEveryChange) {
+    TViewLook other;
+    Changes();
+    other.Changes(Game.View());
+    Game.SetScore(70);
+    EXPECT_EQ(Changes(vcScore), vcScore);
+    EXPECT_EQ(Changes(vcScore), 0u);
+    // The start sets the score back to 0: news to this board, which saw 70, not to the other.
+    Game.Command(TCommand::Start);
+    EXPECT_EQ(other.Changes(Game.View()), vcState | vcTimer | vcBoard);
+    EXPECT_EQ(Changes(), vcScore | vcState | vcTimer | vcBoard);
+    EXPECT_EQ(other.Changes(Game.View()), 0u);
+}
+
+// Two games side by side, each on its board: a board changes only when its own game does,
+// and a board that goes over to the other game, forgetting, reports all of it.
+TEST_F(GameViewTest, LooksAtTwoGamesChangeOnlyWithTheirGame) {
+    test::TFakeHost otherHost;
+    TGame otherGame{otherHost};
+    TViewLook other;
+    struct TCase {
+        std::string Name;
+        std::function<void()> Change;
+        std::uint32_t Mine;
+        std::uint32_t Others;
+    };
+    const std::vector<TCase> cases{
+        {"a score in this game", [&] { Game.SetScore(40); }, vcScore, 0},
+        {"the gauge of the other", [&] { otherGame.SetGauge(20); }, 0, vcGauge},
+        {"the other starts", [&] { otherGame.Command(TCommand::Start); }, 0,
+         vcGauge | vcState | vcTimer | vcBoard},
+        {"a piece put in this game", [&] { Game.PutPiece(3, 4, ptPawn, fcUp); }, vcBoard, 0},
+    };
+    Changes();
+    other.Changes(otherGame.View());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Change();
+        EXPECT_EQ(Changes(), c.Mine);
+        EXPECT_EQ(other.Changes(otherGame.View()), c.Others);
+    }
+    Look.Forget();
+    EXPECT_EQ(Look.Changes(otherGame.View()), TGameView::AllChanges);
 }
 
 struct TStep {
@@ -87,24 +138,24 @@ TEST_F(GameViewTest, EachCommandChangesItsBits) {
         {"stop", command(TCommand::Cancel), vcScore | vcGauge | vcState | vcBoard},
         {"the ranking tick", command(TCommand::Tick), vcState | vcTimer},
     };
-    Game.View().Changes();
+    Changes();
     for (const TStep& step : steps) {
         SCOPED_TRACE(step.Name);
         Host.ClockMs += 100;
         const bool handled = step.Run(Game);
         EXPECT_EQ(handled, step.Name.find("front end") == std::string::npos);
-        EXPECT_EQ(Game.View().Changes(), step.Changes);
-        EXPECT_EQ(Game.View().Changes(), 0u);
+        EXPECT_EQ(Changes(), step.Changes);
+        EXPECT_EQ(Changes(), 0u);
     }
 }
 
 // A minute of play moves the level and the time displays.
 TEST_F(GameViewTest, AMinuteOfPlayChangesTheLevelAndTheTime) {
     Game.Command(TCommand::Start);
-    Game.View().Changes();
+    Changes();
     Host.ClockMs += 60000;
     Game.Command(TCommand::Tick);
-    const std::uint32_t minute = Game.View().Changes();
+    const std::uint32_t minute = Changes();
     EXPECT_EQ(minute, vcTime | vcLevel | vcBoard);
     EXPECT_EQ(Game.View().Level(), "2");
     EXPECT_EQ(Game.View().Time(), "60");

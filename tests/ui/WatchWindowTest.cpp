@@ -164,6 +164,30 @@ TEST_F(WatchWindowTest, TheWindowsOwnGameWaitsUntouched) {
     EXPECT_EQ(Form->lbWatch->text(), QString());
 }
 
+// Two games in one window: the board and the panel follow the watched game, the Stage menu
+// the window's own; each changes only with its game, and the window's game is all on show
+// again the moment the watch ends.
+TEST_F(WatchWindowTest, TwoGamesInOneWindowEachChangeOnlyTheirOwnControls) {
+    ASSERT_TRUE(Form->WatchFile(Write(QStringLiteral("best.vsrp"), Recorded().File)));
+    const auto watchedScore = [&] {
+        return QString::fromUtf8(
+            Form->Watched()->Game().View().Score().data(),
+            static_cast<qsizetype>(Form->Watched()->Game().View().Score().size()));
+    };
+    EXPECT_EQ(Form->edPoint->text(), watchedScore());
+    THiScore record = Form->Game.Record();
+    record.MaxStage = 3;
+    Form->Game.ReplaceRecord(record);
+    Form->Game.SetScore(990);
+    Key(Qt::Key_End); // the watched game to its end, where it scored
+    ASSERT_NE(watchedScore(), QStringLiteral("0"));
+    EXPECT_EQ(Form->edPoint->text(), watchedScore());
+    EXPECT_TRUE(Form->mnStageItems[3]->isVisible());
+    Key(Qt::Key_Q);
+    ASSERT_FALSE(Form->IsWatching());
+    EXPECT_EQ(Form->edPoint->text(), QStringLiteral("990"));
+}
+
 TEST_F(WatchWindowTest, TheMenuOpensAReplayThroughAFileDialog) {
     const QString path = Write(QStringLiteral("from menu.vsrp"), Recorded().File);
     test::WhenModalOpens([&](QWidget& modal) {

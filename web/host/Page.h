@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "GameRecording.h"
+#include "GameView.h"
 #include "ReplayShelf.h"
 #include "ReplayWatch.h"
 #include "Settings.h"
@@ -20,6 +21,9 @@ namespace vostral::web {
 struct TPage {
     TWebHost Host;
     TGame Game{Host};
+    // What the menu and the page's state last showed of the page's own game, which drives
+    // them also while another game is on the board.
+    TViewLook ControlsLook;
     TSettings Settings;
     // Every game the page plays is recorded (PageReplays.cpp) and kept on the shelf, a folder
     // of the module's file system that the page mirrors into the browser's storage.

@@ -118,7 +118,8 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_display(int which) {
 EMSCRIPTEN_KEEPALIVE int vostral_changes() {
     constexpr std::uint32_t shownBits = vcScore | vcLevel | vcTime | vcGauge;
     constexpr std::uint32_t ownBits = vcStages | vcState;
-    const std::uint32_t changes = Shown().Changes(shownBits) | Made->Game.View().Changes(ownBits);
+    const std::uint32_t changes = Made->Host.BoardLook.Changes(Shown(), shownBits) |
+                                  Made->ControlsLook.Changes(Made->Game.View(), ownBits);
     return static_cast<int>(changes);
 }
 

@@ -30,15 +30,9 @@ std::string Say(TPage& page, std::string_view source) {
     return TranslatorFor(page.Host.Language).Translate({context::Watch, source.data()});
 }
 
-void Show(TPage& page, const TGame& game) {
-    page.Host.Shown = &game;
-    game.View().Forget();
-    page.Host.DrawBoard();
-}
-
 void StopWatching(TPage& page) {
     if (!page.Watch) return;
-    Show(page, page.Game);
+    page.Host.Show(page.Game);
     page.Watch.reset();
     page.WatchedFile.clear();
 }
@@ -66,7 +60,7 @@ const char* Opened(TPage& page, std::span<const std::uint8_t> bytes) {
     page.Watch = std::move(opened);
     page.WatchedFile.assign(bytes.begin(), bytes.end());
     page.WatchedRowName.clear();
-    Show(page, page.Watch->Game());
+    page.Host.Show(page.Watch->Game());
     return "";
 }
 
@@ -158,7 +152,8 @@ EMSCRIPTEN_KEEPALIVE void vostral_watch_advance(int elapsedMs) {
     TPage& page = ThePage();
     if (!page.Watch || page.Watch->Paused() || page.Watch->AtEnd()) return;
     page.Watch->Advance(std::max(elapsedMs, 0));
-    if (page.Watch->Game().View().Changes(vcBoard | vcCredits) != 0) page.Host.DrawBoard();
+    if (page.Host.BoardLook.Changes(page.Watch->Game().View(), vcBoard | vcCredits) != 0)
+        page.Host.DrawBoard();
 }
 
 EMSCRIPTEN_KEEPALIVE void vostral_watch_seek(double ms) {

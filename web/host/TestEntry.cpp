@@ -55,10 +55,7 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_sim(const char* line) {
 // Shows the simulated game (1) or the page's own (0) in the page's board and panel.
 EMSCRIPTEN_KEEPALIVE void vostral_sim_show(int simulated) {
     TPage& page = ThePage();
-    page.Host.Shown = simulated && Simulation ? &Simulation->Game() : &page.Game;
-    // The panel shows the other game's displays from now on, changed or not.
-    page.Host.Shown->View().Forget();
-    page.Host.DrawBoard();
+    page.Host.Show(simulated && Simulation ? Simulation->Game() : page.Game);
 }
 
 // Puts the simulated game's pieces on the page's own board, cell for cell (the walls stay),

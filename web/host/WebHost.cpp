@@ -57,6 +57,12 @@ void TWebHost::DrawBoard() {
     PageFrame();
 }
 
+void TWebHost::Show(const TGame& game) {
+    Shown = &game;
+    BoardLook.Forget();
+    DrawBoard();
+}
+
 void TWebHost::ShowMessage(const TMessage& message) {
     const TRenderedMessage shown = RenderMessage(message, TranslatorFor(Language));
     PageMessage(shown.Caption.c_str(), shown.Text.c_str());

@@ -7,6 +7,7 @@
 #include "Compositor.h"
 #include "Game.h"
 #include "GameHost.h"
+#include "GameView.h"
 #include "Language.h"
 #include "Settings.h"
 #include "WindowPlan.h"
@@ -32,8 +33,13 @@ public:
     void PauseResumeMusic() override;
     void HiScoreChanged(THiScore& record) override;
 
-    // The game whose frames are shown: the page's own, or one that a test has set up.
+    // Puts the game on show, its displays and frames all new to the page, and draws it.
+    void Show(const TGame& game);
+
+    // The game whose frames are shown: the page's own, or one that a test has set up; and what
+    // the board and the panel last showed of it.
     const TGame* Shown = nullptr;
+    TViewLook BoardLook;
     TCompositor Compositor;
     // The language the boxes and the name dialog speak, as the page chose it.
     TLanguage Language = TLanguage::Japanese;
