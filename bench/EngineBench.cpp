@@ -17,10 +17,7 @@ namespace {
 // A game on its host, started, and the allocations counted from the first measured tick.
 class TBenchGame {
 public:
-    TBenchGame() {
-        Game.SetLevel(1);
-        Game.Command(TCommand::Start);
-    }
+    TBenchGame() { Game.Command(TCommand::Start); }
 
     void Tick(int ms) {
         Host.ClockMs += ms;
@@ -105,7 +102,7 @@ void TickRemoval(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         FillCrowded(bench);
-        bench.Game.CheckTake();
+        test::Probe(bench.Game).CheckTake();
         state.ResumeTiming();
         bench.Tick(500);
     }
@@ -140,7 +137,7 @@ void CaptureScanFullBoard(benchmark::State& state) {
             bench.Put(x, y, LongRange[static_cast<std::size_t>(n % 5)], FacingOfQuarter(n / 5 + x));
     bench.StartCounting();
     for (auto _ : state) {
-        bench.Game.CheckTake();
+        test::Probe(bench.Game).CheckTake();
         benchmark::DoNotOptimize(bench.Probe.Cells()[5][5]->Taken);
     }
     bench.Report(state);

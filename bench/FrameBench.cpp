@@ -17,7 +17,7 @@ namespace vostral {
 namespace {
 
 void CrowdTheBoard(TGame& game) {
-    game.InitBoard();
+    test::Probe(game).InitBoard();
     int n = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 3; y <= 9; ++y, ++n) {

@@ -39,14 +39,14 @@ TRecordedPlay RecordRandomPlay(int seed) {
     sim::TSimulation simulation(quiet);
     const auto recorder = std::make_unique<TReplayRecorder>();
     simulation.Execute("clock 1700000000 0");
-    simulation.Game().Record(recorder.get());
+    simulation.Game().SetRecorder(recorder.get());
     const std::string autoplay =
         "autoplay " + std::to_string(Minutes * 60000) + " " + std::to_string(seed);
     TRecordedPlay play;
     const std::uint64_t before = bench::AllocationCount();
     simulation.Execute(autoplay);
     play.Allocations = bench::AllocationCount() - before;
-    simulation.Game().Record(nullptr);
+    simulation.Game().SetRecorder(nullptr);
     play.File.resize(TReplayFormat::MaxFileBytes);
     play.File.resize(recorder->WriteFile(SummaryOf(simulation.Game()), play.File));
     return play;

@@ -19,8 +19,11 @@ TGame::TGame(TGameHost& host) : Host(host) {
         slot = &Pool[next++];
     InitStageData();
     InitMoves();
-    // Until a stored record is read, the game holds the record of a first start.
+    // Until a stored record is read, the game holds the record of a first start, with the
+    // stages it offers; play begins at level 1.
     ClearHiScore(HiScore);
+    UpdateStageMenu();
+    SetLevel(1);
 }
 
 void TGame::TChara::SetPiece(TPieceType type, TFacing facing) {

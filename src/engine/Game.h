@@ -124,7 +124,7 @@ public:
     bool Command(TCommand command, int argument = 0);
     // From now on every command and every answer of the host is written to the recorder (none
     // stops recording); the recorder outlives the game or is detached first.
-    void Record(TReplayRecorder* recorder) { Recorder = recorder; }
+    void SetRecorder(TReplayRecorder* recorder) { Recorder = recorder; }
     // What a front end draws and shows (GameView.h).
     TGameView View() const;
     // The high-score record, and the record read from a store (or a first start's) in its
@@ -162,8 +162,13 @@ public:
     // is a real game again. This game's own record and Stage menu stay (TakeOver.cpp).
     void TakeOver(const TGame& from);
 
-    // Inner steps of the cycle that the white-box tests and benchmarks drive one at a time;
-    // play reaches them only through Command and the tick.
+private:
+    friend class TGameView;
+    // White-box tests and benchmarks drive the inner steps one at a time and reach the
+    // figures no command sets; play reaches them only through Command and the tick.
+    friend class test::TGameProbe;
+
+    // Inner steps of the cycle.
     static void SwapChara(TChara*& a, TChara*& b); // Board.cpp
     void FixChara(int i);
     void InitBoard();
@@ -177,11 +182,8 @@ public:
     void EntryHiScore(); // HiScoreEntry.cpp
     void EntryDailyResult();
     void ShowHiScore(int mode);
-
-private:
-    friend class TGameView;
-    // White-box tests of the cycle's inner steps reach the figures no command sets.
-    friend class test::TGameProbe;
+    // The host keeps the record, and the Stage menu offers what it then holds.
+    void SaveRecord();
 
     // What Command carries out, and the steps of the cycle.
     // The tick, the start, pause and cancel commands, the end of a game (Cycle.cpp).

@@ -16,7 +16,7 @@ void TGameRecording::Before(TGame& game, TCommand command, int /*argument*/) {
     RankingDue = false;
     Named = false;
     EndedBytes = 0;
-    game.Record(&Recorder);
+    game.SetRecorder(&Recorder);
     if (Daily) return; // the day's game starts at its own first stage, whatever is chosen
     int chosen = 0;
     for (int tag = 0; tag <= TGame::LastStage; ++tag)
@@ -29,7 +29,7 @@ bool TGameRecording::After(TGame& game) {
     const int state = game.View().State();
     if (state != gsWaiting && state != gsCredits && state != gsRankingDue) return false;
     Recording = false;
-    game.Record(nullptr);
+    game.SetRecorder(nullptr);
     Summary = SummaryOf(game);
     EndedBytes = Recorder.WriteFile(Summary, Ended);
     if (EndedBytes == 0) return false; // too long a game to record whole

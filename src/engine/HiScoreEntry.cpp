@@ -39,7 +39,7 @@ void TGame::EntryHiScore() {
             // The field keeps what code page 932 can hold; the table shows a name it cannot hold
             // in full.
             KeepFullName(HiScore, table, place, name, NameCodec);
-            Host.HiScoreChanged(HiScore);
+            SaveRecord();
         }
     }
     ShowHiScore(table == 0 ? 0 : 1);
@@ -53,7 +53,7 @@ void TGame::EntryDailyResult() {
     Daily = false;
     Stage = StageBeforeDaily;
     const TDailyResult result{DailyDay, TotalPoint, TotalTime / 1000};
-    if (KeepDailyResult(HiScore.Daily, result)) Host.HiScoreChanged(HiScore);
+    if (KeepDailyResult(HiScore.Daily, result)) SaveRecord();
     ShowHiScore(htDaily);
     State = gsWaiting;
 }
@@ -80,6 +80,13 @@ void TGame::ShowHiScore(int mode) {
 // Only shows a table: the game's state and timer stay as they are.
 void TGame::mnHiScoreClick(int tag) {
     ShowHiScore(tag);
+}
+
+// The host keeps the record, merged with what other windows kept meanwhile: they may have
+// unlocked more stages, which the Stage menu then offers too.
+void TGame::SaveRecord() {
+    Host.HiScoreChanged(HiScore);
+    UpdateStageMenu();
 }
 
 } // namespace vostral

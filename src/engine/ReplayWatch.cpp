@@ -67,7 +67,6 @@ void TReplayWatch::ReadHeadlines() {
 void TReplayWatch::Restart() {
     Host.Restart();
     Played.emplace(Host);
-    Played->SetLevel(1); // as a window does when it is first shown
     Applied = 0;
     Entered = 0;
     Finished = false;

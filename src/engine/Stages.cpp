@@ -115,7 +115,7 @@ void TGame::StageClear() {
             HiScore.MaxStage = Stage;
             UpdateStageMenu();
             // Keep the unlock at once: it must never be lost.
-            Host.HiScoreChanged(HiScore);
+            SaveRecord();
         }
         // A fresh board at play time 0: the stage starts at its own level with the next tick.
         LoadStage(Stage);

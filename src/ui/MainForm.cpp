@@ -73,7 +73,6 @@ TfmMain::TfmMain(QWidget* parent)
     ShowLanguage(LanguageFromCode(Settings.Language).value_or(LanguageFromEnvironment()));
     LoadPictures();
     MirrorPieceSet();
-    Game.UpdateStageMenu();
     MirrorGame();
 }
 
@@ -237,7 +236,6 @@ void TfmMain::FormShow() {
     // The preview shows the window's green (no pair waits yet) from the first frame on.
     rendering::ComposeNext(bmpNext, Game, Charas);
     ShowNext();
-    Game.SetLevel(1);
     // The sound device, the sound libraries and the pads take a while to open: the board's
     // first frame goes on the screen first, and they open a moment after it has been painted,
     // when the desktop has drawn the new window (or after a second, for a window that is not

@@ -159,8 +159,6 @@ void TfmMain::HiScoreChanged(THiScore& record) {
         SaveHiScoreFile(StorePath(), record, StorePatience);
         StorePatience = TStoreLock::Patience;
         saved = true;
-        // Another window may have unlocked more stages meanwhile: the menu offers them too.
-        Game.UpdateStageMenu();
     } catch (const ELockBusy& error) {
         // Nothing is lost: the record waits beside the store for the next save, which takes it
         // in. No box interrupts the game for it.

@@ -13,7 +13,7 @@ namespace {
 
 class BoardTest : public ::testing::Test {
 protected:
-    BoardTest() { Game.InitBoard(); }
+    BoardTest() { test::Probe(Game).InitBoard(); }
     TGame::TChara* At(int x, int y) { return test::Probe(Game).Cells()[x][y]; }
 
     test::TFakeHost Host;
@@ -80,7 +80,7 @@ TEST_F(BoardTest, LandingExchangesTheFallingObjectWithTheEmptyCell) {
     piece->Dir = fcLeft;
     piece->X = 4;
     piece->Y = 9;
-    Game.FixChara(3);
+    test::Probe(Game).FixChara(3);
     EXPECT_EQ(At(4, 9), piece);
     EXPECT_EQ(piece->Type, 5);
     EXPECT_EQ(piece->Dir, 2);
@@ -92,7 +92,7 @@ TEST_F(BoardTest, LandingExchangesTheFallingObjectWithTheEmptyCell) {
 
 TEST_F(BoardTest, SwappingASlotWithItselfChangesNothing) {
     TGame::TChara* before = At(3, 3);
-    TGame::SwapChara(test::Probe(Game).Cells()[3][3], test::Probe(Game).Cells()[3][3]);
+    test::TGameProbe::SwapChara(test::Probe(Game).Cells()[3][3], test::Probe(Game).Cells()[3][3]);
     EXPECT_EQ(At(3, 3), before);
 }
 
@@ -106,7 +106,7 @@ TEST_F(BoardTest, ResetKeepsTheNextPairAndRestartsTheScore) {
     second->Dir = fcLeft;
     Game.SetScore(120);
     Game.SetGauge(40);
-    Game.InitBoard();
+    test::Probe(Game).InitBoard();
     EXPECT_EQ(test::Probe(Game).Nexts()[0], first);
     EXPECT_EQ(test::Probe(Game).Nexts()[1], second);
     EXPECT_EQ(first->Type, 4);

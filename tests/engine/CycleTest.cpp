@@ -15,8 +15,6 @@ namespace {
 
 class CycleTest : public ::testing::Test {
 protected:
-    CycleTest() { Game.SetLevel(1); }
-
     // Lets the timer's interval pass and delivers one event, as the window's timer would.
     void Tick() {
         Host.ClockMs += Game.View().Timer().Interval;
@@ -35,7 +33,7 @@ class LevelTest : public CycleTest, public ::testing::WithParamInterface<TLevelC
 
 TEST_P(LevelTest, DerivesTheIntervalsNeverBelowOneMillisecond) {
     const auto& c = GetParam();
-    Game.SetLevel(c.Level);
+    test::Probe(Game).SetLevel(c.Level);
     EXPECT_EQ(Game.Figures().FallWait, c.FallWait);
     EXPECT_EQ(Game.Figures().JamaWait, c.JamaWait);
     EXPECT_EQ(Game.Figures().TurnWait, 1000);
@@ -51,10 +49,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTest,
                              return "Level" + std::to_string(testInfo.param.Level);
                          });
 
+// A game is at level 1 as it is made, with that level's intervals: no front end sets it.
+TEST_F(CycleTest, ANewGameIsAtLevelOne) {
+    EXPECT_EQ(Game.Figures().Level, 1);
+    EXPECT_EQ(Game.Figures().FallWait, 75);
+    EXPECT_EQ(Game.Figures().JamaWait, 1000);
+    EXPECT_EQ(Game.View().Level(), "1");
+}
+
 TEST_F(CycleTest, SettingTheCurrentLevelAgainTouchesNothing) {
-    Game.SetLevel(3);
+    test::Probe(Game).SetLevel(3);
     test::Probe(Game).FallWait() = 99; // a value SetLevel would never give
-    Game.SetLevel(3);
+    test::Probe(Game).SetLevel(3);
     EXPECT_EQ(Game.Figures().FallWait, 99);
 }
 

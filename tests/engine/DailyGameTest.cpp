@@ -28,7 +28,6 @@ struct TPairs {
 TPairs PairsDealtAt(std::int64_t seconds, int milliseconds, TCommand start) {
     test::TFakeHost host;
     const auto game = std::make_unique<TGame>(host);
-    game->SetLevel(1);
     host.ClockMs = seconds * 1000 + milliseconds;
     game->Command(start);
     TPairs pairs;
@@ -72,7 +71,6 @@ class DailyResultTest : public ::testing::Test {
 protected:
     DailyResultTest() {
         Game.ChangeRecord([](THiScore& record) { ClearHiScore(record); });
-        Game.SetLevel(1);
         Host.ClockMs = (Midnight + 3600) * 1000;
     }
 

@@ -3,6 +3,7 @@
 #include "DefaultRecord.h"
 #include "FakeHost.h"
 #include "Game.h"
+#include "GameProbe.h"
 #include "GameView.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
     // A run that ended as the game cycle leaves it for the ranking tick.
     void Finish(int startStage, std::int32_t totalPoint, std::int32_t totalTimeMs) {
         Game.AwaitRanking(startStage, totalPoint, totalTimeMs);
-        Game.EntryHiScore();
+        test::Probe(Game).EntryHiScore();
     }
 
     std::string NameAt(int m, int r) const {
@@ -126,7 +127,7 @@ TEST_F(HiScoreEntryTest, NamesAreStoredAsShiftJisAndShownAsTyped) {
     EXPECT_EQ(std::string(Game.Record().Name[0][0].data()),
               "\x96\xBC\x96\xB3\x82\xB5\x82\xCC\x8C\xA0\x95\xBA\x89\x71\x82\xB3\x82\xF1");
     Host.Messages.clear();
-    Game.ShowHiScore(0);
+    test::Probe(Game).ShowHiScore(0);
     ASSERT_EQ(Host.Messages.size(), 1u);
     // The table shows the name whole: the record keeps it in full beside the field.
     EXPECT_NE(
@@ -137,7 +138,7 @@ TEST_F(HiScoreEntryTest, NamesAreStoredAsShiftJisAndShownAsTyped) {
     Finish(0, 20000, 0);
     EXPECT_EQ(std::string(Game.Record().Name[0][0].data()), "\x83\xB6 ? ?");
     Host.Messages.clear();
-    Game.ShowHiScore(0);
+    test::Probe(Game).ShowHiScore(0);
     ASSERT_EQ(Host.Messages.size(), 1u);
     EXPECT_NE(Host.Messages[0].find("第1位：\t20000点\t0秒\t00/01/01   Ω 😀 한\n"),
               std::string::npos);
@@ -159,7 +160,7 @@ TEST_F(HiScoreEntryTest, ShowingATableFromTheMenuLeavesTheGameAsItIs) {
 }
 
 TEST_F(HiScoreEntryTest, TheTableShowsTheRecordLineByLine) {
-    Game.ShowHiScore(0);
+    test::Probe(Game).ShowHiScore(0);
     ASSERT_EQ(Host.Messages.size(), 1u);
     EXPECT_EQ(Host.Messages[0],
               "ハイスコア（通常モード） | " + std::string(test::DefaultNormalTable));

@@ -112,10 +112,10 @@ TEST_P(ReachTest, CapturesExactlyTheCellsOfItsPatternTurnedWithIt) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             if (x == 5 && y == 5) continue;
-            Game.InitBoard();
+            test::Probe(Game).InitBoard();
             Place(5, 5, c.Type, dir);
             const TGame::TChara* victim = Place(x, y, 7, (dir + 4) % 8);
-            Game.CheckTake();
+            test::Probe(Game).CheckTake();
             if (victim->Taken) captured.emplace(x, y);
         }
     }

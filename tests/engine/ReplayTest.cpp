@@ -128,8 +128,7 @@ TEST(ReplayTest, PlaybackReachesTheRecordedGame) {
     host.ClockMs = 1'700'000'000'123;
     const auto game = std::make_unique<TGame>(host);
     const auto recorder = std::make_unique<TReplayRecorder>();
-    game->SetLevel(1);
-    game->Record(recorder.get());
+    game->SetRecorder(recorder.get());
     game->Command(TCommand::Start);
     for (int i = 0; i < 3000 && game->View().State() != gsWaiting; ++i) {
         host.ClockMs += game->View().Timer().Interval;

@@ -194,7 +194,6 @@ TEST(ReplayWatchTest, PlayFromHereStartsPracticeInTheSamePosition) {
     TFakeHost host;
     host.ClockMs = 5'000;
     const auto game = std::make_unique<TGame>(host);
-    game->SetLevel(1);
     for (const int pair : {1, 4, watch->Pairs() / 2, watch->Pairs()}) {
         watch->SeekPair(pair);
         game->TakeOver(watch->Game());
@@ -220,8 +219,7 @@ TEST(ReplayWatchTest, PracticeGoesIntoNoTableAndNoReplay) {
     host.NameAnswer = "練習";
     const auto game = std::make_unique<TGame>(host);
     const auto recorder = std::make_unique<TReplayRecorder>();
-    game->SetLevel(1);
-    game->Record(recorder.get());
+    game->SetRecorder(recorder.get());
     watch->SeekPair(3);
     game->TakeOver(watch->Game());
     // A score that would top the table, then the board fills up.
@@ -238,18 +236,17 @@ TEST(ReplayWatchTest, PracticeGoesIntoNoTableAndNoReplay) {
     EXPECT_EQ(recorder->Events().size(), 1U); // the end token alone
     // The next start is a real game again, recorded from its start.
     const auto next = std::make_unique<TReplayRecorder>();
-    game->Record(next.get());
+    game->SetRecorder(next.get());
     game->Command(TCommand::Start);
     EXPECT_FALSE(game->View().Practice());
     EXPECT_GT(next->Events().size(), 1U);
-    game->Record(nullptr);
+    game->SetRecorder(nullptr);
 }
 
 TEST(ReplayWatchTest, AfterPracticeTheNextGameStartsFromTheStageChosen) {
     const auto watch = Watching(RecordScriptedGame(3).File);
     TFakeHost host;
     const auto game = std::make_unique<TGame>(host);
-    game->SetLevel(1);
     watch->SeekPair(2);
     game->TakeOver(watch->Game());
     EXPECT_EQ(game->Figures().StartStage, 3);

@@ -22,7 +22,7 @@ TEST_F(ResolutionTest, AnEndlessChainStopsAtTheLargestScore) {
     test::Probe(Game).ChainRate() = 1 << 30;
     Game.SetScore(Largest - 100);
     Place(5, 9, 7, 0)->Remove = true;
-    Game.RemoveTaken();
+    test::Probe(Game).RemoveTaken();
     EXPECT_EQ(Game.Figures().Point, Largest);
     EXPECT_EQ(Game.Figures().ChainRate, 1 << 30);
 }
@@ -46,13 +46,13 @@ TEST_F(ResolutionTest, AWanderingPieceNeverStepsIntoTheCellOfAFallingPiece) {
         9; // the pair's slots name other cells
     test::Probe(Game).Falling()[0]->Y = test::Probe(Game).Falling()[1]->Y = 9;
     for (int pass = 0; pass < 40; ++pass)
-        Game.TurnJama();
+        test::Probe(Game).TurnJama();
     EXPECT_EQ(test::Probe(Game).Cells()[3][2], wanderer);
 
     // Once the slot is empty again, the same cell is free to step into.
     falling.Kind = TGame::Empty;
     for (int pass = 0; pass < 40 && test::Probe(Game).Cells()[3][2] == wanderer; ++pass)
-        Game.TurnJama();
+        test::Probe(Game).TurnJama();
     EXPECT_EQ(test::Probe(Game).Cells()[3][1], wanderer);
     EXPECT_EQ(wanderer->X, 3);
     EXPECT_EQ(wanderer->Y, 1);

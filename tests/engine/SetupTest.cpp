@@ -3,6 +3,7 @@
 #include "GameView.h"
 
 #include "FakeHost.h"
+#include "GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 class SetupTest : public ::testing::Test {
 protected:
-    SetupTest() { Game.InitBoard(); }
+    SetupTest() { test::Probe(Game).InitBoard(); }
 
     test::TFakeHost Host;
     TGame Game{Host};

@@ -12,15 +12,28 @@ namespace {
 
 class StagesTest : public ::testing::Test {
 protected:
-    StagesTest() { Game.SetLevel(1); }
-
     test::TFakeHost Host;
     TGame Game{Host};
 };
 
+// A new game offers the stages of a first start without a front end asking it to; a save
+// that brings in stages another window unlocked offers those too, whichever front end saved.
+TEST_F(StagesTest, TheMenuOffersTheStagesOfTheRecordFromTheStartAndAfterASave) {
+    for (int tag = 0; tag <= TGame::LastStage; ++tag)
+        EXPECT_EQ(Game.View().StageItem(tag).Visible, tag <= 1) << tag;
+    EXPECT_TRUE(Game.View().StageItem(0).Checked);
+    Host.StoredMaxStage = 6;
+    Host.NameAnswer = "Ann";
+    Game.AwaitRanking(0, 90000, 61000);
+    Game.Command(TCommand::Tick);
+    ASSERT_EQ(Host.HiScoreSaves, 1);
+    for (int tag = 0; tag <= TGame::LastStage; ++tag)
+        EXPECT_EQ(Game.View().StageItem(tag).Visible, tag <= 6) << tag;
+}
+
 TEST_F(StagesTest, LayoutEntriesFollowTheTextFormat) {
     Game.SetStageLayout(11, "123,5507,446abc,33412,22413,88499,,1764,9");
-    Game.LoadStage(11);
+    test::Probe(Game).LoadStage(11);
     int placed = 0;
     for (int x = 1; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y)
@@ -52,7 +65,7 @@ TEST_F(StagesTest, EntriesOutsideThePlayableCellsOrFacingsPlaceNothing) {
     // Column 0 is a wall, ":" is no row digit, "-" no column digit, 3 and 1 are no facings;
     // only the last entry is sound.
     Game.SetStageLayout(11, "0507,5:07,5537,5517,-107,5107");
-    Game.LoadStage(11);
+    test::Probe(Game).LoadStage(11);
     for (int x = 0; x <= 10; ++x)
         for (int y = 0; y <= 10; ++y)
             EXPECT_EQ(test::Probe(Game).Cells()[x][y]->Target, x == 5 && y == 1) << x << "," << y;
@@ -60,8 +73,8 @@ TEST_F(StagesTest, EntriesOutsideThePlayableCellsOrFacingsPlaceNothing) {
 }
 
 TEST_F(StagesTest, AnIndexOutsideTheTableGivesAnEmptyBoard) {
-    Game.LoadStage(12);
-    Game.LoadStage(-1);
+    test::Probe(Game).LoadStage(12);
+    test::Probe(Game).LoadStage(-1);
     for (int x = 1; x <= 9; ++x)
         for (int y = 0; y <= 9; ++y)
             EXPECT_EQ(test::Probe(Game).Cells()[x][y]->Kind, TGame::Empty);
@@ -79,7 +92,7 @@ void ReachClearOf(TGame& game, int stage, int maxStage) {
 
 TEST_F(StagesTest, AnUnlockIsKeptAtOnce) {
     ReachClearOf(Game, 3, 3);
-    Game.StageClear();
+    test::Probe(Game).StageClear();
     EXPECT_EQ(Game.Record().MaxStage, 4);
     EXPECT_TRUE(Game.View().StageItem(4).Visible);
     EXPECT_EQ(Host.HiScoreSaves, 1);
@@ -93,7 +106,7 @@ TEST_F(StagesTest, AnUnlockIsKeptAtOnce) {
 
 TEST_F(StagesTest, ClearingAStageAlreadyUnlockedKeepsTheRecordAsItIs) {
     ReachClearOf(Game, 3, 7);
-    Game.StageClear();
+    test::Probe(Game).StageClear();
     EXPECT_EQ(Game.Record().MaxStage, 7);
     EXPECT_EQ(Host.HiScoreSaves, 0);
     EXPECT_FALSE(Game.View().StageItem(8).Visible);
@@ -104,7 +117,7 @@ TEST_F(StagesTest, TheCreditsShowTheRunsWholeSecondsAndScore) {
     test::Probe(Game).Stage() = 10;
     test::Probe(Game).TotalTime() = 754900 - 5300; // 12 minutes 34.9 seconds with the last stage
     test::Probe(Game).TotalPoint() = 81000 - 120;
-    Game.StageClear();
+    test::Probe(Game).StageClear();
     ASSERT_EQ(Game.View().State(), 9);
     EXPECT_TRUE(Game.View().CreditsShown());
     EXPECT_EQ(Game.View().CreditsTop(), 315);
@@ -116,7 +129,7 @@ TEST_F(StagesTest, TheCreditsShowTheRunsWholeSecondsAndScore) {
 TEST_F(StagesTest, ACancelDuringTheRollEndsTheRoll) {
     ReachClearOf(Game, 1, 10);
     test::Probe(Game).Stage() = 10;
-    Game.StageClear();
+    test::Probe(Game).StageClear();
     for (int i = 0; i < 100; ++i) {
         Host.ClockMs += Game.View().Timer().Interval;
         Game.Command(TCommand::Tick);

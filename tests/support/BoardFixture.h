@@ -4,6 +4,7 @@
 
 #include "FakeHost.h"
 #include "Game.h"
+#include "GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace vostral::test {
 
 class TBoardFixture : public ::testing::Test {
 protected:
-    TBoardFixture() { Game.InitBoard(); }
+    TBoardFixture() { test::Probe(Game).InitBoard(); }
 
     // Types and facings are numbers here, so that tables of cases can list them; 12 and 13 are
     // obstruction pieces.

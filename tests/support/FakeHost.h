@@ -20,6 +20,8 @@ public:
     std::vector<TSound> Sounds;
     std::vector<std::string> NameTitles;
     std::string NameAnswer;
+    // The highest stage the store holds, as another window unlocked it: a save merges it in.
+    int StoredMaxStage = 0;
 
     void DrawBoard() override { ++Frames; }
     void ShowMessage(const TMessage& message) override {
@@ -34,7 +36,10 @@ public:
     void KeepMusicAlive() override { ++MusicKeptAlive; }
     void StopMusic() override { ++MusicStopped; }
     void PauseResumeMusic() override { ++MusicToggled; }
-    void HiScoreChanged(THiScore& /*record*/) override { ++HiScoreSaves; }
+    void HiScoreChanged(THiScore& record) override {
+        ++HiScoreSaves;
+        if (record.MaxStage < StoredMaxStage) record.MaxStage = StoredMaxStage;
+    }
 };
 
 } // namespace vostral::test

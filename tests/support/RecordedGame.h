@@ -37,8 +37,7 @@ inline TRecordedGame RecordScriptedGame(int startStage = 0, std::int64_t pauseMs
     host.ClockMs = 1'700'000'000'123;
     const auto game = std::make_unique<TGame>(host);
     const auto recorder = std::make_unique<TReplayRecorder>();
-    game->SetLevel(1);
-    game->Record(recorder.get());
+    game->SetRecorder(recorder.get());
     const TWallClock started = host.WallClock();
     if (startStage != 0) game->Command(TCommand::Stage, startStage);
     game->Command(TCommand::Start);
@@ -56,7 +55,7 @@ inline TRecordedGame RecordScriptedGame(int startStage = 0, std::int64_t pauseMs
             game->Command(TCommand::KeyUp, key);
         }
     }
-    game->Record(nullptr);
+    game->SetRecorder(nullptr);
     if (!tableName.empty()) recorder->TableName(tableName);
     TRecordedGame recorded;
     recorded.File.resize(TReplayFormat::MaxFileBytes);

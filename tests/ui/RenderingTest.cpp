@@ -31,7 +31,7 @@ constexpr auto At = ColourAt;
 class RenderingTest : public ::testing::Test {
 protected:
     RenderingTest() {
-        Game.InitBoard();
+        test::Probe(Game).InitBoard();
         Charas = LoadCharas(SheetPath());
         Board = MakeBoard(QString()); // the plain board: maroon, black lines
     }

@@ -40,7 +40,7 @@ vostral::TLanguage PrintedLanguage = vostral::TLanguage::Japanese;
 int RunScenario(std::istream& in, vostral::TReplayRecorder* recorder = nullptr) {
     vostral::sim::TSimulation simulation(std::cout);
     simulation.SetLanguage(PrintedLanguage);
-    simulation.Game().Record(recorder);
+    simulation.Game().SetRecorder(recorder);
     std::size_t lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
@@ -60,7 +60,7 @@ int RunScenario(std::istream& in, vostral::TReplayRecorder* recorder = nullptr) 
     if (recorder != nullptr) {
         RecordedSummary = vostral::SummaryOf(simulation.Game());
         RecordedHash = vostral::ViewHash(simulation.Game().View());
-        simulation.Game().Record(nullptr);
+        simulation.Game().SetRecorder(nullptr);
     }
     return 0;
 }

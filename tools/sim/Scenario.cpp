@@ -84,11 +84,8 @@ std::int64_t ParseNumber(std::string_view text, std::string_view what, std::int6
     return value;
 }
 
-TSimulation::TSimulation(std::ostream& out) : Host(out), Engine(Host) {
-    // A first start: no store, so the record keeps the defaults the game starts with. Then
-    // what the window does when it is first shown.
-    Engine.SetLevel(1);
-}
+// A first start: no store, so the record keeps the defaults the game starts with.
+TSimulation::TSimulation(std::ostream& out) : Host(out), Engine(Host) {}
 
 void TSimulation::Execute(std::string_view text) {
     const TCommandLine line = Split(text);

@@ -59,7 +59,6 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_start() {
         result = Failure(error);
     }
     page.Game.ReplaceRecord(record);
-    page.Game.SetLevel(1);
     page.Host.DrawBoard();
     return result;
 }
