@@ -5,15 +5,9 @@ namespace vostral {
 
 namespace {
 
-constexpr int LineHeight = TGame::FrameSide / TGame::CreditLinesPerFrame;
 constexpr int FirstTop = TGame::FrameSide - 1;
 
 } // namespace
-
-int TGame::EndingLineTop(int endingTop, int i, int lineHeight) {
-    // Worked out in floating point and cut toward 0.
-    return static_cast<int>(endingTop + (i * lineHeight) * CreditLineSpacing);
-}
 
 void TGame::StartEnding() {
     for (auto& line : Ending)
@@ -38,9 +32,9 @@ void TGame::ScrollEnding() {
     Timer.Interval = TTimerModel::PlayInterval;
     --EndingTop;
     Redraw();
-    // The roll ends once the last line's top has moved up past one line height above the
-    // frame; the game decides it here, so that it ends the same with or without a window.
-    if (EndingLineTop(EndingTop, EndingLines - 1, LineHeight) < -LineHeight) {
+    // The roll ends once the last line has moved up out of the frame; the game decides it
+    // here, so that it ends the same with or without a window.
+    if (EndingTop <= EndingLastTop) {
         ShowEnding = false;
         State = gsRankingDue;
     }

@@ -1,6 +1,12 @@
-// The game itself: the board of 132 piece objects, the timer-driven cycle and every rule of
-// play. It has no toolkit: the world reaches it through TGameHost, front ends send it commands
-// through Command and draw from its read-only view (GameView.h); what it holds is private.
+// The game's words, as the code names things: jama (邪魔) an obstruction piece, and the gauge
+// that drops a row of them; tori (取り) and take a capture; ochi (落ち) a landing; chara a piece
+// object (TChara: a cell of the grid, a falling piece or a waiting one); Point the score;
+// Ending the credits that roll after the last stage.
+//
+// The game itself: the board of 132 charas, the timer-driven cycle and every rule of play. It
+// has no toolkit: the world reaches it through TGameHost, front ends send it commands through
+// Command and draw from its read-only view (GameView.h); what it holds is private, and a new
+// game is whole as it is made: a front end, the simulator and a replay all start from the same.
 #pragma once
 
 #include "Command.h"
@@ -46,6 +52,8 @@ struct TGameFigures {
 
 class TGame {
 public:
+    enum TKind : std::uint8_t { Empty = 0, Piece = 1, Obstruction = 2, Wall = 3 };
+
     // A cell of the grid, a falling piece or a piece of the next pair. The 132 objects are made
     // with the game and only ever change places; nothing is created or copied during play.
     struct TChara {
@@ -69,7 +77,7 @@ public:
         std::array<TChara*, 2> KnightTargets() const;
 
         TGame* Owner;
-        std::uint8_t Kind = 0; // 0 empty, 1 piece, 2 obstruction piece, 3 wall
+        TKind Kind = Empty;
         std::int32_t X = 0;
         std::int32_t Y = 0;
         std::int32_t Offset = 0; // drawn -Offset pixels above its cell while falling
@@ -104,15 +112,14 @@ public:
     static constexpr int FastDropBonus = 7;
     static constexpr int StageItems = 11; // "none" and stages 1 to 10
     static constexpr int EndingLines = 16;
-    // The credits scroll over the frame in lines a fifteenth of its height, one and a half
-    // line heights apart; a line that starts with the heading mark is a heading.
-    static constexpr int CreditLinesPerFrame = 15;
-    static constexpr double CreditLineSpacing = 1.5;
+    // The credits move up a pixel a tick from the frame's bottom row of pixels and end when
+    // the top of their first line has reached this: their last line has then left the frame,
+    // with the lines set as the frame plan sets them (FramePlan.h checks it).
+    static constexpr int EndingLastTop = -495;
+    // A line of the credits that starts with this mark is a heading.
     static constexpr char CreditHeadingMark = '#';
     static constexpr int StageLayouts = 12; // normal mode, stages 1 to 10, an empty spare
     static constexpr int LastStage = 10;
-
-    enum TKind : std::uint8_t { Empty = 0, Piece = 1, Obstruction = 2, Wall = 3 };
 
     explicit TGame(TGameHost& host);
     TGame(const TGame&) = delete;
@@ -210,11 +217,9 @@ private:
     void DropJama();
     // The Stage menu (Stages.cpp).
     void mnStageClick(int tag);
-    // The credits (Ending.cpp). Where line i of the credits starts in the frame, for lines
-    // lineHeight high.
+    // The credits (Ending.cpp).
     void StartEnding();
     void ScrollEnding();
-    static int EndingLineTop(int endingTop, int i, int lineHeight);
     // The window closes: a finished run that still waits for its place is ranked now
     // (HiScoreEntry.cpp); the tables.
     void FormClose();

@@ -49,10 +49,6 @@ public:
     std::string_view CreditLine(int i) const {
         return Game.Ending[static_cast<std::size_t>(i)].View();
     }
-    // Where line i of the credits starts, for lines lineHeight high.
-    int CreditLineTop(int i, int lineHeight) const {
-        return TGame::EndingLineTop(Game.EndingTop, i, lineHeight);
-    }
 
     // Counts the board's changes: every frame the game asks for and every set-up step.
     std::uint32_t BoardChanges() const { return Game.BoardChanges; }

@@ -1,5 +1,5 @@
 // What a frame of the board shows and where, without any toolkit: the frame's geometry, the
-// highlight colours, where a record's square and sprite go, the order in which records are
+// highlight colours, where a chara's square and sprite go, the order in which charas are
 // drawn, how the piece sheet is cut and how the board picture is repeated. The desktop window
 // and the browser page both draw from these decisions, so their frames are the same pixels.
 #pragma once
@@ -87,8 +87,8 @@ struct TRect {
     int Height = 0;
 };
 
-// How one record is drawn: an optional coloured square over its cell, then an optional
-// sprite with its top-left corner at (SpriteLeft, SpriteTop).
+// How one chara (a piece object) is drawn: an optional coloured square over its cell, then an
+// optional sprite with its top-left corner at (SpriteLeft, SpriteTop).
 struct TCharaDrawing {
     bool Highlighted = false;
     TRgb Highlight;
@@ -104,33 +104,33 @@ constexpr TRect CellInterior(int x, int y) {
     return {pitch * x - (pitch - 1), pitch * y - (pitch - 1), pitch - 1, pitch - 1};
 }
 
-constexpr TCharaDrawing PlanChara(const TGame::TChara& record) {
+constexpr TCharaDrawing PlanChara(const TGame::TChara& chara) {
     TCharaDrawing drawing;
-    if (record.Taken || record.Taker || record.Target) {
+    if (chara.Taken || chara.Taker || chara.Target) {
         drawing.Highlighted = true;
         drawing.Highlight = TargetColour;
-        if (record.Taken && record.Taker)
+        if (chara.Taken && chara.Taker)
             drawing.Highlight = TakenAndTakerColour;
-        else if (record.Taken)
+        else if (chara.Taken)
             drawing.Highlight = TakenColour;
-        else if (record.Taker)
+        else if (chara.Taker)
             drawing.Highlight = TakerColour;
         // The square marks the cell itself; a falling offset does not move it.
-        drawing.Square = CellInterior(record.X, record.Y);
+        drawing.Square = CellInterior(chara.X, chara.Y);
     }
-    if (record.Kind == TGame::Piece || record.Kind == TGame::Obstruction) {
+    if (chara.Kind == TGame::Piece || chara.Kind == TGame::Obstruction) {
         constexpr int pitch = TGame::CellPitch;
-        drawing.Sprite = SpriteNumber(record.Type, record.Dir / 2);
-        drawing.SpriteLeft = pitch * record.X - 33;
-        drawing.SpriteTop = pitch * record.Y + record.Offset - 33;
+        drawing.Sprite = SpriteNumber(chara.Type, chara.Dir / 2);
+        drawing.SpriteLeft = pitch * chara.X - 33;
+        drawing.SpriteTop = pitch * chara.Y + chara.Offset - 33;
     }
     return drawing;
 }
 
-// The records of a frame in drawing order: rows 1 to 9 of the grid (the hidden row 0 and the
+// The charas of a frame in drawing order: rows 1 to 9 of the grid (the hidden row 0 and the
 // walls are never drawn), then the falling pieces over them.
 template <class Draw>
-void ForEachFrameRecord(const TGameView& view, Draw&& draw) {
+void ForEachFrameChara(const TGameView& view, Draw&& draw) {
     for (int y = TGame::TopRow; y <= TGame::BottomRow; ++y)
         for (int x = TGame::FirstColumn; x <= TGame::LastColumn; ++x)
             draw(view.Cell(x, y));
@@ -140,7 +140,7 @@ void ForEachFrameRecord(const TGameView& view, Draw&& draw) {
 
 // The waiting pair, drawn on the window's colour.
 template <class Draw>
-void ForEachNextRecord(const TGameView& view, Draw&& draw) {
+void ForEachNextChara(const TGameView& view, Draw&& draw) {
     for (int slot = 0; slot < TGame::NextSlots; ++slot)
         draw(view.Next(slot));
 }
@@ -177,5 +177,21 @@ void ForEachGridLine(Line&& line) {
 constexpr int StretchSource(int target, int sourceSide, int targetSide) {
     return target * sourceSide / targetSide;
 }
+
+// The credits' lines over the frame: a fifteenth of its height each, one and a half line heights
+// apart. Where line i starts when the first starts at creditsTop, for lines lineHeight high
+// (in floating point, cut toward 0).
+inline constexpr int CreditLinesPerFrame = 15;
+inline constexpr double CreditLineSpacing = 1.5;
+constexpr int CreditLineTop(int creditsTop, int i, int lineHeight) {
+    return static_cast<int>(creditsTop + (i * lineHeight) * CreditLineSpacing);
+}
+// The game ends the roll just as its last line has moved up past a line height above the
+// frame, where no frame draws it any more.
+inline constexpr int CreditLineHeight = FrameSide / CreditLinesPerFrame;
+static_assert(CreditLineTop(TGame::EndingLastTop, TGame::EndingLines - 1, CreditLineHeight) <
+                  -CreditLineHeight &&
+              CreditLineTop(TGame::EndingLastTop + 1, TGame::EndingLines - 1, CreditLineHeight) >=
+                  -CreditLineHeight);
 
 } // namespace vostral::frame

@@ -62,9 +62,8 @@ inline constexpr std::array PanelDisplays{PointDisplay, LevelDisplay, TimeDispla
 
 // ---- The credits over the frame.
 
-// A line is a fifteenth of the frame's height; a heading, marked by a leading '#', is one and
-// a half times that.
-inline constexpr int CreditLinesPerFrame = TGame::CreditLinesPerFrame;
+// A line is a fifteenth of the frame's height (FramePlan.h); a heading, marked by a leading
+// '#', is one and a half times that.
 inline constexpr double CreditHeadingScale = 1.5;
 inline constexpr char CreditHeadingMark = TGame::CreditHeadingMark;
 // Standing still (for a player who asks for less motion): every line on the frame at once,

@@ -105,8 +105,8 @@ TSpriteList LoadCharasAtScale(const QString& mainPicture, int scale, const TSpri
     return plain;
 }
 
-void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList& charas) {
-    const frame::TCharaDrawing drawing = frame::PlanChara(record);
+void DrawChara(QPainter& painter, const TGame::TChara& chara, const TSpriteList& charas) {
+    const frame::TCharaDrawing drawing = frame::PlanChara(chara);
     if (drawing.Highlighted) {
         const frame::TRect& square = drawing.Square;
         painter.fillRect(square.Left, square.Top, square.Width, square.Height,
@@ -120,8 +120,8 @@ void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList
 void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas) {
     CopyPixels(board, work);
     QPainter painter(&work);
-    frame::ForEachFrameRecord(
-        game.View(), [&](const TGame::TChara& record) { DrawChara(painter, record, charas); });
+    frame::ForEachFrameChara(
+        game.View(), [&](const TGame::TChara& chara) { DrawChara(painter, chara, charas); });
 }
 
 void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas) {
@@ -133,7 +133,7 @@ void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas) {
     }
     next.fill(WindowColour);
     QPainter painter(&next);
-    frame::ForEachNextRecord(
+    frame::ForEachNextChara(
         game.View(), [&](const TGame::TChara& waiting) { DrawChara(painter, waiting, charas); });
 }
 
@@ -165,7 +165,7 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
     painter.setPen(QColor(EndingColour));
     painter.setBackgroundMode(Qt::TransparentMode);
     for (int i = 0; i < TGame::EndingLines; ++i) {
-        const int y = game.View().CreditLineTop(i, h);
+        const int y = frame::CreditLineTop(game.View().CreditsTop(), i, h);
         // Lines are drawn while their top lies in the frame or less than a plain line above it.
         if (y <= -h || y >= height) continue;
         QString text = QString::fromUtf8(game.View().CreditLine(i));

@@ -83,8 +83,8 @@ void TCompositor::CutSheet(const TPicture& sheet) {
         SpriteSide);
 }
 
-void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& record) {
-    const frame::TCharaDrawing drawing = frame::PlanChara(record);
+void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara) {
+    const frame::TCharaDrawing drawing = frame::PlanChara(chara);
     if (drawing.Highlighted)
         Fill(target, targetWidth, drawing.Square, PictureScale, Opaque(drawing.Highlight));
     if (drawing.Sprite < 0 || drawing.Sprite >= SpriteCount) return;
@@ -110,15 +110,15 @@ void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::T
 
 void TCompositor::ComposeFrame(const TGame& game) {
     std::copy(Board.begin(), Board.end(), Work.begin());
-    frame::ForEachFrameRecord(game.View(), [&](const TGame::TChara& record) {
-        Draw(Work, frame::FrameSide * PictureScale, record);
+    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara) {
+        Draw(Work, frame::FrameSide * PictureScale, chara);
     });
 }
 
 void TCompositor::ComposeNext(const TGame& game) {
     std::fill(NextPair.begin(), NextPair.end(), Opaque(frame::WindowColour));
-    frame::ForEachNextRecord(game.View(), [&](const TGame::TChara& record) {
-        Draw(NextPair, frame::NextWidth * PictureScale, record);
+    frame::ForEachNextChara(game.View(), [&](const TGame::TChara& chara) {
+        Draw(NextPair, frame::NextWidth * PictureScale, chara);
     });
 }
 

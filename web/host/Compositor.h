@@ -51,7 +51,7 @@ public:
 private:
     void MakeBoard(const TPicture& picture);
     void CutSheet(const TPicture& sheet);
-    void Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& record);
+    void Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara);
 
     int PictureScale = 1;
     int SpriteSide = frame::SpriteSide;

@@ -142,7 +142,7 @@ EMSCRIPTEN_KEEPALIVE int vostral_show_ending() {
     return Shown().CreditsShown() ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int vostral_ending_line_top(int i, int lineHeight) {
-    return Shown().CreditLineTop(i, lineHeight);
+    return frame::CreditLineTop(Shown().CreditsTop(), i, lineHeight);
 }
 EMSCRIPTEN_KEEPALIVE const char* vostral_ending_line(int i) {
     static std::array<char, 64> line{};
