@@ -17,7 +17,6 @@ namespace vostral {
 namespace {
 
 void CrowdTheBoard(TGame& game) {
-    test::Probe(game).InitBoard();
     int n = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 3; y <= 9; ++y, ++n) {

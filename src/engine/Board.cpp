@@ -17,6 +17,7 @@ TGame::TGame(TGameHost& host) : Host(host) {
             cell = &Pool[next++];
     for (auto& slot : Nexts)
         slot = &Pool[next++];
+    MakeGrid();
     InitStageData();
     InitMoves();
     // Until a stored record is read, the game holds the record of a first start, with the
@@ -54,9 +55,7 @@ void TGame::FixChara(int i) {
     slot->Kind = Empty;
 }
 
-void TGame::InitBoard() {
-    BoardSeconds = HostWall().Seconds;
-    Random.Seed(static_cast<std::uint64_t>(BoardSeconds));
+void TGame::MakeGrid() {
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
             TChara& cell = *Cells[x][y];
@@ -66,6 +65,12 @@ void TGame::InitBoard() {
             if (x < FirstColumn || x > LastColumn || y > BottomRow) cell.Kind = Wall;
         }
     }
+}
+
+void TGame::InitBoard() {
+    BoardSeconds = HostWall().Seconds;
+    Random.Seed(static_cast<std::uint64_t>(BoardSeconds));
+    MakeGrid();
     for (TChara* slot : Falling)
         slot->Kind = Empty;
     Point = 0;

@@ -292,6 +292,9 @@ private:
     // clock is; the fall interval of the current state.
     std::int32_t ReadClock();
     int FallInterval() const;
+    // Board.cpp: every cell of the grid empty at its place, and the walls; a new game has them
+    // before its first board is made.
+    void MakeGrid();
     // FallingPair.cpp: fills next slot i with a random piece.
     void RollNextPiece(int i);
     // Stages.cpp: the layouts; the tag of the Stage menu item that carries the radio mark (0 if

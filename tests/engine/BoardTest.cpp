@@ -13,20 +13,27 @@ namespace {
 
 class BoardTest : public ::testing::Test {
 protected:
-    BoardTest() { test::Probe(Game).InitBoard(); }
     TGame::TChara* At(int x, int y) { return test::Probe(Game).Cells()[x][y]; }
 
     test::TFakeHost Host;
     TGame Game{Host};
 };
 
-TEST_F(BoardTest, ResetBuildsWallsAroundAnEmptyBoardWithAHiddenRow) {
-    for (int x = 0; x <= 10; ++x) {
-        for (int y = 0; y <= 10; ++y) {
-            const bool wall = x == 0 || x == 10 || y == 10;
-            EXPECT_EQ(At(x, y)->Kind, wall ? TGame::Wall : TGame::Empty) << x << "," << y;
-            EXPECT_EQ(At(x, y)->X, x);
-            EXPECT_EQ(At(x, y)->Y, y);
+// A new game has its grid, before any start; every reset builds it again.
+TEST_F(BoardTest, ANewGameAndEachResetHaveWallsAroundAnEmptyBoardWithAHiddenRow) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "new");
+        if (reset) {
+            Game.PutPiece(3, 4, ptRook, fcUp, true);
+            test::Probe(Game).InitBoard();
+        }
+        for (int x = 0; x <= 10; ++x) {
+            for (int y = 0; y <= 10; ++y) {
+                const bool wall = x == 0 || x == 10 || y == 10;
+                EXPECT_EQ(At(x, y)->Kind, wall ? TGame::Wall : TGame::Empty) << x << "," << y;
+                EXPECT_EQ(At(x, y)->X, x);
+                EXPECT_EQ(At(x, y)->Y, y);
+            }
         }
     }
 }

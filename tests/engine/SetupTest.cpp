@@ -3,7 +3,6 @@
 #include "GameView.h"
 
 #include "FakeHost.h"
-#include "GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +13,6 @@ namespace {
 
 class SetupTest : public ::testing::Test {
 protected:
-    SetupTest() { test::Probe(Game).InitBoard(); }
-
     test::TFakeHost Host;
     TGame Game{Host};
 };

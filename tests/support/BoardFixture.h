@@ -1,10 +1,9 @@
-// A game on a freshly reset board, with a helper that puts pieces on it as a stage layout
+// A new game's empty board, with a helper that puts pieces on it as a stage layout
 // would: the common ground of the tests of moves, captures and their resolution.
 #pragma once
 
 #include "FakeHost.h"
 #include "Game.h"
-#include "GameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +11,6 @@ namespace vostral::test {
 
 class TBoardFixture : public ::testing::Test {
 protected:
-    TBoardFixture() { test::Probe(Game).InitBoard(); }
-
     // Types and facings are numbers here, so that tables of cases can list them; 12 and 13 are
     // obstruction pieces.
     TGame::TChara* Place(int x, int y, int type, int dir) {

@@ -31,7 +31,6 @@ constexpr auto At = ColourAt;
 class RenderingTest : public ::testing::Test {
 protected:
     RenderingTest() {
-        test::Probe(Game).InitBoard();
         Charas = LoadCharas(SheetPath());
         Board = MakeBoard(QString()); // the plain board: maroon, black lines
     }
