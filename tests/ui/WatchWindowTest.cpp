@@ -183,7 +183,7 @@ TEST_F(WatchWindowTest, TheMenuOpensAReplayThroughAFileDialog) {
 
 TEST_F(WatchWindowTest, AReplayIsChosenFromAListByItsLabel) {
     const QString good = Write(QStringLiteral("good.vsrp"), Recorded().File);
-    const std::vector<std::pair<QString, QString>> replays{
+    const std::vector<TfmMain::TReplayChoice> replays{
         {QStringLiteral("1位 missing"), Folder.Path() + QStringLiteral("/gone.vsrp")},
         {QStringLiteral("2位 good"), good}};
     QStringList offered;

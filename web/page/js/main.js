@@ -319,10 +319,9 @@ async function start() {
         stageItems[tag].setAttribute('aria-checked', String(item.checked));
       }
     }
-    if (changes & Change.State) {
-      document.body.dataset.state = String(engine.state);
-      watching?.refresh();
-    }
+    if (changes & Change.State) document.body.dataset.state = String(engine.state);
+    // The panel's line follows the own game too: it says when the game waits for a replay.
+    if (changes & (Change.State | Change.Timer)) watching?.refresh();
   }
 
   const openHelp = () => { window.open(HelpPage, '_blank', 'noopener'); };
