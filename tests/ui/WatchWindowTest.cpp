@@ -240,6 +240,27 @@ TEST_F(WatchWindowTest, KeptReplaysAreListedByWhatTheyAreAndTheChosenOneIsWatche
     EXPECT_EQ(WatchedHash(), Recorded().FinalHash);
 }
 
+TEST_F(WatchWindowTest, ARowsKeptReplayThatGivesNoNameIsNamedAfterItsRow) {
+    std::string why;
+    const auto shelf = TReplayShelf::Open(Folder.ReplayFolder().toStdString(), why);
+    ASSERT_TRUE(shelf) << why;
+    // The first row of a first start's table is "なし"; the replay was given no name.
+    ASSERT_TRUE(shelf->KeepRow(Recorded().File, Form->Game.Record(), 0, 0, why)) << why;
+    QStringList offered;
+    test::WhenModalOpens([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->comboBoxItems();
+        dialog->setTextValue(offered.value(0));
+        dialog->done(QDialog::Accepted);
+    });
+    Form->mnKeptReplays->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->IsWatching(); }, 3000));
+    EXPECT_EQ(offered, QStringList({QStringLiteral("通常モード 第1位 10000点 なし")}));
+    EXPECT_TRUE(Form->lbWatch->text().startsWith(QStringLiteral("リプレイ ×1\nなし\n")))
+        << Form->lbWatch->text().toStdString();
+}
+
 TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {
     std::vector<std::uint8_t> cut = Recorded().File;
     cut.resize(cut.size() - 7);
