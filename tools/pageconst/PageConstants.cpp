@@ -11,6 +11,7 @@
 #include "Game.h"
 #include "GameHost.h"
 #include "GameState.h"
+#include "HiScore.h"
 #include "Language.h"
 #include "Messages.h"
 #include "Replay.h"
@@ -328,6 +329,8 @@ void Layout() {
         << ",\n  Load: " << text(text::LoadRecords)
         << ",\n  NameTooLong: " << text(text::NameTooLong)
         << ",\n  NameUnkept: " << text(text::NameUnkept) << ",\n});\n\n";
+    out << "/** A record keeps a name of this many bytes of code page 932, and its NUL. */\n"
+        << "export const NameBytes = " << THiScore::NameBytes - 1 << ";\n\n";
     PageNotices();
     out << "/** The credits over the frame. */\nexport const Credits = Object.freeze({\n"
         << "  lines: " << TGame::EndingLines << ",\n"

@@ -254,6 +254,9 @@ export const PageText = Object.freeze({
   NameUnkept: { context: "Dialog", source: "記録できない文字は「?」になります：%1" },
 });
 
+/** A record keeps a name of this many bytes of code page 932, and its NUL. */
+export const NameBytes = 19;
+
 /** The page's notices about itself and its records. */
 export const PageNotice = Object.freeze({
   Loading: { context: "Page", source: "読み込み中です… %1" },
