@@ -6,6 +6,31 @@ import { Command, Files, StageItemBits, State } from './constants.js';
 
 export { Command };
 
+/**
+ * Calls the module with each text as a C string in its memory, freed after the call: the one
+ * way a string goes into the module.
+ * @template T
+ * @param {import('./constants.js').VostralModule} module
+ * @param {string[]} texts
+ * @param {(...addresses: number[]) => T} call
+ * @returns {T}
+ */
+export function withStrings(module, texts, call) {
+  /** @type {number[]} */
+  const addresses = [];
+  try {
+    for (const text of texts) {
+      const size = module.lengthBytesUTF8(text) + 1;
+      const address = module._malloc(size);
+      addresses.push(address);
+      module.stringToUTF8(text, address, size);
+    }
+    return call(...addresses);
+  } finally {
+    for (const address of addresses) module._free(address);
+  }
+}
+
 /** The store file in the module's file system. */
 export const StoreFile = Files.Store;
 

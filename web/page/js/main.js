@@ -3,7 +3,7 @@ import {
   Change, Command, Files, LanguageCodes, Layout, MenuBar as MenuPlan, Music, PageNotice, PageText, PanelLabels, StageItems,
   TextContext, Watch,
 } from './constants.js';
-import { Engine, StoreFile } from './engine.js';
+import { Engine, StoreFile, withStrings } from './engine.js';
 import { dialogOpen, enterName, showMessage } from './dialogs.js';
 import { MenuBar } from './menu.js';
 import { virtualKeyCode } from './keys.js';
@@ -74,12 +74,7 @@ function copyIn(module, pixels) {
  * @param {string} character
  */
 function nameCharacterBytes(module, character) {
-  const size = module.lengthBytesUTF8(character) + 1;
-  const address = module._malloc(size);
-  module.stringToUTF8(character, address, size);
-  const bytes = module._vostral_name_char_bytes(address);
-  module._free(address);
-  return bytes;
+  return withStrings(module, [character], (address) => module._vostral_name_char_bytes(address));
 }
 
 /**
@@ -500,11 +495,8 @@ function setUpRecords(module, engine, runBox) {
     const bytes = new Uint8Array(await file.arrayBuffer());
     const candidate = Files.Loaded;
     module.FS.writeFile(candidate, bytes);
-    const size = module.lengthBytesUTF8(candidate) + 1;
-    const address = module._malloc(size);
-    module.stringToUTF8(candidate, address, size);
-    const failure = module.UTF8ToString(module._vostral_load_records(address));
-    module._free(address);
+    const failure = withStrings(module, [candidate],
+      (address) => module.UTF8ToString(module._vostral_load_records(address)));
     module.FS.unlink(candidate);
     if (failure) {
       refuse(failure);

@@ -3,6 +3,7 @@
 // The few notices the page may show before its module runs (the loader's, a new version's)
 // come from the same catalogue as the build wrote them into constants.js.
 import { EarlyTexts, SourceLanguage } from './constants.js';
+import { withStrings } from './engine.js';
 
 /** @typedef {import('./constants.js').VostralModule} VostralModule */
 /** @typedef {{context: string, source: string}} SourceText */
@@ -71,17 +72,7 @@ export class Texts {
    * @returns {T}
    */
   withStrings(texts, call) {
-    const addresses = texts.map((text) => {
-      const size = this.module.lengthBytesUTF8(text) + 1;
-      const address = this.module._malloc(size);
-      this.module.stringToUTF8(text, address, size);
-      return address;
-    });
-    try {
-      return call(...addresses);
-    } finally {
-      for (const address of addresses) this.module._free(address);
-    }
+    return withStrings(this.module, texts, call);
   }
 
   /**

@@ -5,6 +5,7 @@
 // a pair back or forward, play on from here, stop, a link to share, and a slider to any moment.
 // The module does the watching (PageWatch.cpp); the page only asks and shows.
 import { PageText, TextContext, Watch } from './constants.js';
+import { withStrings } from './engine.js';
 import { fromBase64, toBase64 } from './replay-store.js';
 
 /** @typedef {import('./constants.js').VostralModule} VostralModule */
@@ -42,21 +43,6 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
   const menuSay = (/** @type {string} */ source) => texts.get(TextContext.Menu, source);
   /** @param {number} address a C string */
   const text = (address) => module.UTF8ToString(address);
-  /**
-   * @template T
-   * @param {string} value @param {(address: number) => T} call
-   * @returns {T}
-   */
-  const withString = (value, call) => {
-    const size = module.lengthBytesUTF8(value) + 1;
-    const address = module._malloc(size);
-    module.stringToUTF8(value, address, size);
-    try {
-      return call(address);
-    } finally {
-      module._free(address);
-    }
-  };
 
   // The panel's line under the next pair: a replay, whose and when; or practice.
   const line = document.createElement('div');
@@ -262,7 +248,7 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
       list.showModal();
     });
     if (!chosen) return;
-    const problem = withString(chosen, (address) => text(module._vostral_watch_kept(address)));
+    const problem = withStrings(module, [chosen], (address) => text(module._vostral_watch_kept(address)));
     engine.mirror();
     refresh();
     if (problem) await showMessage(say(Watch.texts.refused), `${chosen}: ${problem}`);
