@@ -294,46 +294,12 @@ inline constexpr std::array WatchMenu{
 inline constexpr int WatchLineTop = NextTop + NextHeight + 4;
 // Small enough that a date (2023/11/14) fits the panel beside the gauge on one row.
 inline constexpr int WatchLinePixels = 11;
-inline constexpr std::string_view ReplayCaption = QT_TRANSLATE_NOOP("Watch", "リプレイ");
-inline constexpr std::string_view PausedCaption = QT_TRANSLATE_NOOP("Watch", "停止中");
-inline constexpr std::string_view PracticeCaption = QT_TRANSLATE_NOOP("Watch", "練習");
-inline constexpr std::string_view NoNameCaption = QT_TRANSLATE_NOOP("Watch", "名前なし");
-// Boxes about replays.
-inline constexpr std::string_view OpenReplayTitle = QT_TRANSLATE_NOOP("Watch", "リプレイを開く");
-inline constexpr std::string_view ReplayFilter =
-    QT_TRANSLATE_NOOP("Watch", "リプレイ (*.vsrp);;すべてのファイル (*)");
-inline constexpr std::string_view ReplayRefusedCaption =
-    QT_TRANSLATE_NOOP("Watch", "リプレイを再生できません");
-inline constexpr std::string_view GameUnderWayText =
-    QT_TRANSLATE_NOOP("Watch", "進行中のゲームがあります。中止してから、ここから遊んでください。");
-inline constexpr std::string_view JumpTitle = QT_TRANSLATE_NOOP("Watch", "時刻へ移動");
-inline constexpr std::string_view JumpLabel = QT_TRANSLATE_NOOP("Watch", "秒：");
-inline constexpr std::string_view ChooseReplayTitle = QT_TRANSLATE_NOOP("Watch", "リプレイを選ぶ");
-// The kept replays as the list names them: a table's row (its table, place, score and name)
-// or one of the last games (1 the latest).
-inline constexpr std::string_view KeptRowLabel = QT_TRANSLATE_NOOP("Watch", "%1 第%2位 %3点 %4");
-inline constexpr std::string_view KeptLastGameLabel = QT_TRANSLATE_NOOP("Watch", "最近のゲーム %1");
-inline constexpr std::string_view NormalTableName = QT_TRANSLATE_NOOP("Watch", "通常モード");
-inline constexpr std::string_view StageTableName = QT_TRANSLATE_NOOP("Watch", "ステージモード");
-inline constexpr std::string_view NoKeptReplays =
-    QT_TRANSLATE_NOOP("Watch", "保存したリプレイはまだありません。");
-inline constexpr std::string_view ChooseReplayLabel = QT_TRANSLATE_NOOP("Watch", "見るリプレイ：");
 // The page's own ways to a replay: a link that carries it (its fragment), a file dropped on
 // the page, and the bar of buttons under the board while one is watched.
 inline constexpr std::string_view ShareReplayName = "mnWatchShare";
 inline constexpr std::string_view ShareReplayCaption =
     QT_TRANSLATE_NOOP("Menu", "リンクをコピー(&C)");
 inline constexpr std::string_view ReplayLinkKey = "replay";
-inline constexpr std::string_view LinkCopied =
-    QT_TRANSLATE_NOOP("Watch", "このリプレイを再生するリンクをコピーしました。");
-inline constexpr std::string_view LinkNotCopied =
-    QT_TRANSLATE_NOOP("Watch", "リンクをコピーできませんでした。このリンクをコピーしてください：");
-inline constexpr std::string_view LinkNotBase64 =
-    QT_TRANSLATE_NOOP("Watch", "リンクのリプレイに base64url でない文字があります");
-inline constexpr std::string_view ReplaysNotKept = QT_TRANSLATE_NOOP(
-    "Watch", "リプレイをこのブラウザに保存できませんでした。記録とゲームはそのままです。");
-inline constexpr std::string_view WatchBarName = QT_TRANSLATE_NOOP("Watch", "リプレイの操作");
-inline constexpr std::string_view WatchPositionName = QT_TRANSLATE_NOOP("Watch", "再生位置");
 
 constexpr int CountStageItems() {
     int count = 0;

@@ -65,8 +65,7 @@ bool TfmMain::ChooseKeptReplay() {
     const std::vector<TKeptReplay> kept =
         shelf != nullptr ? shelf->List(record) : std::vector<TKeptReplay>{};
     if (kept.empty()) {
-        MessageBox(Translated(context::Watch, frame::ReplayCaption),
-                   Translated(context::Watch, frame::NoKeptReplays));
+        MessageBox(Translated(text::ReplayCaption), Translated(text::NoKeptReplays));
         return false;
     }
     std::vector<TReplayChoice> replays;

@@ -55,7 +55,7 @@ bool TfmMain::WatchFile(const QString& path, const std::string& rowName) {
 }
 
 bool TfmMain::RefuseReplay(const QString& where, const QString& why) {
-    MessageBox(Translated(context::Watch, frame::ReplayRefusedCaption),
+    MessageBox(Translated(text::ReplayRefusedCaption),
                Translated(text::ReplayRefusedAt).arg(where, why));
     return false;
 }
@@ -81,8 +81,8 @@ bool TfmMain::ChooseAndWatch(const std::vector<TReplayChoice>& replays) {
         labels << replay.Label;
     QInputDialog dialog(this);
     GameButtons(dialog);
-    dialog.setWindowTitle(Translated(context::Watch, frame::ChooseReplayTitle));
-    dialog.setLabelText(Translated(context::Watch, frame::ChooseReplayLabel));
+    dialog.setWindowTitle(Translated(text::ChooseReplayTitle));
+    dialog.setLabelText(Translated(text::ChooseReplayLabel));
     dialog.setComboBoxItems(labels);
     dialog.setComboBoxEditable(false);
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -114,8 +114,7 @@ void TfmMain::WatchChosen(frame::TWatchAction action) {
         return;
     case TWatchOutcome::AskFile: {
         const QString path = QFileDialog::getOpenFileName(
-            this, Translated(context::Watch, frame::OpenReplayTitle), QString(),
-            Translated(context::Watch, frame::ReplayFilter));
+            this, Translated(text::OpenReplayTitle), QString(), Translated(text::ReplayFilter));
         if (!path.isEmpty()) WatchFile(path);
         return;
     }
@@ -126,8 +125,8 @@ void TfmMain::WatchChosen(frame::TWatchAction action) {
         const TReplayWatch& watch = *Watcher.Watched();
         QInputDialog dialog(this);
         GameButtons(dialog);
-        dialog.setWindowTitle(Translated(context::Watch, frame::JumpTitle));
-        dialog.setLabelText(Translated(context::Watch, frame::JumpLabel));
+        dialog.setWindowTitle(Translated(text::JumpTitle));
+        dialog.setLabelText(Translated(text::JumpLabel));
         dialog.setInputMode(QInputDialog::IntInput);
         dialog.setIntRange(0, static_cast<int>(watch.Length() / 1000));
         dialog.setIntValue(static_cast<int>(watch.Now() / 1000));
@@ -137,8 +136,7 @@ void TfmMain::WatchChosen(frame::TWatchAction action) {
         break;
     }
     case TWatchOutcome::GameUnderWay:
-        MessageBox(Translated(context::Watch, frame::ReplayCaption),
-                   Translated(context::Watch, frame::GameUnderWayText));
+        MessageBox(Translated(text::ReplayCaption), Translated(text::GameUnderWayText));
         return;
     case TWatchOutcome::Stopped:
     case TWatchOutcome::PlayingOn:
@@ -173,11 +171,11 @@ void TfmMain::ShowWatchLine() {
     if (lbWatch->text() != line) lbWatch->setText(line);
     const TReplayWatch* watch = Watcher.Watched();
     if (watch == nullptr) return;
-    const QString title =
-        QStringLiteral("Vostral - ") + Translated(context::Watch, frame::ReplayCaption) +
-        QStringLiteral(": ") + QString::fromStdString(Watcher.Whose(translator)) +
-        QLatin1Char(' ') + QString::fromStdString(Watcher.When()) + QStringLiteral(" (") +
-        Seconds(watch->Now()) + QLatin1Char('/') + Seconds(watch->Length()) + QStringLiteral(")");
+    const QString title = QStringLiteral("Vostral - ") + Translated(text::ReplayCaption) +
+                          QStringLiteral(": ") + QString::fromStdString(Watcher.Whose(translator)) +
+                          QLatin1Char(' ') + QString::fromStdString(Watcher.When()) +
+                          QStringLiteral(" (") + Seconds(watch->Now()) + QLatin1Char('/') +
+                          Seconds(watch->Length()) + QStringLiteral(")");
     if (windowTitle() != title) setWindowTitle(title);
     for (std::size_t i = 0; i < frame::WatchMenu.size(); ++i)
         if (frame::WatchMenu[i].Action == frame::TWatchAction::PauseResume)

@@ -1,15 +1,12 @@
 #include "KeptReplayLabels.h"
 
-#include "WindowPlan.h"
+#include "Messages.h"
 
 namespace vostral {
 
 std::vector<TKeptReplayLabel> KeptReplayLabels(std::span<const TKeptReplay> kept,
                                                const THiScore& record,
                                                const TTranslator& translator) {
-    const auto say = [&](std::string_view source) {
-        return translator.Translate({context::Watch, source.data()});
-    };
     std::vector<TKeptReplayLabel> labels;
     labels.reserve(kept.size());
     for (const TKeptReplay& replay : kept) {
@@ -19,15 +16,16 @@ std::vector<TKeptReplayLabel> KeptReplayLabels(std::span<const TKeptReplay> kept
             label.RowName = RowName(record, replay.Table, replay.Row);
             // One pass over the pattern, so that a name with "%1" in it stays as it is.
             label.Label =
-                FormatText(say(frame::KeptRowLabel),
-                           {say(replay.Table == 0 ? frame::NormalTableName : frame::StageTableName),
+                FormatText(translator.Translate(text::KeptRowLabel),
+                           {translator.Translate(replay.Table == 0 ? text::NormalTableName
+                                                                   : text::StageTableName),
                             std::to_string(replay.Row + 1),
                             std::to_string(record.Point[static_cast<std::size_t>(replay.Table)]
                                                        [static_cast<std::size_t>(replay.Row)]),
                             label.RowName});
         } else {
-            label.Label =
-                FormatText(say(frame::KeptLastGameLabel), {std::to_string(replay.Age + 1)});
+            label.Label = FormatText(translator.Translate(text::KeptLastGameLabel),
+                                     {std::to_string(replay.Age + 1)});
         }
     }
     return labels;

@@ -2,19 +2,12 @@
 
 #include "GameState.h"
 #include "GameView.h"
+#include "Messages.h"
 
 #include <algorithm>
 #include <ctime>
 
 namespace vostral {
-
-namespace {
-
-std::string Say(const TTranslator& translator, std::string_view source) {
-    return translator.Translate({context::Watch, source.data()});
-}
-
-} // namespace
 
 TReplayProblem TWatchController::Open(std::span<const std::uint8_t> bytes, std::string rowName,
                                       TGameHost* audience) {
@@ -106,7 +99,7 @@ std::string TWatchController::Whose(const TTranslator& translator) const {
     if (!Watch) return {};
     if (!Watch->PlayerName().empty()) return std::string(Watch->PlayerName());
     if (!RowName.empty()) return RowName;
-    return Say(translator, frame::NoNameCaption);
+    return translator.Translate(text::NoNameCaption);
 }
 
 std::string TWatchController::When() const {
@@ -125,12 +118,12 @@ std::string TWatchController::Line(const TTranslator& translator) {
     const TGameView own = Own.View();
     if (OwnGameWaits && (own.Timer().Enabled || own.State() == gsWaiting)) OwnGameWaits = false;
     if (Watch)
-        return Say(translator, frame::ReplayCaption) + ' ' +
-               (Watch->Paused() ? Say(translator, frame::PausedCaption)
+        return translator.Translate(text::ReplayCaption) + ' ' +
+               (Watch->Paused() ? translator.Translate(text::PausedCaption)
                                 : std::string(Watch->SpeedName())) +
                '\n' + Whose(translator) + '\n' + When();
-    if (own.Practice()) return Say(translator, frame::PracticeCaption);
-    if (OwnGameWaits) return Say(translator, frame::PausedCaption);
+    if (own.Practice()) return translator.Translate(text::PracticeCaption);
+    if (OwnGameWaits) return translator.Translate(text::PausedCaption);
     return {};
 }
 

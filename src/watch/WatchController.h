@@ -25,7 +25,7 @@ enum class TWatchOutcome : std::uint8_t {
     Moved,        // the watch moved or changed its speed or pause: show it again
     Stopped,      // the player's own game is on show again
     PlayingOn,    // the player's own game took the position on show and goes on as practice
-    GameUnderWay, // refused: the player's own game is under way (frame::GameUnderWayText)
+    GameUnderWay, // refused: the player's own game is under way (text::GameUnderWayText)
     AskFile,      // the front end asks for a replay file, then opens it
     AskKept,      // the front end lists the kept replays (KeptReplayLabels.h), then opens one
     AskMoment,    // the front end asks for a moment in seconds, then calls SeekTime

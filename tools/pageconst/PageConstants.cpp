@@ -484,18 +484,18 @@ void Watch() {
         << ",\n  maxFileBytes: " << TReplayFormat::MaxFileBytes
         << ",\n  lineTop: " << plan::WatchLineTop << ",\n  linePixels: " << plan::WatchLinePixels
         << ",\n  context: " << Quoted(context::Watch) << ",\n  texts: Object.freeze({\n";
-    const std::pair<std::string_view, std::string_view> texts[] = {
-        {"replay", plan::ReplayCaption},          {"paused", plan::PausedCaption},
-        {"practice", plan::PracticeCaption},      {"noName", plan::NoNameCaption},
-        {"refused", plan::ReplayRefusedCaption},  {"underWay", plan::GameUnderWayText},
-        {"chooseTitle", plan::ChooseReplayTitle}, {"chooseLabel", plan::ChooseReplayLabel},
-        {"noneKept", plan::NoKeptReplays},        {"linkCopied", plan::LinkCopied},
-        {"linkNotCopied", plan::LinkNotCopied},   {"notBase64", plan::LinkNotBase64},
-        {"notKept", plan::ReplaysNotKept},        {"barName", plan::WatchBarName},
-        {"position", plan::WatchPositionName},
+    const std::pair<std::string_view, TSourceText> texts[] = {
+        {"replay", text::ReplayCaption},          {"paused", text::PausedCaption},
+        {"practice", text::PracticeCaption},      {"noName", text::NoNameCaption},
+        {"refused", text::ReplayRefusedCaption},  {"underWay", text::GameUnderWayText},
+        {"chooseTitle", text::ChooseReplayTitle}, {"chooseLabel", text::ChooseReplayLabel},
+        {"noneKept", text::NoKeptReplays},        {"linkCopied", text::LinkCopied},
+        {"linkNotCopied", text::LinkNotCopied},   {"notBase64", text::LinkNotBase64},
+        {"notKept", text::ReplaysNotKept},        {"barName", text::WatchBarName},
+        {"position", text::WatchPositionName},
     };
     for (const auto& [key, source] : texts)
-        out << "    " << key << ": " << Quoted(source) << ",\n";
+        out << "    " << key << ": " << Quoted(source.Source) << ",\n";
     out << "  }),\n});\n\n";
 }
 

@@ -88,7 +88,7 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_watch(int action) {
     case TWatchOutcome::AskMoment:
         break;
     case TWatchOutcome::GameUnderWay:
-        Answer = Translator(page).Translate({context::Watch, frame::GameUnderWayText.data()});
+        Answer = Translator(page).Translate(text::GameUnderWayText);
         break;
     case TWatchOutcome::Stopped:
     case TWatchOutcome::PlayingOn:
