@@ -9,6 +9,8 @@
 #include "GameView.h"
 #include "Language.h"
 #include "LoadedSounds.h"
+#include "MenuPlan.h"
+#include "PanelPlan.h"
 #include "Rendering.h"
 #include "Replay.h"
 #include "ReplayWatch.h"
@@ -16,7 +18,6 @@
 #include "SourceText.h"
 #include "StoreLock.h"
 #include "WatchController.h"
-#include "WindowPlan.h"
 
 #include <QImage>
 #include <QMainWindow>

@@ -9,7 +9,6 @@
 #include "Messages.h"
 #include "QtTexts.h"
 #include "ReplayShelf.h"
-#include "WindowPlan.h"
 
 #include <filesystem>
 

@@ -8,7 +8,7 @@
 #include "PlanText.h"
 #include "QtTexts.h"
 #include "VirtualKeys.h"
-#include "WindowPlan.h"
+#include "MenuPlan.h"
 
 #include <QAction>
 #include <QActionGroup>

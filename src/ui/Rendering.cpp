@@ -3,7 +3,7 @@
 #include "GameView.h"
 #include "Messages.h"
 #include "QtTexts.h"
-#include "WindowPlan.h"
+#include "CreditsPlan.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>

@@ -9,7 +9,7 @@
 #include "Game.h"
 #include "Render.h"
 #include "ReplayWatch.h"
-#include "WindowPlan.h"
+#include "MenuPlan.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "RegistryFile.h"
 #include "Settings.h"
 #include "UiTestSupport.h"
-#include "WindowPlan.h"
+#include "FramePlan.h"
 
 #include <QAction>
 #include <QDir>

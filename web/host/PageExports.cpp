@@ -8,10 +8,10 @@
 
 #include "Catalogues.h"
 #include "GameView.h"
+#include "PagePlan.h"
 #include "Render.h"
 #include "ShiftJisCodec.h"
 #include "Version.h"
-#include "WindowPlan.h"
 
 #include <emscripten.h>
 
@@ -126,7 +126,7 @@ EMSCRIPTEN_KEEPALIVE int vostral_changes() {
 EMSCRIPTEN_KEEPALIVE int vostral_stage_item(int tag) {
     if (tag < 0 || tag > TGame::LastStage) return 0;
     const TMenuItemModel& item = Made->Game.View().StageItem(tag);
-    return (item.Visible ? frame::mbVisible : 0) | (item.Checked ? frame::mbChecked : 0);
+    return (item.Visible ? mbVisible : 0) | (item.Checked ? mbChecked : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const TPixel* vostral_frame() {

@@ -9,8 +9,8 @@
 
 #include "Catalogues.h"
 #include "KeptReplayLabels.h"
+#include "PagePlan.h"
 #include "Render.h"
-#include "WindowPlan.h"
 
 #include <emscripten.h>
 
@@ -36,7 +36,7 @@ const TReplayShelf* Shelf(TPage& page) {
     if (!page.Shelf) {
         try {
             Problem.clear();
-            page.Shelf = TReplayShelf::Open(frame::PageReplayFolder, Problem);
+            page.Shelf = TReplayShelf::Open(PageReplayFolder, Problem);
         } catch (const std::exception& error) {
             Problem = error.what();
         }

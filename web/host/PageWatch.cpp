@@ -7,9 +7,9 @@
 
 #include "Catalogues.h"
 #include "GameView.h"
+#include "MenuPlan.h"
 #include "Messages.h"
 #include "Render.h"
-#include "WindowPlan.h"
 
 #include <emscripten.h>
 

@@ -1,5 +1,5 @@
 // Made by tools/pageconst (vostral-page-constants) from the engine's enums and the window plan
-// (src/frame/WindowPlan.h); do not edit. A test checks that it is current.
+// (src/frame, web/host/plan); do not edit. A test checks that it is current.
 
 /** The commands of vostral_command (TCommand). */
 export const Command = Object.freeze({

@@ -1,8 +1,6 @@
-// The window around the board as data, without any toolkit: the panel's places and colours,
-// the credits' type, the menu and the command each item sends, the keys the window knows by
-// name, the held-button repeat, the touch buttons and the tune's calls. The desktop window is
-// built from it, and tools/pageconst writes it out as the browser page's constants, so that
-// the two front ends cannot drift apart.
+// The menu bar as data, without any toolkit: every item with the command it sends or the
+// window's own action, its shortcut, and the watching items bound while a replay is on show.
+// The desktop's menu is built from it, and tools/pageconst writes it out for the page.
 #pragma once
 
 #include "Command.h"
@@ -17,59 +15,6 @@
 #include <string_view>
 
 namespace vostral::frame {
-
-// ---- The panel right of the board: labels above white displays, the next pair, the gauge.
-
-inline constexpr int PanelWidth = 88;
-inline constexpr int GaugeWidth = 17; // at the panel's right edge, its full height
-inline constexpr int DisplayWidth = 65;
-inline constexpr int DisplayHeight = 24;
-inline constexpr int NextTop = 224;
-// The client area at the design size: the board beside the panel, with four pixels to spare
-// (the board stays the largest square left of the panel, so the green shows there).
-inline constexpr int NormalClientWidth = 408;
-inline constexpr int NormalClientHeight = FrameSide;
-static_assert(NormalClientWidth >= FrameSide + PanelWidth, "the board fits beside the panel");
-
-inline constexpr TRgb GaugeBarColour{0, 0, 255};
-inline constexpr TRgb GaugeWellColour{0, 0, 96};
-inline constexpr TRgb GaugeFrameColour{0, 0, 0};
-inline constexpr TRgb PanelTextColour{255, 255, 255};
-
-struct TPanelLabel {
-    std::string_view Name;
-    std::string_view Caption;
-    int Top = 0;
-};
-
-struct TPanelDisplay {
-    std::string_view Name;
-    std::string_view First; // what it shows before the first game
-    int Top = 0;
-};
-
-inline constexpr TPanelLabel PointLabel{"lbPoint", QT_TRANSLATE_NOOP("Panel", "得点："), 8};
-inline constexpr TPanelLabel LevelLabel{"lbLevel", QT_TRANSLATE_NOOP("Panel", "レベル："), 72};
-inline constexpr TPanelLabel TimeLabel{"lbTime", QT_TRANSLATE_NOOP("Panel", "時間："), 136};
-inline constexpr TPanelLabel NextLabel{"lbNext", QT_TRANSLATE_NOOP("Panel", "NEXT："), 200};
-inline constexpr std::array PanelLabels{PointLabel, LevelLabel, TimeLabel, NextLabel};
-
-// In the order of the score, level and time changes (vcScore, vcLevel, vcTime).
-inline constexpr TPanelDisplay PointDisplay{"edPoint", "0", 32};
-inline constexpr TPanelDisplay LevelDisplay{"edLevel", "1", 96};
-inline constexpr TPanelDisplay TimeDisplay{"edTime", "0", 160};
-inline constexpr std::array PanelDisplays{PointDisplay, LevelDisplay, TimeDisplay};
-
-// ---- The credits over the frame.
-
-// A line is a fifteenth of the frame's height; a heading, marked by a leading '#', is one and
-// a half times that.
-inline constexpr int CreditLinesPerFrame = TGame::CreditLinesPerFrame;
-inline constexpr double CreditHeadingScale = 1.5;
-inline constexpr char CreditHeadingMark = TGame::CreditHeadingMark;
-// Standing still (for a player who asks for less motion): every line on the frame at once,
-// a line and a half apart.
-inline constexpr double StillCreditSpacing = 1.5;
 
 // ---- The menu.
 
@@ -289,18 +234,6 @@ inline constexpr std::array WatchMenu{
                'Q', "Q"},
 };
 
-// The panel's line under the next pair: what is on show when it is not a game of the
-// player's own.
-inline constexpr int WatchLineTop = NextTop + NextHeight + 4;
-// Small enough that a date (2023/11/14) fits the panel beside the gauge on one row.
-inline constexpr int WatchLinePixels = 11;
-// The page's own ways to a replay: a link that carries it (its fragment), a file dropped on
-// the page, and the bar of buttons under the board while one is watched.
-inline constexpr std::string_view ShareReplayName = "mnWatchShare";
-inline constexpr std::string_view ShareReplayCaption =
-    QT_TRANSLATE_NOOP("Menu", "リンクをコピー(&C)");
-inline constexpr std::string_view ReplayLinkKey = "replay";
-
 constexpr int CountStageItems() {
     int count = 0;
     for (const TMenuEntry& entry : MenuBar)
@@ -310,117 +243,5 @@ constexpr int CountStageItems() {
     return count;
 }
 static_assert(CountStageItems() == StageMenuItems, "one Start stage item per tag, in order");
-
-// How the page's module reports a Start stage item: one bit each.
-enum TMenuItemBits : std::uint8_t { mbVisible = 1u << 0, mbChecked = 1u << 1 };
-
-// ---- Keys.
-
-// The keys a browser names (KeyboardEvent.key) and their virtual-key codes; letters, digits
-// and function keys follow from their ranges (VirtualKeys.h).
-struct TNamedKey {
-    std::string_view Name;
-    int Code = 0;
-};
-
-inline constexpr std::array NamedKeys{
-    TNamedKey{"Backspace", VirtualKey::Backspace},
-    TNamedKey{"Tab", VirtualKey::Tab},
-    TNamedKey{"Clear", VirtualKey::Clear},
-    TNamedKey{"Enter", VirtualKey::Return},
-    TNamedKey{"Shift", VirtualKey::Shift},
-    TNamedKey{"Control", VirtualKey::Control},
-    TNamedKey{"Alt", VirtualKey::Alt},
-    TNamedKey{"Pause", VirtualKey::Pause},
-    TNamedKey{"CapsLock", VirtualKey::CapsLock},
-    TNamedKey{"Escape", VirtualKey::Escape},
-    TNamedKey{" ", VirtualKey::Space},
-    TNamedKey{"PageUp", VirtualKey::PageUp},
-    TNamedKey{"PageDown", VirtualKey::PageDown},
-    TNamedKey{"End", VirtualKey::End},
-    TNamedKey{"Home", VirtualKey::Home},
-    TNamedKey{"ArrowLeft", VirtualKey::Left},
-    TNamedKey{"ArrowUp", VirtualKey::Up},
-    TNamedKey{"ArrowRight", VirtualKey::Right},
-    TNamedKey{"ArrowDown", VirtualKey::Down},
-    TNamedKey{"Insert", VirtualKey::Insert},
-    TNamedKey{"Delete", VirtualKey::Delete},
-};
-
-// The keypad's operators by the key's place (KeyboardEvent.code), as Num Lock gives them.
-inline constexpr std::array KeypadOperators{
-    TNamedKey{"NumpadMultiply", VirtualKey::Multiply},
-    TNamedKey{"NumpadAdd", VirtualKey::Add},
-    TNamedKey{"NumpadSubtract", VirtualKey::Subtract},
-    TNamedKey{"NumpadDecimal", VirtualKey::Decimal},
-    TNamedKey{"NumpadComma", VirtualKey::Decimal},
-    TNamedKey{"NumpadDivide", VirtualKey::Divide},
-    TNamedKey{"NumpadEnter", VirtualKey::Return},
-};
-
-// ---- A held button: a pad's or a touch screen's.
-
-// A held side move repeats as a keyboard's key does: after the delay, then at the interval.
-// A held drop already drops fast, and a held turn turns once, so only the side moves repeat.
-struct THeldRepeat {
-    std::array<int, 2> Keys{VirtualKey::Left, VirtualKey::Right};
-    int DelayMs = 250;
-    int IntervalMs = 50;
-
-    constexpr bool Repeats(int key) const {
-        for (const int repeating : Keys)
-            if (repeating == key) return true;
-        return false;
-    }
-};
-
-inline constexpr THeldRepeat HeldRepeat{};
-
-// The buttons of a touch screen, in two groups under the board: the moves with start, the
-// turns and the drop with pause. A button sends its key while held, or its menu command.
-enum class TTouchGroup : std::uint8_t { Moves, Turns };
-
-struct TTouchButton {
-    TTouchGroup Group = TTouchGroup::Moves;
-    std::string_view Label;
-    std::string_view Name; // what a screen reader says
-    int Key = 0;           // a virtual-key code, or 0 for a command
-    TCommand Command = TCommand::Tick;
-};
-
-inline constexpr std::array TouchButtons{
-    TTouchButton{TTouchGroup::Moves, QT_TRANSLATE_NOOP("Touch", "←"),
-                 QT_TRANSLATE_NOOP("Touch", "左"), VirtualKey::Left},
-    TTouchButton{TTouchGroup::Moves, QT_TRANSLATE_NOOP("Touch", "→"),
-                 QT_TRANSLATE_NOOP("Touch", "右"), VirtualKey::Right},
-    TTouchButton{TTouchGroup::Moves, QT_TRANSLATE_NOOP("Touch", "開始"),
-                 QT_TRANSLATE_NOOP("Touch", "開始"), 0, TCommand::Start},
-    TTouchButton{TTouchGroup::Turns, QT_TRANSLATE_NOOP("Touch", "↺"),
-                 QT_TRANSLATE_NOOP("Touch", "左回転"), VirtualKey::Z},
-    TTouchButton{TTouchGroup::Turns, QT_TRANSLATE_NOOP("Touch", "↻"),
-                 QT_TRANSLATE_NOOP("Touch", "右回転"), VirtualKey::X},
-    TTouchButton{TTouchGroup::Turns, QT_TRANSLATE_NOOP("Touch", "↓"),
-                 QT_TRANSLATE_NOOP("Touch", "落とす"), VirtualKey::Down},
-    TTouchButton{TTouchGroup::Turns, QT_TRANSLATE_NOOP("Touch", "一時停止"),
-                 QT_TRANSLATE_NOOP("Touch", "一時停止"), 0, TCommand::Pause},
-};
-
-// ---- The page's files in its module's file system: the store file, which the page fills
-// from the browser's storage before the game starts and keeps there whenever the game writes it,
-// and where a records file the player loads is put to be read.
-inline constexpr const char* PageStoreFolder = "/store";
-inline constexpr const char* PageStoreFile = "/store/Vostral.reg";
-inline constexpr const char* PageLoadedFile = "/store/Loaded.reg";
-// The kept replays, named and pruned as on the desktop (ReplayShelf.h); the page mirrors the
-// folder into the browser's storage.
-inline constexpr const char* PageReplayFolder = "/replays";
-
-// ---- The tune, as the game's host asks the page to play it.
-
-enum class TMusicCall : std::uint8_t {
-    KeepAlive = 0,   // start the tune again if it has stopped
-    Stop = 1,        // stop it
-    PauseResume = 2, // a playing tune pauses, a paused one resumes
-};
 
 } // namespace vostral::frame
