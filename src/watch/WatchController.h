@@ -7,9 +7,9 @@
 
 #include "Command.h"
 #include "Game.h"
+#include "MenuPlan.h"
 #include "Render.h"
 #include "ReplayWatch.h"
-#include "MenuPlan.h"
 
 #include <cstdint>
 #include <memory>
