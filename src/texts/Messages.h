@@ -208,4 +208,50 @@ inline constexpr TSourceText ReplayFileTooLarge{
 // The refusal: %1 the file (or where the replay came from), %2 why.
 inline constexpr TSourceText ReplayRefusedAt{"Replay", QT_TRANSLATE_NOOP("Replay", "%1：%2")};
 
+// Watching a replay. The panel's line: a replay, its pause, a practice game, a replay that
+// names nobody.
+inline constexpr TSourceText ReplayCaption{"Watch", QT_TRANSLATE_NOOP("Watch", "リプレイ")};
+inline constexpr TSourceText PausedCaption{"Watch", QT_TRANSLATE_NOOP("Watch", "停止中")};
+inline constexpr TSourceText PracticeCaption{"Watch", QT_TRANSLATE_NOOP("Watch", "練習")};
+inline constexpr TSourceText NoNameCaption{"Watch", QT_TRANSLATE_NOOP("Watch", "名前なし")};
+// The window's boxes about replays.
+inline constexpr TSourceText OpenReplayTitle{"Watch", QT_TRANSLATE_NOOP("Watch", "リプレイを開く")};
+inline constexpr TSourceText ReplayFilter{
+    "Watch", QT_TRANSLATE_NOOP("Watch", "リプレイ (*.vsrp);;すべてのファイル (*)")};
+inline constexpr TSourceText ReplayRefusedCaption{
+    "Watch", QT_TRANSLATE_NOOP("Watch", "リプレイを再生できません")};
+inline constexpr TSourceText GameUnderWayText{
+    "Watch",
+    QT_TRANSLATE_NOOP("Watch", "進行中のゲームがあります。中止してから、ここから遊んでください。")};
+inline constexpr TSourceText JumpTitle{"Watch", QT_TRANSLATE_NOOP("Watch", "時刻へ移動")};
+inline constexpr TSourceText JumpLabel{"Watch", QT_TRANSLATE_NOOP("Watch", "秒：")};
+inline constexpr TSourceText ChooseReplayTitle{"Watch",
+                                               QT_TRANSLATE_NOOP("Watch", "リプレイを選ぶ")};
+inline constexpr TSourceText ChooseReplayLabel{"Watch",
+                                               QT_TRANSLATE_NOOP("Watch", "見るリプレイ：")};
+inline constexpr TSourceText NoKeptReplays{
+    "Watch", QT_TRANSLATE_NOOP("Watch", "保存したリプレイはまだありません。")};
+// The kept replays as the list names them: a table's row (%1 its table, %2 place, %3 score and
+// %4 name) or one of the last games (%1: 1 the latest).
+inline constexpr TSourceText KeptRowLabel{"Watch", QT_TRANSLATE_NOOP("Watch", "%1 第%2位 %3点 %4")};
+inline constexpr TSourceText KeptLastGameLabel{"Watch",
+                                               QT_TRANSLATE_NOOP("Watch", "最近のゲーム %1")};
+inline constexpr TSourceText NormalTableName{"Watch", QT_TRANSLATE_NOOP("Watch", "通常モード")};
+inline constexpr TSourceText StageTableName{"Watch", QT_TRANSLATE_NOOP("Watch", "ステージモード")};
+// The page's own: a link that carries a replay, the replays in the browser's storage, and
+// what a screen reader calls the bar of buttons under the board and its slider.
+inline constexpr TSourceText LinkCopied{
+    "Watch", QT_TRANSLATE_NOOP("Watch", "このリプレイを再生するリンクをコピーしました。")};
+inline constexpr TSourceText LinkNotCopied{
+    "Watch",
+    QT_TRANSLATE_NOOP("Watch", "リンクをコピーできませんでした。このリンクをコピーしてください：")};
+inline constexpr TSourceText LinkNotBase64{
+    "Watch", QT_TRANSLATE_NOOP("Watch", "リンクのリプレイに base64url でない文字があります")};
+inline constexpr TSourceText ReplaysNotKept{
+    "Watch",
+    QT_TRANSLATE_NOOP(
+        "Watch", "リプレイをこのブラウザに保存できませんでした。記録とゲームはそのままです。")};
+inline constexpr TSourceText WatchBarName{"Watch", QT_TRANSLATE_NOOP("Watch", "リプレイの操作")};
+inline constexpr TSourceText WatchPositionName{"Watch", QT_TRANSLATE_NOOP("Watch", "再生位置")};
+
 } // namespace vostral::text

@@ -1,6 +1,6 @@
 #include "Gauge.h"
 
-#include "WindowPlan.h"
+#include "PanelPlan.h"
 
 #include <QPainter>
 

@@ -398,11 +398,13 @@ void TfmMain::TimerTimer() {
 void TfmMain::Command(TCommand command, int argument) {
     // While a replay is watched the window's game waits: the keys and the timer belong to
     // the watch, Esc pauses it, and nothing starts or changes the waiting game.
-    if (Watching && command == TCommand::Pause) {
-        WatchChosen(frame::TWatchAction::PauseResume);
+    if (Watcher.TakesCommand(command)) {
+        if (command == TCommand::Pause) {
+            LastWatchFrame = std::chrono::steady_clock::now();
+            ShowWatched();
+        }
         return;
     }
-    if (Watching && frame::WatchKeepsFromGame(command)) return;
     Recording.Before(Game, command, argument);
     if (!Game.Command(command, argument)) {
         if (command == TCommand::Help) mnHelpContentsClick();
@@ -438,7 +440,7 @@ void TfmMain::MirrorGame() {
 // stopped before any modal event loop runs: no tick may run inside one.
 void TfmMain::SyncTimer() {
     const TTimerModel& model = Game.View().Timer();
-    if (!model.Enabled || Closing || Watching) {
+    if (!model.Enabled || Closing || Watcher.Watching()) {
         Timer->stop();
         return;
     }

@@ -9,13 +9,15 @@
 #include "GameView.h"
 #include "Language.h"
 #include "LoadedSounds.h"
+#include "MenuPlan.h"
+#include "PanelPlan.h"
 #include "Rendering.h"
 #include "Replay.h"
 #include "ReplayWatch.h"
 #include "Settings.h"
 #include "SourceText.h"
 #include "StoreLock.h"
-#include "WindowPlan.h"
+#include "WatchController.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -157,21 +159,27 @@ public:
     // window's own, which waits paused and is never touched, until "play from here" hands it
     // the position on show as practice. A file that cannot be watched is refused in a box
     // that says which file and why; these return whether the replay is on show.
-    bool WatchFile(const QString& path);
-    bool WatchBytes(std::span<const std::uint8_t> bytes, const QString& where);
+    // rowName: the table row's name for a row's kept replay, shown for a replay that gives none.
+    bool WatchFile(const QString& path, const std::string& rowName = {});
+    bool WatchBytes(std::span<const std::uint8_t> bytes, const QString& where,
+                    const std::string& rowName = {});
     // The box that refuses a replay: where it came from and why, in the player's language.
     bool RefuseReplay(const QString& where, const QString& why);
-    // A small list of replays by their labels (label, path); the one chosen is watched.
-    bool ChooseAndWatch(const std::vector<std::pair<QString, QString>>& replays);
+    // A small list of replays by their labels; the one chosen is watched.
+    struct TReplayChoice {
+        QString Label;
+        QString Path;
+        std::string RowName{};
+    };
+    bool ChooseAndWatch(const std::vector<TReplayChoice>& replays);
     // The list of the kept replays (each table row's and the last games'), and the one chosen
     // watched; a box says so when there are none yet.
     bool ChooseKeptReplay();
     void StopWatching();
-    void PlayFromHere();
     void WatchChosen(frame::TWatchAction action);
-    bool IsWatching() const { return Watching; }
-    // The watch, made with the first replay watched; null before.
-    const TReplayWatch* Watched() const { return Watch.get(); }
+    bool IsWatching() const { return Watcher.Watching(); }
+    // The watch on show; null while the window's own game is.
+    const TReplayWatch* Watched() const { return Watcher.Watched(); }
 
     void FormKeyDown(int key);
     void FormKeyUp(int key);
@@ -283,9 +291,8 @@ private:
     // After the watch moved: the frame, the panel, the line under the pair and the menu.
     void ShowWatched();
     void ShowWatchLine();
-    std::unique_ptr<TReplayWatch> Watch;
-    bool Watching = false;
-    bool OwnGameWaits = false; // paused for a replay, not yet taken up again
+    void ShowOwnGame();
+    TWatchController Watcher{Game};
     std::chrono::steady_clock::time_point LastWatchFrame;
 
     // The recording of each game (MainFormReplays.cpp): begun with Start or the day's game,

@@ -5,13 +5,10 @@
 #include "MainForm.h"
 
 #include "ErrorBox.h"
-#include "HiScoreTable.h"
+#include "KeptReplayLabels.h"
 #include "Messages.h"
-#include "PlanText.h"
 #include "QtTexts.h"
 #include "ReplayShelf.h"
-#include "ShiftJisCodec.h"
-#include "WindowPlan.h"
 
 #include <filesystem>
 
@@ -67,28 +64,14 @@ bool TfmMain::ChooseKeptReplay() {
     const std::vector<TKeptReplay> kept =
         shelf != nullptr ? shelf->List(record) : std::vector<TKeptReplay>{};
     if (kept.empty()) {
-        MessageBox(Translated(context::Watch, frame::ReplayCaption),
-                   Translated(context::Watch, frame::NoKeptReplays));
+        MessageBox(Translated(text::ReplayCaption), Translated(text::NoKeptReplays));
         return false;
     }
-    TShiftJisCodec codec;
-    std::vector<std::pair<QString, QString>> replays;
-    for (const TKeptReplay& replay : kept) {
-        QString label;
-        if (replay.Kind == TKeptReplay::TableRow) {
-            const THiScoreTableRow row =
-                ReadHiScoreTable(record, replay.Table, codec)[static_cast<std::size_t>(replay.Row)];
-            // One pass over the pattern, so that a name with "%1" in it stays as it is.
-            label = Translated(context::Watch, frame::KeptRowLabel)
-                        .arg(Translated(context::Watch, replay.Table == 0 ? frame::NormalTableName
-                                                                          : frame::StageTableName),
-                             QString::number(replay.Row + 1), QString::number(row.Point),
-                             PlanText(row.NameView()));
-        } else {
-            label = Translated(context::Watch, frame::KeptLastGameLabel).arg(replay.Age + 1);
-        }
-        const std::filesystem::path path = shelf->Path() / replay.File;
-        replays.emplace_back(label, QString::fromStdString(path.string()));
+    std::vector<TReplayChoice> replays;
+    for (TKeptReplayLabel& label : KeptReplayLabels(kept, record, TQtTranslator())) {
+        const std::filesystem::path path = shelf->Path() / label.File;
+        replays.push_back({QString::fromStdString(label.Label),
+                           QString::fromStdString(path.string()), std::move(label.RowName)});
     }
     return ChooseAndWatch(replays);
 }

@@ -4,11 +4,11 @@
 #include "About.h"
 #include "DocumentLauncher.h"
 #include "ErrorBox.h"
+#include "MenuPlan.h"
 #include "Messages.h"
 #include "PlanText.h"
 #include "QtTexts.h"
 #include "VirtualKeys.h"
-#include "WindowPlan.h"
 
 #include <QAction>
 #include <QActionGroup>

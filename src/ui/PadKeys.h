@@ -3,8 +3,8 @@
 // held side move. Plain logic, no toolkit and no controller library.
 #pragma once
 
+#include "HeldRepeat.h"
 #include "VirtualKeys.h"
-#include "WindowPlan.h"
 
 #include <array>
 #include <cstdint>

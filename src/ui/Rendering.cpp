@@ -1,9 +1,9 @@
 #include "Rendering.h"
 
+#include "CreditsPlan.h"
 #include "GameView.h"
 #include "Messages.h"
 #include "QtTexts.h"
-#include "WindowPlan.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>

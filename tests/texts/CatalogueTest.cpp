@@ -1,8 +1,10 @@
 // The shipped translation: complete, read as lupdate wrote it, and covering every text of the
 // window plan and the messages.
 #include "Catalogues.h"
+#include "MenuPlan.h"
 #include "Messages.h"
-#include "WindowPlan.h"
+#include "PagePlan.h"
+#include "PanelPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +69,7 @@ TEST(CatalogueTest, EveryTextOfThePlanAndTheMessagesIsTranslated) {
             expectListed(context::Menu, entry.Caption);
     for (const frame::TPanelLabel& label : frame::PanelLabels)
         expectListed(context::Panel, label.Caption);
-    for (const frame::TTouchButton& button : frame::TouchButtons) {
+    for (const web::TTouchButton& button : web::TouchButtons) {
         expectListed(context::Touch, button.Label);
         expectListed(context::Touch, button.Name);
     }

@@ -7,7 +7,6 @@
 #include "RegistryFile.h"
 #include "Settings.h"
 #include "UiTestSupport.h"
-#include "WindowPlan.h"
 
 #include <QAction>
 #include <QDir>

@@ -59,6 +59,21 @@ protected:
         return {said, opened};
     }
     void Key(Qt::Key key) { QTest::keyClick(Form.get(), key); }
+    // Game > 保存したリプレイ, the one at index chosen from the list: returns the list's labels
+    // once the chosen replay is on show.
+    QStringList ChooseKept(qsizetype index) {
+        QStringList offered;
+        test::WhenModalOpens([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            offered = dialog->comboBoxItems();
+            dialog->setTextValue(offered.value(index));
+            dialog->done(QDialog::Accepted);
+        });
+        Form->mnKeptReplays->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Form->IsWatching(); }, 3000));
+        return offered;
+    }
 };
 
 TEST_F(WatchWindowTest, AFileIsWatchedWithItsKeysAndSaysWhoseAndWhen) {
@@ -207,7 +222,7 @@ TEST_F(WatchWindowTest, TheMenuOpensAReplayThroughAFileDialog) {
 
 TEST_F(WatchWindowTest, AReplayIsChosenFromAListByItsLabel) {
     const QString good = Write(QStringLiteral("good.vsrp"), Recorded().File);
-    const std::vector<std::pair<QString, QString>> replays{
+    const std::vector<TfmMain::TReplayChoice> replays{
         {QStringLiteral("1位 missing"), Folder.Path() + QStringLiteral("/gone.vsrp")},
         {QStringLiteral("2位 good"), good}};
     QStringList offered;
@@ -247,21 +262,24 @@ TEST_F(WatchWindowTest, KeptReplaysAreListedByWhatTheyAreAndTheChosenOneIsWatche
     ASSERT_TRUE(shelf) << why;
     ASSERT_TRUE(shelf->KeepLastGame(Recorded().File, 1000, why)) << why;
     ASSERT_TRUE(shelf->KeepLastGame(Recorded().File, 2000, why)) << why;
-    QStringList offered;
-    test::WhenModalOpens([&](QWidget& modal) {
-        auto* dialog = qobject_cast<QInputDialog*>(&modal);
-        ASSERT_NE(dialog, nullptr);
-        offered = dialog->comboBoxItems();
-        dialog->setTextValue(offered.value(1));
-        dialog->done(QDialog::Accepted);
-    });
-    Form->mnKeptReplays->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->IsWatching(); }, 3000));
+    const QStringList offered = ChooseKept(1);
     EXPECT_EQ(offered,
               QStringList({QStringLiteral("最近のゲーム 1"), QStringLiteral("最近のゲーム 2")}));
     // The kept game is the one watched: at its end it is where the recorded game ended.
     Form->findChild<QAction*>(QStringLiteral("mnWatchEnd"))->trigger();
     EXPECT_EQ(WatchedHash(), Recorded().FinalHash);
+}
+
+TEST_F(WatchWindowTest, ARowsKeptReplayThatGivesNoNameIsNamedAfterItsRow) {
+    std::string why;
+    const auto shelf = TReplayShelf::Open(Folder.ReplayFolder().toStdString(), why);
+    ASSERT_TRUE(shelf) << why;
+    // The first row of a first start's table is "なし"; the replay was given no name.
+    ASSERT_TRUE(shelf->KeepRow(Recorded().File, Form->Game.Record(), 0, 0, why)) << why;
+    const QStringList offered = ChooseKept(0);
+    EXPECT_EQ(offered, QStringList({QStringLiteral("通常モード 第1位 10000点 なし")}));
+    EXPECT_TRUE(Form->lbWatch->text().startsWith(QStringLiteral("リプレイ ×1\nなし\n")))
+        << Form->lbWatch->text().toStdString();
 }
 
 TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {

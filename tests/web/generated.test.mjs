@@ -63,6 +63,8 @@ describe('the page types no fact of the game by hand', () => {
     [/(^|[^-\w])(width|height|top|left)\s*:\s*['"]?(88|71|36|65|24|17|224)px/, 'a figure of the panel spelt out'],
     [/(width|height)="\d+"/, 'a canvas size in the markup'],
     [/style="[^"]*top:/, 'a place of the panel in the markup'],
+    [/\b(const|let|var)\s+\w*(Name|Score|Point|Level|Stage|Row|Column|Table|Piece|Replay)\w*\s*=\s*\d/,
+      'a figure of the records, the board or a replay named and typed out'],
   ];
   for (const [pattern, what] of patterns) {
     it(`holds no ${what}`, () => {

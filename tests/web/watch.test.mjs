@@ -217,9 +217,11 @@ describe('a replay watched in the page', { skip }, () => {
     await page.close();
   });
 
-  it('opens from a dropped file and shares a link that opens it again', async () => {
+  it('opens from a dropped file over a game under way, shares a link that opens it again, and says the game waits after', async () => {
     const game = recordedGame('replay-stage-game');
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
     await dropFile(page, 'stage.vsrp', game.bytes);
     await page.waitForFunction(() => document.body.dataset.watching === 'true');
     await watchKey(page, 'End');
@@ -230,9 +232,14 @@ describe('a replay watched in the page', { skip }, () => {
     await waitNoDialog(page);
     const link = await page.evaluate(() => /** @type {any} */ (window).vostral.watch.link);
     assert.equal(link, `${session.server.url}?test#replay=${base64Url(game.bytes)}`);
-    // Stop (Q): the page's own game is on show again.
+    // Stop (Q): the page's own game is on show again, paused for the replay until Esc takes
+    // it up again, as the window says it.
     await watchKey(page, 'KeyQ');
-    assert.equal((await watchState(page)).watching, false);
+    const back = await watchState(page);
+    assert.equal(back.watching, false);
+    assert.equal(back.line, '停止中');
+    await watchKey(page, 'Escape');
+    await page.waitForFunction(() => document.getElementById('lbWatch')?.textContent === '');
     assert.deepEqual(errors, []);
     await page.close();
   });

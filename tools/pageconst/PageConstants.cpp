@@ -7,16 +7,21 @@
 // check holds every call to. The page types none of these facts itself.
 #include "Catalogues.h"
 #include "Command.h"
+#include "CreditsPlan.h"
 #include "FramePlan.h"
 #include "Game.h"
 #include "GameHost.h"
 #include "GameState.h"
+#include "HeldRepeat.h"
+#include "HiScore.h"
 #include "Language.h"
+#include "MenuPlan.h"
 #include "Messages.h"
+#include "PagePlan.h"
+#include "PanelPlan.h"
 #include "Replay.h"
 #include "ReplayProblem.h"
 #include "VirtualKeys.h"
-#include "WindowPlan.h"
 
 #include <array>
 #include <cstdio>
@@ -29,6 +34,7 @@ namespace {
 
 using namespace vostral;
 namespace plan = vostral::frame;
+namespace page = vostral::web;
 
 std::ostream& out = std::cout;
 
@@ -140,9 +146,9 @@ void Commands() {
         "The sound effects the game plays (TSound).", "Sound",
         {{"Ochi", Code(TSound::Ochi)}, {"Tori", Code(TSound::Tori)}, {"Jama", Code(TSound::Jama)}});
     Codes("What the game asks of the tune (TMusicCall).", "Music",
-          {{"KeepAlive", Code(plan::TMusicCall::KeepAlive)},
-           {"Stop", Code(plan::TMusicCall::Stop)},
-           {"PauseResume", Code(plan::TMusicCall::PauseResume)}});
+          {{"KeepAlive", Code(page::TMusicCall::KeepAlive)},
+           {"Stop", Code(page::TMusicCall::Stop)},
+           {"PauseResume", Code(page::TMusicCall::PauseResume)}});
 }
 
 void Keys() {
@@ -184,13 +190,13 @@ void Keys() {
         out << "/**\n * " << comment
             << "\n * @type {Readonly<Record<string, number>>}\n */\nexport const " << name
             << " = Object.freeze({\n";
-        for (const plan::TNamedKey& key : keys)
+        for (const page::TNamedKey& key : keys)
             out << "  " << Quoted(key.Name) << ": " << key.Code << ",\n";
         out << "});\n\n";
     };
-    table("The keys a browser names (KeyboardEvent.key).", "NamedKeys", plan::NamedKeys);
+    table("The keys a browser names (KeyboardEvent.key).", "NamedKeys", page::NamedKeys);
     table("The keypad's operators by their place (KeyboardEvent.code).", "KeypadOperators",
-          plan::KeypadOperators);
+          page::KeypadOperators);
 
     out << "/** A held side move repeats: which keys, after how long, how often (ms). */\n"
            "export const HeldRepeat = Object.freeze({\n  keys: Object.freeze([";
@@ -202,8 +208,8 @@ void Keys() {
     out << "/**\n * The touch screen's buttons, by group: a key sent while held, or a command.\n"
            " * @type {ReadonlyArray<{group: 'moves' | 'turns', label: string, name: string, "
            "key: number, command: number}>}\n */\nexport const TouchButtons = Object.freeze([\n";
-    for (const plan::TTouchButton& button : plan::TouchButtons) {
-        out << "  { group: '" << (button.Group == plan::TTouchGroup::Moves ? "moves" : "turns")
+    for (const page::TTouchButton& button : page::TouchButtons) {
+        out << "  { group: '" << (button.Group == page::TTouchGroup::Moves ? "moves" : "turns")
             << "', label: " << Quoted(button.Label) << ", name: " << Quoted(button.Name)
             << ", key: " << button.Key << ", command: " << (button.Key ? 0 : Code(button.Command))
             << " },\n";
@@ -309,9 +315,9 @@ void Layout() {
 
     out << "/** The page's files in the module's file system. */\nexport const Files = "
            "Object.freeze({\n  StoreFolder: "
-        << Quoted(plan::PageStoreFolder) << ",\n  Store: " << Quoted(plan::PageStoreFile)
-        << ",\n  Loaded: " << Quoted(plan::PageLoadedFile)
-        << ",\n  Replays: " << Quoted(plan::PageReplayFolder) << ",\n});\n\n";
+        << Quoted(page::PageStoreFolder) << ",\n  Store: " << Quoted(page::PageStoreFile)
+        << ",\n  Loaded: " << Quoted(page::PageLoadedFile)
+        << ",\n  Replays: " << Quoted(page::PageReplayFolder) << ",\n});\n\n";
     out << "/** The contexts the translations file the page's texts under. */\nexport const "
            "TextContext = Object.freeze({\n  Menu: "
         << Quoted(context::Menu) << ",\n  Panel: " << Quoted(context::Panel)
@@ -328,6 +334,8 @@ void Layout() {
         << ",\n  Load: " << text(text::LoadRecords)
         << ",\n  NameTooLong: " << text(text::NameTooLong)
         << ",\n  NameUnkept: " << text(text::NameUnkept) << ",\n});\n\n";
+    out << "/** A record keeps a name of this many bytes of code page 932, and its NUL. */\n"
+        << "export const NameBytes = " << THiScore::NameBytes - 1 << ";\n\n";
     PageNotices();
     out << "/** The credits over the frame. */\nexport const Credits = Object.freeze({\n"
         << "  lines: " << TGame::EndingLines << ",\n"
@@ -398,7 +406,7 @@ void Menu() {
     out << "\n];\n\n/** The Start stage items, tags 0 (none) to 10. */\nexport const StageItems = "
         << plan::StageMenuItems << ";\n\n";
     Codes("The bits of vostral_stage_item.", "StageItemBits",
-          {{"Visible", plan::mbVisible}, {"Checked", plan::mbChecked}});
+          {{"Visible", page::mbVisible}, {"Checked", page::mbChecked}});
     out << "/** The piece sets' sheets, by the argument of their menu item; the board's picture. "
            "*/\n"
            "export const PieceSheets = Object.freeze([";
@@ -473,26 +481,26 @@ void Watch() {
         << ",\n  openKept: " << item(plan::KeptReplaysItem)
         << ",\n  menuName: " << Quoted(plan::WatchMenuName)
         << ",\n  menuCaption: " << Quoted(plan::WatchMenuCaption)
-        << ",\n  share: { name: " << Quoted(plan::ShareReplayName)
-        << ", caption: " << Quoted(plan::ShareReplayCaption) << " },\n  items: Object.freeze([\n";
+        << ",\n  share: { name: " << Quoted(page::ShareReplayName)
+        << ", caption: " << Quoted(page::ShareReplayCaption) << " },\n  items: Object.freeze([\n";
     for (const plan::TWatchItem& entry : plan::WatchMenu)
         out << "    " << item(entry) << ",\n";
-    out << "  ]),\n  linkKey: " << Quoted(plan::ReplayLinkKey)
+    out << "  ]),\n  linkKey: " << Quoted(page::ReplayLinkKey)
         << ",\n  maxFileBytes: " << TReplayFormat::MaxFileBytes
         << ",\n  lineTop: " << plan::WatchLineTop << ",\n  linePixels: " << plan::WatchLinePixels
         << ",\n  context: " << Quoted(context::Watch) << ",\n  texts: Object.freeze({\n";
-    const std::pair<std::string_view, std::string_view> texts[] = {
-        {"replay", plan::ReplayCaption},          {"paused", plan::PausedCaption},
-        {"practice", plan::PracticeCaption},      {"noName", plan::NoNameCaption},
-        {"refused", plan::ReplayRefusedCaption},  {"underWay", plan::GameUnderWayText},
-        {"chooseTitle", plan::ChooseReplayTitle}, {"chooseLabel", plan::ChooseReplayLabel},
-        {"noneKept", plan::NoKeptReplays},        {"linkCopied", plan::LinkCopied},
-        {"linkNotCopied", plan::LinkNotCopied},   {"notBase64", plan::LinkNotBase64},
-        {"notKept", plan::ReplaysNotKept},        {"barName", plan::WatchBarName},
-        {"position", plan::WatchPositionName},
+    const std::pair<std::string_view, TSourceText> texts[] = {
+        {"replay", text::ReplayCaption},          {"paused", text::PausedCaption},
+        {"practice", text::PracticeCaption},      {"noName", text::NoNameCaption},
+        {"refused", text::ReplayRefusedCaption},  {"underWay", text::GameUnderWayText},
+        {"chooseTitle", text::ChooseReplayTitle}, {"chooseLabel", text::ChooseReplayLabel},
+        {"noneKept", text::NoKeptReplays},        {"linkCopied", text::LinkCopied},
+        {"linkNotCopied", text::LinkNotCopied},   {"notBase64", text::LinkNotBase64},
+        {"notKept", text::ReplaysNotKept},        {"barName", text::WatchBarName},
+        {"position", text::WatchPositionName},
     };
     for (const auto& [key, source] : texts)
-        out << "    " << key << ": " << Quoted(source) << ",\n";
+        out << "    " << key << ": " << Quoted(source.Source) << ",\n";
     out << "  }),\n});\n\n";
 }
 
@@ -585,7 +593,7 @@ void ModuleType() {
 
 int main() {
     out << "// Made by tools/pageconst (vostral-page-constants) from the engine's enums and the "
-           "window plan\n// (src/frame/WindowPlan.h); do not edit. A test checks that it is "
+           "window plan\n// (src/frame, web/host/plan); do not edit. A test checks that it is "
            "current.\n\n";
     Commands();
     ReplayProblems();

@@ -6,12 +6,11 @@
 #include "GameRecording.h"
 #include "GameView.h"
 #include "ReplayShelf.h"
-#include "ReplayWatch.h"
 #include "Settings.h"
+#include "WatchController.h"
 #include "WebHost.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,11 +28,9 @@ struct TPage {
     // of the module's file system that the page mirrors into the browser's storage.
     TGameRecording Recording;
     std::optional<TReplayShelf> Shelf;
-    // The replay on show (PageWatch.cpp), and its bytes for a link; none while the page's own
-    // game is.
-    std::unique_ptr<TReplayWatch> Watch;
-    std::vector<std::uint8_t> WatchedFile;
-    std::string WatchedRowName; // the table row's name, for a row's kept replay
+    // The replay on show (PageWatch.cpp) and its bytes for a link, while the page's own game
+    // waits.
+    TWatchController Watcher{Game};
 };
 
 TPage& ThePage();
@@ -54,8 +51,5 @@ void PruneReplays(TPage& page, const THiScore& record);
 // row's name: a replay ends before its player is asked for one); none, and why, if it cannot be.
 std::optional<std::vector<std::uint8_t>> KeptReplayBytes(TPage& page, const std::string& file,
                                                          std::string& whose, std::string& why);
-// Whether the command belongs to a replay on show rather than to the page's game (which
-// waits); the watch takes what it can.
-bool WatchTakes(TPage& page, TCommand command);
 
 } // namespace vostral::web

@@ -8,10 +8,10 @@
 
 #include "Catalogues.h"
 #include "GameView.h"
+#include "PagePlan.h"
 #include "Render.h"
 #include "ShiftJisCodec.h"
 #include "Version.h"
-#include "WindowPlan.h"
 
 #include <emscripten.h>
 
@@ -81,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE void vostral_command(int command, int argument) {
         return;
     const auto given = static_cast<TCommand>(command);
     // While a replay is on show the page's game waits: its keys and timer are the watch's.
-    if (WatchTakes(*Made, given)) return;
+    if (Made->Watcher.TakesCommand(given)) return;
     BeforeCommand(*Made, given, argument);
     Made->Game.Command(given, argument);
     AfterCommand(*Made);
@@ -113,11 +113,11 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_display(int which) {
 }
 // Which of the window's controls changed since the last call, as the game's view counts them:
 // bits 0 to 2 the score, level and time displays, bit 3 the gauge, bit 4 the Stage menu,
-// bit 5 the state. The page reads only what changed, so that a tick during play makes no
-// garbage in the page's scripts.
+// bit 5 the state, bit 6 the timer (for the line that says the game waits). The page reads only
+// what changed, so that a tick during play makes no garbage in the page's scripts.
 EMSCRIPTEN_KEEPALIVE int vostral_changes() {
     constexpr std::uint32_t shownBits = vcScore | vcLevel | vcTime | vcGauge;
-    constexpr std::uint32_t ownBits = vcStages | vcState;
+    constexpr std::uint32_t ownBits = vcStages | vcState | vcTimer;
     const std::uint32_t changes = Made->Host.BoardLook.Changes(Shown(), shownBits) |
                                   Made->ControlsLook.Changes(Made->Game.View(), ownBits);
     return static_cast<int>(changes);
@@ -127,7 +127,7 @@ EMSCRIPTEN_KEEPALIVE int vostral_changes() {
 EMSCRIPTEN_KEEPALIVE int vostral_stage_item(int tag) {
     if (tag < 0 || tag > TGame::LastStage) return 0;
     const TMenuItemModel& item = Made->Game.View().StageItem(tag);
-    return (item.Visible ? frame::mbVisible : 0) | (item.Checked ? frame::mbChecked : 0);
+    return (item.Visible ? mbVisible : 0) | (item.Checked ? mbChecked : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const TPixel* vostral_frame() {

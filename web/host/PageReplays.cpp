@@ -8,8 +8,9 @@
 #include "Page.h"
 
 #include "Catalogues.h"
+#include "KeptReplayLabels.h"
+#include "PagePlan.h"
 #include "Render.h"
-#include "WindowPlan.h"
 
 #include <emscripten.h>
 
@@ -35,7 +36,7 @@ const TReplayShelf* Shelf(TPage& page) {
     if (!page.Shelf) {
         try {
             Problem.clear();
-            page.Shelf = TReplayShelf::Open(frame::PageReplayFolder, Problem);
+            page.Shelf = TReplayShelf::Open(PageReplayFolder, Problem);
         } catch (const std::exception& error) {
             Problem = error.what();
         }
@@ -111,24 +112,10 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_kept_replays() {
     try {
         const TReplayShelf* shelf = Shelf(page);
         if (shelf == nullptr) return "";
-        const TTranslator& translator = TranslatorFor(page.Host.Language);
-        const auto say = [&](std::string_view source) {
-            return translator.Translate({context::Watch, source.data()});
-        };
         const THiScore& record = page.Game.Record();
-        for (const TKeptReplay& kept : shelf->List(record)) {
-            std::string label;
-            if (kept.Kind == TKeptReplay::TableRow) {
-                label = FormatText(
-                    say(frame::KeptRowLabel),
-                    {say(kept.Table == 0 ? frame::NormalTableName : frame::StageTableName),
-                     std::to_string(kept.Row + 1),
-                     std::to_string(record.Point[static_cast<std::size_t>(kept.Table)]
-                                                [static_cast<std::size_t>(kept.Row)]),
-                     RowName(record, kept.Table, kept.Row)});
-            } else {
-                label = FormatText(say(frame::KeptLastGameLabel), {std::to_string(kept.Age + 1)});
-            }
+        for (TKeptReplayLabel& kept :
+             KeptReplayLabels(shelf->List(record), record, TranslatorFor(page.Host.Language))) {
+            std::string& label = kept.Label;
             // A name never holds a tab or a line break: a record's name is one line of text.
             for (char& c : label)
                 if (c == '\t' || c == '\n') c = ' ';

@@ -1,6 +1,6 @@
 #include "WebHost.h"
 
-#include "WindowPlan.h"
+#include "PagePlan.h"
 
 #include "Catalogues.h"
 #include "Messages.h"
@@ -85,15 +85,15 @@ void TWebHost::PlaySound(TSound sound) {
 }
 
 void TWebHost::KeepMusicAlive() {
-    PageMusic(static_cast<int>(frame::TMusicCall::KeepAlive));
+    PageMusic(static_cast<int>(TMusicCall::KeepAlive));
 }
 
 void TWebHost::StopMusic() {
-    PageMusic(static_cast<int>(frame::TMusicCall::Stop));
+    PageMusic(static_cast<int>(TMusicCall::Stop));
 }
 
 void TWebHost::PauseResumeMusic() {
-    PageMusic(static_cast<int>(frame::TMusicCall::PauseResume));
+    PageMusic(static_cast<int>(TMusicCall::PauseResume));
 }
 
 void TWebHost::StoreWritten(const char* what) {

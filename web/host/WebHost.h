@@ -9,8 +9,8 @@
 #include "GameHost.h"
 #include "GameView.h"
 #include "Language.h"
+#include "PagePlan.h"
 #include "Settings.h"
-#include "WindowPlan.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ namespace vostral::web {
 
 // The store file in the module's file system; the page fills it from the browser's storage
 // before the game starts and copies it back there whenever the game writes it.
-inline constexpr const char* StoreFile = frame::PageStoreFile;
+inline constexpr const char* StoreFile = PageStoreFile;
 
 class TWebHost final : public TGameHost {
 public:

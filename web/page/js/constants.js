@@ -1,5 +1,5 @@
 // Made by tools/pageconst (vostral-page-constants) from the engine's enums and the window plan
-// (src/frame/WindowPlan.h); do not edit. A test checks that it is current.
+// (src/frame, web/host/plan); do not edit. A test checks that it is current.
 
 /** The commands of vostral_command (TCommand). */
 export const Command = Object.freeze({
@@ -253,6 +253,9 @@ export const PageText = Object.freeze({
   NameTooLong: { context: "Dialog", source: "名前は%1バイト（全角なら%2文字）までです。" },
   NameUnkept: { context: "Dialog", source: "記録できない文字は「?」になります：%1" },
 });
+
+/** A record keeps a name of this many bytes of code page 932, and its NUL. */
+export const NameBytes = 19;
 
 /** The page's notices about itself and its records. */
 export const PageNotice = Object.freeze({

@@ -1,7 +1,7 @@
 // The message box and the name dialog as modal dialogs of the page, with the desktop's texts,
 // buttons and keys: Enter confirms, Esc cancels. Each returns a promise that settles when the
 // player closes it.
-import { PageText } from './constants.js';
+import { NameBytes, PageText } from './constants.js';
 
 /**
  * A text of the catalogue in the page's language, its %1, %2, ... filled in.
@@ -59,9 +59,6 @@ function shrinkToFit(dialog, box) {
     box.style.fontSize = `${size}px`;
   }
 }
-
-/** A record keeps a name of 19 bytes of code page 932 and its NUL. */
-const NameBytes = 19;
 
 /**
  * @callback CharacterBytes

@@ -6,8 +6,128 @@ import { Command, Files, StageItemBits, State } from './constants.js';
 
 export { Command };
 
+/**
+ * Calls the module with each text as a C string in its memory, freed after the call: the one
+ * way a string goes into the module.
+ * @template T
+ * @param {import('./constants.js').VostralModule} module
+ * @param {string[]} texts
+ * @param {(...addresses: number[]) => T} call
+ * @returns {T}
+ */
+export function withStrings(module, texts, call) {
+  /** @type {number[]} */
+  const addresses = [];
+  try {
+    for (const text of texts) {
+      const size = module.lengthBytesUTF8(text) + 1;
+      const address = module._malloc(size);
+      addresses.push(address);
+      module.stringToUTF8(text, address, size);
+    }
+    return call(...addresses);
+  } finally {
+    for (const address of addresses) module._free(address);
+  }
+}
+
 /** The store file in the module's file system. */
 export const StoreFile = Files.Store;
+
+/**
+ * Copies pixels into the module's memory for the call, freed after it (0 for none).
+ * @template T
+ * @param {import('./constants.js').VostralModule} module
+ * @param {Uint8ClampedArray | null} pixels
+ * @param {(address: number) => T} call
+ * @returns {T}
+ */
+function withPixels(module, pixels, call) {
+  if (!pixels || pixels.length === 0) return call(0);
+  const address = module._malloc(pixels.length);
+  try {
+    module.HEAPU8.set(pixels, address);
+    return call(address);
+  } finally {
+    module._free(address);
+  }
+}
+
+// ---- The module's start and its records, before and beside the game's commands.
+
+/**
+ * The game made, the kept records read from the store file.
+ * @param {import('./constants.js').VostralModule} module
+ * @returns {string} "" or what went wrong reading them
+ */
+export function startGame(module) { return module.UTF8ToString(module._vostral_start()); }
+
+/**
+ * The kept replays put in the folder from the browser's storage: those of rows that left the
+ * tables go. @param {import('./constants.js').VostralModule} module
+ * @returns {string} "" or why the replays cannot be kept
+ */
+export function startKeptReplays(module) { return module.UTF8ToString(module._vostral_replays_start()); }
+
+/**
+ * The bytes one character takes in a record's name, as the game converts it.
+ * @param {import('./constants.js').VostralModule} module
+ * @param {string} character
+ */
+export function nameCharacterBytes(module, character) {
+  return withStrings(module, [character], (address) => module._vostral_name_char_bytes(address));
+}
+
+/**
+ * The store file written from the game's settings and records.
+ * @param {import('./constants.js').VostralModule} module
+ * @returns {string} "" or what went wrong
+ */
+export function writeStore(module) { return module.UTF8ToString(module._vostral_write_store()); }
+
+/**
+ * The records file at path merged into the game's records.
+ * @param {import('./constants.js').VostralModule} module
+ * @param {string} path in the module's file system
+ * @returns {string} "" or why it was refused
+ */
+export function loadRecords(module, path) {
+  return withStrings(module, [path], (address) => module.UTF8ToString(module._vostral_load_records(address)));
+}
+
+/** The module's catalogue and language (PageExports.cpp), for js/texts.js. */
+export class ModuleTexts {
+  /** @param {import('./constants.js').VostralModule} module */
+  constructor(module) {
+    this.module = module;
+  }
+
+  /** @param {string} context @param {string} source @returns {string} in the page's language */
+  translate(context, source) {
+    return withStrings(this.module, [context, source],
+      (c, s) => this.module.UTF8ToString(this.module._vostral_translate(c, s)));
+  }
+
+  /** @param {number} problem @param {number} first @param {number} second @returns {string} */
+  replayProblem(problem, first, second) {
+    return this.module.UTF8ToString(this.module._vostral_replay_problem(problem, first, second));
+  }
+
+  /**
+   * The page's language, from the stored choice or else the browser's preferences.
+   * @param {string} preferences the browser's languages, joined by ':'
+   * @returns {string} the language's code
+   */
+  language(preferences) {
+    return withStrings(this.module, [preferences], (p) => this.module.UTF8ToString(this.module._vostral_language(p)));
+  }
+
+  /** @returns {string} the language now shown */
+  get shown() { return this.module.UTF8ToString(this.module._vostral_language(0)); }
+
+  /** @param {number} language the menu item's argument @returns {string} "" or what went wrong keeping it */
+  choose(language) { return this.module.UTF8ToString(this.module._vostral_choose_language(language)); }
+}
 
 export class Engine {
   /**
@@ -72,6 +192,71 @@ export class Engine {
   endingLine(i) { return this.module.UTF8ToString(this.module._vostral_ending_line(i)); }
   /** @returns {string} */
   aboutText() { return this.module.UTF8ToString(this.module._vostral_about()); }
+
+  /**
+   * The pieces and the board drawn from these pictures, at their scale.
+   * @param {{pixels: Uint8ClampedArray | null, width: number, height: number}} sheet
+   * @param {{pixels: Uint8ClampedArray | null, width: number, height: number}} board
+   * @param {number} scale
+   * @returns {boolean} false, with nothing changed, when the sheet has not the game's layout
+   */
+  usePictures(sheet, board, scale) {
+    const { module } = this;
+    return withPixels(module, sheet.pixels, (sheetAddress) => withPixels(module, board.pixels,
+      (boardAddress) => module._vostral_pictures(sheetAddress, sheet.width, sheet.height,
+        boardAddress, board.width, board.height, scale))) !== 0;
+  }
+
+  // ---- Watching a replay (PageWatch.cpp): the module watches, the page asks and shows.
+
+  /** @returns {boolean} whether a replay is on show */
+  get watching() { return this.module._vostral_watching() !== 0; }
+  /** @returns {boolean} */
+  get watchPaused() { return this.module._vostral_watch_paused() !== 0; }
+  /** @returns {number} the moment on show, in milliseconds */
+  get watchNow() { return this.module._vostral_watch_now(); }
+  /** @returns {number} the replay's length, in milliseconds */
+  get watchLength() { return this.module._vostral_watch_length(); }
+  /** @returns {string} the panel's line: what is on show when it is not the page's own game */
+  watchLine() { return this.module.UTF8ToString(this.module._vostral_watch_line()); }
+  /** @param {number} elapsedMs the page's time since the last frame */
+  watchAdvance(elapsedMs) { this.module._vostral_watch_advance(elapsedMs); }
+  /** @param {number} ms */
+  watchSeek(ms) { this.module._vostral_watch_seek(ms); }
+  /** @param {number} code a watching action (Watch.items' code) @returns {string} "" or a box's text */
+  watchAct(code) { return this.module.UTF8ToString(this.module._vostral_watch(code)); }
+  /**
+   * Watches the replay whose first bytes are given (whole: its full length).
+   * @param {Uint8Array} bytes @param {number} whole
+   * @returns {string} "" or why it was refused
+   */
+  watchOpen(bytes, whole) {
+    const { module } = this;
+    const address = module._malloc(Math.max(bytes.length, 1));
+    try {
+      module.HEAPU8.set(bytes, address);
+      return module.UTF8ToString(module._vostral_watch_open(address, bytes.length, whole));
+    } finally {
+      module._free(address);
+    }
+  }
+  /** @param {string} file a kept replay's name @returns {string} "" or why it was refused */
+  watchKept(file) {
+    return withStrings(this.module, [file], (name) => this.module.UTF8ToString(this.module._vostral_watch_kept(name)));
+  }
+  /** @returns {Uint8Array} a copy of the bytes of the replay on show */
+  watchedFile() {
+    const address = this.module._vostral_watch_file();
+    return this.module.HEAPU8.slice(address, address + this.module._vostral_watch_file_size());
+  }
+  /** @returns {{caption: string, file: string}[]} the kept replays, each row's first, then the last games */
+  keptReplays() {
+    return this.module.UTF8ToString(this.module._vostral_kept_replays()).split('\n').filter((entry) => entry)
+      .map((entry) => {
+        const [caption, file] = entry.split('\t');
+        return { caption, file };
+      });
+  }
 
   /** @returns {number} the address of the RGBA frame, Layout.FrameSide pixels a side */
   get framePointer() { return this.module._vostral_frame(); }

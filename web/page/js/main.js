@@ -3,7 +3,9 @@ import {
   Change, Command, Files, LanguageCodes, Layout, MenuBar as MenuPlan, Music, PageNotice, PageText, PanelLabels, StageItems,
   TextContext, Watch,
 } from './constants.js';
-import { Engine, StoreFile } from './engine.js';
+import {
+  Engine, StoreFile, loadRecords, nameCharacterBytes, startGame, startKeptReplays, writeStore,
+} from './engine.js';
 import { dialogOpen, enterName, showMessage } from './dialogs.js';
 import { MenuBar } from './menu.js';
 import { virtualKeyCode } from './keys.js';
@@ -54,32 +56,6 @@ function menuItems(entries, act) {
 function allItems(entries) {
   return entries.flatMap((entry) => 'items' in entry ? allItems(entry.items)
     : 'separator' in entry ? [] : [entry]);
-}
-
-/**
- * Copies pixels into the module's memory; the caller frees the address.
- * @param {VostralModule} module
- * @param {Uint8ClampedArray | null} pixels
- */
-function copyIn(module, pixels) {
-  if (!pixels || pixels.length === 0) return 0;
-  const address = module._malloc(pixels.length);
-  module.HEAPU8.set(pixels, address);
-  return address;
-}
-
-/**
- * The bytes one character takes in a record's name, as the game converts it.
- * @param {VostralModule} module
- * @param {string} character
- */
-function nameCharacterBytes(module, character) {
-  const size = module.lengthBytesUTF8(character) + 1;
-  const address = module._malloc(size);
-  module.stringToUTF8(character, address, size);
-  const bytes = module._vostral_name_char_bytes(address);
-  module._free(address);
-  return bytes;
 }
 
 /**
@@ -180,11 +156,11 @@ async function start() {
   restoreStore(module);
   const replays = new ReplayStore(module);
   replays.restore();
-  const storeError = module.UTF8ToString(module._vostral_start());
+  const storeError = startGame(module);
   const texts = new Texts(module);
   texts.start();
   // The kept replays of rows that left the tables meanwhile go, from the storage too.
-  const replaysFailure = module.UTF8ToString(module._vostral_replays_start()) || replays.keep();
+  const replaysFailure = startKeptReplays(module) || replays.keep();
   if (replaysFailure) showReplaysFailure(replaysFailure);
   // The page's own texts that the module does not make: the panel's labels and the dialogs'
   // buttons, in the page's language now and whenever the player chooses another.
@@ -223,13 +199,7 @@ async function start() {
    */
   function usePictures(use) {
     const { sheet, board, scale } = use;
-    const sheetAddress = copyIn(module, sheet.pixels);
-    const boardAddress = copyIn(module, board.pixels);
-    const used = module._vostral_pictures(sheetAddress, sheet.width, sheet.height,
-      boardAddress, board.width, board.height, scale);
-    if (sheetAddress) module._free(sheetAddress);
-    if (boardAddress) module._free(boardAddress);
-    if (used === 0) return false;
+    if (!engine.usePictures(sheet, board, scale)) return false;
     view?.useScale(scale);
     view?.frame();
     document.body.dataset.pictureScale = String(scale);
@@ -319,10 +289,9 @@ async function start() {
         stageItems[tag].setAttribute('aria-checked', String(item.checked));
       }
     }
-    if (changes & Change.State) {
-      document.body.dataset.state = String(engine.state);
-      watching?.refresh();
-    }
+    if (changes & Change.State) document.body.dataset.state = String(engine.state);
+    // The panel's line follows the own game too: it says when the game waits for a replay.
+    if (changes & (Change.State | Change.Timer)) watching?.refresh();
   }
 
   const openHelp = () => { window.open(HelpPage, '_blank', 'noopener'); };
@@ -357,7 +326,7 @@ async function start() {
     else if (pageCommands[item.command]) pageCommands[item.command]();
     else engine.run(item.command, item.argument);
   };
-  const watch = setUpWatching({ module, engine, texts, showMessage, runBox });
+  const watch = setUpWatching({ engine, texts, showMessage, runBox });
   watching = watch;
   texts.shown.push(() => watch.recaption());
   const menus = menuItems(MenuPlan, act);
@@ -467,7 +436,7 @@ function setUpRecords(module, engine, runBox) {
     try {
       bytes = module.FS.readFile(StoreFile);
     } catch {
-      const failure = module.UTF8ToString(module._vostral_write_store());
+      const failure = writeStore(module);
       if (failure) {
         runBox(() => showMessage('Vostral', say(PageNotice.RecordsFileUnmade, failure)));
         return;
@@ -501,11 +470,7 @@ function setUpRecords(module, engine, runBox) {
     const bytes = new Uint8Array(await file.arrayBuffer());
     const candidate = Files.Loaded;
     module.FS.writeFile(candidate, bytes);
-    const size = module.lengthBytesUTF8(candidate) + 1;
-    const address = module._malloc(size);
-    module.stringToUTF8(candidate, address, size);
-    const failure = module.UTF8ToString(module._vostral_load_records(address));
-    module._free(address);
+    const failure = loadRecords(module, candidate);
     module.FS.unlink(candidate);
     if (failure) {
       refuse(failure);

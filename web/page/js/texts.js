@@ -3,6 +3,7 @@
 // The few notices the page may show before its module runs (the loader's, a new version's)
 // come from the same catalogue as the build wrote them into constants.js.
 import { EarlyTexts, SourceLanguage } from './constants.js';
+import { ModuleTexts } from './engine.js';
 
 /** @typedef {import('./constants.js').VostralModule} VostralModule */
 /** @typedef {{context: string, source: string}} SourceText */
@@ -57,31 +58,10 @@ export function say(text, ...args) {
 export class Texts {
   /** @param {VostralModule} module */
   constructor(module) {
-    this.module = module;
+    this.module = new ModuleTexts(module);
     /** @type {(() => void)[]} what shows texts, told when the language changes */
     this.shown = [];
     catalogue = this;
-  }
-
-  /**
-   * A C string in the module's memory for the call, freed after it.
-   * @template T
-   * @param {string[]} texts
-   * @param {(...addresses: number[]) => T} call
-   * @returns {T}
-   */
-  withStrings(texts, call) {
-    const addresses = texts.map((text) => {
-      const size = this.module.lengthBytesUTF8(text) + 1;
-      const address = this.module._malloc(size);
-      this.module.stringToUTF8(text, address, size);
-      return address;
-    });
-    try {
-      return call(...addresses);
-    } finally {
-      for (const address of addresses) this.module._free(address);
-    }
   }
 
   /**
@@ -90,8 +70,7 @@ export class Texts {
    * @param {string} source
    */
   get(context, source) {
-    return this.withStrings([context, source],
-      (c, s) => this.module.UTF8ToString(this.module._vostral_translate(c, s)));
+    return this.module.translate(context, source);
   }
 
   /**
@@ -110,13 +89,13 @@ export class Texts {
    * @param {number} [second] the score the replay came to
    */
   replayProblemText(problem, first = 0, second = 0) {
-    return this.module.UTF8ToString(this.module._vostral_replay_problem(problem, first, second));
+    return this.module.replayProblem(problem, first, second);
   }
 
   /** The page's language from the stored choice or the browser's, shown as <html lang>. */
   start() {
     const preferences = (navigator.languages ?? [navigator.language]).join(':');
-    this.showLanguage(this.withStrings([preferences], (p) => this.module._vostral_language(p)));
+    this.showLanguage(this.module.language(preferences));
   }
 
   /**
@@ -125,15 +104,15 @@ export class Texts {
    * @returns {string} empty, or what went wrong while keeping it
    */
   choose(language) {
-    const failure = this.module.UTF8ToString(this.module._vostral_choose_language(language));
-    this.showLanguage(this.module._vostral_language(0));
+    const failure = this.module.choose(language);
+    this.showLanguage(this.module.shown);
     for (const show of this.shown) show();
     return failure;
   }
 
-  /** @param {number} code the language's code as a C string */
+  /** @param {string} code the language's code */
   showLanguage(code) {
-    document.documentElement.lang = this.module.UTF8ToString(code);
+    document.documentElement.lang = code;
     try {
       localStorage.setItem(LanguageKey, document.documentElement.lang);
     } catch {

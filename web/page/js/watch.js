@@ -7,8 +7,6 @@
 import { PageText, TextContext, Watch } from './constants.js';
 import { fromBase64, toBase64 } from './replay-store.js';
 
-/** @typedef {import('./constants.js').VostralModule} VostralModule */
-
 /** The buttons of the bar, by the watching item's action, in their order. */
 const BarActions = ['pauseResume', 'slower', 'faster', 'stepBack', 'stepForward', 'playFromHere', 'stop'];
 
@@ -31,32 +29,14 @@ export function toBase64Url(bytes) {
 
 /**
  * @param {object} parts
- * @param {VostralModule} parts.module
  * @param {import('./engine.js').Engine} parts.engine
  * @param {import('./texts.js').Texts} parts.texts
  * @param {(caption: string, text: string) => Promise<void>} parts.showMessage
  * @param {(box: () => Promise<void>) => void} parts.runBox
  */
-export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
+export function setUpWatching({ engine, texts, showMessage, runBox }) {
   const say = (/** @type {string} */ source) => texts.get(Watch.context, source);
   const menuSay = (/** @type {string} */ source) => texts.get(TextContext.Menu, source);
-  /** @param {number} address a C string */
-  const text = (address) => module.UTF8ToString(address);
-  /**
-   * @template T
-   * @param {string} value @param {(address: number) => T} call
-   * @returns {T}
-   */
-  const withString = (value, call) => {
-    const size = module.lengthBytesUTF8(value) + 1;
-    const address = module._malloc(size);
-    module.stringToUTF8(value, address, size);
-    try {
-      return call(address);
-    } finally {
-      module._free(address);
-    }
-  };
 
   // The panel's line under the next pair: a replay, whose and when; or practice.
   const line = document.createElement('div');
@@ -94,7 +74,7 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
   slider.min = '0';
   slider.step = '100';
   slider.addEventListener('input', () => {
-    module._vostral_watch_seek(Number(slider.value));
+    engine.watchSeek(Number(slider.value));
     engine.mirror();
     refresh();
   });
@@ -115,7 +95,7 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
   let shownLine = null;
   /** The panel's line, the bar and the slider as the module has them now. */
   function refresh() {
-    const now = module._vostral_watching() !== 0;
+    const now = engine.watching;
     if (now !== watching) {
       watching = now;
       bar.hidden = !now;
@@ -125,16 +105,16 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
         requestAnimationFrame(frame);
       }
     }
-    const said = text(module._vostral_watch_line());
+    const said = engine.watchLine();
     if (said !== shownLine) {
       shownLine = said;
       line.textContent = said;
     }
     if (!now) return;
-    slider.max = String(module._vostral_watch_length());
-    slider.value = String(module._vostral_watch_now());
+    slider.max = String(engine.watchLength);
+    slider.value = String(engine.watchNow);
     /** @type {HTMLElement} */ (document.getElementById('mnWatchPauseButton'))
-      .setAttribute('aria-pressed', String(module._vostral_watch_paused() !== 0));
+      .setAttribute('aria-pressed', String(engine.watchPaused));
   }
   /** The watch moves on with the page's time, a frame at a time. */
   function frame(/** @type {number} */ time) {
@@ -142,7 +122,7 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
     const elapsed = Math.max(0, Math.min(time - last, 1000));
     last = time;
     if (!engine.busy) {
-      module._vostral_watch_advance(Math.round(elapsed));
+      engine.watchAdvance(Math.round(elapsed));
       engine.mirror();
       refresh();
     }
@@ -152,7 +132,7 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
   /** @param {number} code a watching action (Watch.items' code) */
   function act(code) {
     if (engine.busy) return;
-    const answer = text(module._vostral_watch(code));
+    const answer = engine.watchAct(code);
     engine.mirror();
     refresh();
     if (answer) runBox(() => showMessage(say(Watch.texts.replay), answer));
@@ -167,10 +147,7 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
    */
   function open(bytes, whole, where) {
     if (engine.busy) return false;
-    const address = module._malloc(Math.max(bytes.length, 1));
-    module.HEAPU8.set(bytes, address);
-    const problem = text(module._vostral_watch_open(address, bytes.length, whole));
-    module._free(address);
+    const problem = engine.watchOpen(bytes, whole);
     engine.mirror();
     refresh();
     if (problem) refuse(where, problem);
@@ -206,10 +183,7 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
   /** The link that carries the replay on show, copied for the player. */
   function share() {
     if (!watching || engine.busy) return;
-    const size = module._vostral_watch_file_size();
-    const address = module._vostral_watch_file();
-    const bytes = module.HEAPU8.slice(address, address + size);
-    const link = `${location.origin}${location.pathname}${location.search}#${Watch.linkKey}=${toBase64Url(bytes)}`;
+    const link = `${location.origin}${location.pathname}${location.search}#${Watch.linkKey}=${toBase64Url(engine.watchedFile())}`;
     result.link = link;
     const told = (/** @type {boolean} */ copied) => runBox(() => showMessage(say(Watch.texts.replay),
       copied ? say(Watch.texts.linkCopied) : `${say(Watch.texts.linkNotCopied)}\n${link}`));
@@ -226,8 +200,8 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
   list.className = 'box';
   document.body.append(list);
   async function chooseKept() {
-    const lines = text(module._vostral_kept_replays()).split('\n').filter((entry) => entry);
-    if (lines.length === 0) {
+    const kept = engine.keptReplays();
+    if (kept.length === 0) {
       await showMessage(say(Watch.texts.replay), say(Watch.texts.noneKept));
       return;
     }
@@ -241,8 +215,7 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
     label.textContent = say(Watch.texts.chooseLabel);
     const choices = document.createElement('div');
     choices.className = 'choices';
-    for (const entry of lines) {
-      const [caption, file] = entry.split('\t');
+    for (const { caption, file } of kept) {
       const choice = document.createElement('button');
       choice.value = file;
       choice.textContent = caption;
@@ -262,7 +235,7 @@ export function setUpWatching({ module, engine, texts, showMessage, runBox }) {
       list.showModal();
     });
     if (!chosen) return;
-    const problem = withString(chosen, (address) => text(module._vostral_watch_kept(address)));
+    const problem = engine.watchKept(chosen);
     engine.mirror();
     refresh();
     if (problem) await showMessage(say(Watch.texts.refused), `${chosen}: ${problem}`);

@@ -1,0 +1,34 @@
+#include "KeptReplayLabels.h"
+
+#include "Messages.h"
+
+namespace vostral {
+
+std::vector<TKeptReplayLabel> KeptReplayLabels(std::span<const TKeptReplay> kept,
+                                               const THiScore& record,
+                                               const TTranslator& translator) {
+    std::vector<TKeptReplayLabel> labels;
+    labels.reserve(kept.size());
+    for (const TKeptReplay& replay : kept) {
+        TKeptReplayLabel& label = labels.emplace_back();
+        label.File = replay.File;
+        if (replay.Kind == TKeptReplay::TableRow) {
+            label.RowName = RowName(record, replay.Table, replay.Row);
+            // One pass over the pattern, so that a name with "%1" in it stays as it is.
+            label.Label =
+                FormatText(translator.Translate(text::KeptRowLabel),
+                           {translator.Translate(replay.Table == 0 ? text::NormalTableName
+                                                                   : text::StageTableName),
+                            std::to_string(replay.Row + 1),
+                            std::to_string(record.Point[static_cast<std::size_t>(replay.Table)]
+                                                       [static_cast<std::size_t>(replay.Row)]),
+                            label.RowName});
+        } else {
+            label.Label = FormatText(translator.Translate(text::KeptLastGameLabel),
+                                     {std::to_string(replay.Age + 1)});
+        }
+    }
+    return labels;
+}
+
+} // namespace vostral
