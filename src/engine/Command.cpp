@@ -3,9 +3,20 @@
 
 namespace vostral {
 
+namespace {
+
+// The commands that begin a game from a game at rest: Start, the stage chosen to start from
+// (which a recording says first), and the day's game.
+bool BeginsGame(TCommand command) {
+    return command == TCommand::Start || command == TCommand::Stage || command == TCommand::Daily;
+}
+
+} // namespace
+
 bool TGame::Command(TCommand command, int argument) {
-    // A start from a game at rest is always a real game again, recorded from its start.
-    if (command == TCommand::Start && State == gsWaiting && Practice) EndPractice();
+    // Whatever begins a game from a game at rest begins a real game again, recorded from its
+    // first command: practice never goes on into the player's own game, the day's included.
+    if (Practice && State == gsWaiting && BeginsGame(command)) EndPractice();
     TReplayRecorder* const recorder = Recording();
     if (recorder == nullptr) return Carry(command, argument);
     recorder->BeginCommand(command, argument);

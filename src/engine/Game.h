@@ -165,9 +165,11 @@ public:
 
     // Playing on from a moment of another game (a replay being watched): this game takes its
     // board, pair, gauge, score, level, clock, stage and piece generator, and goes on as
-    // practice, which ranks nothing, unlocks no stage and records no replay; the next start
-    // is a real game again. This game's own record and Stage menu stay (TakeOver.cpp).
-    void TakeOver(const TGame& from);
+    // practice, which ranks nothing, unlocks no stage and records no replay; whatever next
+    // begins a game (Start, a start stage, the day's game) begins a real one again. This game's
+    // own record and Stage menu stay. Refused (false, nothing changes) while a game of the
+    // player's own is under way (TakeOver.cpp).
+    [[nodiscard]] bool TakeOver(const TGame& from);
 
 private:
     friend class TGameView;

@@ -4,7 +4,10 @@
 
 namespace vostral {
 
-void TGame::TakeOver(const TGame& from) {
+bool TGame::TakeOver(const TGame& from) {
+    // A game of the player's own under way (in play, paused, over and waiting for its ranking,
+    // its credits rolling) is never thrown away for practice; practice may give way to more.
+    if (State != gsWaiting && !Practice) return false;
     // The 132 objects only ever change places: the same object of this game's pool stands in
     // every slot where the other game has its object of that index.
     const auto same = [&](const TChara* piece) {
@@ -59,9 +62,12 @@ void TGame::TakeOver(const TGame& from) {
     ShowEnding = from.ShowEnding;
     Random = from.Random;
     Practice = true;
+    // Practice is never the day's game, whatever this game was before: it goes into no table.
+    Daily = false;
     // The other game's clock is not this host's: play time goes on from this host's now.
     LastTime = Host.MonotonicMs();
     Redraw();
+    return true;
 }
 
 void TGame::EndPractice() {

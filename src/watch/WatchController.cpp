@@ -66,9 +66,7 @@ TWatchOutcome TWatchController::Act(frame::TWatchAction action) {
         return TWatchOutcome::AskMoment;
     case A::PlayFromHere: {
         // A game of the player's own that is under way is never thrown away for it.
-        const TGameView own = Own.View();
-        if (own.State() != gsWaiting && !own.Practice()) return TWatchOutcome::GameUnderWay;
-        Own.TakeOver(Watch->Game());
+        if (!Own.TakeOver(Watch->Game())) return TWatchOutcome::GameUnderWay;
         Stop();
         return TWatchOutcome::PlayingOn;
     }

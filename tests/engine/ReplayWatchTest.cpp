@@ -5,6 +5,7 @@
 
 #include "DefaultRecord.h"
 #include "FakeHost.h"
+#include "GameRecording.h"
 #include "GameView.h"
 #include "RecordedGame.h"
 #include "ReplayProblemText.h"
@@ -196,7 +197,7 @@ TEST(ReplayWatchTest, PlayFromHereStartsPracticeInTheSamePosition) {
     const auto game = std::make_unique<TGame>(host);
     for (const int pair : {1, 4, watch->Pairs() / 2, watch->Pairs()}) {
         watch->SeekPair(pair);
-        game->TakeOver(watch->Game());
+        ASSERT_TRUE(game->TakeOver(watch->Game()));
         EXPECT_EQ(ViewHash(game->View()), HashOf(*watch)) << "pair " << pair;
         EXPECT_EQ(game->Figures().PlayTime, watch->Game().Figures().PlayTime);
         EXPECT_EQ(game->Figures().Level, watch->Game().Figures().Level);
@@ -204,7 +205,7 @@ TEST(ReplayWatchTest, PlayFromHereStartsPracticeInTheSamePosition) {
     }
     // Mid-pair, by time, with the pair falling.
     watch->SeekTime(watch->Length() / 3);
-    game->TakeOver(watch->Game());
+    ASSERT_TRUE(game->TakeOver(watch->Game()));
     EXPECT_EQ(ViewHash(game->View()), HashOf(*watch));
     // The game goes on from there on this host's clock, its pairs from the same generator:
     // a tick right after taking over adds no time.
@@ -221,7 +222,7 @@ TEST(ReplayWatchTest, PracticeGoesIntoNoTableAndNoReplay) {
     const auto recorder = std::make_unique<TReplayRecorder>();
     game->SetRecorder(recorder.get());
     watch->SeekPair(3);
-    game->TakeOver(watch->Game());
+    ASSERT_TRUE(game->TakeOver(watch->Game()));
     // A score that would top the table, then the board fills up.
     game->SetScore(1'000'000);
     for (int i = 0; i < 50'000 && game->View().State() != gsWaiting; ++i) {
@@ -248,7 +249,7 @@ TEST(ReplayWatchTest, AfterPracticeTheNextGameStartsFromTheStageChosen) {
     TFakeHost host;
     const auto game = std::make_unique<TGame>(host);
     watch->SeekPair(2);
-    game->TakeOver(watch->Game());
+    ASSERT_TRUE(game->TakeOver(watch->Game()));
     EXPECT_EQ(game->Figures().StartStage, 3);
     game->Command(TCommand::Cancel);
     ASSERT_EQ(game->View().State(), gsWaiting);
@@ -256,6 +257,57 @@ TEST(ReplayWatchTest, AfterPracticeTheNextGameStartsFromTheStageChosen) {
     EXPECT_FALSE(game->View().Practice());
     EXPECT_EQ(game->Figures().StartStage, 0); // stage 3 is not unlocked here
     EXPECT_EQ(host.HiScoreSaves, 0);
+}
+
+// After practice the player's next game is recorded from its first command, however it
+// begins: the day's game, or Start from a stage chosen while practice was at rest (the stage
+// is said first, so that the replay starts the same game).
+TEST(ReplayWatchTest, TheGameBegunAfterPracticeIsRecordedFromItsFirstCommand) {
+    const auto watch = Watching(Recorded().File);
+    watch->SeekPair(3);
+    struct TCase {
+        const char* Name;
+        TCommand Begin;
+        int Stage; // chosen before Start, -1 for none
+        std::vector<std::pair<TCommand, int>> FirstCommands;
+    };
+    const std::vector<TCase> cases{
+        {"the day's game", TCommand::Daily, -1, {{TCommand::Daily, 0}, {TCommand::Tick, 0}}},
+        {"Start from stage 1",
+         TCommand::Start,
+         1,
+         {{TCommand::Stage, 1}, {TCommand::Start, 0}, {TCommand::Tick, 0}}},
+    };
+    for (const TCase& c : cases) {
+        TFakeHost host;
+        host.ClockMs = 1'700'000'000'000;
+        const auto game = std::make_unique<TGame>(host);
+        const auto recording = std::make_unique<TGameRecording>();
+        ASSERT_TRUE(game->TakeOver(watch->Game()));
+        game->Command(TCommand::Cancel);
+        game->Command(TCommand::Tick); // the ranking, which ranks nothing
+        ASSERT_EQ(game->View().State(), gsWaiting);
+        if (c.Stage >= 0) game->Command(TCommand::Stage, c.Stage);
+        recording->Before(*game, c.Begin, 0);
+        game->Command(c.Begin);
+        EXPECT_FALSE(game->View().Practice()) << c.Name;
+        for (int i = 0; i < 100; ++i) {
+            host.ClockMs += game->View().Timer().Interval;
+            game->Command(TCommand::Tick);
+        }
+        game->Command(TCommand::Cancel);
+        ASSERT_TRUE(recording->After(*game)) << c.Name;
+        TReplayReader reader;
+        ASSERT_EQ(test::InEnglish(reader.Open(recording->File())), "") << c.Name;
+        std::vector<std::pair<TCommand, int>> commands;
+        while (commands.size() < c.FirstCommands.size()) {
+            const TReplayEvent event = reader.Next();
+            if (event.Kind == TReplayEvent::End) break;
+            if (event.Kind == TReplayEvent::Command)
+                commands.emplace_back(event.Command_, event.Argument);
+        }
+        EXPECT_EQ(commands, c.FirstCommands) << c.Name;
+    }
 }
 
 TEST(ReplayWatchTest, RefusedFilesSayWhyAndLeaveTheWatchClosed) {

@@ -139,6 +139,78 @@ TEST_F(WatchWindowTest, PlayFromHereStartsPracticeAtThePositionOnShow) {
     EXPECT_TRUE(Form->Timer->isActive());
 }
 
+// After practice the day's game is the player's own: the panel says nothing of practice,
+// playing on from a replay is refused, what it scored is today's result, and its replay is
+// kept whole among the last games.
+TEST_F(WatchWindowTest, TheDaysGameAfterPracticeIsThePlayersOwn) {
+    const QString path = Write(QStringLiteral("best.vsrp"), Recorded().File);
+    const auto answerBox = [](QString& said) {
+        test::WhenModalOpens([&said](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            ASSERT_NE(box, nullptr);
+            said = box->windowTitle() + QStringLiteral(" | ") + box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    };
+    QAction* cancel = Form->findChild<QAction*>(QStringLiteral("mnGameCancel"));
+    QAction* daily = Form->findChild<QAction*>(QStringLiteral("mnDaily"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_NE(daily, nullptr);
+
+    ASSERT_TRUE(Form->WatchFile(path));
+    for (int i = 0; i < 8; ++i)
+        Key(Qt::Key_Right);
+    Key(Qt::Key_P);
+    ASSERT_TRUE(Form->Game.View().Practice());
+    const std::int32_t practiceTime = Form->Game.Figures().PlayTime;
+    ASSERT_GE(practiceTime, 2000);
+    QString said;
+    answerBox(said); // game over
+    cancel->trigger();
+    answerBox(said); // the normal table, which the practice did not enter
+    Form->TimerTimer();
+    ASSERT_EQ(Form->Game.View().State(), gsWaiting);
+
+    daily->trigger();
+    EXPECT_FALSE(Form->Game.View().Practice());
+    EXPECT_EQ(Form->lbWatch->text(), QString());
+    for (int i = 0; i < 3; ++i)
+        Form->TimerTimer();
+
+    Form->activateWindow(); // after the boxes, as the player's click on the window does
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    ASSERT_TRUE(Form->WatchFile(path));
+    said.clear();
+    answerBox(said);
+    Key(Qt::Key_P);
+    EXPECT_TRUE(said.contains(QStringLiteral("進行中"))) << said.toStdString();
+    ASSERT_TRUE(Form->IsWatching());
+    Form->activateWindow(); // after the box, as the player's click on the window does
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Key(Qt::Key_Q);
+    EXPECT_FALSE(Form->Game.View().Practice());
+
+    answerBox(said); // game over
+    cancel->trigger();
+    const std::int32_t dayTime = Form->Game.Figures().TotalTime;
+    ASSERT_LT(dayTime, practiceTime);
+    answerBox(said); // the day's table
+    Form->TimerTimer();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("今日のゲーム"))) << said.toStdString();
+    const TDailyResult today = Form->Game.Record().Daily.Rows[0];
+    EXPECT_EQ(today.Time, dayTime / 1000);
+    EXPECT_EQ(today.Point, 0);
+
+    std::string why;
+    const auto shelf = TReplayShelf::Open(Folder.ReplayFolder().toStdString(), why);
+    ASSERT_TRUE(shelf) << why;
+    const std::vector<TKeptReplay> kept = shelf->List(Form->Game.Record());
+    ASSERT_EQ(kept.size(), 1U);
+    const auto bytes = shelf->Read(kept[0], why);
+    ASSERT_TRUE(bytes) << why;
+    EXPECT_EQ(test::InEnglish(PlayReplay(*bytes).Problem), "");
+}
+
 TEST_F(WatchWindowTest, TheWindowsOwnGameWaitsUntouched) {
     QTest::keyClick(Form.get(), Qt::Key_Return);
     for (int i = 0; i < 3; ++i)

@@ -118,6 +118,8 @@ void TSimulation::Execute(std::string_view text) {
         {"save", &TSimulation::Save},
         {"hiscore", &TSimulation::HiScoreTable},
         {"autoplay", &TSimulation::Autoplay},
+        {"watched", &TSimulation::RunWatched},
+        {"takeover", &TSimulation::TakeOver},
     };
     for (const TCommand& command : Commands) {
         if (command.Name == line.Name) {
@@ -313,6 +315,24 @@ void TSimulation::Save(const TCommandLine& line) {
     if (line.Rest.empty()) throw TScenarioError("save: expected a file");
     Engine.ChangeRecord(
         [&](THiScore& record) { SaveSettingsFile(std::string(line.Rest), Settings, record); });
+}
+
+// A line of the other game, the one watched beside the script's own: "watched start",
+// "watched run 3000". It has a clock of its own and prints what it says as the script's game
+// does.
+void TSimulation::RunWatched(const TCommandLine& line) {
+    if (line.Rest.empty()) throw TScenarioError("watched: expected a line for the watched game");
+    if (!Watched) Watched = std::make_unique<TSimulation>(Host.Output());
+    Watched->Execute(line.Rest);
+}
+
+// The script's game plays on from the watched game's position as practice, as the window's
+// game does from a replay on show; refused while a game of the player's own is under way.
+void TSimulation::TakeOver(const TCommandLine& line) {
+    ExpectArgs(line, 0, 0);
+    if (!Watched) throw TScenarioError("takeover: no game is watched (a \"watched\" line first)");
+    if (!Engine.TakeOver(Watched->Game()))
+        Host.Output() << "takeover refused: a game of the player's own is under way\n";
 }
 
 void TSimulation::HiScoreTable(const TCommandLine& line) {

@@ -8,6 +8,7 @@
 #include "SimHost.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -76,11 +77,16 @@ private:
     void Save(const TCommandLine& line);
     void HiScoreTable(const TCommandLine& line);
     void Autoplay(const TCommandLine& line);
+    void RunWatched(const TCommandLine& line);
+    void TakeOver(const TCommandLine& line);
 
     TSimHost Host;
     TGame Engine;
     // The picture paths and the window's bounds: the design ones until a load sets them.
     TSettings Settings;
+    // The other game that "watched" lines play, as a replay watched beside the script's own
+    // game plays; "takeover" plays on from it. Made with the first such line.
+    std::unique_ptr<TSimulation> Watched;
 };
 
 // A whole number from text, within [min, max]; names the argument in its error.

@@ -52,6 +52,7 @@ void WriteSnapshot(std::ostream& out, const TGame& game) {
     }
     out << '\n';
 
+    if (view.Practice()) out << "practice\n";
     if (view.CreditsShown()) out << "ending " << view.CreditsTop() << '\n';
 
     out << "next ";

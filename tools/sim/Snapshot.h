@@ -1,5 +1,6 @@
 // The snapshot that a scenario's `print` writes: the game's numbers, the next pair, the
-// falling slots and the rows 0 to 9 of the board; while the credits roll, their position.
+// falling slots and the rows 0 to 9 of the board; during practice a line that says so; while
+// the credits roll, their position.
 #pragma once
 
 #include "GameView.h"
