@@ -217,6 +217,69 @@ describe('a replay watched in the page', { skip }, () => {
     await page.close();
   });
 
+  it('played on and stopped, leaves the day\'s game the player\'s own: no practice, no take-over, its own result and replay', async () => {
+    const game = recordedGame('replay-normal-game');
+    const link = `replay=${base64Url(game.bytes)}`;
+    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    // The browser's storage as the other tests left it, given back at the end.
+    const stored = await page.evaluate(() => JSON.stringify(Object.entries(localStorage)));
+    await restartWithEmptyTables(page);
+    await page.evaluate((hash) => { location.hash = hash; }, link);
+    await page.waitForFunction(() => document.body.dataset.watching === 'true');
+    for (let i = 0; i < 8; ++i) await watchKey(page, 'ArrowRight');
+    const practiceMs = (await watchState(page)).now;
+    assert.ok(practiceMs >= 2000, `${practiceMs} ms of play on show`);
+    await watchKey(page, 'KeyP');
+    assert.equal((await watchState(page)).line, '練習');
+    // Stopped (Game > 中止): over, and into no table.
+    const closeBoxes = async () => {
+      while (await page.evaluate(() => Number(document.body.dataset.state)) !== 0) {
+        if (await page.evaluate(() => document.querySelector('dialog[open]') !== null)) await page.keyboard.press('Enter');
+        await sleep(100);
+      }
+      await waitNoDialog(page);
+    };
+    await chooseMenu(page, 'KeyG', 'KeyC');
+    await closeBoxes();
+    // Game > 今日のゲーム: a real day's game.
+    await chooseMenu(page, 'KeyG', 'KeyD');
+    await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
+    assert.equal((await watchState(page)).line, '');
+    // A replay opened and played on from is refused while it is under way.
+    await page.evaluate(() => { location.hash = ''; });
+    await page.evaluate((hash) => { location.hash = hash; }, link);
+    await page.waitForFunction(() => document.body.dataset.watching === 'true');
+    await watchKey(page, 'KeyP');
+    const refused = await waitDialog(page, 'messageBox');
+    assert.match(refused.text, /進行中/);
+    await page.keyboard.press('Enter');
+    await waitNoDialog(page);
+    await watchKey(page, 'KeyQ');
+    assert.equal((await watchState(page)).watching, false);
+    // Stopped: the day's table holds what the day's game scored, in its own seconds.
+    await chooseMenu(page, 'KeyG', 'KeyC');
+    assert.equal((await waitDialog(page, 'messageBox')).title, 'ゲームオーバー');
+    await page.keyboard.press('Enter');
+    const table = await waitDialog(page, 'messageBox');
+    assert.equal(table.title, '今日のゲーム（最近の7日）');
+    const seconds = Number(/\t0点\t(\d+)秒/.exec(table.text)?.[1]);
+    assert.ok(seconds < practiceMs / 1000, table.text);
+    await page.keyboard.press('Enter');
+    await waitNoDialog(page);
+    // Its replay is kept whole among the last games and plays back.
+    const kept = await keptReplays(page);
+    assert.deepEqual([...kept.keys()].map((name) => name.replace(/\d{16}/, 'N')), ['last-N.vsrp']);
+    const file = join(session.work, 'page-daily-after-practice.vsrp');
+    writeFileSync(file, /** @type {Buffer} */ ([...kept.values()][0]));
+    assert.match(simulate(['--replay', file]), /^replay score 0 total 0 time \d+ stage 0 start 0 hash /);
+    assert.deepEqual(errors, []);
+    await page.evaluate((entries) => {
+      localStorage.clear();
+      for (const [key, value] of JSON.parse(entries)) localStorage.setItem(key, value);
+    }, stored);
+    await page.close();
+  });
+
   it('opens from a dropped file over a game under way, shares a link that opens it again, and says the game waits after', async () => {
     const game = recordedGame('replay-stage-game');
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
