@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <exception>
 #include <iostream>
@@ -71,7 +72,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     fmMain->show();
-    if (!command.Replay.empty()) fmMain->WatchFile(QFile::decodeName(command.Replay.c_str()));
+    // The replay opens once the event loop runs, so that a box it shows (a refused file) is one
+    // the loop closes on a termination signal with the window, and the program ends then.
+    if (!command.Replay.empty())
+        QTimer::singleShot(0, fmMain.get(),
+                           [&fmMain, path = QFile::decodeName(command.Replay.c_str())] {
+                               fmMain->WatchFile(path);
+                           });
     const int status = QApplication::exec();
     fmMain->FormDestroy();
     const bool kept = !fmMain->SaveFailed();
