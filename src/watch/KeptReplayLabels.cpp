@@ -1,6 +1,7 @@
 #include "KeptReplayLabels.h"
 
 #include "Messages.h"
+#include "OneLine.h"
 
 namespace vostral {
 
@@ -13,7 +14,7 @@ std::vector<TKeptReplayLabel> KeptReplayLabels(std::span<const TKeptReplay> kept
         TKeptReplayLabel& label = labels.emplace_back();
         label.File = replay.File;
         if (replay.Kind == TKeptReplay::TableRow) {
-            label.RowName = RowName(record, replay.Table, replay.Row);
+            label.RowName = OneLine(RowName(record, replay.Table, replay.Row));
             // One pass over the pattern, so that a name with "%1" in it stays as it is.
             label.Label =
                 FormatText(translator.Translate(text::KeptRowLabel),

@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include "GameView.h"
 #include "Messages.h"
+#include "OneLine.h"
 
 #include <algorithm>
 #include <ctime>
@@ -95,8 +96,8 @@ void TWatchController::SeekTime(std::int64_t ms) {
 
 std::string TWatchController::Whose(const TTranslator& translator) const {
     if (!Watch) return {};
-    if (!Watch->PlayerName().empty()) return std::string(Watch->PlayerName());
-    if (!RowName.empty()) return RowName;
+    if (!Watch->PlayerName().empty()) return OneLine(Watch->PlayerName());
+    if (!RowName.empty()) return OneLine(RowName);
     return translator.Translate(text::NoNameCaption);
 }
 

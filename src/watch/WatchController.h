@@ -57,7 +57,8 @@ public:
     // The watched replay's bytes, as opened; empty while none is on show.
     std::span<const std::uint8_t> File() const { return Bytes; }
 
-    // Whose the replay on show is: the name it gives, else its table row's, else "no name".
+    // Whose the replay on show is: the name it gives, else its table row's, else "no name";
+    // on one line (OneLine.h), for a title or the panel.
     std::string Whose(const TTranslator& translator) const;
     // When it was played, in local time ("2026/05/01 21:07").
     std::string When() const;

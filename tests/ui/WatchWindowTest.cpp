@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace vostral {
@@ -121,6 +122,21 @@ TEST_F(WatchWindowTest, AFileIsWatchedWithItsKeysAndSaysWhoseAndWhen) {
     // The arrows are the game's keys again.
     for (const QAction* item : Form->mnWatchItems)
         EXPECT_TRUE(item->shortcuts().isEmpty());
+}
+
+// A name with a NUL, line breaks and a line separator in it is shown on one line: the title
+// goes on to the time, and the panel's date keeps its own line.
+TEST_F(WatchWindowTest, ANameIsShownOnOneLine) {
+    using namespace std::string_view_literals;
+    const test::TRecordedGame named = test::RecordScriptedGame(0, 0, "A\0B\nC\r\u2028D"sv);
+    ASSERT_TRUE(Form->WatchFile(Write(QStringLiteral("named.vsrp"), named.File)));
+    const QString title = Form->windowTitle();
+    EXPECT_TRUE(title.contains(QStringLiteral(": A B C  D 20"))) << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QLatin1Char(')'))) << title.toStdString();
+    const QStringList lines = Form->lbWatch->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << Form->lbWatch->text().toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("A B C  D"));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("20"))) << lines[2].toStdString();
 }
 
 TEST_F(WatchWindowTest, PlayFromHereStartsPracticeAtThePositionOnShow) {

@@ -39,6 +39,42 @@ function recordedGame(/** @type {string} */ name) {
 /** @param {Buffer | Uint8Array} bytes */
 const base64Url = (bytes) => Buffer.from(bytes).toString('base64url');
 
+/**
+ * The replay with a name given to its table row, as the game writes one once the row is named:
+ * a name event (0x04) right before the end token, the events' length and the checksum (FNV-1a)
+ * made again. @param {Buffer} bytes @param {string} name
+ */
+function withRowName(bytes, name) {
+  const varint = (/** @type {number} */ at) => {
+    let value = 0;
+    for (let shift = 0; ; shift += 7) {
+      const byte = bytes[at++];
+      value += (byte & 0x7f) * 2 ** shift;
+      if (!(byte & 0x80)) return { value, at };
+    }
+  };
+  const encode = (/** @type {number} */ n) => {
+    const out = [];
+    do {
+      out.push((n & 0x7f) | (n >= 0x80 ? 0x80 : 0));
+      n >>>= 7;
+    } while (n);
+    return Buffer.from(out);
+  };
+  let at = 5; // the magic and the version
+  for (let i = 0; i < 5; ++i) at = varint(at).at; // start stage, score, total, time, stage
+  const events = varint(at);
+  const text = Buffer.from(name);
+  const named = Buffer.concat([bytes.subarray(events.at, events.at + events.value - 1),
+    Buffer.from([0x04]), encode(text.length), text, Buffer.from([0x00])]);
+  const body = Buffer.concat([bytes.subarray(0, at), encode(named.length), named]);
+  let hash = 0x811c9dc5;
+  for (const byte of body) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+  const sum = Buffer.alloc(4);
+  sum.writeUInt32LE(hash);
+  return Buffer.concat([body, sum]);
+}
+
 /** The kept replays in the browser's storage: file name → bytes. @param {import('puppeteer-core').Page} page */
 async function keptReplays(page) {
   const stored = await page.evaluate((prefix) => Object.fromEntries(Object.keys(localStorage)
@@ -277,6 +313,18 @@ describe('a replay watched in the page', { skip }, () => {
       localStorage.clear();
       for (const [key, value] of JSON.parse(entries)) localStorage.setItem(key, value);
     }, stored);
+    await page.close();
+  });
+
+  it('shows a name with a NUL and line breaks in it on one line, the date on its own', async () => {
+    const game = recordedGame('replay-normal-game');
+    const named = withRowName(game.bytes, 'A\0B\nC\r\u2028D');
+    const { page, errors } = await openGame(session.chromium.browser,
+      `${session.server.url}?test#replay=${base64Url(named)}`);
+    const state = await watchState(page);
+    assert.ok(state.watching, 'the link opened watching');
+    assert.match(state.line, /^リプレイ ×1\nA B C  D\n2023\/11\/14 \d\d:\d\d$/);
+    assert.deepEqual(errors, []);
     await page.close();
   });
 

@@ -9,6 +9,7 @@
 
 #include "Catalogues.h"
 #include "KeptReplayLabels.h"
+#include "OneLine.h"
 #include "PagePlan.h"
 #include "Render.h"
 
@@ -113,13 +114,10 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_kept_replays() {
         const TReplayShelf* shelf = Shelf(page);
         if (shelf == nullptr) return "";
         const THiScore& record = page.Game.Record();
-        for (TKeptReplayLabel& kept :
+        for (const TKeptReplayLabel& kept :
              KeptReplayLabels(shelf->List(record), record, TranslatorFor(page.Host.Language))) {
-            std::string& label = kept.Label;
-            // A name never holds a tab or a line break: a record's name is one line of text.
-            for (char& c : label)
-                if (c == '\t' || c == '\n') c = ' ';
-            listed += label + '\t' + kept.File + '\n';
+            // A label never holds a tab or a line break, which separate the list's entries.
+            listed += OneLine(kept.Label) + '\t' + kept.File + '\n';
         }
     } catch (const std::exception& error) {
         listed.clear();
