@@ -74,6 +74,10 @@
         <source>%1 × %2 ドットの盤の絵を作れません：メモリーが足りません</source>
         <translation>Cannot make the board&apos;s picture of %1 × %2 pixels: not enough memory.</translation>
     </message>
+    <message>
+        <source>ハイスコアと設定はいつもどおり保存されます。保存できないリプレイのことは、ゲームを起動し直すまでもうお知らせしません。</source>
+        <translation>The high scores and settings are saved as ever. Replays that cannot be kept are not told of again until the game is started anew.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

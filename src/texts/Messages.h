@@ -136,6 +136,12 @@ inline constexpr TSourceText GameReplayNotKept{
     "Error", QT_TRANSLATE_NOOP("Error", "ゲームのリプレイを保存できませんでした")};
 inline constexpr TSourceText HighScoreReplayNotKept{
     "Error", QT_TRANSLATE_NOOP("Error", "新しいハイスコアのリプレイを保存できませんでした")};
+// After the first replay that could not be kept: the records are not touched, and the
+// replays lost later are not told in a box again.
+inline constexpr TSourceText RecordsKeptWithoutReplays{
+    "Error", QT_TRANSLATE_NOOP("Error", "ハイスコアと設定はいつもどおり保存されます。保存できない"
+                                        "リプレイのことは、ゲームを起動し直すまでもうお知らせしま"
+                                        "せん。")};
 inline constexpr TSourceText SettingsNotSaved{
     "Error", QT_TRANSLATE_NOOP("Error", "設定を保存できませんでした")};
 inline constexpr TSourceText SettingsAndScoresNotSaved{

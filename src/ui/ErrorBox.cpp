@@ -30,6 +30,11 @@ std::string ErrorMessage(std::string_view what, std::string_view why) {
     return message;
 }
 
+// What could not be done in the player's language, and why as the system says it.
+QString ShownError(const TSourceText& what, std::string_view why) {
+    return QString::fromStdString(ErrorMessage(Translated(what).toStdString(), why));
+}
+
 } // namespace
 
 void ShowStartupError(std::string_view message) {
@@ -39,7 +44,12 @@ void ShowStartupError(std::string_view message) {
 
 void ShowError(const TSourceText& what, std::string_view why) {
     ReportError(what, why);
-    CriticalBox(QString::fromStdString(ErrorMessage(Translated(what).toStdString(), why)));
+    CriticalBox(ShownError(what, why));
+}
+
+void ShowError(const TSourceText& what, std::string_view why, const TSourceText& after) {
+    ReportError(what, why);
+    CriticalBox(ShownError(what, why) + QStringLiteral("\n\n") + Translated(after));
 }
 
 void ReportError(const TSourceText& what, std::string_view why) {

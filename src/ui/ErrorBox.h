@@ -16,6 +16,9 @@ void ShowStartupError(std::string_view message);
 // language, and on standard error in English, as the system's own reasons mostly are; the game
 // goes on.
 void ShowError(const TSourceText& what, std::string_view why);
+// The same with a sentence from the texts after the reason, in the box alone: what the error
+// means for the player.
+void ShowError(const TSourceText& what, std::string_view why, const TSourceText& after);
 
 // The same on standard error alone, for a program that is ending and opens no box.
 void ReportError(const TSourceText& what, std::string_view why);

@@ -300,10 +300,16 @@ private:
     void EndRecording();
     void KeepRowReplay(const THiScore& record, bool saved);
     void PruneReplays(const THiScore& record);
-    // The shelf, opened when first needed; null, having said why once, if it cannot be.
+    // The shelf, opened when first needed; null, having said why on standard error, if it
+    // cannot be (ShelfProblem).
     const TReplayShelf* Shelf();
     std::unique_ptr<TReplayShelf> ReplayShelf;
     bool ShelfTried = false;
+    std::string ShelfProblem;
+    // A game's replay that could not be kept: said on standard error each time, and the first
+    // time in a box too, which says that the records go on as ever.
+    void ReplayNotKept(const TSourceText& what, std::string_view why);
+    bool ReplayLossTold = false;
 
     std::chrono::steady_clock::time_point ClockOrigin = std::chrono::steady_clock::now();
     bool Shown = false;

@@ -1,7 +1,7 @@
 // The window keeps a replay of every game: recorded from its start, kept as one of the last
 // games when it ends, and as the replay of its table row once the ranking has saved the row.
-// A replay that cannot be kept is told on standard error and costs nothing else: the record is
-// saved as ever.
+// A replay that cannot be kept costs nothing else: the record is saved as ever. It is told on
+// standard error, and once in a box, the first time a game's replay is lost.
 #include "MainForm.h"
 
 #include "ErrorBox.h"
@@ -10,6 +10,8 @@
 #include "QtTexts.h"
 #include "ReplayShelf.h"
 
+#include <QTimer>
+
 #include <filesystem>
 
 namespace vostral {
@@ -17,24 +19,37 @@ namespace vostral {
 const TReplayShelf* TfmMain::Shelf() {
     if (!ShelfTried) {
         ShelfTried = true;
-        std::string why = "neither XDG_DATA_HOME nor HOME is an absolute path";
+        ShelfProblem = "neither XDG_DATA_HOME nor HOME is an absolute path";
         if (const auto folder = DefaultReplayFolder())
-            if (auto shelf = TReplayShelf::Open(*folder, why))
+            if (auto shelf = TReplayShelf::Open(*folder, ShelfProblem))
                 ReplayShelf = std::make_unique<TReplayShelf>(std::move(*shelf));
-        if (!ReplayShelf) ReportError(text::ReplaysNotKeepable, why);
+        if (!ReplayShelf) ReportError(text::ReplaysNotKeepable, ShelfProblem);
     }
     return ReplayShelf.get();
+}
+
+void TfmMain::ReplayNotKept(const TSourceText& what, std::string_view why) {
+    if (ReplayLossTold || Closing) {
+        ReportError(what, why);
+        return;
+    }
+    ReplayLossTold = true;
+    Timer->stop(); // no tick may run while the box is open; MirrorGame starts it again
+    ShowError(what, why, text::RecordsKeptWithoutReplays);
 }
 
 // The ended game's replay is kept as the latest of the last games.
 void TfmMain::EndRecording() {
     if (!Recording.After(Game)) return;
     const TReplayShelf* shelf = Shelf();
-    if (shelf == nullptr) return;
+    if (shelf == nullptr) {
+        ReplayNotKept(text::ReplaysNotKeepable, ShelfProblem);
+        return;
+    }
     std::string why;
     if (!shelf->KeepLastGame(Recording.File(),
                              WallClock().Seconds * 1000 + WallClock().Milliseconds, why))
-        ReportError(text::GameReplayNotKept, why);
+        ReplayNotKept(text::GameReplayNotKept, why);
 }
 
 void TfmMain::KeepRowReplay(const THiScore& record, bool saved) {
@@ -45,7 +60,7 @@ void TfmMain::KeepRowReplay(const THiScore& record, bool saved) {
             !shelf->KeepRunRow(
                 record, run->Table, run->Point, run->Seconds,
                 [this](std::string_view name) { return Recording.RowFile(name); }, why))
-            ReportError(text::HighScoreReplayNotKept, why);
+            ReplayNotKept(text::HighScoreReplayNotKept, why);
     }
     if (saved) PruneReplays(record);
 }

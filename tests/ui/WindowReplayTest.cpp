@@ -38,6 +38,7 @@ public:
         Poll->start();
     }
     QStringList Captions;
+    QStringList Texts; // of the boxes
 
 private:
     void Answer() {
@@ -45,6 +46,7 @@ private:
         if (modal == nullptr || !modal->isVisible()) return;
         Captions << modal->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            Texts << box->text();
             box->accept();
         } else if (auto* edit = modal->findChild<QLineEdit*>()) {
             edit->setText(Name);
@@ -70,9 +72,10 @@ public:
 
 class WindowReplayTest : public ::testing::Test {
 protected:
-    // A normal-mode game played with the keys alone, every pair dropped at once, until its
-    // table has been shown; the window then closes.
-    QStringList PlayOneGame(const QString& name) {
+    // Normal-mode games played with the keys alone, every pair dropped at once, each until its
+    // table has been shown; the window then closes. The captions of the boxes and dialogs that
+    // came up, and the boxes' texts.
+    std::pair<QStringList, QStringList> PlayGames(const QString& name, int games) {
         // The player's tables hold rows of no points, so any scoring run enters them.
         THiScore low{};
         ClearHiScore(low);
@@ -83,22 +86,27 @@ protected:
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         TPlayer player(&form, name);
-        QTest::keyClick(&form, Qt::Key_Return); // Game > Start
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(50);
-        // The pairs fall fast while Down is held, each landing where it enters.
-        QTest::keyPress(&form, Qt::Key_Down);
-        // The window's timer slot is called at once rather than waited for, the game's clock
-        // moved a beat each time as the timer would have.
-        while (!player.Captions.contains(QStringLiteral("ハイスコア（通常モード）")) &&
-               std::chrono::steady_clock::now() < deadline) {
-            form.Now += TTimerModel::PlayInterval;
-            form.TimerTimer();
-            QCoreApplication::processEvents();
+        for (int game = 1; game <= games; ++game) {
+            form.activateWindow(); // after the boxes, as the player's click on the window does
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            QTest::keyClick(&form, Qt::Key_Return); // Game > Start
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(50);
+            // The pairs fall fast while Down is held, each landing where it enters.
+            QTest::keyPress(&form, Qt::Key_Down);
+            // The window's timer slot is called at once rather than waited for, the game's
+            // clock moved a beat each time as the timer would have.
+            while (player.Captions.count(QStringLiteral("ハイスコア（通常モード）")) < game &&
+                   std::chrono::steady_clock::now() < deadline) {
+                form.Now += TTimerModel::PlayInterval;
+                form.TimerTimer();
+                QCoreApplication::processEvents();
+            }
+            QTest::keyRelease(&form, Qt::Key_Down);
         }
-        QTest::keyRelease(&form, Qt::Key_Down);
         Record = form.Game.Record();
-        return player.Captions;
+        return {player.Captions, player.Texts};
     }
+    QStringList PlayOneGame(const QString& name) { return PlayGames(name, 1).first; }
 
     std::string ReadShelfFile(const TKeptReplay& kept) {
         std::string why;
@@ -159,6 +167,29 @@ TEST_F(WindowReplayTest, AGamePlayedByKeysIsKeptAndPlaysBackToTheTablesScore) {
     THiScore stored{};
     LoadSettingsFile(Folder.StoreFile().toStdString(), settings, stored);
     EXPECT_EQ(std::string(stored.FullName[m][r].data()), "Zoë");
+}
+
+// A replays folder that cannot be made is told in the window when the first game's replay
+// cannot be kept, once: the second game's is lost without a box, and the records are saved.
+TEST_F(WindowReplayTest, AReplayThatCannotBeKeptIsToldOnceInTheWindow) {
+    std::ofstream(Folder.Path().toStdString() + "/vostral") << "not a folder";
+    const auto [captions, texts] = PlayGames(QStringLiteral("Zoë"), 2);
+    ASSERT_EQ(captions.count(QStringLiteral("ハイスコア（通常モード）")), 2)
+        << captions.join(',').toStdString();
+    const QStringList told = texts.filter(QStringLiteral("リプレイを保存できません"));
+    ASSERT_EQ(told.size(), 1) << texts.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("リプレイを保存できません: cannot create the "
+                                                  "folder ")))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("Not a directory\n\nハイスコアと設定はいつもど"
+                                                "おり保存されます。保存できないリプレイのことは、"
+                                                "ゲームを起動し直すまでもうお知らせしません。")))
+        << told[0].toStdString();
+    // Both games' rows are in the store.
+    TSettings settings;
+    THiScore stored{};
+    LoadSettingsFile(Folder.StoreFile().toStdString(), settings, stored);
+    EXPECT_EQ(std::string(stored.FullName[0][1].data()), "Zoë");
 }
 
 } // namespace
