@@ -27,12 +27,18 @@ bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
 }
 
-// A last game's name: its end in milliseconds, sixteen digits, so that names sort by time.
-std::string LastGameName(std::int64_t endedMs) {
+constexpr std::int64_t LastNumberCap = 9'999'999'999'999'999; // sixteen digits
+
+// A last game's name: its number, sixteen digits, so that names sort by number.
+std::string LastGameName(std::int64_t number) {
     char digits[24];
     std::snprintf(digits, sizeof digits, "%016lld",
-                  static_cast<long long>(std::max<std::int64_t>(0, endedMs)));
+                  static_cast<long long>(std::clamp<std::int64_t>(number, 0, LastNumberCap)));
     return std::string(LastPrefix) + digits + std::string(Extension);
+}
+
+std::int64_t LastGameNumber(const std::string& name) {
+    return std::strtoll(name.c_str() + LastPrefix.size(), nullptr, 10);
 }
 
 bool IsLastGameName(const std::string& name) {
@@ -105,10 +111,17 @@ bool TReplayShelf::Keep(const std::string& name, std::span<const std::uint8_t> r
     return Folder.Replace(name, {reinterpret_cast<const char*>(replay.data()), replay.size()}, why);
 }
 
+// A last game's number is the moment it ended, unless a kept one has that number or a higher
+// one (a clock that was ahead and was set back): then it comes right after the highest, so
+// that the numbers keep the order in which the games were kept, whatever the clock says.
 bool TReplayShelf::KeepLastGame(std::span<const std::uint8_t> replay, std::int64_t endedMs,
                                 std::string& why) const {
-    if (!Keep(LastGameName(endedMs), replay, why)) return false;
-    const std::vector<std::string> names = LastGameNames();
+    std::vector<std::string> names = LastGameNames();
+    const std::int64_t number =
+        names.empty() ? endedMs
+                      : std::max(endedMs, std::min(LastGameNumber(names.front()) + 1, LastNumberCap));
+    if (!Keep(LastGameName(number), replay, why)) return false;
+    names = LastGameNames();
     for (std::size_t i = LastGames; i < names.size(); ++i)
         Folder.Remove(names[i]);
     return true;

@@ -5,7 +5,9 @@
 // A row's replay is named after its table, score, seconds and date ("row-0-12300-95-<date>.vsrp"),
 // so it finds its row wherever the row moved, and goes when no row of the table has them any
 // more, whichever window's save pushed the row out. The last games are named after the moment
-// they ended ("last-<milliseconds>.vsrp"); the eleventh goes.
+// they ended ("last-<milliseconds>.vsrp"), or after the highest kept number when a clock set
+// back gives an earlier moment: the numbers keep the order in which the games were kept, and
+// the eleventh goes by that order, never by what a clock says.
 //
 // The folder is the player's own, made private, never a link; each replay is written whole or
 // not at all (TCacheFolder). A replay is kept only up to MaxReplayBytes (half an hour of play;
@@ -53,8 +55,8 @@ public:
     // not a folder or not the player's.
     static std::optional<TReplayShelf> Open(const std::filesystem::path& folder, std::string& why);
 
-    // Keeps replay as the latest of the last games (ended at endedMs since the Unix epoch); the
-    // oldest beyond ten goes. False, and why, if it cannot be written or is too long.
+    // Keeps replay as the latest of the last games (ended at endedMs since the Unix epoch, its
+    // number unless a kept one is as high); the oldest beyond ten goes. False, and why, if it cannot be written or is too long.
     bool KeepLastGame(std::span<const std::uint8_t> replay, std::int64_t endedMs,
                       std::string& why) const;
     // Keeps replay as the replay of row of table in record.

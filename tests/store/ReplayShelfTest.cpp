@@ -146,6 +146,40 @@ TEST_F(ReplayShelfTest, TheLastTenGamesAreKeptTheLatestFirst) {
     EXPECT_EQ(Folder.Names("data/vostral/replays").size(), 10u);
 }
 
+// Ten games kept with the clock a year ahead, then the clock set right: each game kept since
+// is the latest, and the oldest of those kept before goes, as it would with the clock right.
+TEST_F(ReplayShelfTest, AClockSetBackKeepsTheLastGamesInTheOrderTheyWereKept) {
+    const TReplayShelf shelf = Open();
+    const std::int64_t now = 1700000000000;
+    const std::int64_t yearAhead = now + 365LL * 24 * 60 * 60 * 1000;
+    std::string why;
+    for (int game = 0; game < 10; ++game)
+        ASSERT_TRUE(shelf.KeepLastGame(Bytes(std::uint8_t(game)), yearAhead + 1000 * game, why))
+            << why;
+    for (int game = 10; game < 13; ++game) {
+        ASSERT_TRUE(shelf.KeepLastGame(Bytes(std::uint8_t(game)), now + 1000 * game, why)) << why;
+        shelf.Prune(Record);
+    }
+    const std::vector<TKeptReplay> kept = shelf.List(Record);
+    ASSERT_EQ(kept.size(), 10u);
+    for (int age = 0; age < 10; ++age)
+        EXPECT_EQ(shelf.Read(kept[std::size_t(age)], why), Bytes(std::uint8_t(12 - age)))
+            << "age " << age;
+    EXPECT_EQ(Folder.Names("data/vostral/replays").size(), 10u);
+}
+
+// A shelf's highest number cannot grow past sixteen digits: the latest game takes it.
+TEST_F(ReplayShelfTest, TheHighestNumberIsTakenByTheLatestGame) {
+    const TReplayShelf shelf = Open();
+    std::string why;
+    ASSERT_TRUE(shelf.KeepLastGame(Bytes(1), 9'999'999'999'999'999, why)) << why;
+    ASSERT_TRUE(shelf.KeepLastGame(Bytes(2), 1700000000000, why)) << why;
+    const std::vector<TKeptReplay> kept = shelf.List(Record);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].File, "last-9999999999999999.vsrp");
+    EXPECT_EQ(shelf.Read(kept[0], why), Bytes(2));
+}
+
 TEST_F(ReplayShelfTest, AReplayLongerThanTheBoundIsNotKept) {
     const TReplayShelf shelf = Open();
     std::string why;
