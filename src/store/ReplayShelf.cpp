@@ -118,8 +118,9 @@ bool TReplayShelf::KeepLastGame(std::span<const std::uint8_t> replay, std::int64
                                 std::string& why) const {
     std::vector<std::string> names = LastGameNames();
     const std::int64_t number =
-        names.empty() ? endedMs
-                      : std::max(endedMs, std::min(LastGameNumber(names.front()) + 1, LastNumberCap));
+        names.empty()
+            ? endedMs
+            : std::max(endedMs, std::min(LastGameNumber(names.front()) + 1, LastNumberCap));
     if (!Keep(LastGameName(number), replay, why)) return false;
     names = LastGameNames();
     for (std::size_t i = LastGames; i < names.size(); ++i)

@@ -56,7 +56,8 @@ public:
     static std::optional<TReplayShelf> Open(const std::filesystem::path& folder, std::string& why);
 
     // Keeps replay as the latest of the last games (ended at endedMs since the Unix epoch, its
-    // number unless a kept one is as high); the oldest beyond ten goes. False, and why, if it cannot be written or is too long.
+    // number unless a kept one is as high); the oldest beyond ten goes. False, and why, if it
+    // cannot be written or is too long.
     bool KeepLastGame(std::span<const std::uint8_t> replay, std::int64_t endedMs,
                       std::string& why) const;
     // Keeps replay as the replay of row of table in record.
