@@ -23,12 +23,14 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -165,6 +167,8 @@ public:
                     const std::string& rowName = {});
     // The box that refuses a replay: where it came from and why, in the player's language.
     bool RefuseReplay(const QString& where, const QString& why);
+    // A small list of replays by their labels: the index of the one chosen, none if cancelled.
+    std::optional<std::size_t> ChooseReplay(const QStringList& labels);
     // A small list of replays by their labels; the one chosen is watched.
     struct TReplayChoice {
         QString Label;
@@ -173,7 +177,8 @@ public:
     };
     bool ChooseAndWatch(const std::vector<TReplayChoice>& replays);
     // The list of the kept replays (each table row's and the last games'), and the one chosen
-    // watched; a box says so when there are none yet.
+    // watched, read through the shelf's own file name and never through its path as text (a
+    // folder's name need not be UTF-8); a box says so when there are none yet.
     bool ChooseKeptReplay();
     void StopWatching();
     void WatchChosen(frame::TWatchAction action);

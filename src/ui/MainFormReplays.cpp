@@ -10,6 +10,8 @@
 #include "QtTexts.h"
 #include "ReplayShelf.h"
 
+#include <QFile>
+
 #include <filesystem>
 
 namespace vostral {
@@ -67,13 +69,20 @@ bool TfmMain::ChooseKeptReplay() {
         MessageBox(Translated(text::ReplayCaption), Translated(text::NoKeptReplays));
         return false;
     }
-    std::vector<TReplayChoice> replays;
-    for (TKeptReplayLabel& label : KeptReplayLabels(kept, record, TQtTranslator())) {
-        const std::filesystem::path path = shelf->Path() / label.File;
-        replays.push_back({QString::fromStdString(label.Label),
-                           QString::fromStdString(path.string()), std::move(label.RowName)});
-    }
-    return ChooseAndWatch(replays);
+    const std::vector<TKeptReplayLabel> labels = KeptReplayLabels(kept, record, TQtTranslator());
+    QStringList offered;
+    for (const TKeptReplayLabel& label : labels)
+        offered << QString::fromStdString(label.Label);
+    const std::optional<std::size_t> chosen = ChooseReplay(offered);
+    if (!chosen) return false;
+    // The file is read by its name in the shelf's folder: its path as text is only said.
+    std::string why;
+    const auto bytes = shelf->Read(kept[*chosen], why);
+    if (!bytes)
+        return RefuseReplay(offered[static_cast<qsizetype>(*chosen)],
+                            QFile::decodeName(why.c_str()));
+    return WatchBytes(*bytes, QFile::decodeName((shelf->Path() / kept[*chosen].File).c_str()),
+                      labels[*chosen].RowName);
 }
 
 } // namespace vostral
