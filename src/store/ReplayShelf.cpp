@@ -108,7 +108,31 @@ bool TReplayShelf::Keep(const std::string& name, std::span<const std::uint8_t> r
               std::to_string(MaxReplayBytes) + " a kept replay may take";
         return false;
     }
-    return Folder.Replace(name, {reinterpret_cast<const char*>(replay.data()), replay.size()}, why);
+    const std::string_view bytes{reinterpret_cast<const char*>(replay.data()), replay.size()};
+    // A full disk: the last games make room, the oldest first, until it fits or none is left.
+    while (!Folder.Replace(name, bytes, why)) {
+        if (errno != ENOSPC && errno != EDQUOT) return false;
+        if (!RemoveOldestLastGame(name)) return false;
+    }
+    return true;
+}
+
+bool TReplayShelf::RemoveOldestLastGame(const std::string& sparing) const {
+    const std::vector<std::string> names = LastGameNames();
+    for (auto oldest = names.rbegin(); oldest != names.rend(); ++oldest) {
+        if (*oldest == sparing) continue;
+        Folder.Remove(*oldest);
+        return true;
+    }
+    return false;
+}
+
+bool TReplayShelf::MakeRoomFor(const std::filesystem::path& file) const {
+    // The file itself, behind any link, or its folder when it is not written yet.
+    std::error_code error;
+    const bool there = std::filesystem::exists(file, error);
+    return Folder.SharesFileSystemWith(there ? file : file.parent_path()) &&
+           RemoveOldestLastGame({});
 }
 
 // A last game's number is the moment it ended, unless a kept one has that number or a higher

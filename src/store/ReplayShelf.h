@@ -10,7 +10,9 @@
 // the eleventh goes by that order, never by what a clock says.
 //
 // The folder is the player's own, made private, never a link; each replay is written whole or
-// not at all (TCacheFolder). A replay is kept only up to MaxReplayBytes (half an hour of play;
+// not at all (TCacheFolder); one that does not fit on the disk takes the room of the oldest of
+// the last games, never of a row's replay, and is not kept once none is left. A replay is kept
+// only up to MaxReplayBytes (half an hour of play;
 // a longer game is played and ranked as ever, its replay not kept), so the folder never holds
 // more than MaxTotalBytes.
 #pragma once
@@ -75,6 +77,10 @@ public:
     // Removes the replays of rows that record's tables no longer hold, the last games beyond
     // ten, and what writes that were killed half-way left behind.
     void Prune(const THiScore& record) const;
+    // Room for the record, which goes before any replay: removes the oldest of the last games
+    // if there is one and the shelf is on the file system of file (the store), which then has
+    // more room. Whether one went.
+    bool MakeRoomFor(const std::filesystem::path& file) const;
 
     // The kept replays: the rows of record that have one, table by table from the first place,
     // then the last games, the latest first.
@@ -91,6 +97,8 @@ private:
     bool Keep(const std::string& name, std::span<const std::uint8_t> replay,
               std::string& why) const;
     std::vector<std::string> LastGameNames() const; // the latest first
+    // Removes the oldest last game other than sparing; false if there is none.
+    bool RemoveOldestLastGame(const std::string& sparing) const;
     TCacheFolder Folder;
 };
 

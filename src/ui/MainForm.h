@@ -302,9 +302,19 @@ private:
 
     // The recording of each game (MainFormReplays.cpp): begun with Start or the day's game,
     // ended with the game, kept on the shelf; a row's replay once the ranking has saved its row.
+    // A game whose result is still to be ranked keeps its replay as a last game only after
+    // the ranking has saved the record: on a nearly full disk the record goes first.
     void EndRecording();
-    void KeepRowReplay(const THiScore& record, bool saved);
+    void KeepLastGame();
+    // saved: whether the record was saved; roomless: whether it could not be for want of room,
+    // which no replay then takes.
+    void KeepRowReplay(const THiScore& record, bool saved, bool roomless);
     void PruneReplays(const THiScore& record);
+    // Saves through save; a full disk that the store shares with the shelf gives the record
+    // the room of the oldest last games, one after the other, until it is saved or none is left.
+    void SaveMakingRoom(const std::function<void()>& save);
+    bool LastGameDue = false;
+    std::int64_t LastGameEndedMs = 0;
     // The shelf, opened when first needed; null, having said why once, if it cannot be.
     const TReplayShelf* Shelf();
     std::unique_ptr<TReplayShelf> ReplayShelf;

@@ -1,13 +1,15 @@
 // The window keeps a replay of every game: recorded from its start, kept as one of the last
-// games when it ends, and as the replay of its table row once the ranking has saved the row.
-// A replay that cannot be kept is told on standard error and costs nothing else: the record is
-// saved as ever.
+// games when it ends (a game that is ranked, once the ranking has saved the record), and as
+// the replay of its table row once the ranking has saved the row. A replay that cannot be kept
+// is told on standard error and costs nothing else: the record is saved as ever, and on a full
+// disk it takes the room of the oldest last games.
 #include "MainForm.h"
 
 #include "ErrorBox.h"
 #include "KeptReplayLabels.h"
 #include "Messages.h"
 #include "QtTexts.h"
+#include "Registry.h"
 #include "ReplayShelf.h"
 
 #include <QFile>
@@ -28,18 +30,49 @@ const TReplayShelf* TfmMain::Shelf() {
     return ReplayShelf.get();
 }
 
-// The ended game's replay is kept as the latest of the last games.
+// The ended game's replay is kept as the latest of the last games: at once for a game that
+// was stopped, once its result is ranked and saved for one that was over.
 void TfmMain::EndRecording() {
-    if (!Recording.After(Game)) return;
+    if (Recording.After(Game)) {
+        LastGameDue = true;
+        LastGameEndedMs = WallClock().Seconds * 1000 + WallClock().Milliseconds;
+    }
+    const int state = Game.View().State();
+    if (state != gsCredits && state != gsRankingDue) KeepLastGame();
+}
+
+void TfmMain::KeepLastGame() {
+    if (!LastGameDue) return;
+    LastGameDue = false;
     const TReplayShelf* shelf = Shelf();
     if (shelf == nullptr) return;
     std::string why;
-    if (!shelf->KeepLastGame(Recording.File(),
-                             WallClock().Seconds * 1000 + WallClock().Milliseconds, why))
+    if (!shelf->KeepLastGame(Recording.File(), LastGameEndedMs, why))
         ReportError(text::GameReplayNotKept, why);
 }
 
-void TfmMain::KeepRowReplay(const THiScore& record, bool saved) {
+void TfmMain::SaveMakingRoom(const std::function<void()>& save) {
+    for (;;) {
+        try {
+            save();
+            return;
+        } catch (const EStoreFull&) {
+            const TReplayShelf* shelf = Shelf();
+            if (shelf == nullptr || !shelf->MakeRoomFor(StorePath())) throw;
+        }
+    }
+}
+
+void TfmMain::KeepRowReplay(const THiScore& record, bool saved, bool roomless) {
+    if (roomless) {
+        // The record waits in memory for the next save: the room left is its own.
+        LastGameDue = false;
+        if (Recording.TakeRankedRun(Game))
+            ReportError(text::HighScoreReplayNotKept, "no room is left for the high scores");
+        return;
+    }
+    // Before the row's replay is named: the last game's replay is the game as it was played.
+    KeepLastGame();
     if (const auto run = Recording.TakeRankedRun(Game)) {
         const TReplayShelf* shelf = Shelf();
         std::string why;

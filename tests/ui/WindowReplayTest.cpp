@@ -3,6 +3,7 @@
 // the table's score.
 #include "Controls.h"
 #include "MainForm.h"
+#include "NearlyFullDisk.h"
 #include "ReplayProblemText.h"
 #include "ReplayShelf.h"
 #include "ReplayWatch.h"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -71,17 +73,19 @@ public:
 class WindowReplayTest : public ::testing::Test {
 protected:
     // A normal-mode game played with the keys alone, every pair dropped at once, until its
-    // table has been shown; the window then closes.
-    QStringList PlayOneGame(const QString& name) {
+    // table has been shown; the window then closes. beforePlay runs once the window is open.
+    QStringList PlayOneGame(const QString& name, const std::function<void()>& beforePlay = {},
+                            const std::string& store = {}) {
         // The player's tables hold rows of no points, so any scoring run enters them.
         THiScore low{};
         ClearHiScore(low);
         for (auto& point : low.Point[0])
             point = 0;
-        SaveHiScoreFile(Folder.StoreFile().toStdString(), low);
+        SaveHiScoreFile(store.empty() ? Folder.StoreFile().toStdString() : store, low);
         TFixedClockForm form;
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        if (beforePlay) beforePlay();
         TPlayer player(&form, name);
         QTest::keyClick(&form, Qt::Key_Return); // Game > Start
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(50);
@@ -159,6 +163,52 @@ TEST_F(WindowReplayTest, AGamePlayedByKeysIsKeptAndPlaysBackToTheTablesScore) {
     THiScore stored{};
     LoadSettingsFile(Folder.StoreFile().toStdString(), settings, stored);
     EXPECT_EQ(std::string(stored.FullName[m][r].data()), "Zoë");
+}
+
+// On a disk with one block free, the record goes first: the run's row is saved, its replay
+// kept, and the last game's replay takes the room of the oldest last games kept before.
+TEST_F(WindowReplayTest, OnANearlyFullDiskTheRecordIsSavedBeforeAnyReplay) {
+    const test::TNearlyFullDisk disk;
+    if (!disk.Why.empty()) GTEST_SKIP() << disk.Why;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(disk.Path().string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(disk.Path().string()));
+    const std::string store = (disk.Path() / "Kelvane" / "Vostral.reg").string();
+    std::string why;
+    const auto shelf = TReplayShelf::Open(disk.Path() / "vostral" / "replays", why);
+    ASSERT_TRUE(shelf) << why;
+    // Three games kept before, a block each; their bytes are never watched here.
+    for (std::uint8_t game = 1; game <= 3; ++game)
+        ASSERT_TRUE(shelf->KeepLastGame(std::vector<std::uint8_t>(disk.BlockBytes(), game),
+                                        1'700'000'000'000 + game, why))
+            << why;
+    const QStringList captions = PlayOneGame(
+        QStringLiteral("Full"), [&] { ASSERT_TRUE(disk.Fill(1)); }, store);
+    ASSERT_GT(Record.Point[0][0], 0)
+        << "the run entered no row: " << captions.join(',').toStdString();
+
+    // The row is in the store, as the window held it.
+    TSettings settings;
+    THiScore stored{};
+    LoadSettingsFile(store, settings, stored);
+    EXPECT_EQ(stored.Point, Record.Point);
+    // Its replay and the game's are kept; the oldest games kept before gave their room.
+    const std::vector<TKeptReplay> kept = shelf->List(Record);
+    std::vector<std::uint8_t> marks;
+    for (const TKeptReplay& replay : kept) {
+        const auto bytes = shelf->Read(replay, why);
+        ASSERT_TRUE(bytes) << why;
+        marks.push_back(replay.Kind == TKeptReplay::LastGame && bytes->front() <= 3 ? bytes->front()
+                                                                                    : 0);
+        if (bytes->front() > 3) {
+            auto watch = std::make_unique<TReplayWatch>();
+            EXPECT_EQ(test::InEnglish(watch->Open(*bytes)), "") << replay.File;
+        }
+    }
+    ASSERT_GE(kept.size(), 3u);
+    EXPECT_EQ(kept[0].Kind, TKeptReplay::TableRow);
+    EXPECT_EQ(kept[1].Kind, TKeptReplay::LastGame);
+    EXPECT_EQ(marks[1], 0) << "the latest last game is the one just played";
+    EXPECT_EQ(marks.back(), 3) << "the newest of the games kept before stays";
 }
 
 } // namespace
