@@ -200,7 +200,8 @@ TBytes Zigzag(std::int64_t n) {
 }
 
 // Each step within its bound, each repeated until the clock is far past what a game reaches:
-// a beat of -2^50 ms run 300 times, and readings of 2^50 ms one after the other.
+// a beat of -2^50 ms in 300 runs of 64 ticks (past what 64 bits hold, which the player's sum
+// overflowed), and readings of 2^50 ms one after the other.
 TBytes ClockRunningPastItsBound(std::uint8_t token, std::int64_t step, std::uint8_t repeat,
                                 int times) {
     TBytes events{token};
@@ -275,7 +276,7 @@ TEST(ReplayTest, DamagedAndHostileFilesAreRefused) {
         {"a billion ticks", FileAround(Repeated(0x7F, F::MaxEventBytes - 4, {F::TickRead, 0})),
          "the replay holds more ticks than a day of play"},
         {"a beat run past the clock's bound",
-         ClockRunningPastItsBound(F::TickRead, -F::MaxClockStep, F::TickRunBase + 59, 5),
+         ClockRunningPastItsBound(F::TickRead, -F::MaxClockStep, F::TickRunBase + 63, 300),
          "the replay's clock runs past where any game could take it"},
         {"readings summed past the clock's bound",
          ClockRunningPastItsBound(F::ClockRead, F::MaxClockStep, F::ClockRead, 1),
