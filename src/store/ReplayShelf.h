@@ -12,9 +12,8 @@
 // The folder is the player's own, made private, never a link; each replay is written whole or
 // not at all (TCacheFolder); one that does not fit on the disk takes the room of the oldest of
 // the last games, never of a row's replay, and is not kept once none is left. A replay is kept
-// only up to MaxReplayBytes (half an hour of play;
-// a longer game is played and ranked as ever, its replay not kept), so the folder never holds
-// more than MaxTotalBytes.
+// only up to MaxReplayBytes (half an hour of play; a longer game is played and ranked as ever,
+// its replay not kept), so the folder never holds more than MaxTotalBytes.
 #pragma once
 
 #include "CacheFolder.h"
