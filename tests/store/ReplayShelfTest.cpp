@@ -200,6 +200,9 @@ class FullDiskShelfTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!Disk.Why.empty()) GTEST_SKIP() << Disk.Why;
+        if (4 * Disk.BlockBytes() > TReplayShelf::MaxReplayBytes)
+            GTEST_SKIP() << "the disk's blocks of " << Disk.BlockBytes()
+                         << " bytes are too large for four in a kept replay";
         std::string why;
         auto shelf = TReplayShelf::Open(Disk.Path() / "replays", why);
         ASSERT_TRUE(shelf) << why;
