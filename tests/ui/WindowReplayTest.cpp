@@ -177,8 +177,9 @@ TEST_F(WindowReplayTest, OnANearlyFullDiskTheRecordIsSavedBeforeAnyReplay) {
     const auto shelf = TReplayShelf::Open(disk.Path() / "vostral" / "replays", why);
     ASSERT_TRUE(shelf) << why;
     // Three games kept before, a block each; their bytes are never watched here.
+    const std::size_t block = std::min(disk.BlockBytes(), TReplayShelf::MaxReplayBytes);
     for (std::uint8_t game = 1; game <= 3; ++game)
-        ASSERT_TRUE(shelf->KeepLastGame(std::vector<std::uint8_t>(disk.BlockBytes(), game),
+        ASSERT_TRUE(shelf->KeepLastGame(std::vector<std::uint8_t>(block, game),
                                         1'700'000'000'000 + game, why))
             << why;
     const QStringList captions = PlayOneGame(
