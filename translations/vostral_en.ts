@@ -577,6 +577,10 @@ The kept records are unchanged.</translation>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>リプレイの時計がどのゲームも届かない値まで進みます</source>
+        <translation>the replay&apos;s clock runs past where any game could take it</translation>
+    </message>
 </context>
 <context>
     <name>Touch</name>

@@ -327,6 +327,10 @@ TReplayProblem TReplayReader::Check() {
     TCursor in{Events};
     bool tickDeltaKnown = false;
     std::int64_t ticks = 0;
+    // The monotonic clock as the player will sum it: a step is bounded, and so is the sum, so
+    // that a run repeating a large step cannot carry it past what 64 bits hold.
+    std::int64_t clock = 0;
+    std::int64_t beat = 0;
     for (;;) {
         std::uint8_t token = 0;
         if (!in.Byte(token)) return Refused(TReplayProblemId::NoEndMark);
@@ -344,8 +348,10 @@ TReplayProblem TReplayReader::Check() {
                 return Refused(TReplayProblemId::AbsurdClock);
             if (token == F::TickRead) {
                 tickDeltaKnown = true;
+                beat = delta;
                 ++ticks;
             }
+            clock += delta;
         } else if (token == F::WallRead) {
             std::int64_t delta = 0;
             std::uint64_t ms = 0;
@@ -364,10 +370,13 @@ TReplayProblem TReplayReader::Check() {
         } else if (token >= F::TickRunBase && token < F::TickRunBase + F::MaxTickRun) {
             if (!tickDeltaKnown) return Refused(TReplayProblemId::TickNeverGiven);
             ticks += token - F::TickRunBase + 1;
+            clock += beat * (token - F::TickRunBase + 1);
         } else {
             return Refused(TReplayProblemId::UnknownEvent);
         }
         if (ticks > F::MaxTicks) return Refused(TReplayProblemId::TooManyTicks);
+        if (clock < -F::MaxClock || clock > F::MaxClock)
+            return Refused(TReplayProblemId::ClockPastBound);
     }
     if (in.Position != Events.size()) return Refused(TReplayProblemId::EventsAfterEnd);
     return {};

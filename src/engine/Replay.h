@@ -25,9 +25,11 @@ struct TReplayFormat {
     static constexpr std::size_t MaxFileBytes = MaxEventBytes + 64;
     // Ten times what a table's name field can take (20 bytes of Shift-JIS).
     static constexpr std::size_t MaxNameBytes = 200;
-    // A clock reading moves at most this far from the one before (the first one from zero):
-    // tens of thousands of years of milliseconds, so the sums never overflow.
+    // A clock reading moves at most this far from the one before (the first one from zero),
+    // and every reading, the sum of the steps before it, stays within as far either side of
+    // zero: tens of thousands of years of milliseconds, so the sums never overflow.
     static constexpr std::int64_t MaxClockStep = 1LL << 50;
+    static constexpr std::int64_t MaxClock = 1LL << 50;
     static constexpr std::size_t MaxReadsPerCommand = 8;
     // A day of play at the timer's quickest beat: more ticks than that is not a game anyone
     // played, and would only keep the replayer busy.

@@ -95,8 +95,10 @@ bool TCacheFolder::Replace(const std::string& name, std::string_view contents,
         if (file.Get() < 0 && errno != EEXIST) break;
     }
     const auto fail = [&](const std::string& what) {
-        why = what + " " + (Where / temporary).string() + ": " + SystemError(errno);
+        const int error = errno;
+        why = what + " " + (Where / temporary).string() + ": " + SystemError(error);
         if (file.Get() >= 0) ::unlinkat(Descriptor, temporary.c_str(), 0);
+        errno = error;
         return false;
     };
     if (file.Get() < 0) return fail("cannot create");
@@ -153,6 +155,13 @@ std::vector<std::string> TCacheFolder::Names() const {
     }
     ::closedir(folder);
     return names;
+}
+
+bool TCacheFolder::SharesFileSystemWith(const std::filesystem::path& path) const {
+    struct stat folder {};
+    struct stat other {};
+    return ::fstat(Descriptor, &folder) == 0 && ::stat(path.c_str(), &other) == 0 &&
+           folder.st_dev == other.st_dev;
 }
 
 void TCacheFolder::Remove(const std::string& name) const {

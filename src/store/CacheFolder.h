@@ -1,8 +1,8 @@
 // A folder of the player's own (the rendered tunes' cache, the kept replays), held open and used
-// by file names inside it. Nothing in it is ever followed elsewhere: the folder is refused if it is a
-// symbolic link or belongs to someone else, a link or anything else in a file's place is
-// replaced rather than written through, and a file is read only if it is a regular file, so
-// that neither a link nor a FIFO can make the game write, delete or wait anywhere else.
+// by file names inside it. Nothing in it is ever followed elsewhere: the folder is refused if it is
+// a symbolic link or belongs to someone else, a link or anything else in a file's place is replaced
+// rather than written through, and a file is read only if it is a regular file, so that neither a
+// link nor a FIFO can make the game write, delete or wait anywhere else.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,12 @@ public:
 
     // Writes contents as the file name, whole or not at all: through a temporary file
     // ".NAME.XXXXXX", locked while it is written, renamed over whatever had the name before (a
-    // link is replaced, never followed). False, and why, if a step fails.
+    // link is replaced, never followed). False, and why, if a step fails; errno then still
+    // says what failed.
     bool Replace(const std::string& name, std::string_view contents, std::string& why) const;
+    // Whether path lies on the same file system as the folder, so that freeing room in one
+    // frees it for the other.
+    bool SharesFileSystemWith(const std::filesystem::path& path) const;
     // A descriptor for reading the file name, if it is a regular file of at most maxBytes;
     // -1, and why, if not. Neither a link nor a FIFO is opened, and the call never waits.
     int OpenRegularFile(const std::string& name, std::uint64_t maxBytes, std::string& why) const;

@@ -21,6 +21,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A write that failed for want of room (the disk, or the player's quota, is full): room made
+// elsewhere on the same file system may let it through.
+class EStoreFull : public ERegistryException {
+public:
+    using ERegistryException::ERegistryException;
+};
+
 class TRegistry {
 public:
     virtual ~TRegistry() = default;

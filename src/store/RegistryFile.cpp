@@ -6,6 +6,7 @@
 #include "Utf16.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 namespace vostral {
@@ -151,7 +152,10 @@ void TRegistryFile::Release() {
     try {
         ReplaceFileAtomically(FilePath, FormatRegFile(Contents));
     } catch (const std::system_error& error) {
-        throw ERegistryException("cannot save the settings: " + std::string(error.what()));
+        const std::string what = "cannot save the settings: " + std::string(error.what());
+        if (error.code() == std::errc::no_space_on_device || error.code().value() == EDQUOT)
+            throw EStoreFull(what);
+        throw ERegistryException(what);
     }
     Changed = false;
 }

@@ -27,12 +27,18 @@ bool IsAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
 }
 
-// A last game's name: its end in milliseconds, sixteen digits, so that names sort by time.
-std::string LastGameName(std::int64_t endedMs) {
+constexpr std::int64_t LastNumberCap = 9'999'999'999'999'999; // sixteen digits
+
+// A last game's name: its number, sixteen digits, so that names sort by number.
+std::string LastGameName(std::int64_t number) {
     char digits[24];
     std::snprintf(digits, sizeof digits, "%016lld",
-                  static_cast<long long>(std::max<std::int64_t>(0, endedMs)));
+                  static_cast<long long>(std::clamp<std::int64_t>(number, 0, LastNumberCap)));
     return std::string(LastPrefix) + digits + std::string(Extension);
+}
+
+std::int64_t LastGameNumber(const std::string& name) {
+    return std::strtoll(name.c_str() + LastPrefix.size(), nullptr, 10);
 }
 
 bool IsLastGameName(const std::string& name) {
@@ -102,13 +108,45 @@ bool TReplayShelf::Keep(const std::string& name, std::span<const std::uint8_t> r
               std::to_string(MaxReplayBytes) + " a kept replay may take";
         return false;
     }
-    return Folder.Replace(name, {reinterpret_cast<const char*>(replay.data()), replay.size()}, why);
+    const std::string_view bytes{reinterpret_cast<const char*>(replay.data()), replay.size()};
+    // A full disk: the last games make room, the oldest first, until it fits or none is left.
+    while (!Folder.Replace(name, bytes, why)) {
+        if (errno != ENOSPC && errno != EDQUOT) return false;
+        if (!RemoveOldestLastGame(name)) return false;
+    }
+    return true;
 }
 
+bool TReplayShelf::RemoveOldestLastGame(const std::string& sparing) const {
+    const std::vector<std::string> names = LastGameNames();
+    for (auto oldest = names.rbegin(); oldest != names.rend(); ++oldest) {
+        if (*oldest == sparing) continue;
+        Folder.Remove(*oldest);
+        return true;
+    }
+    return false;
+}
+
+bool TReplayShelf::MakeRoomFor(const std::filesystem::path& file) const {
+    // The file itself, behind any link, or its folder when it is not written yet.
+    std::error_code error;
+    const bool there = std::filesystem::exists(file, error);
+    return Folder.SharesFileSystemWith(there ? file : file.parent_path()) &&
+           RemoveOldestLastGame({});
+}
+
+// A last game's number is the moment it ended, unless a kept one has that number or a higher
+// one (a clock that was ahead and was set back): then it comes right after the highest, so
+// that the numbers keep the order in which the games were kept, whatever the clock says.
 bool TReplayShelf::KeepLastGame(std::span<const std::uint8_t> replay, std::int64_t endedMs,
                                 std::string& why) const {
-    if (!Keep(LastGameName(endedMs), replay, why)) return false;
-    const std::vector<std::string> names = LastGameNames();
+    std::vector<std::string> names = LastGameNames();
+    const std::int64_t number =
+        names.empty()
+            ? endedMs
+            : std::max(endedMs, std::min(LastGameNumber(names.front()) + 1, LastNumberCap));
+    if (!Keep(LastGameName(number), replay, why)) return false;
+    names = LastGameNames();
     for (std::size_t i = LastGames; i < names.size(); ++i)
         Folder.Remove(names[i]);
     return true;

@@ -5,12 +5,15 @@
 // A row's replay is named after its table, score, seconds and date ("row-0-12300-95-<date>.vsrp"),
 // so it finds its row wherever the row moved, and goes when no row of the table has them any
 // more, whichever window's save pushed the row out. The last games are named after the moment
-// they ended ("last-<milliseconds>.vsrp"); the eleventh goes.
+// they ended ("last-<milliseconds>.vsrp"), or after the highest kept number when a clock set
+// back gives an earlier moment: the numbers keep the order in which the games were kept, and
+// the eleventh goes by that order, never by what a clock says.
 //
 // The folder is the player's own, made private, never a link; each replay is written whole or
-// not at all (TCacheFolder). A replay is kept only up to MaxReplayBytes (half an hour of play;
-// a longer game is played and ranked as ever, its replay not kept), so the folder never holds
-// more than MaxTotalBytes.
+// not at all (TCacheFolder); one that does not fit on the disk takes the room of the oldest of
+// the last games, never of a row's replay, and is not kept once none is left. A replay is kept
+// only up to MaxReplayBytes (half an hour of play; a longer game is played and ranked as ever,
+// its replay not kept), so the folder never holds more than MaxTotalBytes.
 #pragma once
 
 #include "CacheFolder.h"
@@ -53,8 +56,9 @@ public:
     // not a folder or not the player's.
     static std::optional<TReplayShelf> Open(const std::filesystem::path& folder, std::string& why);
 
-    // Keeps replay as the latest of the last games (ended at endedMs since the Unix epoch); the
-    // oldest beyond ten goes. False, and why, if it cannot be written or is too long.
+    // Keeps replay as the latest of the last games (ended at endedMs since the Unix epoch, its
+    // number unless a kept one is as high); the oldest beyond ten goes. False, and why, if it
+    // cannot be written or is too long.
     bool KeepLastGame(std::span<const std::uint8_t> replay, std::int64_t endedMs,
                       std::string& why) const;
     // Keeps replay as the replay of row of table in record.
@@ -72,6 +76,10 @@ public:
     // Removes the replays of rows that record's tables no longer hold, the last games beyond
     // ten, and what writes that were killed half-way left behind.
     void Prune(const THiScore& record) const;
+    // Room for the record, which goes before any replay: removes the oldest of the last games
+    // if there is one and the shelf is on the file system of file (the store), which then has
+    // more room. Whether one went.
+    bool MakeRoomFor(const std::filesystem::path& file) const;
 
     // The kept replays: the rows of record that have one, table by table from the first place,
     // then the last games, the latest first.
@@ -88,6 +96,8 @@ private:
     bool Keep(const std::string& name, std::span<const std::uint8_t> replay,
               std::string& why) const;
     std::vector<std::string> LastGameNames() const; // the latest first
+    // Removes the oldest last game other than sparing; false if there is none.
+    bool RemoveOldestLastGame(const std::string& sparing) const;
     TCacheFolder Folder;
 };
 

@@ -203,6 +203,8 @@ inline constexpr TSourceText ReplayOutOfStep{
 inline constexpr TSourceText ReplayScoreNotReproduced{
     "Replay",
     QT_TRANSLATE_NOOP("Replay", "リプレイが記録された得点になりません：記録 %1、再生 %2")};
+inline constexpr TSourceText ReplayClockPastBound{
+    "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイの時計がどのゲームも届かない値まで進みます")};
 // The window's own reasons before the bytes are read: %1 the file's size in bytes.
 inline constexpr TSourceText ReplayNoSuchFile{"Replay",
                                               QT_TRANSLATE_NOOP("Replay", "ファイルがありません")};

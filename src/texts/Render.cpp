@@ -130,6 +130,8 @@ std::string RenderReplayProblem(const TReplayProblem& problem, const TTranslator
     case TReplayProblemId::ScoreNotReproduced:
         return FormatText(tr(text::ReplayScoreNotReproduced),
                           {Number(problem.First), Number(problem.Second)});
+    case TReplayProblemId::ClockPastBound:
+        return tr(text::ReplayClockPastBound);
     }
     return {};
 }

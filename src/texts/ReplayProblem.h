@@ -30,7 +30,11 @@ enum class TReplayProblemId : std::uint8_t {
     EventsAfterEnd,   // events after the end mark
     OutOfStep,        // First: the command after which the game asked what the replay did not hold
     ScoreNotReproduced, // First: the recorded score, Second: the score the replay came to
+    ClockPastBound,     // the clock's readings add up to more than any game could reach
 };
+
+// The last of them, for whatever walks or checks them all.
+inline constexpr TReplayProblemId LastReplayProblem = TReplayProblemId::ClockPastBound;
 
 struct TReplayProblem {
     TReplayProblemId Id = TReplayProblemId::None;

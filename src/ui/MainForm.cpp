@@ -225,7 +225,7 @@ void TfmMain::SaveSettings() {
     Settings.Form.Width = outer.width();
     Settings.Form.Height = outer.height();
     Game.ChangeRecord([this](THiScore& record) {
-        SaveSettingsFile(StorePath(), Settings, record, StorePatience);
+        SaveMakingRoom([&] { SaveSettingsFile(StorePath(), Settings, record, StorePatience); });
     });
     StorePatience = TStoreLock::Patience;
     PruneReplays(Game.Record());
@@ -281,6 +281,9 @@ void TfmMain::FormDestroy() {
         FailedToSave = true;
         SaveError(text::SettingsAndScoresNotSaved, error.what());
     }
+    // A run ranked as the window closed, or one that entered no table, keeps its replay now,
+    // after the record.
+    if (!FailedToSave) KeepLastGame();
     Charas.clear();
     bmpBoard = bmpWork = bmpView = bmpNext = bmpNextView = QImage();
 }

@@ -23,12 +23,14 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -165,6 +167,8 @@ public:
                     const std::string& rowName = {});
     // The box that refuses a replay: where it came from and why, in the player's language.
     bool RefuseReplay(const QString& where, const QString& why);
+    // A small list of replays by their labels: the index of the one chosen, none if cancelled.
+    std::optional<std::size_t> ChooseReplay(const QStringList& labels);
     // A small list of replays by their labels; the one chosen is watched.
     struct TReplayChoice {
         QString Label;
@@ -173,7 +177,8 @@ public:
     };
     bool ChooseAndWatch(const std::vector<TReplayChoice>& replays);
     // The list of the kept replays (each table row's and the last games'), and the one chosen
-    // watched; a box says so when there are none yet.
+    // watched, read through the shelf's own file name and never through its path as text (a
+    // folder's name need not be UTF-8); a box says so when there are none yet.
     bool ChooseKeptReplay();
     void StopWatching();
     void WatchChosen(frame::TWatchAction action);
@@ -297,9 +302,19 @@ private:
 
     // The recording of each game (MainFormReplays.cpp): begun with Start or the day's game,
     // ended with the game, kept on the shelf; a row's replay once the ranking has saved its row.
+    // A game whose result is still to be ranked keeps its replay as a last game only after
+    // the ranking has saved the record: on a nearly full disk the record goes first.
     void EndRecording();
-    void KeepRowReplay(const THiScore& record, bool saved);
+    void KeepLastGame();
+    // saved: whether the record was saved; roomless: whether it could not be for want of room,
+    // which no replay then takes.
+    void KeepRowReplay(const THiScore& record, bool saved, bool roomless);
     void PruneReplays(const THiScore& record);
+    // Saves through save; a full disk that the store shares with the shelf gives the record
+    // the room of the oldest last games, one after the other, until it is saved or none is left.
+    void SaveMakingRoom(const std::function<void()>& save);
+    bool LastGameDue = false;
+    std::int64_t LastGameEndedMs = 0;
     // The shelf, opened when first needed; null, having said why on standard error, if it
     // cannot be (ShelfProblem).
     const TReplayShelf* Shelf();

@@ -155,8 +155,9 @@ void TfmMain::PauseResumeMusic() {
 // stays in memory and is tried again when the window closes.
 void TfmMain::HiScoreChanged(THiScore& record) {
     bool saved = false;
+    bool roomless = false;
     try {
-        SaveHiScoreFile(StorePath(), record, StorePatience);
+        SaveMakingRoom([&] { SaveHiScoreFile(StorePath(), record, StorePatience); });
         StorePatience = TStoreLock::Patience;
         saved = true;
     } catch (const ELockBusy& error) {
@@ -165,12 +166,14 @@ void TfmMain::HiScoreChanged(THiScore& record) {
         StorePatience = std::chrono::milliseconds(0);
         ReportError(text::ScoresKeptAside, error.what());
     } catch (const ERegistryException& error) {
+        roomless = dynamic_cast<const EStoreFull*>(&error) != nullptr;
         MirrorGame(); // no tick may run while the box is open
         SaveError(text::ScoresNotSaved, error.what());
     }
     // The row is in the record held, saved or to be saved later: its replay is kept either
-    // way, though only a saved record says which rows have left the tables.
-    KeepRowReplay(record, saved);
+    // way, though only a saved record says which rows have left the tables, unless the disk
+    // has no room left for the record.
+    KeepRowReplay(record, saved, roomless);
 }
 
 } // namespace vostral

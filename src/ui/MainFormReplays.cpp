@@ -1,15 +1,19 @@
 // The window keeps a replay of every game: recorded from its start, kept as one of the last
-// games when it ends, and as the replay of its table row once the ranking has saved the row.
-// A replay that cannot be kept costs nothing else: the record is saved as ever. It is told on
-// standard error, and once in a box, the first time a game's replay is lost.
+// games when it ends (a game that is ranked, once the ranking has saved the record), and as
+// the replay of its table row once the ranking has saved the row. A replay that cannot be kept
+// costs nothing else: the record is saved as ever, and on a full disk it takes the room of the
+// oldest last games. It is told on standard error, and once in a box, the first time a game's
+// replay is lost.
 #include "MainForm.h"
 
 #include "ErrorBox.h"
 #include "KeptReplayLabels.h"
 #include "Messages.h"
 #include "QtTexts.h"
+#include "Registry.h"
 #include "ReplayShelf.h"
 
+#include <QFile>
 #include <QTimer>
 
 #include <filesystem>
@@ -38,21 +42,52 @@ void TfmMain::ReplayNotKept(const TSourceText& what, std::string_view why) {
     ShowError(what, why, text::RecordsKeptWithoutReplays);
 }
 
-// The ended game's replay is kept as the latest of the last games.
+// The ended game's replay is kept as the latest of the last games: at once for a game that
+// was stopped, once its result is ranked and saved for one that was over.
 void TfmMain::EndRecording() {
-    if (!Recording.After(Game)) return;
+    if (Recording.After(Game)) {
+        LastGameDue = true;
+        LastGameEndedMs = WallClock().Seconds * 1000 + WallClock().Milliseconds;
+    }
+    const int state = Game.View().State();
+    if (state != gsCredits && state != gsRankingDue) KeepLastGame();
+}
+
+void TfmMain::KeepLastGame() {
+    if (!LastGameDue) return;
+    LastGameDue = false;
     const TReplayShelf* shelf = Shelf();
     if (shelf == nullptr) {
         ReplayNotKept(text::ReplaysNotKeepable, ShelfProblem);
         return;
     }
     std::string why;
-    if (!shelf->KeepLastGame(Recording.File(),
-                             WallClock().Seconds * 1000 + WallClock().Milliseconds, why))
+    if (!shelf->KeepLastGame(Recording.File(), LastGameEndedMs, why))
         ReplayNotKept(text::GameReplayNotKept, why);
 }
 
-void TfmMain::KeepRowReplay(const THiScore& record, bool saved) {
+void TfmMain::SaveMakingRoom(const std::function<void()>& save) {
+    for (;;) {
+        try {
+            save();
+            return;
+        } catch (const EStoreFull&) {
+            const TReplayShelf* shelf = Shelf();
+            if (shelf == nullptr || !shelf->MakeRoomFor(StorePath())) throw;
+        }
+    }
+}
+
+void TfmMain::KeepRowReplay(const THiScore& record, bool saved, bool roomless) {
+    if (roomless) {
+        // The record waits in memory for the next save: the room left is its own.
+        LastGameDue = false;
+        if (Recording.TakeRankedRun(Game))
+            ReportError(text::HighScoreReplayNotKept, "no room is left for the high scores");
+        return;
+    }
+    // Before the row's replay is named: the last game's replay is the game as it was played.
+    KeepLastGame();
     if (const auto run = Recording.TakeRankedRun(Game)) {
         const TReplayShelf* shelf = Shelf();
         std::string why;
@@ -82,13 +117,20 @@ bool TfmMain::ChooseKeptReplay() {
         MessageBox(Translated(text::ReplayCaption), Translated(text::NoKeptReplays));
         return false;
     }
-    std::vector<TReplayChoice> replays;
-    for (TKeptReplayLabel& label : KeptReplayLabels(kept, record, TQtTranslator())) {
-        const std::filesystem::path path = shelf->Path() / label.File;
-        replays.push_back({QString::fromStdString(label.Label),
-                           QString::fromStdString(path.string()), std::move(label.RowName)});
-    }
-    return ChooseAndWatch(replays);
+    const std::vector<TKeptReplayLabel> labels = KeptReplayLabels(kept, record, TQtTranslator());
+    QStringList offered;
+    for (const TKeptReplayLabel& label : labels)
+        offered << QString::fromStdString(label.Label);
+    const std::optional<std::size_t> chosen = ChooseReplay(offered);
+    if (!chosen) return false;
+    // The file is read by its name in the shelf's folder: its path as text is only said.
+    std::string why;
+    const auto bytes = shelf->Read(kept[*chosen], why);
+    if (!bytes)
+        return RefuseReplay(offered[static_cast<qsizetype>(*chosen)],
+                            QFile::decodeName(why.c_str()));
+    return WatchBytes(*bytes, QFile::decodeName((shelf->Path() / kept[*chosen].File).c_str()),
+                      labels[*chosen].RowName);
 }
 
 } // namespace vostral

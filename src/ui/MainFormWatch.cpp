@@ -75,21 +75,25 @@ bool TfmMain::WatchBytes(std::span<const std::uint8_t> bytes, const QString& whe
 }
 
 bool TfmMain::ChooseAndWatch(const std::vector<TReplayChoice>& replays) {
-    if (replays.empty()) return false;
     QStringList labels;
     for (const TReplayChoice& replay : replays)
         labels << replay.Label;
+    const std::optional<std::size_t> chosen = ChooseReplay(labels);
+    return chosen && WatchFile(replays[*chosen].Path, replays[*chosen].RowName);
+}
+
+std::optional<std::size_t> TfmMain::ChooseReplay(const QStringList& labels) {
+    if (labels.empty()) return std::nullopt;
     QInputDialog dialog(this);
     GameButtons(dialog);
     dialog.setWindowTitle(Translated(text::ChooseReplayTitle));
     dialog.setLabelText(Translated(text::ChooseReplayLabel));
     dialog.setComboBoxItems(labels);
     dialog.setComboBoxEditable(false);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const qsizetype index = labels.indexOf(dialog.textValue());
-    if (index < 0) return false;
-    const TReplayChoice& chosen = replays[static_cast<std::size_t>(index)];
-    return WatchFile(chosen.Path, chosen.RowName);
+    if (index < 0) return std::nullopt;
+    return static_cast<std::size_t>(index);
 }
 
 // Back to the window's own game, after the watch has stopped or handed its position on.

@@ -189,6 +189,32 @@ TBytes Repeated(std::uint8_t byte, std::size_t count, TBytes head = {}) {
     return head;
 }
 
+// A signed number as the format writes it: zigzag, then varint.
+TBytes Zigzag(std::int64_t n) {
+    std::uint64_t z = (static_cast<std::uint64_t>(n) << 1U) ^ static_cast<std::uint64_t>(n >> 63);
+    TBytes bytes;
+    for (; z >= 0x80U; z >>= 7U)
+        bytes.push_back(static_cast<std::uint8_t>(z | 0x80U));
+    bytes.push_back(static_cast<std::uint8_t>(z));
+    return bytes;
+}
+
+// Each step within its bound, each repeated until the clock is far past what a game reaches:
+// a beat of -2^50 ms in 300 runs of 64 ticks (past what 64 bits hold, which the player's sum
+// overflowed), and readings of 2^50 ms one after the other.
+TBytes ClockRunningPastItsBound(std::uint8_t token, std::int64_t step, std::uint8_t repeat,
+                                int times) {
+    TBytes events{token};
+    const TBytes delta = Zigzag(step);
+    events.insert(events.end(), delta.begin(), delta.end());
+    for (int i = 0; i < times; ++i) {
+        events.push_back(repeat);
+        if (repeat == token) events.insert(events.end(), delta.begin(), delta.end());
+    }
+    events.push_back(F::End);
+    return FileAround(events);
+}
+
 struct TDamage {
     std::string_view Name;
     TBytes File;
@@ -249,6 +275,12 @@ TEST(ReplayTest, DamagedAndHostileFilesAreRefused) {
          "the replay repeats a tick it never gave"},
         {"a billion ticks", FileAround(Repeated(0x7F, F::MaxEventBytes - 4, {F::TickRead, 0})),
          "the replay holds more ticks than a day of play"},
+        {"a beat run past the clock's bound",
+         ClockRunningPastItsBound(F::TickRead, -F::MaxClockStep, F::TickRunBase + 63, 300),
+         "the replay's clock runs past where any game could take it"},
+        {"readings summed past the clock's bound",
+         ClockRunningPastItsBound(F::ClockRead, F::MaxClockStep, F::ClockRead, 1),
+         "the replay's clock runs past where any game could take it"},
     };
     for (const TDamage& damage : cases) {
         EXPECT_EQ(test::InEnglish(reader.Open(damage.File)), damage.Message) << damage.Name;

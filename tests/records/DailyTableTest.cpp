@@ -1,6 +1,6 @@
 // The day's games' table: one row a day, the best of that day, newest day first, only the
-// newest day's week; merged between windows as the other tables are; read back whatever a
-// damaged value holds.
+// week before the day kept last and the days after it; merged between windows as the other
+// tables are; read back whatever a damaged value holds.
 #include "DailyTable.h"
 #include "DefaultRecord.h"
 #include "HiScoreMerge.h"
@@ -19,10 +19,12 @@ void PrintTo(const TDailyResult& row, std::ostream* out) {
 
 namespace {
 
-TDailyTable TableOf(const std::vector<TDailyResult>& rows) {
+// A table as it is kept, its newest day the day kept last unless lastDay says otherwise.
+TDailyTable TableOf(const std::vector<TDailyResult>& rows, std::int32_t lastDay = 0) {
     TDailyTable table;
     for (const TDailyResult& row : rows)
         table.Rows[static_cast<std::size_t>(table.Count++)] = row;
+    table.LastDay = lastDay != 0 || rows.empty() ? lastDay : rows.front().Day;
     return table;
 }
 
@@ -107,8 +109,29 @@ INSTANTIATE_TEST_SUITE_P(
                   {99, 3, 3},
                   {{100, 1, 1}, {99, 3, 3}, {98, 2, 2}},
                   true},
-        TKeepCase{"older than the week", {{100, 1, 1}}, {93, 9, 9}, {{100, 1, 1}}, false},
-        TKeepCase{"older than a full table", Week, {93, 9, 9}, Week, false}),
+        // A result older than the table's newest day is today's after a clock that was ahead:
+        // it is kept, and the days after it stay while there is room.
+        TKeepCase{"today after a day a year ahead",
+                  {{465, 1, 1}},
+                  {100, 9, 9},
+                  {{465, 1, 1}, {100, 9, 9}},
+                  true},
+        TKeepCase{"today below a full table of days ahead",
+                  Week,
+                  {93, 9, 9},
+                  {{100, 70, 7},
+                   {99, 60, 6},
+                   {98, 50, 5},
+                   {97, 40, 4},
+                   {96, 30, 3},
+                   {95, 20, 2},
+                   {93, 9, 9}},
+                  true},
+        TKeepCase{"a new day after a day ahead rolls off the days before its week",
+                  {{465, 1, 1}, {101, 2, 2}, {100, 3, 3}, {95, 4, 4}},
+                  {102, 5, 5},
+                  {{465, 1, 1}, {102, 5, 5}, {101, 2, 2}, {100, 3, 3}},
+                  true}),
     [](const auto& param) {
         std::string name = param.param.Name;
         for (char& c : name)
@@ -122,6 +145,20 @@ TEST(DailyTableTest, MergeKeepsTheBetterRowOfEachDayWhicheverWindowHeldIt) {
     const std::vector<TDailyResult> expected{{101, 3, 3}, {100, 20, 9}, {99, 7, 7}, {98, 1, 1}};
     EXPECT_EQ(RowsOf(MergeDailyTables(held, stored)), expected);
     EXPECT_EQ(RowsOf(MergeDailyTables(stored, held)), expected);
+}
+
+// A window that kept today's result after a day a year ahead was stored, by itself or by
+// another window: the merge keeps both, whichever side is which, and a window that still holds
+// the day ahead takes in the other's days since.
+TEST(DailyTableTest, MergeKeepsTodayBesideADayAhead) {
+    const TDailyTable ahead = TableOf({{465, 1, 1}});
+    const TDailyTable today = TableOf({{465, 1, 1}, {101, 2, 2}, {100, 3, 3}}, 101);
+    const std::vector<TDailyResult> expected{{465, 1, 1}, {101, 2, 2}, {100, 3, 3}};
+    for (const auto& [held, stored] : {std::pair{today, ahead}, std::pair{ahead, today}}) {
+        const TDailyTable merged = MergeDailyTables(held, stored);
+        EXPECT_EQ(RowsOf(merged), expected);
+        EXPECT_EQ(merged.LastDay, 101);
+    }
 }
 
 TEST(DailyTableTest, TheRecordsMergeCarriesTheDayTable) {
@@ -142,6 +179,21 @@ TEST(DailyTableTest, StoredFormRoundTrips) {
     EXPECT_EQ(image[1], 0x4C);
     EXPECT_EQ(DecodeDailyTable(std::span(image).first(length)), table);
     EXPECT_EQ(EncodeDailyTable(TDailyTable{}, image), 0u);
+}
+
+// The day kept last is stored first, so that a table read again still counts its week from
+// today and not from a day a clock that was ahead left above it.
+TEST(DailyTableTest, TheStoredFormKeepsTheDayKeptLast) {
+    TDailyTable table = TableOf({{465, 1, 1}});
+    KeepDailyResult(table, {100, 2, 2});
+    KeepDailyResult(table, {99, 3, 3}); // the clock set back once more
+    TDailyImage image{};
+    const std::size_t length = EncodeDailyTable(table, image);
+    ASSERT_EQ(length, 3 * DailyRowBytes);
+    EXPECT_EQ(image[0], 99);
+    const TDailyTable read = DecodeDailyTable(std::span(image).first(length));
+    EXPECT_EQ(read, table);
+    EXPECT_EQ(RowsOf(read), (std::vector<TDailyResult>{{465, 1, 1}, {100, 2, 2}, {99, 3, 3}}));
 }
 
 struct TDamagedCase {
@@ -177,6 +229,9 @@ TEST(DailyTableTest, DamagedValuesGiveWhatSenseTheyHold) {
         {"a day twice", BytesOf({{100, 1, 9}, {100, 5, 9}}), {{100, 5, 9}}},
         {"negative score or time", BytesOf({{100, -1, 1}, {99, 1, -1}, {98, 1, 1}}), {{98, 1, 1}}},
         {"days older than the newest week", BytesOf({{100, 1, 1}, {50, 1, 1}}), {{100, 1, 1}}},
+        {"a day kept last below a day ahead",
+         BytesOf({{50, 1, 1}, {100, 2, 2}, {45, 3, 3}, {40, 4, 4}}),
+         {{100, 2, 2}, {50, 1, 1}, {45, 3, 3}}},
     };
     for (const TDamagedCase& c : cases)
         EXPECT_EQ(RowsOf(DecodeDailyTable(c.Bytes)), c.Rows) << c.Name;

@@ -2,6 +2,7 @@
 // file written whole or not at all.
 #include "RegistryFile.h"
 
+#include "NearlyFullDisk.h"
 #include "RegFileTestFiles.h"
 #include "TempFolder.h"
 
@@ -48,6 +49,29 @@ TEST_F(RegistryFileTest, WithoutAFileTheStoreIsEmptyAndStaysUnwrittenUntilAValue
               "[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Picture]\n"
               "\n");
     EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Vostral.reg"});
+}
+
+// A save that fails for want of room says so by its kind, so that the window can make room
+// for the record and try again; the file as it was stays.
+TEST(FullDiskRegistryFileTest, ASaveWithoutRoomRaisesTheStoreFull) {
+    const test::TNearlyFullDisk disk;
+    if (!disk.Why.empty()) GTEST_SKIP() << disk.Why;
+    const std::string path = (disk.Path() / "Vostral.reg").string();
+    {
+        TRegistryFile store(path);
+        store.OpenKey("\\Software\\Kelvane\\Vostral", true);
+        store.WriteString("Before", "kept");
+        store.Release();
+    }
+    ASSERT_TRUE(disk.Fill(0));
+    TRegistryFile store(path);
+    store.OpenKey("\\Software\\Kelvane\\Vostral", true);
+    store.WriteString("After", "no room");
+    EXPECT_THROW(store.Release(), EStoreFull);
+    TRegistryFile read(path);
+    ASSERT_TRUE(read.OpenKey("\\Software\\Kelvane\\Vostral", false));
+    EXPECT_EQ(read.ReadString("Before"), "kept");
+    EXPECT_FALSE(read.ValueExists("After"));
 }
 
 TEST_F(RegistryFileTest, ValuesComeBackWithTheirTypes) {

@@ -3,6 +3,7 @@
 #include "ReplayShelf.h"
 
 #include "DefaultRecord.h"
+#include "NearlyFullDisk.h"
 #include "Ranking.h"
 #include "ShiftJisCodec.h"
 #include "TempFolder.h"
@@ -10,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <cstring>
+#include <iterator>
+#include <optional>
 
 namespace vostral {
 namespace {
@@ -146,6 +151,40 @@ TEST_F(ReplayShelfTest, TheLastTenGamesAreKeptTheLatestFirst) {
     EXPECT_EQ(Folder.Names("data/vostral/replays").size(), 10u);
 }
 
+// Ten games kept with the clock a year ahead, then the clock set right: each game kept since
+// is the latest, and the oldest of those kept before goes, as it would with the clock right.
+TEST_F(ReplayShelfTest, AClockSetBackKeepsTheLastGamesInTheOrderTheyWereKept) {
+    const TReplayShelf shelf = Open();
+    const std::int64_t now = 1700000000000;
+    const std::int64_t yearAhead = now + 365LL * 24 * 60 * 60 * 1000;
+    std::string why;
+    for (int game = 0; game < 10; ++game)
+        ASSERT_TRUE(shelf.KeepLastGame(Bytes(std::uint8_t(game)), yearAhead + 1000 * game, why))
+            << why;
+    for (int game = 10; game < 13; ++game) {
+        ASSERT_TRUE(shelf.KeepLastGame(Bytes(std::uint8_t(game)), now + 1000 * game, why)) << why;
+        shelf.Prune(Record);
+    }
+    const std::vector<TKeptReplay> kept = shelf.List(Record);
+    ASSERT_EQ(kept.size(), 10u);
+    for (int age = 0; age < 10; ++age)
+        EXPECT_EQ(shelf.Read(kept[std::size_t(age)], why), Bytes(std::uint8_t(12 - age)))
+            << "age " << age;
+    EXPECT_EQ(Folder.Names("data/vostral/replays").size(), 10u);
+}
+
+// A shelf's highest number cannot grow past sixteen digits: the latest game takes it.
+TEST_F(ReplayShelfTest, TheHighestNumberIsTakenByTheLatestGame) {
+    const TReplayShelf shelf = Open();
+    std::string why;
+    ASSERT_TRUE(shelf.KeepLastGame(Bytes(1), 9'999'999'999'999'999, why)) << why;
+    ASSERT_TRUE(shelf.KeepLastGame(Bytes(2), 1700000000000, why)) << why;
+    const std::vector<TKeptReplay> kept = shelf.List(Record);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].File, "last-9999999999999999.vsrp");
+    EXPECT_EQ(shelf.Read(kept[0], why), Bytes(2));
+}
+
 TEST_F(ReplayShelfTest, AReplayLongerThanTheBoundIsNotKept) {
     const TReplayShelf shelf = Open();
     std::string why;
@@ -153,6 +192,80 @@ TEST_F(ReplayShelfTest, AReplayLongerThanTheBoundIsNotKept) {
     EXPECT_NE(why.find("more than the 16384"), std::string::npos) << why;
     EXPECT_TRUE(shelf.KeepLastGame(Bytes(1, TReplayShelf::MaxReplayBytes), 1, why)) << why;
     static_assert(TReplayShelf::MaxTotalBytes == 480 * 1024);
+}
+
+// A shelf on a disk with no room left: the last games make room for a new replay, the oldest
+// first, and never a row's replay; the store's file makes room the same way.
+class FullDiskShelfTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Disk.Why.empty()) GTEST_SKIP() << Disk.Why;
+        if (4 * Disk.BlockBytes() > TReplayShelf::MaxReplayBytes)
+            GTEST_SKIP() << "the disk's blocks of " << Disk.BlockBytes()
+                         << " bytes are too large for four in a kept replay";
+        std::string why;
+        auto shelf = TReplayShelf::Open(Disk.Path() / "replays", why);
+        ASSERT_TRUE(shelf) << why;
+        Shelf.emplace(std::move(*shelf));
+        for (int game = 0; game < 3; ++game)
+            ASSERT_TRUE(Shelf->KeepLastGame(Game(std::uint8_t(game)), 1000 + game, why)) << why;
+        Record = test::DefaultRecord();
+        ASSERT_TRUE(Shelf->KeepRow(Game(9), Record, 0, 0, why)) << why;
+        ASSERT_TRUE(Disk.Fill(0)) << "the disk keeps " << Disk.FreeBlocks() << " blocks free";
+    }
+    // A replay of a block, so that each takes the room of one other.
+    std::vector<std::uint8_t> Game(std::uint8_t mark) const {
+        return std::vector<std::uint8_t>(Disk.BlockBytes(), mark);
+    }
+    std::vector<std::uint8_t> LastGames() const {
+        std::vector<std::uint8_t> marks;
+        std::string why;
+        for (const TKeptReplay& kept : Shelf->List(Record))
+            if (const auto bytes = Shelf->Read(kept, why)) marks.push_back(bytes->front());
+        return marks;
+    }
+
+    test::TNearlyFullDisk Disk;
+    std::optional<TReplayShelf> Shelf;
+    THiScore Record{};
+};
+
+TEST_F(FullDiskShelfTest, ANewReplayTakesTheRoomOfTheOldestLastGames) {
+    std::string why;
+    ASSERT_TRUE(Shelf->KeepLastGame(Game(3), 2000, why)) << why;
+    EXPECT_EQ(LastGames(), (std::vector<std::uint8_t>{9, 3, 2, 1}));
+    // A row's replay, two blocks long, takes the room of two.
+    std::vector<std::uint8_t> longer = Game(8);
+    longer.resize(2 * longer.size(), 8);
+    WriteRow(Record, 0, 1, 100, 40000.0, 60);
+    ASSERT_TRUE(Shelf->KeepRow(longer, Record, 0, 1, why)) << why;
+    EXPECT_EQ(LastGames(), (std::vector<std::uint8_t>{9, 8, 3}));
+}
+
+TEST_F(FullDiskShelfTest, AReplayIsNotKeptWhenOnlyRowsReplaysAreLeft) {
+    std::string why;
+    std::vector<std::uint8_t> huge = Game(7);
+    huge.resize(4 * huge.size(), 7); // as long as a kept replay may be, more than the room
+    EXPECT_FALSE(Shelf->KeepLastGame(huge, 2000, why));
+    EXPECT_NE(why.find(std::strerror(ENOSPC)), std::string::npos) << why;
+    // Every last game went for it, the row's replay stayed, and nothing half-written is left.
+    EXPECT_EQ(LastGames(), (std::vector<std::uint8_t>{9}));
+    const auto files = fs::directory_iterator(Disk.Path() / "replays");
+    EXPECT_EQ(std::distance(fs::begin(files), fs::end(files)), 1);
+}
+
+TEST_F(FullDiskShelfTest, TheStoreOnTheSameDiskIsGivenTheRoomOfTheOldestLastGame) {
+    EXPECT_TRUE(Shelf->MakeRoomFor(Disk.Path() / "Vostral.reg"));
+    EXPECT_EQ(LastGames(), (std::vector<std::uint8_t>{9, 2, 1}));
+    EXPECT_EQ(Disk.FreeBlocks(), 1u);
+    // A store on another disk is given nothing: the replays would go for no room.
+    const test::TTempFolder elsewhere;
+    EXPECT_FALSE(Shelf->MakeRoomFor(elsewhere.Path / "Vostral.reg"));
+    EXPECT_EQ(LastGames(), (std::vector<std::uint8_t>{9, 2, 1}));
+    EXPECT_TRUE(Shelf->MakeRoomFor(Disk.Path() / "Vostral.reg"));
+    EXPECT_TRUE(Shelf->MakeRoomFor(Disk.Path() / "Vostral.reg"));
+    EXPECT_FALSE(Shelf->MakeRoomFor(Disk.Path() / "Vostral.reg"));
+    EXPECT_EQ(LastGames(), (std::vector<std::uint8_t>{9}));
 }
 
 TEST_F(ReplayShelfTest, ALinkOrAFileWhereTheFolderShouldBeIsRefused) {

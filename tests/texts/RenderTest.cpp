@@ -130,7 +130,7 @@ TEST(ReplayProblemRenderTest, EveryProblemHasItsOwnWordsInBothLanguages) {
         const TTranslator& translator = TranslatorFor(language);
         EXPECT_EQ(RenderReplayProblem({}, translator), "");
         std::set<std::string> said;
-        const auto last = static_cast<int>(TReplayProblemId::ScoreNotReproduced);
+        const auto last = static_cast<int>(LastReplayProblem);
         for (int id = 1; id <= last; ++id) {
             const std::string text = RenderReplayProblem(
                 {.Id = static_cast<TReplayProblemId>(id), .First = 120, .Second = 90}, translator);

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -368,6 +371,48 @@ TEST_F(WatchWindowTest, ARowsKeptReplayThatGivesNoNameIsNamedAfterItsRow) {
     EXPECT_EQ(offered, QStringList({QStringLiteral("通常モード 第1位 10000点 なし")}));
     EXPECT_TRUE(Form->lbWatch->text().startsWith(QStringLiteral("リプレイ ×1\nなし\n")))
         << Form->lbWatch->text().toStdString();
+}
+
+// A data folder whose name is no UTF-8 (a byte 0xFF in it): the kept replay is read by its
+// name in the shelf's folder, never through its path as text, and is watched.
+TEST_F(WatchWindowTest, AKeptReplayInAFolderWhoseNameIsNotUtf8IsWatched) {
+    const std::string data = QFile::encodeName(Folder.Path()).toStdString() + "/dat\xff";
+    ASSERT_EQ(::mkdir(data.c_str(), 0700), 0);
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
+    // A window started in it, as the player starts the game with that folder.
+    test::Probe(Form->Game).Timer().Enabled = false;
+    Form.reset();
+    Form = std::make_unique<TfmMain>();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    std::string why;
+    const auto shelf = TReplayShelf::Open(std::filesystem::path(data) / "vostral" / "replays", why);
+    ASSERT_TRUE(shelf) << why;
+    ASSERT_TRUE(shelf->KeepLastGame(Recorded().File, 1000, why)) << why;
+    QString refused;
+    test::WhenModalOpens([&](QWidget& modal) {
+        if (auto* dialog = qobject_cast<QInputDialog*>(&modal)) {
+            dialog->setTextValue(dialog->comboBoxItems().value(0));
+            dialog->done(QDialog::Accepted);
+            // A refusal would come as a box after the list.
+            test::WhenModalOpens(
+                [&](QWidget& box) {
+                    if (auto* message = qobject_cast<QMessageBox*>(&box)) {
+                        refused = message->text();
+                        message->button(QMessageBox::Ok)->click();
+                    }
+                },
+                nullptr, dialog);
+        }
+    });
+    Form->mnKeptReplays->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->IsWatching() || !refused.isEmpty(); }, 3000));
+    EXPECT_EQ(refused.toStdString(), "");
+    ASSERT_TRUE(Form->IsWatching());
+    Form->findChild<QAction*>(QStringLiteral("mnWatchEnd"))->trigger();
+    EXPECT_EQ(WatchedHash(), Recorded().FinalHash);
+    // Qt's own removal of the test's folder goes through names as text.
+    std::filesystem::remove_all(data);
 }
 
 TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {

@@ -3,6 +3,7 @@
 // the table's score.
 #include "Controls.h"
 #include "MainForm.h"
+#include "NearlyFullDisk.h"
 #include "ReplayProblemText.h"
 #include "ReplayShelf.h"
 #include "ReplayWatch.h"
@@ -19,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -73,18 +76,22 @@ public:
 class WindowReplayTest : public ::testing::Test {
 protected:
     // Normal-mode games played with the keys alone, every pair dropped at once, each until its
-    // table has been shown; the window then closes. The captions of the boxes and dialogs that
-    // came up, and the boxes' texts.
-    std::pair<QStringList, QStringList> PlayGames(const QString& name, int games) {
+    // table has been shown; the window then closes. beforePlay runs once the window is open;
+    // store is the store's file when it is not the folder's. The captions of the boxes and
+    // dialogs that came up, and the boxes' texts.
+    std::pair<QStringList, QStringList> PlayGames(const QString& name, int games,
+                                                  const std::function<void()>& beforePlay = {},
+                                                  const std::string& store = {}) {
         // The player's tables hold rows of no points, so any scoring run enters them.
         THiScore low{};
         ClearHiScore(low);
         for (auto& point : low.Point[0])
             point = 0;
-        SaveHiScoreFile(Folder.StoreFile().toStdString(), low);
+        SaveHiScoreFile(store.empty() ? Folder.StoreFile().toStdString() : store, low);
         TFixedClockForm form;
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        if (beforePlay) beforePlay();
         TPlayer player(&form, name);
         for (int game = 1; game <= games; ++game) {
             form.activateWindow(); // after the boxes, as the player's click on the window does
@@ -106,7 +113,10 @@ protected:
         Record = form.Game.Record();
         return {player.Captions, player.Texts};
     }
-    QStringList PlayOneGame(const QString& name) { return PlayGames(name, 1).first; }
+    QStringList PlayOneGame(const QString& name, const std::function<void()>& beforePlay = {},
+                            const std::string& store = {}) {
+        return PlayGames(name, 1, beforePlay, store).first;
+    }
 
     std::string ReadShelfFile(const TKeptReplay& kept) {
         std::string why;
@@ -190,6 +200,53 @@ TEST_F(WindowReplayTest, AReplayThatCannotBeKeptIsToldOnceInTheWindow) {
     THiScore stored{};
     LoadSettingsFile(Folder.StoreFile().toStdString(), settings, stored);
     EXPECT_EQ(std::string(stored.FullName[0][1].data()), "Zoë");
+}
+
+// On a disk with one block free, the record goes first: the run's row is saved, its replay
+// kept, and the last game's replay takes the room of the oldest last games kept before.
+TEST_F(WindowReplayTest, OnANearlyFullDiskTheRecordIsSavedBeforeAnyReplay) {
+    const test::TNearlyFullDisk disk;
+    if (!disk.Why.empty()) GTEST_SKIP() << disk.Why;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(disk.Path().string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(disk.Path().string()));
+    const std::string store = (disk.Path() / "Kelvane" / "Vostral.reg").string();
+    std::string why;
+    const auto shelf = TReplayShelf::Open(disk.Path() / "vostral" / "replays", why);
+    ASSERT_TRUE(shelf) << why;
+    // Three games kept before, a block each; their bytes are never watched here.
+    const std::size_t block = std::min(disk.BlockBytes(), TReplayShelf::MaxReplayBytes);
+    for (std::uint8_t game = 1; game <= 3; ++game)
+        ASSERT_TRUE(shelf->KeepLastGame(std::vector<std::uint8_t>(block, game),
+                                        1'700'000'000'000 + game, why))
+            << why;
+    const QStringList captions = PlayOneGame(
+        QStringLiteral("Full"), [&] { ASSERT_TRUE(disk.Fill(1)); }, store);
+    ASSERT_GT(Record.Point[0][0], 0)
+        << "the run entered no row: " << captions.join(',').toStdString();
+
+    // The row is in the store, as the window held it.
+    TSettings settings;
+    THiScore stored{};
+    LoadSettingsFile(store, settings, stored);
+    EXPECT_EQ(stored.Point, Record.Point);
+    // Its replay and the game's are kept; the oldest games kept before gave their room.
+    const std::vector<TKeptReplay> kept = shelf->List(Record);
+    std::vector<std::uint8_t> marks;
+    for (const TKeptReplay& replay : kept) {
+        const auto bytes = shelf->Read(replay, why);
+        ASSERT_TRUE(bytes) << why;
+        marks.push_back(replay.Kind == TKeptReplay::LastGame && bytes->front() <= 3 ? bytes->front()
+                                                                                    : 0);
+        if (bytes->front() > 3) {
+            auto watch = std::make_unique<TReplayWatch>();
+            EXPECT_EQ(test::InEnglish(watch->Open(*bytes)), "") << replay.File;
+        }
+    }
+    ASSERT_GE(kept.size(), 3u);
+    EXPECT_EQ(kept[0].Kind, TKeptReplay::TableRow);
+    EXPECT_EQ(kept[1].Kind, TKeptReplay::LastGame);
+    EXPECT_EQ(marks[1], 0) << "the latest last game is the one just played";
+    EXPECT_EQ(marks.back(), 3) << "the newest of the games kept before stays";
 }
 
 } // namespace

@@ -102,7 +102,8 @@ void ReplayProblems() {
            {"TooManyTicks", Code(TReplayProblemId::TooManyTicks)},
            {"EventsAfterEnd", Code(TReplayProblemId::EventsAfterEnd)},
            {"OutOfStep", Code(TReplayProblemId::OutOfStep)},
-           {"ScoreNotReproduced", Code(TReplayProblemId::ScoreNotReproduced)}});
+           {"ScoreNotReproduced", Code(TReplayProblemId::ScoreNotReproduced)},
+           {"ClockPastBound", Code(TReplayProblemId::ClockPastBound)}});
 }
 
 void Commands() {

@@ -165,7 +165,7 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_replay_problem(int id, double first, do
     const TReplayProblem problem{.Id = static_cast<TReplayProblemId>(id),
                                  .First = static_cast<std::int64_t>(first),
                                  .Second = static_cast<std::int64_t>(second)};
-    said = id < 0 || id > static_cast<int>(TReplayProblemId::ScoreNotReproduced)
+    said = id < 0 || id > static_cast<int>(LastReplayProblem)
                ? std::string()
                : RenderReplayProblem(problem, TranslatorFor(Made->Host.Language));
     return said.c_str();

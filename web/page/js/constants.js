@@ -83,6 +83,7 @@ export const ReplayProblem = Object.freeze({
   EventsAfterEnd: 19,
   OutOfStep: 20,
   ScoreNotReproduced: 21,
+  ClockPastBound: 22,
 });
 
 /** Windows virtual-key codes, the keys as the game reads them (VirtualKeys.h). */
