@@ -1,0 +1,98 @@
+#include "ReplayCheck.h"
+
+#include "Catalogues.h"
+#include "DailyTable.h"
+#include "GameState.h"
+#include "GameView.h"
+#include "Render.h"
+#include "ReplayWatch.h"
+
+#include <memory>
+
+namespace vostral::server {
+
+namespace {
+
+TRefusal Refused(std::string code, std::string message, unsigned status = 422) {
+    return {status, std::move(code), std::move(message)};
+}
+
+std::string English(const TReplayProblem& problem) {
+    return RenderReplayProblem(problem, TranslatorFor(TLanguage::English));
+}
+
+// How the replay's one game began: the day's game, or a start after the chosen stage.
+struct TOpening {
+    int Games = 0;
+    bool Daily = false;
+    bool StageFirst = false;
+};
+
+TOpening ReadOpening(std::span<const std::uint8_t> file) {
+    TReplayReader reader;
+    reader.Open(file);
+    TOpening opening;
+    bool first = true;
+    for (TReplayEvent event = reader.Next(); event.Kind != TReplayEvent::End;
+         event = reader.Next()) {
+        if (event.Kind != TReplayEvent::Command) continue;
+        if (first) {
+            opening.Daily = event.Command_ == TCommand::Daily;
+            opening.StageFirst = event.Command_ == TCommand::Stage;
+            first = false;
+        }
+        if (event.Command_ == TCommand::Start || event.Command_ == TCommand::Daily) ++opening.Games;
+    }
+    return opening;
+}
+
+} // namespace
+
+std::variant<TCheckedRun, TRefusal> CheckReplay(std::span<const std::uint8_t> file) {
+    TReplayReader reader;
+    if (const TReplayProblem problem = reader.Open(file)) {
+        if (problem.Id == TReplayProblemId::TooLarge)
+            return Refused("too_large", English(problem), 413);
+        if (problem.Id == TReplayProblemId::OtherVersion)
+            return Refused("other_version", English(problem));
+        return Refused("damaged", English(problem));
+    }
+    const TOpening opening = ReadOpening(file);
+    if (opening.Games == 0 || !(opening.Daily || opening.StageFirst))
+        return Refused("no_game", "the replay does not begin with a game's start");
+    if (opening.Games > 1)
+        return Refused("several_games", "the replay holds more than one game; send each alone");
+
+    // The watch is large (its game's pieces and the file): on the heap, made once per check.
+    const auto watch = std::make_unique<TReplayWatch>();
+    if (const TReplayProblem problem = watch->Open(file))
+        return Refused("not_reproduced",
+                       "played again, the replay does not come to its recorded end: " +
+                           English(problem));
+    watch->SeekEnd();
+    const TGameView view = watch->Game().View();
+    // Taken over from a replay, a game goes on as practice; no table shows one.
+    if (view.Practice()) return Refused("practice", "a practice game goes into no table");
+    const int state = view.State();
+    if (state != gsRankingDue && state != gsCredits)
+        return Refused("not_finished", "the game was stopped before its end");
+    const TGameFigures figures = watch->Game().Figures();
+    TCheckedRun run;
+    if (opening.Daily) {
+        run.Kind = TRunKind::Daily;
+    } else if (figures.StartStage == 0 || figures.StartStage == 1) {
+        run.Kind = figures.StartStage == 0 ? TRunKind::Normal : TRunKind::Stage;
+    } else {
+        return Refused("not_ranked", "a stage run that starts after the first stage is not ranked");
+    }
+    run.Score = figures.TotalPoint;
+    run.TotalTimeMs = figures.TotalTime;
+    run.LengthMs = watch->Length();
+    run.Stage = figures.Stage;
+    run.StartSeconds = watch->Started().Seconds;
+    run.Day = UtcDay(run.StartSeconds);
+    run.Name = std::string(watch->PlayerName());
+    return run;
+}
+
+} // namespace vostral::server
