@@ -8,6 +8,7 @@
 #include "ReplayWatch.h"
 
 #include <memory>
+#include <optional>
 
 namespace vostral::server {
 
@@ -21,29 +22,42 @@ std::string English(const TReplayProblem& problem) {
     return RenderReplayProblem(problem, TranslatorFor(TLanguage::English));
 }
 
-// How the replay's one game began: the day's game, or a start after the chosen stage.
+// How many games the replay starts, and whether the first is the day's game.
 struct TOpening {
     int Games = 0;
     bool Daily = false;
-    bool StageFirst = false;
 };
 
 TOpening ReadOpening(std::span<const std::uint8_t> file) {
     TReplayReader reader;
     reader.Open(file);
     TOpening opening;
-    bool first = true;
     for (TReplayEvent event = reader.Next(); event.Kind != TReplayEvent::End;
          event = reader.Next()) {
         if (event.Kind != TReplayEvent::Command) continue;
-        if (first) {
-            opening.Daily = event.Command_ == TCommand::Daily;
-            opening.StageFirst = event.Command_ == TCommand::Stage;
-            first = false;
-        }
-        if (event.Command_ == TCommand::Start || event.Command_ == TCommand::Daily) ++opening.Games;
+        if (event.Command_ != TCommand::Start && event.Command_ != TCommand::Daily) continue;
+        if (opening.Games++ == 0) opening.Daily = event.Command_ == TCommand::Daily;
     }
     return opening;
+}
+
+// The game's figures at the moment it ended (over, or its credits rolling), before a ranking
+// or a later command changed them; none if it never ended. The replay plays through again on
+// the engine's own replay host, which answers it as the watch did.
+std::optional<TGameFigures> FiguresAtEnd(std::span<const std::uint8_t> file) {
+    TReplayReader reader;
+    reader.Open(file);
+    TReplayHost host(reader);
+    const auto game = std::make_unique<TGame>(host);
+    game->SetLevel(1); // as the watch and a window start
+    for (TReplayEvent event = reader.Next(); event.Kind != TReplayEvent::End && !host.OutOfStep;
+         event = reader.Next()) {
+        if (event.Kind != TReplayEvent::Command) continue;
+        game->Command(event.Command_, event.Argument);
+        const int state = game->View().State();
+        if (state == gsRankingDue || state == gsCredits) return game->Figures();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -58,8 +72,7 @@ std::variant<TCheckedRun, TRefusal> CheckReplay(std::span<const std::uint8_t> fi
         return Refused("damaged", English(problem));
     }
     const TOpening opening = ReadOpening(file);
-    if (opening.Games == 0 || !(opening.Daily || opening.StageFirst))
-        return Refused("no_game", "the replay does not begin with a game's start");
+    if (opening.Games == 0) return Refused("no_game", "the replay starts no game");
     if (opening.Games > 1)
         return Refused("several_games", "the replay holds more than one game; send each alone");
 
@@ -70,13 +83,12 @@ std::variant<TCheckedRun, TRefusal> CheckReplay(std::span<const std::uint8_t> fi
                        "played again, the replay does not come to its recorded end: " +
                            English(problem));
     watch->SeekEnd();
-    const TGameView view = watch->Game().View();
     // Taken over from a replay, a game goes on as practice; no table shows one.
-    if (view.Practice()) return Refused("practice", "a practice game goes into no table");
-    const int state = view.State();
-    if (state != gsRankingDue && state != gsCredits)
-        return Refused("not_finished", "the game was stopped before its end");
-    const TGameFigures figures = watch->Game().Figures();
+    if (watch->Game().View().Practice())
+        return Refused("practice", "a practice game goes into no table");
+    const std::optional<TGameFigures> end = FiguresAtEnd(file);
+    if (!end) return Refused("not_finished", "the game was stopped before its end");
+    const TGameFigures& figures = *end;
     TCheckedRun run;
     if (opening.Daily) {
         run.Kind = TRunKind::Daily;

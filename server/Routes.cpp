@@ -231,7 +231,8 @@ asio::awaitable<TResponse> TRoutes::Submit(const TRequest& request, const std::s
                          ",\"offline\":" + (row.Offline ? "true" : "false") +
                          ",\"score\":" + std::to_string(run.Score) +
                          ",\"time\":" + std::to_string(run.TotalTimeMs / 1000);
-    if (!token.empty()) answer += ",\"token\":" + JsonString(token);
+    // A duplicate made no player: the row is its first submitter's.
+    if (!token.empty() && !row.Duplicate) answer += ",\"token\":" + JsonString(token);
     answer += "}";
     co_return TResponse{row.Duplicate ? 200U : 201U, "application/json", answer};
 }
