@@ -82,12 +82,8 @@ std::variant<TCheckedRun, TRefusal> CheckReplay(std::span<const std::uint8_t> fi
         return Refused("not_reproduced",
                        "played again, the replay does not come to its recorded end: " +
                            English(problem));
-    watch->SeekEnd();
-    // Taken over from a replay, a game goes on as practice; no table shows one.
-    if (watch->Game().View().Practice())
-        return Refused("practice", "a practice game goes into no table");
     const std::optional<TGameFigures> end = FiguresAtEnd(file);
-    if (!end) return Refused("not_finished", "the game was stopped before its end");
+    if (!end) return Refused("not_finished", "the game never came to a result a table ranks (a stage run ranks once its last stage is cleared)");
     const TGameFigures& figures = *end;
     TCheckedRun run;
     if (opening.Daily) {
