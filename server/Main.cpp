@@ -9,6 +9,7 @@
 #include <csignal>
 #include <iostream>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -28,6 +29,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     const server::TConfig& config = read.Config;
+    // Stopped by a signal: the connections are dropped, the pools finish what they hold. Blocked
+    // before any thread starts, so that every thread inherits the mask and one waits for it.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     try {
         {
             pqxx::connection connection(config.Database);
@@ -38,12 +46,6 @@ int main(int argc, char** argv) {
         server::TDatabasePool database(config.Database, config.DatabaseThreads, metrics);
         server::TRoutes routes(config, database, metrics);
         server::THttpServer http(config, routes, metrics);
-        // Stopped by a signal: the connections are dropped, the pools finish what they hold.
-        sigset_t signals;
-        sigemptyset(&signals);
-        sigaddset(&signals, SIGINT);
-        sigaddset(&signals, SIGTERM);
-        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
         std::thread waiter([&] {
             int signal = 0;
             sigwait(&signals, &signal);

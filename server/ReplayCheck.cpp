@@ -83,7 +83,9 @@ std::variant<TCheckedRun, TRefusal> CheckReplay(std::span<const std::uint8_t> fi
                        "played again, the replay does not come to its recorded end: " +
                            English(problem));
     const std::optional<TGameFigures> end = FiguresAtEnd(file);
-    if (!end) return Refused("not_finished", "the game never came to a result a table ranks (a stage run ranks once its last stage is cleared)");
+    if (!end)
+        return Refused("not_finished", "the game never came to a result a table ranks (a stage run "
+                                       "ranks once its last stage is cleared)");
     const TGameFigures& figures = *end;
     TCheckedRun run;
     if (opening.Daily) {

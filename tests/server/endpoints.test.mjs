@@ -16,9 +16,10 @@ before(async () => {
     '--address-burst', '10000', '--token-rate', '10000', '--token-burst', '10000']);
   url = server.url;
 });
-after(() => {
-  server?.stop();
+after(async () => {
+  const status = await server?.stop();
   db?.stop();
+  assert.equal(status, 0, server?.errors);
 });
 
 const post = (path, body, token) => call(`${url}${path}`, { method: 'POST', body, token });

@@ -2,9 +2,13 @@
 // malformed and slow requests, floods from one address or one token, SQL in every field,
 // tokens no player has, and more connections than the server holds.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { connect } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { call, now, record, scenario, startPostgres, startServer } from './support.mjs';
+import { build, call, now, record, scenario, startPostgres, startServer } from './support.mjs';
 
 let db;
 const servers = [];
@@ -12,9 +16,10 @@ const servers = [];
 before(() => {
   db = startPostgres();
 });
-after(() => {
-  for (const server of servers) server.stop();
+after(async () => {
+  const statuses = await Promise.all(servers.map((server) => server.stop()));
   db?.stop();
+  assert.deepEqual(statuses, servers.map(() => 0));
 });
 
 async function serve(options) {
@@ -145,5 +150,36 @@ describe('a hostile client', () => {
     })()).bytes.toString();
     assert.match(metrics, /^vostral_refused_connections_total (\d+)$/m);
     assert.ok(Number(/^vostral_refused_connections_total (\d+)$/m.exec(metrics)[1]) >= 250);
+  });
+});
+
+describe('the server\'s command line', () => {
+  const run = (args) => spawnSync(join(build, 'server/vostral-server'), args, { encoding: 'utf8' });
+  it('answers --help and --version, and names a wrong option or file line and where it is', () => {
+    assert.match(run(['--help']).stdout, /--database URL/);
+    assert.match(run(['--version']).stdout, /^vostral-server \d+\.\d+\.\d+\n$/);
+    const cases = [
+      [['--port', '70000'], /option --port: bad value "70000" for port/],
+      [['--no-such', '1'], /unknown setting "no-such"/],
+      [['stray'], /unknown option "stray"/],
+      [['--config', '/nonexistent/server.conf'], /cannot read the configuration file \/nonexistent\/server.conf/],
+    ];
+    for (const [args, message] of cases) {
+      const wrong = run(args);
+      assert.equal(wrong.status, 2, args.join(' '));
+      assert.match(wrong.stderr, message);
+    }
+    const folder = mkdtempSync(join(tmpdir(), 'vostral-server-conf-'));
+    writeFileSync(join(folder, 'server.conf'), '# limits\nport = 9000\nread-timeout = soon\n');
+    const file = run(['--config', join(folder, 'server.conf')]);
+    rmSync(folder, { recursive: true });
+    assert.equal(file.status, 2);
+    assert.match(file.stderr, /server\.conf:3: bad value "soon" for read-timeout/);
+  });
+
+  it('says so when the database cannot be reached', () => {
+    const down = run(['--database', 'postgresql://nobody@127.0.0.1:1/none']);
+    assert.equal(down.status, 1);
+    assert.match(down.stderr, /cannot reach the database postgresql:\/\/nobody@127\.0\.0\.1:1\/none/);
   });
 });

@@ -44,7 +44,13 @@ export function startPostgres() {
 export function startServer(database, options = []) {
   const child = spawn(serverProgram, ['--port', '0', '--database', database, ...options],
     { stdio: ['ignore', 'pipe', 'pipe'] });
-  const server = { child, log: '', errors: '', url: '', stop: () => child.kill('SIGTERM') };
+  const ended = new Promise((resolve) => child.on('exit', (code, signal) => resolve(code ?? signal)));
+  // Asked to stop, it ends by itself with status 0 (in the sanitizer build: no leak, no fault).
+  const stop = () => {
+    child.kill('SIGTERM');
+    return ended;
+  };
+  const server = { child, log: '', errors: '', url: '', stop };
   child.stdout.on('data', (chunk) => { server.log += chunk; });
   return new Promise((resolve, reject) => {
     child.stderr.on('data', (chunk) => {
