@@ -75,8 +75,8 @@ TRoutes::~TRoutes() {
 asio::awaitable<TResponse> TRoutes::Answer(const TRequest& request) {
     const TTarget target = SplitTarget(request.Target);
     const std::string& path = target.Path;
-    // The probes answer whoever asks, so that a flood cannot hide the server's health.
-    if (path == "/health" && request.Method == "GET") co_return co_await Health();
+    // The metrics answer whoever asks, so that a flood cannot hide itself from them; they cost
+    // no query. Everything else, the health's query too, spends from the address's bucket.
     if (path == "/metrics" && request.Method == "GET")
         co_return TResponse{200, "text/plain; version=0.0.4", Metrics.Text()};
     if (const int wait = ByAddress.Take(request.Address)) {
@@ -89,6 +89,7 @@ asio::awaitable<TResponse> TRoutes::Answer(const TRequest& request) {
         co_return limited;
     }
     try {
+        if (request.Method == "GET" && path == "/health") co_return co_await Health();
         if (request.Method == "POST" && path == "/player") co_return co_await CreatePlayer(request);
         if (request.Method == "POST" && path == "/seed") co_return co_await Seed(request);
         if (request.Method == "POST" && path == "/replay")

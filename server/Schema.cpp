@@ -22,9 +22,11 @@ create table players (
     token_hash bytea not null unique,
     created_at timestamptz not null default now()
 );
--- Unique whatever the case, in every script: ICU's root locale folds case the same on every
--- machine, whatever the database's own locale is.
-create unique index players_name_folded on players (lower(name collate "und-x-icu"));
+-- Unique whatever the case and whatever the form, in every script: NFKC makes one name of the
+-- composed and decomposed accents and of full-width and plain letters, and ICU's root locale
+-- folds case the same on every machine, whatever the database's own locale is.
+create unique index players_name_folded on players
+    (lower(normalize(name, NFKC) collate "und-x-icu"));
 
 create table seeds (
     player_id bigint not null references players (id),
@@ -75,6 +77,11 @@ int MigrateSchema(pqxx::connection& connection) {
     try {
         {
             pqxx::read_transaction read(connection);
+            // Names are compared in their Unicode normal form, which PostgreSQL has only in UTF-8.
+            const std::string encoding = read.exec1("show server_encoding")[0].as<std::string>();
+            if (encoding != "UTF8")
+                throw std::runtime_error("the database's encoding is " + encoding +
+                                         "; the server needs a UTF-8 database (createdb -E UTF8)");
             current =
                 read.exec1("select coalesce(max(version), 0) from schema_versions")[0].as<int>();
         }

@@ -55,9 +55,12 @@ describe('the server', () => {
 
   it('refuses a name that is no name, or another player\'s in another case', async () => {
     await newPlayer('Σίσυφος');
+    await newPlayer('Kaito');
     const cases = [
       ['ΣΊΣΥΦΟΣ', 409, 'name_taken'],
       ['σίσυφος', 409, 'name_taken'],
+      ['Σι\u0301συφος', 409, 'name_taken'], // the accent apart from its letter
+      ['ＫＡＩＴＯ', 409, 'name_taken'], // full-width letters
       ['', 400, 'bad_name'],
       ['   ', 400, 'bad_name'],
       ['<b>bold</b>', 400, 'bad_name'],

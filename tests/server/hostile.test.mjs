@@ -80,7 +80,7 @@ describe('a hostile client', () => {
     assert.equal((await call(`${server.url}/health`)).status, 200);
   });
 
-  it('flooding from one address is told when to come back, and the probes still answer', async () => {
+  it('flooding from one address is told when to come back, and the metrics still answer', async () => {
     const server = await serve(['--address-rate', '2', '--address-burst', '5']);
     const answers = [];
     for (let i = 0; i < 10; ++i) answers.push(await call(`${server.url}/table/normal`));
@@ -90,7 +90,8 @@ describe('a hostile client', () => {
     assert.equal(limited[0].json.error.code, 'rate_limited');
     assert.match(limited[0].json.error.message, /your address \(2 a second\)/);
     assert.ok(Number(limited[0].headers.get('retry-after')) >= 1);
-    assert.equal((await call(`${server.url}/health`)).status, 200);
+    assert.equal((await call(`${server.url}/health`)).status, 429);
+    assert.match((await call(`${server.url}/metrics`)).bytes.toString(), /^vostral_rate_limited_total 6$/m);
   });
 
   it('flooding under one token is told when to come back, and other players are not', async () => {
