@@ -27,6 +27,15 @@ TResponse Refusal(const TRefusal& refusal) {
     return Error(refusal.Status, refusal.Code, refusal.Message);
 }
 
+// 429 with the limit that was reached and when to come back.
+TResponse Limited(TMetrics& metrics, int wait, const std::string& limit) {
+    ++metrics.RateLimited;
+    TResponse limited = Error(
+        429, "rate_limited", "too many " + limit + "; try again in " + std::to_string(wait) + " s");
+    limited.RetryAfter = wait;
+    return limited;
+}
+
 TResponse DatabaseDown() {
     return Error(503, "database_unavailable", "the database cannot be reached; try again later");
 }
@@ -79,15 +88,10 @@ asio::awaitable<TResponse> TRoutes::Answer(const TRequest& request) {
     // no query. Everything else, the health's query too, spends from the address's bucket.
     if (path == "/metrics" && request.Method == "GET")
         co_return TResponse{200, "text/plain; version=0.0.4", Metrics.Text()};
-    if (const int wait = ByAddress.Take(request.Address)) {
-        ++Metrics.RateLimited;
-        TResponse limited = Error(429, "rate_limited",
-                                  "too many requests from your address (" +
-                                      std::to_string(static_cast<int>(Config.AddressRate)) +
-                                      " a second); try again in " + std::to_string(wait) + " s");
-        limited.RetryAfter = wait;
-        co_return limited;
-    }
+    if (const int wait = ByAddress.Take(request.Address))
+        co_return Limited(Metrics, wait,
+                          "requests from your address (" +
+                              std::to_string(static_cast<int>(Config.AddressRate)) + " a second)");
     try {
         if (request.Method == "GET" && path == "/health") co_return co_await Health();
         if (request.Method == "POST" && path == "/player") co_return co_await CreatePlayer(request);
@@ -156,16 +160,12 @@ static asio::awaitable<TWho> Identify(const TRequest& request, TDatabasePool& da
                              "the Authorization header is not \"Bearer\" and a token")};
     const TDigest hash = TokenHash(*token);
     if (write) {
-        if (const int wait = limiter.Take(Hex(hash))) {
-            ++metrics.RateLimited;
-            TResponse limited =
-                Error(429, "rate_limited",
-                      "too many writes under your token (" +
-                          std::to_string(static_cast<int>(config.TokenRate)) +
-                          " a minute); try again in " + std::to_string(wait) + " s");
-            limited.RetryAfter = wait;
-            co_return TWho{{}, limited};
-        }
+        if (const int wait = limiter.Take(Hex(hash)))
+            co_return TWho{{},
+                           Limited(metrics, wait,
+                                   "writes under your token (" +
+                                       std::to_string(static_cast<int>(config.TokenRate)) +
+                                       " a minute)")};
     }
     const auto work = [hash](pqxx::connection& db) { return FindPlayer(db, hash); };
     const TFound found = co_await OnDatabase<TFound>(database, work);

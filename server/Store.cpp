@@ -41,6 +41,26 @@ TRefusal NameTaken(const std::string& name) {
                 "\" (names are the same whatever their case)"};
 }
 
+// The new player's id, or none when the name (in any case or form) or the token is taken.
+std::optional<std::int64_t> InsertPlayer(pqxx::work& work, const std::string& name,
+                                         const TDigest& tokenHash) {
+    const pqxx::result made = work.exec_params(
+        "insert into players (name, token_hash) values ($1, $2) on conflict do nothing "
+        "returning id",
+        name, Bytes(tokenHash));
+    if (made.empty()) return std::nullopt;
+    return made[0][0].as<std::int64_t>();
+}
+
+// The row that holds this replay already, if one does.
+template <typename TTransaction>
+std::optional<TSubmitted> KnownRun(TTransaction& transaction, const TDigest& hash) {
+    const pqxx::result known =
+        transaction.exec_params("select id, offline from runs where replay_hash = $1", Bytes(hash));
+    if (known.empty()) return std::nullopt;
+    return TSubmitted{known[0][0].as<std::int64_t>(), true, known[0][1].as<bool>()};
+}
+
 const char* KindName(TRunKind kind) {
     switch (kind) {
     case TRunKind::Normal:
@@ -58,13 +78,10 @@ const char* KindName(TRunKind kind) {
 std::variant<TPlayer, TRefusal> CreatePlayer(pqxx::connection& db, const std::string& name,
                                              const TDigest& tokenHash) {
     pqxx::work work(db);
-    const pqxx::result made = work.exec_params(
-        "insert into players (name, token_hash) values ($1, $2) on conflict do nothing "
-        "returning id",
-        name, Bytes(tokenHash));
-    if (made.empty()) return NameTaken(name);
+    const auto id = InsertPlayer(work, name, tokenHash);
+    if (!id) return NameTaken(name);
     work.commit();
-    return TPlayer{made[0][0].as<std::int64_t>(), name};
+    return TPlayer{*id, name};
 }
 
 std::optional<TPlayer> FindPlayer(pqxx::connection& db, const TDigest& tokenHash) {
@@ -90,18 +107,12 @@ std::variant<TSubmitted, TRefusal> SubmitRun(pqxx::connection& db, const TSubmit
                                              const TConfig& config) {
     const TDigest hash = Sha256(replay);
     pqxx::work work(db);
-    const pqxx::result known =
-        work.exec_params("select id, offline from runs where replay_hash = $1", Bytes(hash));
-    if (!known.empty())
-        return TSubmitted{known[0][0].as<std::int64_t>(), true, known[0][1].as<bool>()};
+    if (const auto known = KnownRun(work, hash)) return *known;
     std::int64_t playerId = submitter.Id.value_or(0);
     if (!submitter.Id) {
-        const pqxx::result made = work.exec_params(
-            "insert into players (name, token_hash) values ($1, $2) on conflict do nothing "
-            "returning id",
-            submitter.NewName, Bytes(submitter.NewTokenHash));
-        if (made.empty()) return NameTaken(submitter.NewName);
-        playerId = made[0][0].as<std::int64_t>();
+        const auto id = InsertPlayer(work, submitter.NewName, submitter.NewTokenHash);
+        if (!id) return NameTaken(submitter.NewName);
+        playerId = *id;
     }
     const pqxx::result issued = work.exec_params(
         "select issued_at, used from seeds where player_id = $1 and seed = $2 for update", playerId,
@@ -119,11 +130,10 @@ std::variant<TSubmitted, TRefusal> SubmitRun(pqxx::connection& db, const TSubmit
         playerId, static_cast<std::int16_t>(run.Kind), run.Score, run.TotalTimeMs, run.Stage,
         run.Day, run.StartSeconds, !seed.has_value(), now, Bytes(hash), Bytes(replay));
     if (made.empty()) {
+        // The other server's row is committed: a new transaction sees it.
         work.abort();
         pqxx::read_transaction again(db);
-        const pqxx::result other =
-            again.exec_params("select id, offline from runs where replay_hash = $1", Bytes(hash));
-        return TSubmitted{other[0][0].as<std::int64_t>(), true, other[0][1].as<bool>()};
+        return KnownRun(again, hash).value_or(TSubmitted{0, true, false});
     }
     if (seed)
         work.exec_params("update seeds set used = true where player_id = $1 and seed = $2",
