@@ -49,7 +49,6 @@ std::optional<TGameFigures> FiguresAtEnd(std::span<const std::uint8_t> file) {
     reader.Open(file);
     TReplayHost host(reader);
     const auto game = std::make_unique<TGame>(host);
-    game->SetLevel(1); // as the watch and a window start
     for (TReplayEvent event = reader.Next(); event.Kind != TReplayEvent::End && !host.OutOfStep;
          event = reader.Next()) {
         if (event.Kind != TReplayEvent::Command) continue;
