@@ -8,7 +8,7 @@ import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { build, call, now, record, scenario, startPostgres, startServer } from './support.mjs';
+import { build, call, now, record, root, scenario, startPostgres, startServer } from './support.mjs';
 
 let db;
 const servers = [];
@@ -151,6 +151,25 @@ describe('a hostile client', () => {
     })()).bytes.toString();
     assert.match(metrics, /^vostral_refused_connections_total (\d+)$/m);
     assert.ok(Number(/^vostral_refused_connections_total (\d+)$/m.exec(metrics)[1]) >= 250);
+  });
+});
+
+describe('a database that goes away', () => {
+  it('is answered 503 while it is down, and the server reconnects when it is back', async () => {
+    const server = await serve([]);
+    const { token } = (await post(server, '/player', 'through the restart')).json;
+    db.restart();
+    // Every connection of the pool broke: each job finds out, and runs again on a new one.
+    for (let i = 0; i < 8; ++i) assert.equal((await post(server, '/seed', '', token)).status, 200);
+    spawnSync(join(root, 'scripts/private-postgres'), ['stop', db.folder]);
+    const down = await call(`${server.url}/table/normal`);
+    assert.equal(down.status, 503);
+    assert.equal(down.json.error.code, 'database_unavailable');
+    db.restart();
+    assert.equal((await call(`${server.url}/health`)).status, 200);
+    // The seeds asked for in one second are one seed; in two, two.
+    const seeds = Number(db.sql("select count(*) from seeds join players on players.id = player_id where name = 'through the restart'"));
+    assert.ok(seeds >= 1 && seeds <= 2, String(seeds));
   });
 });
 

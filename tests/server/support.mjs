@@ -22,11 +22,18 @@ export function startPostgres() {
   const url = started.stdout.trim();
   return {
     url,
+    folder,
     /** Runs SQL through psql on the cluster and returns its unaligned output. */
     sql(text) {
       const run = spawnSync('psql', [url, '-v', 'ON_ERROR_STOP=1', '-tAc', text], { encoding: 'utf8' });
       if (run.status !== 0) throw new Error(`psql: ${run.stderr}`);
       return run.stdout.trim();
+    },
+    /** Stops the cluster and starts it again on the same port, as an operator's restart does. */
+    restart() {
+      spawnSync(join(root, 'scripts/private-postgres'), ['stop', folder]);
+      const again = spawnSync(join(root, 'scripts/private-postgres'), ['start', folder], { encoding: 'utf8' });
+      if (again.status !== 0) throw new Error(`private-postgres start: ${again.stderr}`);
     },
     stop() {
       spawnSync(join(root, 'scripts/private-postgres'), ['stop', folder]);
