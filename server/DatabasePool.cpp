@@ -53,6 +53,12 @@ void TDatabasePool::Serve() {
                 std::cerr << "vostral-server: the database cannot be reached: " << error.what()
                           << '\n';
                 if (attempt == 1) job.Fail(error.what());
+            } catch (const std::exception& error) {
+                // A connection that cannot even be tried (the job catches its own faults).
+                connection.reset();
+                ++Counters.DatabaseErrors;
+                job.Fail(error.what());
+                break;
             }
         }
         --Counters.DatabaseQueue;

@@ -43,9 +43,9 @@ void LogRequest(const std::string& address, const std::string& method, const std
               << std::flush;
 }
 
-// Counts a connection open for as long as it lives.
+// Uncounts a connection, counted when it was accepted, once it closes.
 struct TOpenConnection {
-    explicit TOpenConnection(TMetrics& metrics) : Metrics(metrics) { ++Metrics.OpenConnections; }
+    explicit TOpenConnection(TMetrics& metrics) : Metrics(metrics) {}
     ~TOpenConnection() { --Metrics.OpenConnections; }
     TOpenConnection(const TOpenConnection&) = delete;
     TOpenConnection& operator=(const TOpenConnection&) = delete;
@@ -79,7 +79,10 @@ asio::awaitable<void> THttpServer::Accept() {
             co_await pause.async_wait(asio::use_awaitable);
             continue;
         }
-        if (Metrics.OpenConnections.load() >= Config.MaxConnections) {
+        // Counted here, before its coroutine runs, so that a burst of connections cannot pass
+        // the limit while none of them has started.
+        if (++Metrics.OpenConnections > Config.MaxConnections) {
+            --Metrics.OpenConnections;
             // Closed at once: a client holding thousands of connections holds no more.
             ++Metrics.RefusedConnections;
             socket.close(error);

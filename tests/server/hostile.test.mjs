@@ -143,14 +143,14 @@ describe('a hostile client', () => {
       sockets.push(socket);
     })));
     await new Promise((resolve) => setTimeout(resolve, 500));
-    assert.ok(closed >= 250, `${closed} of 300 closed`);
+    assert.equal(closed, 250, `${closed} of 300 closed`);
     const metrics = (await (async () => {
       for (const socket of sockets) socket.destroy();
       await new Promise((resolve) => setTimeout(resolve, 300));
       return call(`${server.url}/metrics`);
     })()).bytes.toString();
     assert.match(metrics, /^vostral_refused_connections_total (\d+)$/m);
-    assert.ok(Number(/^vostral_refused_connections_total (\d+)$/m.exec(metrics)[1]) >= 250);
+    assert.equal(Number(/^vostral_refused_connections_total (\d+)$/m.exec(metrics)[1]), 250);
   });
 });
 
