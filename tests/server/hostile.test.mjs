@@ -19,7 +19,7 @@ before(() => {
 after(async () => {
   const statuses = await Promise.all(servers.map((server) => server.stop()));
   db?.stop();
-  assert.deepEqual(statuses, servers.map(() => 0));
+  assert.deepEqual(statuses, servers.map(() => 0), servers.map((server) => server.errors).join('\n'));
 });
 
 async function serve(options) {
