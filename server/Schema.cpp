@@ -66,6 +66,15 @@ int LatestSchemaVersion() {
 
 int MigrateSchema(pqxx::connection& connection) {
     {
+        // Names are compared in their Unicode normal form, which PostgreSQL has only in UTF-8;
+        // a database of another encoding is left as it was found.
+        pqxx::read_transaction read(connection);
+        const std::string encoding = read.exec1("show server_encoding")[0].as<std::string>();
+        if (encoding != "UTF8")
+            throw std::runtime_error("the database's encoding is " + encoding +
+                                     "; the server needs a UTF-8 database (createdb -E UTF8)");
+    }
+    {
         pqxx::work setup(connection);
         // One server at a time migrates; the others wait here and find the work done.
         setup.exec("select pg_advisory_lock(7301)");
@@ -77,11 +86,6 @@ int MigrateSchema(pqxx::connection& connection) {
     try {
         {
             pqxx::read_transaction read(connection);
-            // Names are compared in their Unicode normal form, which PostgreSQL has only in UTF-8.
-            const std::string encoding = read.exec1("show server_encoding")[0].as<std::string>();
-            if (encoding != "UTF8")
-                throw std::runtime_error("the database's encoding is " + encoding +
-                                         "; the server needs a UTF-8 database (createdb -E UTF8)");
             current =
                 read.exec1("select coalesce(max(version), 0) from schema_versions")[0].as<int>();
         }

@@ -173,6 +173,31 @@ describe('a database that goes away', () => {
   });
 });
 
+describe('the schema', () => {
+  it('is made once however many servers start on it together, and a newer one is refused', async () => {
+    db.sql('create database fresh');
+    const fresh = db.url.replace(/\/vostral$/, '/fresh');
+    const together = await Promise.all([1, 2, 3].map(() => startServer(fresh, [])));
+    assert.deepEqual(await Promise.all(together.map((server) => server.stop())), [0, 0, 0]);
+    const versions = spawnSync('psql', [fresh, '-tAc', 'select version from schema_versions'], { encoding: 'utf8' });
+    assert.equal(versions.stdout.trim(), '1');
+    spawnSync('psql', [fresh, '-c', 'insert into schema_versions (version) values (2)']);
+    const newer = spawnSync(join(build, 'server/vostral-server'), ['--database', fresh, '--port', '0'], { encoding: 'utf8' });
+    assert.equal(newer.status, 1);
+    assert.match(newer.stderr, /the database's schema is version 2, newer than this server's 1/);
+  });
+
+  it('needs a UTF-8 database, and says so of another', () => {
+    db.sql("create database latin encoding 'LATIN1' locale 'C' template template0");
+    const latin = db.url.replace(/\/vostral$/, '/latin');
+    const refused = spawnSync(join(build, 'server/vostral-server'), ['--database', latin, '--port', '0'], { encoding: 'utf8' });
+    assert.equal(refused.status, 1);
+    assert.match(refused.stderr, /the database's encoding is LATIN1; the server needs a UTF-8 database/);
+    const tables = spawnSync('psql', [latin, '-tAc', 'select count(*) from pg_tables where schemaname = \'public\''], { encoding: 'utf8' });
+    assert.equal(tables.stdout.trim(), '0');
+  });
+});
+
 describe('the server\'s command line', () => {
   const run = (args) => spawnSync(join(build, 'server/vostral-server'), args, { encoding: 'utf8' });
   it('answers --help and --version, and names a wrong option or file line and where it is', () => {
