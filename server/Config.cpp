@@ -27,6 +27,25 @@ bool ParseRate(std::string_view text, double& out) {
     return true;
 }
 
+// A comma-separated list of addresses, each a literal IPv4 or IPv6 address.
+bool ParseAddresses(std::string_view text, std::vector<std::string>& out) {
+    out.clear();
+    while (!text.empty()) {
+        const auto comma = text.find(',');
+        std::string_view item = text.substr(0, comma);
+        while (!item.empty() && item.front() == ' ')
+            item.remove_prefix(1);
+        while (!item.empty() && item.back() == ' ')
+            item.remove_suffix(1);
+        if (item.empty() || item.find_first_not_of("0123456789abcdefABCDEF.:") != item.npos)
+            return false;
+        out.emplace_back(item);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return !out.empty();
+}
+
 using TSetter = std::function<bool(TConfig&, std::string_view)>;
 
 const std::map<std::string, TSetter, std::less<>>& Setters() {
@@ -69,6 +88,8 @@ const std::map<std::string, TSetter, std::less<>>& Setters() {
          [](TConfig& c, std::string_view v) { return ParseRate(v, c.AddressBurst); }},
         {"token-rate", [](TConfig& c, std::string_view v) { return ParseRate(v, c.TokenRate); }},
         {"token-burst", [](TConfig& c, std::string_view v) { return ParseRate(v, c.TokenBurst); }},
+        {"trusted-proxies",
+         [](TConfig& c, std::string_view v) { return ParseAddresses(v, c.TrustedProxies); }},
         {"max-start-age",
          [](TConfig& c, std::string_view v) {
              return ParseNumber(v, c.MaxStartAgeSeconds, 1, 365 * 86400);
@@ -170,6 +191,7 @@ std::string_view ConfigHelp() {
            "  --address-burst N      requests one address may send at once above it (100)\n"
            "  --token-rate N         writes a minute under one player's token (30)\n"
            "  --token-burst N        writes at once above it (30)\n"
+           "  --trusted-proxies A,B  proxies whose X-Real-IP header names the client (none)\n"
            "  --max-start-age S      how long before its submission a run may have started "
            "(86400)\n"
            "  --clock-slack S        the clocks' disagreement allowed (5)\n"

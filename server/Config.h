@@ -28,6 +28,9 @@ struct TConfig {
     // Writes (players, seeds, submissions) a minute under one token, and their burst.
     double TokenRate = 30;
     double TokenBurst = 30;
+    // Proxies (nginx in front of several servers) whose X-Real-IP header names the client, so
+    // that the limits per address count clients, not the proxy. Empty: the peer is the client.
+    std::vector<std::string> TrustedProxies;
     // How far a run's start may lie behind its submission, and the clocks' disagreement allowed.
     int MaxStartAgeSeconds = 24 * 60 * 60;
     int ClockSlackSeconds = 5;

@@ -54,6 +54,17 @@ struct TOpenConnection {
 
 } // namespace
 
+std::string THttpServer::ClientAddress(const std::string& peer, std::string_view realIp) const {
+    if (realIp.empty()) return peer;
+    bool trusted = false;
+    for (const std::string& proxy : Config.TrustedProxies)
+        trusted = trusted || proxy == peer;
+    if (!trusted) return peer;
+    boost::system::error_code error;
+    const auto client = asio::ip::make_address(std::string(realIp), error);
+    return error ? peer : client.to_string();
+}
+
 THttpServer::THttpServer(const TConfig& config, TRoutes& routes, TMetrics& metrics)
     : Config(config), Routes(routes), Metrics(metrics), Context(config.NetworkThreads),
       Acceptor(Context, {asio::ip::make_address(config.Address), config.Port}) {}
@@ -125,6 +136,7 @@ asio::awaitable<void> THttpServer::Serve(tcp::socket socket) {
                       JsonError("malformed", "the request is not HTTP/1.1: " + error.message())};
         } else {
             auto& message = parser.get();
+            request.Address = ClientAddress(address, message["X-Real-IP"]);
             request.Method = std::string(message.method_string());
             request.Target = std::string(message.target());
             request.Authorization = std::string(message[http::field::authorization]);
@@ -148,7 +160,7 @@ asio::awaitable<void> THttpServer::Serve(tcp::socket socket) {
         const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
             std::chrono::steady_clock::now() - started);
         Metrics.CountRequest(answer.Status, static_cast<std::uint64_t>(took.count()));
-        LogRequest(address, request.Method.empty() ? "-" : request.Method,
+        LogRequest(request.Address, request.Method.empty() ? "-" : request.Method,
                    request.Target.empty() ? "-" : SplitTarget(request.Target).Path, answer.Status,
                    bytes, took);
         if (error || !keepAlive) break;

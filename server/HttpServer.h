@@ -11,6 +11,8 @@
 #include <utility> // before Asio: Boost 1.74's awaitable.hpp needs std::exchange
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vostral::server {
 
@@ -24,6 +26,8 @@ public:
     void Stop() { Context.stop(); }
 
 private:
+    // The client's address: the peer's, or the one a trusted proxy names in X-Real-IP.
+    std::string ClientAddress(const std::string& peer, std::string_view realIp) const;
     boost::asio::awaitable<void> Accept();
     boost::asio::awaitable<void> Serve(boost::asio::ip::tcp::socket socket);
 
