@@ -180,8 +180,9 @@ asio::awaitable<TResponse> TRoutes::Seed(const TRequest& request) {
         co_return Error(401, "token_needed", "a seed is issued to a player: send your token");
     const std::int64_t playerId = who.Player->Id;
     const std::int64_t now = Now();
-    const auto work = [playerId, now](pqxx::connection& db) {
-        return IssueSeed(db, playerId, now);
+    const std::int64_t forgetBefore = now - Config.MaxStartAgeSeconds - Config.ClockSlackSeconds;
+    const auto work = [playerId, now, forgetBefore](pqxx::connection& db) {
+        return IssueSeed(db, playerId, now, forgetBefore);
     };
     const std::int64_t seed = co_await OnDatabase<std::int64_t>(Database, work);
     co_return TResponse{200, "application/json", "{\"seed\":" + std::to_string(seed) + "}"};
@@ -258,8 +259,9 @@ asio::awaitable<TResponse> TRoutes::Table(const std::string& kind, const std::st
     }
     if (const auto offset = QueryValue(query, "offset")) {
         const auto parsed = Number<int>(*offset);
-        if (!parsed || *parsed < 0 || *parsed > 10'000'000)
-            co_return Error(400, "bad_offset", "the offset is not a count from 0 to 10000000");
+        // Deeper pages read the index that far: a player's own place comes with "mine".
+        if (!parsed || *parsed < 0 || *parsed > 100'000)
+            co_return Error(400, "bad_offset", "the offset is not a count from 0 to 100000");
         table.Offset = *parsed;
     }
     if (const auto limit = QueryValue(query, "limit")) {

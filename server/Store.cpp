@@ -92,8 +92,13 @@ std::optional<TPlayer> FindPlayer(pqxx::connection& db, const TDigest& tokenHash
     return TPlayer{found[0][0].as<std::int64_t>(), found[0][1].as<std::string>()};
 }
 
-std::int64_t IssueSeed(pqxx::connection& db, std::int64_t playerId, std::int64_t now) {
+std::int64_t IssueSeed(pqxx::connection& db, std::int64_t playerId, std::int64_t now,
+                       std::int64_t forgetBefore) {
     pqxx::work work(db);
+    // The player's seeds that no run could use any more go: a run that started before
+    // forgetBefore is refused as too old whatever its seed.
+    work.exec_params("delete from seeds where player_id = $1 and seed < $2", playerId,
+                     forgetBefore);
     work.exec_params("insert into seeds (player_id, seed, issued_at) values ($1, $2, $2) "
                      "on conflict do nothing",
                      playerId, now);

@@ -27,8 +27,10 @@ std::variant<TPlayer, TRefusal> CreatePlayer(pqxx::connection& db, const std::st
                                              const TDigest& tokenHash);
 std::optional<TPlayer> FindPlayer(pqxx::connection& db, const TDigest& tokenHash);
 
-// Issues the second now as a seed to the player, and remembers when.
-std::int64_t IssueSeed(pqxx::connection& db, std::int64_t playerId, std::int64_t now);
+// Issues the second now as a seed to the player, and remembers when; forgets the player's
+// seeds issued before forgetBefore.
+std::int64_t IssueSeed(pqxx::connection& db, std::int64_t playerId, std::int64_t now,
+                       std::int64_t forgetBefore);
 
 struct TSubmitted {
     std::int64_t Id = 0;

@@ -85,10 +85,15 @@ describe('the server', () => {
     assert.equal((await post('/seed', '', 'f'.repeat(64))).json.error.code, 'unknown_token');
     assert.equal((await call(`${url}/seed`, { method: 'POST', headers: { Authorization: 'Basic eDp5' } })).json.error.code,
       'bad_authorization');
-    const { token } = await newPlayer('seeded');
+    const { token, id } = await newPlayer('seeded');
     const before_ = now();
     const { seed } = (await post('/seed', '', token)).json;
     assert.ok(seed >= before_ && seed <= now(), String(seed));
+    // A seed older than any run may be is forgotten when the next is issued; a recent one is kept.
+    db.sql(`insert into seeds (player_id, seed, issued_at) values (${id}, ${seed - 8 * Day}, ${seed - 8 * Day}),
+      (${id}, ${seed - 6 * Day}, ${seed - 6 * Day})`);
+    await post('/seed', '', token);
+    assert.equal(db.sql(`select count(*) from seeds where player_id = ${id} and seed < ${seed}`), '1');
   });
 
   it('writes a first submission with its new player, and the same replay twice as one row', async () => {
