@@ -122,10 +122,21 @@ asio::awaitable<TResponse> TRoutes::Health() {
     }
 }
 
+// New players from one address spend from a bucket of the writes' size, so that nobody takes a
+// world of names in a day.
+std::optional<TResponse> TRoutes::NewPlayerLimited(const TRequest& request) {
+    const int wait = ByToken.Take("new players from " + request.Address);
+    if (wait == 0) return std::nullopt;
+    return Limited(Metrics, wait,
+                   "new players from your address (" +
+                       std::to_string(static_cast<int>(Config.TokenRate)) + " a minute)");
+}
+
 asio::awaitable<TResponse> TRoutes::CreatePlayer(const TRequest& request) {
     const std::string name =
         TrimmedName({reinterpret_cast<const char*>(request.Body.data()), request.Body.size()});
     if (auto problem = NameProblem(name)) co_return Error(400, "bad_name", *problem);
+    if (auto limited = NewPlayerLimited(request)) co_return *limited;
     const std::string token = NewToken();
     const TDigest hash = TokenHash(token);
     const auto work = [name, hash](pqxx::connection& db) {
@@ -204,6 +215,7 @@ asio::awaitable<TResponse> TRoutes::Submit(const TRequest& request, const std::s
         submitter.NewName = TrimmedName(*name);
         if (auto problem = NameProblem(submitter.NewName))
             co_return Error(400, "bad_name", *problem);
+        if (auto limited = NewPlayerLimited(request)) co_return *limited;
         token = NewToken();
         submitter.NewTokenHash = TokenHash(token);
     }

@@ -12,6 +12,7 @@
 #include <boost/asio/thread_pool.hpp>
 #include <utility> // before Asio: Boost 1.74's awaitable.hpp needs std::exchange
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ public:
     boost::asio::awaitable<TResponse> Answer(const TRequest& request);
 
 private:
+    std::optional<TResponse> NewPlayerLimited(const TRequest& request);
     boost::asio::awaitable<TResponse> Health();
     boost::asio::awaitable<TResponse> CreatePlayer(const TRequest& request);
     boost::asio::awaitable<TResponse> Seed(const TRequest& request);

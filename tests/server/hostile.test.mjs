@@ -104,6 +104,12 @@ describe('a hostile client', () => {
     assert.ok(Number(statuses[3].headers.get('retry-after')) >= 1);
     const other = (await post(server, '/player', 'patient')).json;
     assert.equal((await post(server, '/seed', '', other.token)).status, 200);
+    // New players from one address spend from a bucket of the same size: the fourth is told.
+    const third = await post(server, '/player', 'squatter');
+    assert.equal(third.status, 201);
+    const fourth = await post(server, '/replay?name=another%20squatter', Buffer.from('any'));
+    assert.equal(fourth.status, 429);
+    assert.match(fourth.json.error.message, /new players from your address \(3 a minute\)/);
     assert.equal(db.sql("select count(*) from seeds join players on players.id = player_id where name = 'flooder'"), '1');
   });
 
