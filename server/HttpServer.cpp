@@ -1,0 +1,171 @@
+#include "HttpServer.h"
+
+#include "Json.h"
+#include "Query.h"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vostral::server {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+std::mutex LogLock;
+
+// One line a request: when, who, what, the answer and how long it took. The path only: the
+// query may hold a name, and no header (a token travels in one) is ever written.
+void LogRequest(const std::string& address, const std::string& method, const std::string& path,
+                unsigned status, std::size_t bytes, std::chrono::microseconds took) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    const std::lock_guard guard(LogLock);
+    std::cout << when << ' ' << address << ' ' << method << ' ' << path << ' ' << status << ' '
+              << bytes << ' ' << took.count() / 1000.0 << "ms\n"
+              << std::flush;
+}
+
+// Uncounts a connection, counted when it was accepted, once it closes.
+struct TOpenConnection {
+    explicit TOpenConnection(TMetrics& metrics) : Metrics(metrics) {}
+    ~TOpenConnection() { --Metrics.OpenConnections; }
+    TOpenConnection(const TOpenConnection&) = delete;
+    TOpenConnection& operator=(const TOpenConnection&) = delete;
+    TMetrics& Metrics;
+};
+
+} // namespace
+
+std::string THttpServer::ClientAddress(const std::string& peer, std::string_view realIp) const {
+    if (realIp.empty()) return peer;
+    bool trusted = false;
+    for (const std::string& proxy : Config.TrustedProxies)
+        trusted = trusted || proxy == peer;
+    if (!trusted) return peer;
+    boost::system::error_code error;
+    const auto client = asio::ip::make_address(std::string(realIp), error);
+    return error ? peer : client.to_string();
+}
+
+THttpServer::THttpServer(const TConfig& config, TRoutes& routes, TMetrics& metrics)
+    : Config(config), Routes(routes), Metrics(metrics), Context(config.NetworkThreads),
+      Acceptor(Context, {asio::ip::make_address(config.Address), config.Port}) {}
+
+void THttpServer::Run() {
+    asio::co_spawn(Context, Accept(), asio::detached);
+    std::vector<std::thread> threads;
+    for (int i = 1; i < Config.NetworkThreads; ++i)
+        threads.emplace_back([this] { Context.run(); });
+    Context.run();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+asio::awaitable<void> THttpServer::Accept() {
+    for (;;) {
+        boost::system::error_code error;
+        tcp::socket socket =
+            co_await Acceptor.async_accept(asio::redirect_error(asio::use_awaitable, error));
+        if (error) {
+            // Out of descriptors, say: wait a moment rather than spin.
+            asio::steady_timer pause(Context, std::chrono::milliseconds(50));
+            co_await pause.async_wait(asio::use_awaitable);
+            continue;
+        }
+        // Counted here, before its coroutine runs, so that a burst of connections cannot pass
+        // the limit while none of them has started.
+        if (++Metrics.OpenConnections > Config.MaxConnections) {
+            --Metrics.OpenConnections;
+            // Closed at once: a client holding thousands of connections holds no more.
+            ++Metrics.RefusedConnections;
+            socket.close(error);
+            continue;
+        }
+        asio::co_spawn(socket.get_executor(), Serve(std::move(socket)), asio::detached);
+    }
+}
+
+asio::awaitable<void> THttpServer::Serve(tcp::socket socket) {
+    const TOpenConnection open(Metrics);
+    boost::system::error_code error;
+    const std::string address = socket.remote_endpoint(error).address().to_string();
+    beast::tcp_stream stream(std::move(socket));
+    beast::flat_buffer buffer;
+    for (;;) {
+        http::request_parser<http::vector_body<std::uint8_t>> parser;
+        parser.body_limit(Config.MaxBody);
+        parser.header_limit(8 * 1024);
+        // The whole request, headers and body, within the timeout: a client that sends a byte
+        // a second is closed when it runs out.
+        stream.expires_after(std::chrono::seconds(Config.ReadTimeoutSeconds));
+        co_await http::async_read(stream, buffer, parser,
+                                  asio::redirect_error(asio::use_awaitable, error));
+        const auto started = std::chrono::steady_clock::now();
+        TResponse answer;
+        bool keepAlive = false;
+        TRequest request;
+        request.Address = address;
+        if (error == http::error::end_of_stream || error == beast::error::timeout ||
+            error == asio::error::connection_reset || error == asio::error::eof) {
+            break;
+        } else if (error == http::error::body_limit) {
+            answer = {413, "application/json",
+                      JsonError("too_large", "the body is larger than " +
+                                                 std::to_string(Config.MaxBody) +
+                                                 " bytes, the largest replay")};
+        } else if (error) {
+            answer = {400, "application/json",
+                      JsonError("malformed", "the request is not HTTP/1.1: " + error.message())};
+        } else {
+            auto& message = parser.get();
+            request.Address = ClientAddress(address, message["X-Real-IP"]);
+            request.Method = std::string(message.method_string());
+            request.Target = std::string(message.target());
+            request.Authorization = std::string(message[http::field::authorization]);
+            request.Body = std::move(message.body());
+            keepAlive = message.keep_alive();
+            answer = co_await Routes.Answer(request);
+        }
+        http::response<http::string_body> response{static_cast<http::status>(answer.Status), 11};
+        response.set(http::field::server, "vostral-server/" VOSTRAL_VERSION);
+        response.set(http::field::content_type, answer.ContentType);
+        response.set(http::field::cache_control, "no-store");
+        if (answer.RetryAfter > 0)
+            response.set(http::field::retry_after, std::to_string(answer.RetryAfter));
+        response.keep_alive(keepAlive);
+        response.body() = std::move(answer.Body);
+        response.prepare_payload();
+        const std::size_t bytes = response.body().size();
+        stream.expires_after(std::chrono::seconds(Config.ReadTimeoutSeconds));
+        co_await http::async_write(stream, response,
+                                   asio::redirect_error(asio::use_awaitable, error));
+        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - started);
+        Metrics.CountRequest(answer.Status, static_cast<std::uint64_t>(took.count()));
+        LogRequest(request.Address, request.Method.empty() ? "-" : request.Method,
+                   request.Target.empty() ? "-" : SplitTarget(request.Target).Path, answer.Status,
+                   bytes, took);
+        if (error || !keepAlive) break;
+    }
+    stream.socket().shutdown(tcp::socket::shutdown_send, error);
+}
+
+} // namespace vostral::server

@@ -1,0 +1,60 @@
+// What each request asks and what it is answered: the endpoints of docs/server.md. The
+// answers are worked out on the network thread that read the request, except that replays
+// are played on the checking threads and every query runs on the database's threads.
+#pragma once
+
+#include "Config.h"
+#include "DatabasePool.h"
+#include "Metrics.h"
+#include "RateLimiter.h"
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <utility> // before Asio: Boost 1.74's awaitable.hpp needs std::exchange
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vostral::server {
+
+struct TRequest {
+    std::string Method;
+    std::string Target;
+    std::string Authorization;
+    std::string Address;
+    std::vector<std::uint8_t> Body;
+};
+
+struct TResponse {
+    unsigned Status = 200;
+    std::string ContentType = "application/json";
+    std::string Body;
+    int RetryAfter = 0;
+};
+
+class TRoutes {
+public:
+    TRoutes(const TConfig& config, TDatabasePool& database, TMetrics& metrics);
+    ~TRoutes();
+    boost::asio::awaitable<TResponse> Answer(const TRequest& request);
+
+private:
+    std::optional<TResponse> NewPlayerLimited(const TRequest& request);
+    boost::asio::awaitable<TResponse> Health();
+    boost::asio::awaitable<TResponse> CreatePlayer(const TRequest& request);
+    boost::asio::awaitable<TResponse> Seed(const TRequest& request);
+    boost::asio::awaitable<TResponse> Submit(const TRequest& request, const std::string& query);
+    boost::asio::awaitable<TResponse> Table(const std::string& kind, const std::string& query,
+                                            const TRequest& request);
+    boost::asio::awaitable<TResponse> Replay(const std::string& id);
+
+    const TConfig& Config;
+    TDatabasePool& Database;
+    TMetrics& Metrics;
+    boost::asio::thread_pool Checkers;
+    TRateLimiter ByAddress;
+    TRateLimiter ByToken;
+};
+
+} // namespace vostral::server

@@ -1,0 +1,215 @@
+#include "Store.h"
+
+#include "Json.h"
+#include "RunTimes.h"
+
+namespace vostral::server {
+
+namespace {
+
+pqxx::binarystring Bytes(std::span<const std::uint8_t> bytes) {
+    return pqxx::binarystring(bytes.data(), bytes.size());
+}
+
+// The table's order: what is better comes first.
+struct TOrder {
+    const char* Better; // the condition on a row better than the result $2
+    const char* By;     // the columns the table is sorted by
+    const char* Result; // the column the place is counted on
+};
+
+TOrder OrderOf(TRunKind kind) {
+    if (kind == TRunKind::Stage)
+        return {"total_time_ms < $2", "total_time_ms, id", "total_time_ms"};
+    return {"score > $2", "score desc, id", "score"};
+}
+
+std::string RowJson(const pqxx::row& row, std::int64_t place) {
+    const std::int64_t started = row["started_at"].as<std::int64_t>();
+    return "{\"place\":" + std::to_string(place) + ",\"id\":" + row["id"].c_str() +
+           ",\"name\":" + JsonString(row["name"].c_str()) + ",\"score\":" + row["score"].c_str() +
+           ",\"time\":" + std::to_string(row["total_time_ms"].as<std::int64_t>() / 1000) +
+           ",\"stage\":" + row["stage"].c_str() + ",\"date\":" + JsonString(TimeText(started)) +
+           ",\"day\":" + JsonString(DayText(row["day"].as<std::int32_t>())) +
+           ",\"offline\":" + (row["offline"].as<bool>() ? "true" : "false") +
+           ",\"replay\":\"/replay/" + row["id"].c_str() + "\"}";
+}
+
+TRefusal NameTaken(const std::string& name) {
+    return {409, "name_taken",
+            "another player has the name \"" + name +
+                "\" (names are the same whatever their case)"};
+}
+
+// The new player's id, or none when the name (in any case or form) or the token is taken.
+std::optional<std::int64_t> InsertPlayer(pqxx::work& work, const std::string& name,
+                                         const TDigest& tokenHash) {
+    const pqxx::result made = work.exec_params(
+        "insert into players (name, token_hash) values ($1, $2) on conflict do nothing "
+        "returning id",
+        name, Bytes(tokenHash));
+    if (made.empty()) return std::nullopt;
+    return made[0][0].as<std::int64_t>();
+}
+
+// The row that holds this replay already, if one does.
+template <typename TTransaction>
+std::optional<TSubmitted> KnownRun(TTransaction& transaction, const TDigest& hash) {
+    const pqxx::result known =
+        transaction.exec_params("select id, offline from runs where replay_hash = $1", Bytes(hash));
+    if (known.empty()) return std::nullopt;
+    return TSubmitted{known[0][0].as<std::int64_t>(), true, known[0][1].as<bool>()};
+}
+
+const char* KindName(TRunKind kind) {
+    switch (kind) {
+    case TRunKind::Normal:
+        return "normal";
+    case TRunKind::Stage:
+        return "stage";
+    case TRunKind::Daily:
+        return "daily";
+    }
+    return "normal";
+}
+
+} // namespace
+
+std::variant<TPlayer, TRefusal> CreatePlayer(pqxx::connection& db, const std::string& name,
+                                             const TDigest& tokenHash) {
+    pqxx::work work(db);
+    const auto id = InsertPlayer(work, name, tokenHash);
+    if (!id) return NameTaken(name);
+    work.commit();
+    return TPlayer{*id, name};
+}
+
+std::optional<TPlayer> FindPlayer(pqxx::connection& db, const TDigest& tokenHash) {
+    pqxx::read_transaction read(db);
+    const pqxx::result found =
+        read.exec_params("select id, name from players where token_hash = $1", Bytes(tokenHash));
+    if (found.empty()) return std::nullopt;
+    return TPlayer{found[0][0].as<std::int64_t>(), found[0][1].as<std::string>()};
+}
+
+std::int64_t IssueSeed(pqxx::connection& db, std::int64_t playerId, std::int64_t now,
+                       std::int64_t forgetBefore) {
+    pqxx::work work(db);
+    // The player's seeds that no run could use any more go: a run that started before
+    // forgetBefore is refused as too old whatever its seed.
+    work.exec_params("delete from seeds where player_id = $1 and seed < $2", playerId,
+                     forgetBefore);
+    work.exec_params("insert into seeds (player_id, seed, issued_at) values ($1, $2, $2) "
+                     "on conflict do nothing",
+                     playerId, now);
+    work.commit();
+    return now;
+}
+
+std::variant<TSubmitted, TRefusal> SubmitRun(pqxx::connection& db, const TSubmitter& submitter,
+                                             const TCheckedRun& run,
+                                             std::span<const std::uint8_t> replay, std::int64_t now,
+                                             const TConfig& config) {
+    const TDigest hash = Sha256(replay);
+    pqxx::work work(db);
+    if (const auto known = KnownRun(work, hash)) return *known;
+    std::int64_t playerId = submitter.Id.value_or(0);
+    if (!submitter.Id) {
+        const auto id = InsertPlayer(work, submitter.NewName, submitter.NewTokenHash);
+        if (!id) return NameTaken(submitter.NewName);
+        playerId = *id;
+    }
+    const pqxx::result issued = work.exec_params(
+        "select issued_at, used from seeds where player_id = $1 and seed = $2 for update", playerId,
+        run.StartSeconds);
+    std::optional<TIssuedSeed> seed;
+    if (!issued.empty())
+        seed = TIssuedSeed{issued[0][0].as<std::int64_t>(), issued[0][1].as<bool>()};
+    if (auto problem = TimesProblem(run, now, seed, config)) return *problem;
+    // Two servers may write the same replay at once: the unique hash keeps one row.
+    const pqxx::result made = work.exec_params(
+        "insert into runs (player_id, kind, score, total_time_ms, stage, day, started_at, "
+        "offline, submitted_at, replay_hash, replay) "
+        "values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11) "
+        "on conflict (replay_hash) do nothing returning id",
+        playerId, static_cast<std::int16_t>(run.Kind), run.Score, run.TotalTimeMs, run.Stage,
+        run.Day, run.StartSeconds, !seed.has_value(), now, Bytes(hash), Bytes(replay));
+    if (made.empty()) {
+        // The other server's row is committed: a new transaction sees it.
+        work.abort();
+        pqxx::read_transaction again(db);
+        return KnownRun(again, hash).value_or(TSubmitted{0, true, false});
+    }
+    if (seed)
+        work.exec_params("update seeds set used = true where player_id = $1 and seed = $2",
+                         playerId, run.StartSeconds);
+    work.commit();
+    return TSubmitted{made[0][0].as<std::int64_t>(), false, !seed.has_value()};
+}
+
+std::string ReadTable(pqxx::connection& db, const TTableQuery& query) {
+    const TOrder order = OrderOf(query.Kind);
+    const auto kind = static_cast<std::int16_t>(query.Kind);
+    const bool daily = query.Kind == TRunKind::Daily;
+    // $3 is the day, for every kind, so that the same statements serve all three tables.
+    const std::string where =
+        std::string("kind = $1") + (daily ? " and day = $3" : " and $3::integer is not null");
+    const std::string columns = "runs.id, players.name, score, total_time_ms, stage, day, "
+                                "started_at, offline";
+    pqxx::read_transaction read(db);
+    const pqxx::result rows = read.exec_params(
+        "select " + columns + " from runs join players on players.id = runs.player_id where " +
+            where + " order by " + order.By + " offset $2 limit $4",
+        kind, query.Offset, query.Day, query.Limit);
+    std::string out = "{\"table\":\"" + std::string(KindName(query.Kind)) + "\"";
+    if (daily) out += ",\"day\":" + JsonString(DayText(query.Day));
+    out += ",\"rows\":[";
+    std::int64_t place = 0;
+    std::string previous;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string result = rows[i][order.Result].c_str();
+        if (i == 0) {
+            // The first row's place counts the better rows (ties share a place); each row
+            // after it takes its own place unless it ties the row before.
+            place = 1 + read.exec_params1(
+                                "select count(*) from runs where " + where + " and " + order.Better,
+                                kind, rows[i][order.Result].as<std::int64_t>(), query.Day)[0]
+                            .as<std::int64_t>();
+        } else if (result != previous) {
+            place = query.Offset + static_cast<std::int64_t>(i) + 1;
+        }
+        previous = result;
+        if (i > 0) out += ',';
+        out += RowJson(rows[i], place);
+    }
+    out += "]";
+    if (query.PlayerId) {
+        const pqxx::result mine = read.exec_params(
+            "select " + columns + " from runs join players on players.id = runs.player_id where " +
+                where + " and player_id = $2 order by " + order.By + " limit 1",
+            kind, *query.PlayerId, query.Day);
+        out += ",\"mine\":";
+        if (mine.empty()) {
+            out += "null";
+        } else {
+            const std::int64_t myPlace =
+                1 + read.exec_params1("select count(*) from runs where " + where + " and " +
+                                          order.Better,
+                                      kind, mine[0][order.Result].as<std::int64_t>(), query.Day)[0]
+                        .as<std::int64_t>();
+            out += RowJson(mine[0], myPlace);
+        }
+    }
+    out += "}";
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadReplay(pqxx::connection& db, std::int64_t id) {
+    pqxx::read_transaction read(db);
+    const pqxx::result found = read.exec_params("select replay from runs where id = $1", id);
+    if (found.empty()) return std::nullopt;
+    const pqxx::binarystring bytes(found[0][0]);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+} // namespace vostral::server
