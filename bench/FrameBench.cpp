@@ -43,8 +43,8 @@ void DrawBoardAtSize(benchmark::State& state) {
     const auto side = static_cast<int>(state.range(0));
     form.Board->resize(side, side);
     for (auto _ : state) {
-        form.DrawBoard();
-        benchmark::DoNotOptimize(form.bmpView.constBits());
+        form.Host.DrawBoard();
+        benchmark::DoNotOptimize(form.Host.bmpView.constBits());
     }
     state.SetLabel(std::to_string(side) + " x " + std::to_string(side));
 }

@@ -1,7 +1,6 @@
 #include "MainForm.h"
 
 #include "DesignFont.h"
-#include "ErrorBox.h"
 #include "Gauge.h"
 #include "ImageView.h"
 #include "InputBox.h"
@@ -10,7 +9,6 @@
 #include "PlanText.h"
 #include "ReplayShelf.h"
 #include "SettingsFile.h"
-#include "StorePath.h"
 #include "WindowBounds.h"
 #include "WindowPads.h"
 
@@ -67,11 +65,11 @@ TfmMain::TfmMain(QWidget* parent)
     BuildControls();
     BuildMenu();
     resize(WindowSizeForClient(NormalClientSize));
-    bmpNext = QImage(rendering::NextSize, QImage::Format_RGB32);
+    Host.bmpNext = QImage(rendering::NextSize, QImage::Format_RGB32);
 
     LoadSettings();
     ShowLanguage(LanguageFromCode(Settings.Language).value_or(LanguageFromEnvironment()));
-    LoadPictures();
+    Host.LoadPictures();
     MirrorPieceSet();
     MirrorGame();
 }
@@ -154,6 +152,19 @@ void TfmMain::BuildControls() {
     dlgInput = new TInputBox(this);
     dlgInput->setObjectName(QStringLiteral("dlgInput"));
     dlgInput->Font = DesignFont();
+
+    Host.Board = Board;
+    Host.Next = imgNext;
+    Host.NameDialog = dlgInput;
+    Host.ShownGame = [this]() -> const TGame& { return ShownGame(); };
+    Host.BeforeModal = [this] { MirrorGame(); };
+    Host.RecordKept = [this](const THiScore& record, bool saved, bool roomless) {
+        KeepRowReplay(record, saved, roomless);
+    };
+    Host.MakeRoomForStore = [this] {
+        const TReplayShelf* shelf = Shelf();
+        return shelf != nullptr && shelf->MakeRoomFor(Host.StorePath());
+    };
 }
 
 QSize TfmMain::WindowSizeForClient(QSize client) const {
@@ -161,10 +172,6 @@ QSize TfmMain::WindowSizeForClient(QSize client) const {
     int barHeight = bar->heightForWidth(client.width());
     if (barHeight < 0) barHeight = bar->sizeHint().height();
     return {client.width(), client.height() + barHeight};
-}
-
-std::string TfmMain::StorePath() {
-    return DefaultStorePath();
 }
 
 QMargins TfmMain::FrameMargins() const {
@@ -181,13 +188,13 @@ QMargins TfmMain::FrameMargins() const {
 // ClampOuterBounds). A store that cannot be read is an error that keeps the game from starting
 // (the constructor passes it on).
 void TfmMain::LoadSettings() {
-    const std::string path = StorePath();
+    const std::string path = Host.StorePath();
     TidyStore(path); // what a save that was killed half-way left behind
     Game.ChangeRecord([&](THiScore& record) { LoadSettingsFile(path, Settings, record); });
     // Rows that another window's save pushed out meanwhile take their replays with them.
     PruneReplays(Game.Record());
-    MainPicture = QString::fromStdString(Settings.MainPicture);
-    BoardPicture = QString::fromStdString(Settings.BoardPicture);
+    Host.MainPicture = QString::fromStdString(Settings.MainPicture);
+    Host.BoardPicture = QString::fromStdString(Settings.BoardPicture);
     if (Settings.Form.Stored) {
         QList<QRect> areas;
         if (const QScreen* primary = QApplication::primaryScreen())
@@ -217,25 +224,22 @@ void TfmMain::FitStoredBoundsToFrame() {
 // corner on the screen and its outer size, frame included, so the next start restores both.
 // Rows that another window wrote to the file meanwhile are merged in, not overwritten.
 void TfmMain::SaveSettings() {
-    Settings.MainPicture = MainPicture.toStdString();
-    Settings.BoardPicture = BoardPicture.toStdString();
+    Settings.MainPicture = Host.MainPicture.toStdString();
+    Settings.BoardPicture = Host.BoardPicture.toStdString();
     Settings.Form.Left = x();
     Settings.Form.Top = y();
     const QSize outer = OuterSize(size(), FrameMargins());
     Settings.Form.Width = outer.width();
     Settings.Form.Height = outer.height();
-    Game.ChangeRecord([this](THiScore& record) {
-        SaveMakingRoom([&] { SaveSettingsFile(StorePath(), Settings, record, StorePatience); });
-    });
-    StorePatience = TStoreLock::Patience;
+    Game.ChangeRecord([this](THiScore& record) { Host.SaveStore(Settings, record); });
     PruneReplays(Game.Record());
 }
 
 void TfmMain::FormShow() {
-    ShowFrame(bmpBoard);
+    Host.ShowFrame(Host.bmpBoard);
     // The preview shows the window's green (no pair waits yet) from the first frame on.
-    rendering::ComposeNext(bmpNext, Game, Charas);
-    ShowNext();
+    rendering::ComposeNext(Host.bmpNext, Game, Host.Charas);
+    Host.ShowNext();
     // The sound device, the sound libraries and the pads take a while to open: the board's
     // first frame goes on the screen first, and they open a moment after it has been painted,
     // when the desktop has drawn the new window (or after a second, for a window that is not
@@ -256,18 +260,18 @@ void TfmMain::OpenDevices() {
     // Without controller support the keyboard plays alone.
     Gamepads = std::make_unique<TWindowPads>(*this);
     Gamepads->Pads.Start();
-    Sounds.Open(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-    if (!Sounds.ModuleError().empty())
-        std::cerr << "vostral: no sound (" << Sounds.ModuleError()
+    Host.Sounds.Open(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    if (!Host.Sounds.ModuleError().empty())
+        std::cerr << "vostral: no sound (" << Host.Sounds.ModuleError()
                   << "); the game plays without sound\n";
-    else if (const std::string reason = Sounds.DeviceError(); !reason.empty())
+    else if (const std::string reason = Host.Sounds.DeviceError(); !reason.empty())
         std::cerr << "vostral: no sound device (" << reason << "); the game plays without sound\n";
 }
 
 void TfmMain::FormDestroy() {
     if (Destroyed) return;
     Destroyed = true;
-    Closing = true;
+    Host.Closing = true;
     Timer->stop();
     // A run that ended just before the close (its game-over box was open) keeps its place.
     Game.Command(TCommand::Close);
@@ -276,29 +280,21 @@ void TfmMain::FormDestroy() {
     } catch (const ELockBusy& error) {
         // The record waits in a pending file for the next save; the window's bounds are lost.
         FailedToSave = true;
-        SaveError(text::SettingsNotSaved, error.what());
+        Host.SaveError(text::SettingsNotSaved, error.what());
     } catch (const ERegistryException& error) {
         FailedToSave = true;
-        SaveError(text::SettingsAndScoresNotSaved, error.what());
+        Host.SaveError(text::SettingsAndScoresNotSaved, error.what());
     }
     // A run ranked as the window closed, or one that entered no table, keeps its replay now,
     // after the record.
     if (!FailedToSave) KeepLastGame();
-    Charas.clear();
-    bmpBoard = bmpWork = bmpView = bmpNext = bmpNextView = QImage();
+    Host.DropPictures();
 }
 
 void TfmMain::TerminationSignal() {
-    Signalled = true;
-    Closing = true;
+    Host.Signalled = true;
+    Host.Closing = true;
     Timer->stop();
-}
-
-void TfmMain::SaveError(const TSourceText& what, std::string_view why) {
-    if (Signalled)
-        ReportError(what, why);
-    else
-        ShowError(what, why);
 }
 
 void TfmMain::showEvent(QShowEvent* event) {
@@ -314,7 +310,7 @@ void TfmMain::moveEvent(QMoveEvent* event) {
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
-    Closing = true;
+    Host.Closing = true;
     Timer->stop();
     QMainWindow::closeEvent(event);
 }
@@ -328,7 +324,7 @@ void TfmMain::FormResize() {
     const int side = std::max(0, std::min(client.width() - PanelWidth, client.height()));
     Board->resize(side, side);
     // The frame on show follows at once, not only with the next tick.
-    ShowFrame(bmpWork.isNull() ? bmpBoard : bmpWork);
+    Host.ShowFrame(Host.bmpWork.isNull() ? Host.bmpBoard : Host.bmpWork);
 }
 
 void TfmMain::EditEnter() {
@@ -443,7 +439,7 @@ void TfmMain::MirrorGame() {
 // stopped before any modal event loop runs: no tick may run inside one.
 void TfmMain::SyncTimer() {
     const TTimerModel& model = Game.View().Timer();
-    if (!model.Enabled || Closing || Watcher.Watching()) {
+    if (!model.Enabled || Host.Closing || Watcher.Watching()) {
         Timer->stop();
         return;
     }

@@ -1,25 +1,21 @@
 // The game's window: the board, the green panel with score, level, time, the obstruction gauge
-// and the next pair, and the menu. It owns the game and is its host: it hands every key, menu
-// command and timer tick to the game and then mirrors the game's models (the displays, the
-// gauge, the timer, the Stage menu). It holds no rule of its own.
+// and the next pair, and the menu. It owns the game and the game's host (WindowHost.h): it
+// hands every key, menu command and timer tick to the game and then mirrors the game's models
+// (the displays, the gauge, the timer, the Stage menu). It holds no rule of its own.
 #pragma once
 
-#include "GameHost.h"
 #include "GameRecording.h"
 #include "GameView.h"
 #include "Language.h"
-#include "LoadedSounds.h"
 #include "MenuPlan.h"
 #include "PanelPlan.h"
-#include "Rendering.h"
 #include "Replay.h"
 #include "ReplayWatch.h"
 #include "Settings.h"
 #include "SourceText.h"
-#include "StoreLock.h"
 #include "WatchController.h"
+#include "WindowHost.h"
 
-#include <QImage>
 #include <QMainWindow>
 #include <QMargins>
 #include <QString>
@@ -51,7 +47,7 @@ class TInputBox;
 class TReplayShelf;
 class TWindowPads;
 
-class TfmMain : public QMainWindow, public TGameHost {
+class TfmMain : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -64,9 +60,9 @@ public:
     explicit TfmMain(QWidget* parent = nullptr);
     ~TfmMain() override;
 
-    TGame Game{*this};
-    // The tune and the effects; silent until the window is first shown.
-    TLoadedSounds Sounds;
+    // The game's host: its clocks, frames, boxes, sounds and store; then the game it serves.
+    TWindowHost Host{*this};
+    TGame Game{Host};
 
     // Controls; null until the constructor has made them (events reach the window while it
     // is still building them).
@@ -114,22 +110,8 @@ public:
     // closes, with the window's bounds of that moment.
     TSettings Settings;
 
-    // Pictures: the paths as stored, the sprites and the work surfaces.
-    QString MainPicture;
-    QString BoardPicture;
     // The help page that F1 opens: the one installed beside the program.
     QString HelpPage;
-    rendering::TSpriteList Charas;
-    // The frame's scale: 2 or 3 on a scaled screen when the sheet of that scale is there, the
-    // board, the sprites and the frame having as many device pixels to a pixel of the plan;
-    // and the screen's scale it was chosen for.
-    int PictureScale = 1;
-    int PicturesForScreen = 1;
-    QImage bmpBoard;
-    QImage bmpWork;
-    QImage bmpView;
-    QImage bmpNext;
-    QImage bmpNextView; // the preview at the screen's scale, when that is not 1
 
     // The language the texts are shown in, and the translator that gives English.
     TLanguage ShownLanguage = TLanguage::Japanese;
@@ -194,30 +176,9 @@ public:
     void FormDestroy();
     void TimerTimer();
 
-    // Rendering.
-    // The board and the sprites for the screen the window is on, from the stored paths.
-    // Throws rendering::TPictureError when the piece picture cannot be read.
-    void LoadPictures();
     // The piece set whose sheet MainPicture names, checked in the menu (none for a sheet of
     // the player's own).
     void MirrorPieceSet();
-    void DrawEnding(QImage& bitmap);
-    // The frame and the preview on screen, stretched to their areas in device pixels.
-    void ShowFrame(const QImage& frame);
-    void ShowNext();
-    static QSize DevicePixels(QSize points, qreal ratio);
-
-    // The game's host.
-    TWallClock WallClock() override;
-    std::int64_t MonotonicMs() override;
-    void DrawBoard() override;
-    void ShowMessage(const TMessage& message) override;
-    std::string EnterName(const TMessage& title) override;
-    void PlaySound(TSound sound) override;
-    void KeepMusicAlive() override;
-    void StopMusic() override;
-    void PauseResumeMusic() override;
-    void HiScoreChanged(THiScore& record) override;
 
     // The window size whose client area, below the menu bar, is the given size.
     QSize WindowSizeForClient(QSize client) const;
@@ -231,9 +192,6 @@ public:
     // been painted by then (a minimised window); normally they open sooner, after its first
     // frame. Set before the window is shown (tests lengthen it).
     std::chrono::milliseconds DevicesWithoutPaint{1000};
-
-    // The store of the settings and records: a file in the user's configuration folder.
-    static std::string StorePath();
 
     // Every game is recorded as it is played, into a buffer of fixed size; when it ends its
     // replay is kept on the shelf (ReplayShelf.h) as one of the last games, and as the replay
@@ -275,10 +233,6 @@ private:
     static constexpr std::chrono::milliseconds DevicesAfterFirstFrame{300};
     // The stored bounds as placed, outer, until the frame is known; then null.
     QRect PendingOuterBounds;
-    // A modal box with the caption, the text and one OK button.
-    void MessageBox(const QString& caption, const QString& text);
-    // A failed save: in a box, or after a termination signal on standard error only.
-    void SaveError(const TSourceText& what, std::string_view why);
 
     // After every event handed to the game: the timer follows the game's timer model, and the
     // displays, the gauge and the Stage menu show the game's values.
@@ -310,9 +264,6 @@ private:
     // which no replay then takes.
     void KeepRowReplay(const THiScore& record, bool saved, bool roomless);
     void PruneReplays(const THiScore& record);
-    // Saves through save; a full disk that the store shares with the shelf gives the record
-    // the room of the oldest last games, one after the other, until it is saved or none is left.
-    void SaveMakingRoom(const std::function<void()>& save);
     bool LastGameDue = false;
     std::int64_t LastGameEndedMs = 0;
     // The shelf, opened when first needed; null, having said why on standard error, if it
@@ -326,23 +277,10 @@ private:
     void ReplayNotKept(const TSourceText& what, std::string_view why);
     bool ReplayLossTold = false;
 
-    std::chrono::steady_clock::time_point ClockOrigin = std::chrono::steady_clock::now();
     bool Shown = false;
-    // The window is closing (Exit, the close box, a termination signal): no tick runs any more
-    // and no box or dialog opens, so that the program ends at once. What the game still
-    // records on its way out is kept.
-    bool Closing = false;
-    // Closed by a termination signal: errors go to standard error, not into boxes.
-    bool Signalled = false;
     // The save at the close failed.
     bool FailedToSave = false;
-    // How long a save waits for the store's lock. Once another program has kept it past the
-    // whole patience (the record then waits in a pending file), later saves try only once
-    // until one gets it, so that a close, by a termination signal say, does not wait again.
-    std::chrono::milliseconds StorePatience = TStoreLock::Patience;
     bool Destroyed = false;
-    // A frame could not be made; told once, until frames come again.
-    bool FrameErrorTold = false;
 
 public:
     // The game controllers, a second keyboard; opened after the window is first shown. Last,

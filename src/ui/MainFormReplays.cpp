@@ -33,7 +33,7 @@ const TReplayShelf* TfmMain::Shelf() {
 }
 
 void TfmMain::ReplayNotKept(const TSourceText& what, std::string_view why) {
-    if (ReplayLossTold || Closing) {
+    if (ReplayLossTold || Host.Closing) {
         ReportError(what, why);
         return;
     }
@@ -47,7 +47,7 @@ void TfmMain::ReplayNotKept(const TSourceText& what, std::string_view why) {
 void TfmMain::EndRecording() {
     if (Recording.After(Game)) {
         LastGameDue = true;
-        LastGameEndedMs = WallClock().Seconds * 1000 + WallClock().Milliseconds;
+        LastGameEndedMs = Host.WallClock().Seconds * 1000 + Host.WallClock().Milliseconds;
     }
     const int state = Game.View().State();
     if (state != gsCredits && state != gsRankingDue) KeepLastGame();
@@ -64,18 +64,6 @@ void TfmMain::KeepLastGame() {
     std::string why;
     if (!shelf->KeepLastGame(Recording.File(), LastGameEndedMs, why))
         ReplayNotKept(text::GameReplayNotKept, why);
-}
-
-void TfmMain::SaveMakingRoom(const std::function<void()>& save) {
-    for (;;) {
-        try {
-            save();
-            return;
-        } catch (const EStoreFull&) {
-            const TReplayShelf* shelf = Shelf();
-            if (shelf == nullptr || !shelf->MakeRoomFor(StorePath())) throw;
-        }
-    }
 }
 
 void TfmMain::KeepRowReplay(const THiScore& record, bool saved, bool roomless) {
@@ -114,7 +102,7 @@ bool TfmMain::ChooseKeptReplay() {
     const std::vector<TKeptReplay> kept =
         shelf != nullptr ? shelf->List(record) : std::vector<TKeptReplay>{};
     if (kept.empty()) {
-        MessageBox(Translated(text::ReplayCaption), Translated(text::NoKeptReplays));
+        Host.MessageBox(Translated(text::ReplayCaption), Translated(text::NoKeptReplays));
         return false;
     }
     const std::vector<TKeptReplayLabel> labels = KeptReplayLabels(kept, record, TQtTranslator());

@@ -55,15 +55,15 @@ bool TfmMain::WatchFile(const QString& path, const std::string& rowName) {
 }
 
 bool TfmMain::RefuseReplay(const QString& where, const QString& why) {
-    MessageBox(Translated(text::ReplayRefusedCaption),
-               Translated(text::ReplayRefusedAt).arg(where, why));
+    Host.MessageBox(Translated(text::ReplayRefusedCaption),
+                    Translated(text::ReplayRefusedAt).arg(where, why));
     return false;
 }
 
 bool TfmMain::WatchBytes(std::span<const std::uint8_t> bytes, const QString& where,
                          const std::string& rowName) {
     // The pieces' sounds as the watch plays on, none for a jump.
-    if (const TReplayProblem problem = Watcher.Open(bytes, rowName, this))
+    if (const TReplayProblem problem = Watcher.Open(bytes, rowName, &Host))
         return RefuseReplay(where,
                             QString::fromStdString(RenderReplayProblem(problem, TQtTranslator())));
     BoardLook.Forget();
@@ -102,7 +102,7 @@ void TfmMain::ShowOwnGame() {
     EnableWatchMenu(false);
     setWindowTitle(QStringLiteral("Vostral"));
     BoardLook.Forget();
-    DrawBoard();
+    Host.DrawBoard();
     MirrorGame();
 }
 
@@ -140,7 +140,7 @@ void TfmMain::WatchChosen(frame::TWatchAction action) {
         break;
     }
     case TWatchOutcome::GameUnderWay:
-        MessageBox(Translated(text::ReplayCaption), Translated(text::GameUnderWayText));
+        Host.MessageBox(Translated(text::ReplayCaption), Translated(text::GameUnderWayText));
         return;
     case TWatchOutcome::Stopped:
     case TWatchOutcome::PlayingOn:
@@ -154,7 +154,7 @@ void TfmMain::WatchChosen(frame::TWatchAction action) {
 }
 
 void TfmMain::WatchFrame() {
-    if (!Watcher.Watching() || Closing) return;
+    if (!Watcher.Watching() || Host.Closing) return;
     const auto now = std::chrono::steady_clock::now();
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(now - LastWatchFrame).count();
@@ -163,7 +163,7 @@ void TfmMain::WatchFrame() {
 }
 
 void TfmMain::ShowWatched() {
-    if (BoardLook.Changes(Watcher.Shown().View(), vcBoard | vcCredits) != 0) DrawBoard();
+    if (BoardLook.Changes(Watcher.Shown().View(), vcBoard | vcCredits) != 0) Host.DrawBoard();
     MirrorGame();
 }
 

@@ -209,27 +209,27 @@ void TfmMain::mnNomalSizeClick() {
 // its folder. The store keeps the path as before: an older version finds a sheet there too.
 void TfmMain::mnPiecesClick(int set) {
     const QString name = PlanText(frame::PieceSheetNames[static_cast<std::size_t>(set)]);
-    const QString folder = QFileInfo(MainPicture).path();
+    const QString folder = QFileInfo(Host.MainPicture).path();
     const QString chosen =
-        folder == QStringLiteral(".") && !MainPicture.startsWith(QStringLiteral("./"))
+        folder == QStringLiteral(".") && !Host.MainPicture.startsWith(QStringLiteral("./"))
             ? name
             : QDir(folder).filePath(name);
-    const QString previous = MainPicture;
-    MainPicture = chosen;
+    const QString previous = Host.MainPicture;
+    Host.MainPicture = chosen;
     try {
-        LoadPictures();
+        Host.LoadPictures();
     } catch (const rendering::TPictureError& error) {
-        MainPicture = previous;
+        Host.MainPicture = previous;
         MirrorPieceSet();
         ShowError(text::PiecesNotChanged, error.what());
         return;
     }
     MirrorPieceSet();
-    DrawBoard();
+    Host.DrawBoard();
 }
 
 void TfmMain::MirrorPieceSet() {
-    const QString name = QFileInfo(MainPicture).fileName();
+    const QString name = QFileInfo(Host.MainPicture).fileName();
     for (std::size_t set = 0; set < mnPieceItems.size(); ++set)
         if (mnPieceItems[set])
             mnPieceItems[set]->setChecked(name == PlanText(frame::PieceSheetNames[set]));
@@ -237,12 +237,13 @@ void TfmMain::MirrorPieceSet() {
 
 // The help page, opened with the program the desktop associates with it.
 void TfmMain::mnHelpContentsClick() {
-    OpenDocument(HelpPage,
-                 [this](const QString& text, const QString& title) { MessageBox(title, text); });
+    OpenDocument(HelpPage, [this](const QString& text, const QString& title) {
+        Host.MessageBox(title, text);
+    });
 }
 
 void TfmMain::mnAboutClick() {
-    MessageBox(Translated(text::AboutCaption), AboutText());
+    Host.MessageBox(Translated(text::AboutCaption), AboutText());
 }
 
 } // namespace vostral

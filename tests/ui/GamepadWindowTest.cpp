@@ -162,7 +162,7 @@ TEST_F(GamepadWindowTest, NameDialogIsAnsweredFromThePad) {
             // Should the pad not have answered, the dialog is closed so that the test ends.
             if (!answered) form.reject();
         });
-        EXPECT_EQ(Form->EnterName({.Id = TMessageId::FirstPlace}), c.Answer);
+        EXPECT_EQ(Form->Host.EnterName({.Id = TMessageId::FirstPlace}), c.Answer);
         EXPECT_TRUE(answered);
         Hold(c.Button, false);
     }
@@ -179,7 +179,7 @@ TEST_F(GamepadWindowTest, MessageBoxesAreClosedFromThePad) {
             answered = !modal.isVisible();
             if (!answered) modal.close();
         });
-        Form->ShowMessage({.Id = TMessageId::GameOver});
+        Form->Host.ShowMessage({.Id = TMessageId::GameOver});
         EXPECT_TRUE(answered);
         Hold(button, false);
         // The press went to the box, not to the game behind it.

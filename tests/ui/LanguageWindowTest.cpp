@@ -77,7 +77,7 @@ protected:
         return shown;
     }
     TShownBox Shown(const TMessage& message) {
-        return ShownBy([&] { Form->ShowMessage(message); });
+        return ShownBy([&] { Form->Host.ShowMessage(message); });
     }
 
     // The name dialog's title, prompt and buttons.
@@ -90,7 +90,7 @@ protected:
             shown.Buttons << form.btnOK->text() << form.btnCancel->text();
             form.reject();
         });
-        Form->EnterName(title);
+        Form->Host.EnterName(title);
         return shown;
     }
 
@@ -261,7 +261,7 @@ TEST_F(LanguageWindowTest, InAPseudoLanguageEveryVisibleTextComesFromTheCatalogu
         box = VisibleTexts(modal) << modal.windowTitle();
         dynamic_cast<QMessageBox&>(modal).accept();
     });
-    Form->ShowMessage({.Id = TMessageId::GameOver, .Number = 5});
+    Form->Host.ShowMessage({.Id = TMessageId::GameOver, .Number = 5});
     EXPECT_FALSE(box.isEmpty());
     ExpectAllMarked(box, "game over box");
 
@@ -270,7 +270,7 @@ TEST_F(LanguageWindowTest, InAPseudoLanguageEveryVisibleTextComesFromTheCatalogu
         dialog = VisibleTexts(modal) << modal.windowTitle();
         dynamic_cast<TfmIpt&>(modal).reject();
     });
-    Form->EnterName({.Id = TMessageId::FirstPlace});
+    Form->Host.EnterName({.Id = TMessageId::FirstPlace});
     EXPECT_EQ(dialog.size(), 4); // prompt, OK, cancel, title
     ExpectAllMarked(dialog, "name dialog");
 

@@ -295,14 +295,14 @@ TEST_F(MainFormTest, NameDialogAsksWithTheTimerStopped) {
         QTest::keyClicks(form.edText, QStringLiteral("Taro"));
         QTest::keyClick(form.edText, Qt::Key_Return);
     });
-    EXPECT_EQ(Form->EnterName({.Id = TMessageId::Place, .Number = 3}), "Taro");
+    EXPECT_EQ(Form->Host.EnterName({.Id = TMessageId::Place, .Number = 3}), "Taro");
     EXPECT_FALSE(timerActive);
     EXPECT_EQ(title, QStringLiteral("3位です！！！"));
     EXPECT_EQ(prompt, QStringLiteral("名前を入力してください。"));
 
     // After a cancel the name confirmed last is the answer.
     test::WhenModalOpens([](QWidget& modal) { dynamic_cast<TfmIpt&>(modal).reject(); });
-    EXPECT_EQ(Form->EnterName({.Id = TMessageId::FirstPlace}), "Taro");
+    EXPECT_EQ(Form->Host.EnterName({.Id = TMessageId::FirstPlace}), "Taro");
 }
 
 // A name is shown as the player typed it: the box takes no markup from a first-place name
@@ -367,7 +367,7 @@ TEST_F(MainFormTest, ControlCharactersInTheNameAreNotStored) {
 
 TEST_F(MainFormTest, FrameAndPreviewReachTheWindow) {
     StartWithAPair();
-    Form->DrawBoard();
+    Form->Host.DrawBoard();
     const TGame::TChara& pivot = *test::Probe(Game()).Falling()[0];
     const QImage shown = Form->Board->Picture();
     ASSERT_EQ(shown.size(), QSize(316, 316));
@@ -376,7 +376,7 @@ TEST_F(MainFormTest, FrameAndPreviewReachTheWindow) {
 
     test::Probe(Game()).Falling()[0]->Offset = 0;
     test::Probe(Game()).Falling()[0]->Y = 4;
-    Form->DrawBoard();
+    Form->Host.DrawBoard();
     EXPECT_EQ(test::ColourAt(Form->Board->Picture(), 35 * pivot.X - 31, 35 * 4 - 31),
               test::SpriteColour(pivot.Type, pivot.Dir));
     const TGame::TChara& waiting = *test::Probe(Game()).Nexts()[0];
@@ -421,10 +421,10 @@ TEST_F(MainFormTest, CreditsAreDrawnIntoTheFrameWhileTheyRoll) {
                 if (test::ColourAt(shown, x, y) == rendering::EndingColour) ++count;
         return count;
     };
-    Form->DrawBoard();
+    Form->Host.DrawBoard();
     EXPECT_EQ(navyPixels(), 0);
     test::Probe(Game()).CreditsShown() = true;
-    Form->DrawBoard();
+    Form->Host.DrawBoard();
     EXPECT_GT(navyPixels(), 50);
 }
 

@@ -39,7 +39,8 @@ bool FrameShowsTile(const TfmMain& form, const QImage& sheet, int x, int y, TPie
             const QRgb piece = sheet.pixel(type * frame::SpriteSide + tx, ty);
             if (piece == background) continue;
             ++compared;
-            if (test::ColourAt(form.bmpWork, drawing.SpriteLeft + tx, drawing.SpriteTop + ty) !=
+            if (test::ColourAt(form.Host.bmpWork, drawing.SpriteLeft + tx,
+                               drawing.SpriteTop + ty) !=
                 test::ColourAt(sheet, type * frame::SpriteSide + tx, ty))
                 return false;
         }
@@ -59,7 +60,7 @@ protected:
     std::unique_ptr<TfmMain> MakeForm() {
         auto form = std::make_unique<TfmMain>();
         form->Game.PutPiece(5, 5, ptGold, fcUp);
-        form->DrawBoard();
+        form->Host.DrawBoard();
         return form;
     }
 
@@ -112,7 +113,7 @@ TEST_F(PieceSetTest, TheMoveMarkSetIsDrawnAtOnceAndKeptAsThePiecePicture) {
     {
         const auto form = MakeForm();
         Choose(*form, "mnPiecesMoves");
-        EXPECT_EQ(form->MainPicture, MovesSheet);
+        EXPECT_EQ(form->Host.MainPicture, MovesSheet);
         EXPECT_TRUE(Item(*form, "mnPiecesMoves")->isChecked());
         EXPECT_FALSE(Item(*form, "mnPiecesKanji")->isChecked());
         EXPECT_TRUE(FrameShowsTile(*form, Moves, 5, 5, ptGold));
@@ -125,7 +126,7 @@ TEST_F(PieceSetTest, TheMoveMarkSetIsDrawnAtOnceAndKeptAsThePiecePicture) {
     EXPECT_TRUE(Item(*form, "mnPiecesMoves")->isChecked());
     EXPECT_TRUE(FrameShowsTile(*form, Moves, 5, 5, ptGold));
     Choose(*form, "mnPiecesKanji");
-    EXPECT_EQ(form->MainPicture, KanjiSheet);
+    EXPECT_EQ(form->Host.MainPicture, KanjiSheet);
     EXPECT_TRUE(FrameShowsTile(*form, Kanji, 5, 5, ptGold));
 }
 
@@ -140,7 +141,7 @@ TEST_F(PieceSetTest, TheOtherSetIsTakenFromTheFolderOfTheSheetInUse) {
     const auto form = MakeForm();
     EXPECT_TRUE(Item(*form, "mnPiecesKanji")->isChecked());
     Choose(*form, "mnPiecesMoves");
-    EXPECT_EQ(form->MainPicture, own + '/' + MovesSheet);
+    EXPECT_EQ(form->Host.MainPicture, own + '/' + MovesSheet);
     EXPECT_TRUE(FrameShowsTile(*form, Moves, 5, 5, ptGold));
 }
 
@@ -174,10 +175,10 @@ TEST_F(PieceSetTest, AMissingSheetIsToldAndThePiecesStayAsTheyWere) {
             form.get());
         Choose(*form, "mnPiecesMoves");
         EXPECT_TRUE(told.contains(MovesSheet)) << told.toStdString();
-        EXPECT_EQ(form->MainPicture, KanjiSheet);
+        EXPECT_EQ(form->Host.MainPicture, KanjiSheet);
         EXPECT_TRUE(Item(*form, "mnPiecesKanji")->isChecked());
         EXPECT_FALSE(Item(*form, "mnPiecesMoves")->isChecked());
-        form->DrawBoard();
+        form->Host.DrawBoard();
         EXPECT_TRUE(FrameShowsTile(*form, Kanji, 5, 5, ptGold));
     }
     EXPECT_EQ(StoredMainPicture(), "Shogi.bmp");

@@ -37,9 +37,9 @@ TEST_F(ScaleTest, TheBoardHasHardPixelEdges) {
     test::Probe(Form->Game).Falling()[0]->Y = 4;
     test::Probe(Form->Game).Cells()[3][9]->Kind = TGame::Piece;
     test::Probe(Form->Game).Cells()[3][9]->Taken = true;
-    Form->DrawBoard();
+    Form->Host.DrawBoard();
 
-    const QImage& frame = Form->bmpWork;
+    const QImage& frame = Form->Host.bmpWork;
     ASSERT_EQ(frame.size(), QSize(316, 316));
     EXPECT_EQ(Form->Board->Picture().size(), QSize(632, 632));
     EXPECT_EQ(Form->Board->Picture().devicePixelRatio(), 2.0);
@@ -63,7 +63,7 @@ TEST_F(ScaleTest, TheBoardHasHardPixelEdges) {
     int nextMismatches = 0;
     for (int y = 0; y < next.height(); ++y)
         for (int x = 0; x < next.width(); ++x)
-            if (test::ColourAt(next, x, y) != test::ColourAt(Form->bmpNext, x / 2, y / 2))
+            if (test::ColourAt(next, x, y) != test::ColourAt(Form->Host.bmpNext, x / 2, y / 2))
                 ++nextMismatches;
     EXPECT_EQ(nextMismatches, 0);
 }
@@ -72,7 +72,7 @@ TEST_F(ScaleTest, TheBoardHasHardPixelEdges) {
 TEST_F(ScaleTest, AStretchedBoardMixesNoColours) {
     Form->resize(Form->WindowSizeForClient({88 + 400, 400}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Board->size() == QSize(400, 400); }, 2000));
-    Form->DrawBoard();
+    Form->Host.DrawBoard();
     const QImage shown = Form->Board->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(800, 800));
     for (int y = 0; y < shown.height(); ++y)
@@ -101,7 +101,7 @@ protected:
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
         Form->Game.PutPiece(5, 5, ptGold, fcUp);
-        Form->DrawBoard();
+        Form->Host.DrawBoard();
     }
 
     void MakeFormWithEveryPicture() {
@@ -148,9 +148,9 @@ protected:
 TEST_F(SharpScaleTest, ThePiecesAndTheBoardAreDrawnFromThePicturesOfTwiceTheSize) {
     MakeFormWithEveryPicture();
     ASSERT_EQ(Form->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    EXPECT_EQ(Form->PictureScale, 2);
-    EXPECT_EQ(Form->bmpWork.size(), QSize(632, 632));
-    EXPECT_EQ(Form->bmpWork.devicePixelRatio(), 2.0);
+    EXPECT_EQ(Form->Host.PictureScale, 2);
+    EXPECT_EQ(Form->Host.bmpWork.size(), QSize(632, 632));
+    EXPECT_EQ(Form->Host.bmpWork.devicePixelRatio(), 2.0);
     const QImage sheet(Built(QStringLiteral("Shogi@2x.bmp")));
     const QImage plain(Built(QStringLiteral("Shogi.bmp")));
     EXPECT_EQ(GoldMismatches(sheet), 0);
@@ -165,7 +165,7 @@ TEST_F(SharpScaleTest, ThePiecesAndTheBoardAreDrawnFromThePicturesOfTwiceTheSize
             << at.x() << "," << at.y();
 
     // The preview of the next pair is composed at the same scale and shown pixel for pixel.
-    EXPECT_EQ(Form->bmpNext.size(), rendering::NextSize * 2);
+    EXPECT_EQ(Form->Host.bmpNext.size(), rendering::NextSize * 2);
     EXPECT_EQ(Form->imgNext->grab().toImage().size(), rendering::NextSize * 2);
 }
 
@@ -174,7 +174,7 @@ TEST_F(SharpScaleTest, TheMoveMarkSetIsDrawnFromItsSheetOfTwiceTheSize) {
     QAction* moves = Form->findChild<QAction*>(QStringLiteral("mnPiecesMoves"));
     ASSERT_NE(moves, nullptr);
     moves->trigger();
-    EXPECT_EQ(Form->PictureScale, 2);
+    EXPECT_EQ(Form->Host.PictureScale, 2);
     EXPECT_EQ(GoldMismatches(QImage(Built(QStringLiteral("ShogiMoves@2x.bmp")))), 0);
 }
 
@@ -182,8 +182,8 @@ TEST_F(SharpScaleTest, TheMoveMarkSetIsDrawnFromItsSheetOfTwiceTheSize) {
 // size and stretched as before.
 TEST_F(SharpScaleTest, WithoutAProperLargerSheetTheFrameIsStretchedAsBefore) {
     MakeForm({{"Shogi.bmp", "Shogi.bmp"}, {"Shogi.bmp", "Shogi@2x.bmp"}});
-    EXPECT_EQ(Form->PictureScale, 1);
-    EXPECT_EQ(Form->bmpWork.size(), QSize(316, 316));
+    EXPECT_EQ(Form->Host.PictureScale, 1);
+    EXPECT_EQ(Form->Host.bmpWork.size(), QSize(316, 316));
     EXPECT_EQ(Form->Board->Picture().size(), QSize(632, 632));
     EXPECT_EQ(GoldMismatches(QImage(Built(QStringLiteral("Shogi.bmp"))).scaled(QSize(896, 256))),
               0);

@@ -67,8 +67,10 @@ private:
 // same on every run, on any machine, however busy.
 class TFixedClockForm : public TfmMain {
 public:
-    TWallClock WallClock() override { return {Seconds, 0}; }
-    std::int64_t MonotonicMs() override { return Now; }
+    TFixedClockForm() {
+        Host.ReportedWallClock = [] { return TWallClock{Seconds, 0}; };
+        Host.ReportedMonotonicMs = [this] { return Now; };
+    }
     static constexpr std::int64_t Seconds = 1'800'000'000;
     std::int64_t Now = 0;
 };

@@ -89,9 +89,9 @@ TEST_F(WindowSettingsTest, StoredPicturePathsAreTheOnesUsed) {
                "[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Picture]\n"
                "\"Main\"=\"Pieces.bmp\"\n");
     TfmMain form;
-    EXPECT_EQ(form.MainPicture, QStringLiteral("Pieces.bmp"));
-    EXPECT_EQ(form.BoardPicture, QStringLiteral("Board.bmp"));
-    EXPECT_FALSE(form.Charas.empty());
+    EXPECT_EQ(form.Host.MainPicture, QStringLiteral("Pieces.bmp"));
+    EXPECT_EQ(form.Host.BoardPicture, QStringLiteral("Board.bmp"));
+    EXPECT_FALSE(form.Host.Charas.empty());
 }
 
 TEST_F(WindowSettingsTest, StoreThatCannotBeReadKeepsTheGameFromStartingAndSaysWhere) {
@@ -110,7 +110,7 @@ TEST_F(WindowSettingsTest, ANewRecordIsWrittenAtOnce) {
     TfmMain form;
     form.Game.ChangeRecord([&](THiScore& kept) {
         kept.MaxStage = 4;
-        form.HiScoreChanged(kept);
+        form.Host.HiScoreChanged(kept);
     });
     THiScore record{};
     Stored(record);
@@ -198,11 +198,11 @@ TEST_F(WindowSettingsTest, TwoWindowsKeepEachOthersRows) {
         a->Game.ChangeRecord([](THiScore& record) { record.Point[0][9] = 1500; });
         a->Game.ChangeRecord([&](THiScore& kept) {
             kept.MaxStage = 4;
-            a->HiScoreChanged(kept);
+            a->Host.HiScoreChanged(kept);
         });
         b->Game.ChangeRecord([&](THiScore& kept) {
             kept.Point[0][9] = 1200;
-            b->HiScoreChanged(kept);
+            b->Host.HiScoreChanged(kept);
         });
         // B now holds the merge, and offers the stages that A unlocked.
         EXPECT_EQ(b->Game.Record().Point[0][9], 1500);
@@ -224,11 +224,11 @@ TEST_F(WindowSettingsTest, TwoWindowsKeepEachOthersRows) {
         auto b = std::make_unique<TfmMain>();
         a->Game.ChangeRecord([&](THiScore& kept) {
             kept.Point[0][0] = 50000;
-            a->HiScoreChanged(kept);
+            a->Host.HiScoreChanged(kept);
         });
         b->Game.ChangeRecord([&](THiScore& kept) {
             kept.Point[0][1] = 9500;
-            b->HiScoreChanged(kept);
+            b->Host.HiScoreChanged(kept);
         });
     }
     Stored(record);
@@ -253,7 +253,7 @@ TEST_F(WindowSettingsTest, AHeldLockKeepsTheRunForTheNextSaveAndIsWaitedForOnce)
         const auto before = std::chrono::steady_clock::now();
         form.Game.ChangeRecord([&](THiScore& kept) {
             kept.Point[0][0] = 23450;
-            form.HiScoreChanged(kept);
+            form.Host.HiScoreChanged(kept);
         });                 // waits the patience, then keeps the record aside
         form.FormDestroy(); // tries once
         waited = std::chrono::steady_clock::now() - before;
@@ -267,7 +267,7 @@ TEST_F(WindowSettingsTest, AHeldLockKeepsTheRunForTheNextSaveAndIsWaitedForOnce)
     EXPECT_EQ(next.Game.Record().Point[0][0], 23450) << "the start shows the kept run";
     next.Game.ChangeRecord([&](THiScore& kept) {
         kept.MaxStage = 3;
-        next.HiScoreChanged(kept);
+        next.Host.HiScoreChanged(kept);
     });
     THiScore record{};
     Stored(record);

@@ -1,29 +1,35 @@
-// The window as the game's host: clocks, frames, message boxes, the name dialog, sound and the
-// keeping of records.
-#include "MainForm.h"
+#include "WindowHost.h"
 
 #include "ErrorBox.h"
+#include "FramePlan.h"
+#include "Game.h"
 #include "ImageView.h"
 #include "InputBox.h"
 #include "Messages.h"
 #include "QtTexts.h"
 #include "SettingsFile.h"
+#include "StorePath.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 
 #include <iostream>
 
 namespace vostral {
 
-TWallClock TfmMain::WallClock() {
+TWindowHost::TWindowHost(QWidget& window) : Window(window) {}
+
+TWallClock TWindowHost::WallClock() {
+    if (ReportedWallClock) return ReportedWallClock();
     using namespace std::chrono;
     const auto sinceEpoch =
         duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     return {sinceEpoch / 1000, static_cast<int>(sinceEpoch % 1000)};
 }
 
-std::int64_t TfmMain::MonotonicMs() {
+std::int64_t TWindowHost::MonotonicMs() {
+    if (ReportedMonotonicMs) return ReportedMonotonicMs();
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now() - ClockOrigin).count();
 }
@@ -31,7 +37,7 @@ std::int64_t TfmMain::MonotonicMs() {
 // On a plain screen, or without the sheet of the screen's scale, the frame is composed at the
 // plan's size and stretched to the screen; with it, the frame is composed at the screen's
 // scale from the larger pictures, so the pieces are drawn sharp instead of stretched.
-void TfmMain::LoadPictures() {
+void TWindowHost::LoadPictures() {
     const int screen = frame::PictureScaleFor(Board->devicePixelRatioF());
     const rendering::TSpriteList plain = rendering::LoadCharas(MainPicture);
     Charas = rendering::LoadCharasAtScale(MainPicture, screen, plain);
@@ -40,12 +46,12 @@ void TfmMain::LoadPictures() {
     bmpBoard = rendering::MakeBoard(BoardPicture, PictureScale);
 }
 
-void TfmMain::DrawEnding(QImage& bitmap) {
-    rendering::DrawEnding(bitmap, ShownGame(), font());
+void TWindowHost::DrawEnding(QImage& bitmap) {
+    rendering::DrawEnding(bitmap, ShownGame(), Window.font());
 }
 
 // The frame is composed off screen, credits included, and only then stretched and shown.
-void TfmMain::DrawBoard() {
+void TWindowHost::DrawBoard() {
     // A window moved to a screen of another scale takes that scale's pictures.
     if (frame::PictureScaleFor(Board->devicePixelRatioF()) != PicturesForScreen) {
         try {
@@ -66,7 +72,7 @@ void TfmMain::DrawBoard() {
 // At the normal size on a plain screen the frame goes to the screen as it is; otherwise it is
 // stretched once, to the board's size in device pixels, so that a scaled screen (two device
 // pixels to a point) shows hard pixel edges and no second, blurring stretch.
-void TfmMain::ShowFrame(const QImage& frame) {
+void TWindowHost::ShowFrame(const QImage& frame) {
     const qreal ratio = Board->devicePixelRatioF();
     const QSize pixels = DevicePixels(Board->size(), ratio);
     if (ratio == 1.0 && pixels == frame.size()) {
@@ -88,36 +94,36 @@ void TfmMain::ShowFrame(const QImage& frame) {
     FrameErrorTold = false;
 }
 
-void TfmMain::ShowNext() {
-    const qreal ratio = imgNext->devicePixelRatioF();
+void TWindowHost::ShowNext() {
+    const qreal ratio = Next->devicePixelRatioF();
     if (ratio == bmpNext.devicePixelRatio()) {
-        imgNext->SetPicture(bmpNext);
+        Next->SetPicture(bmpNext);
         return;
     }
     try {
         rendering::StretchFrame(bmpNext, bmpNextView, DevicePixels(rendering::NextSize, ratio));
     } catch (const rendering::TPictureError& error) {
-        imgNext->SetPicture(QImage()); // the panel's green, as with no pair waiting
+        Next->SetPicture(QImage()); // the panel's green, as with no pair waiting
         std::cerr << "vostral: " << error.what() << '\n';
         return;
     }
     bmpNextView.setDevicePixelRatio(ratio);
-    imgNext->SetPicture(bmpNextView);
+    Next->SetPicture(bmpNextView);
 }
 
-QSize TfmMain::DevicePixels(QSize points, qreal ratio) {
+QSize TWindowHost::DevicePixels(QSize points, qreal ratio) {
     return QSize(qRound(points.width() * ratio), qRound(points.height() * ratio));
 }
 
-void TfmMain::ShowMessage(const TMessage& message) {
+void TWindowHost::ShowMessage(const TMessage& message) {
     const TRenderedMessage shown = RenderMessage(message, TQtTranslator{});
     MessageBox(QString::fromStdString(shown.Caption), QString::fromStdString(shown.Text));
 }
 
-void TfmMain::MessageBox(const QString& caption, const QString& text) {
-    MirrorGame(); // a timer the game has switched off stops before the box's event loop runs
+void TWindowHost::MessageBox(const QString& caption, const QString& text) {
+    BeforeModal(); // a timer the game has switched off stops before the box's event loop runs
     if (Closing) return;
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, &Window);
     box.button(QMessageBox::Ok)->setText(Translated(text::Ok));
     // The tables show the players' names: a name such as "<b>x</b>" is shown as typed, and the
     // box does not guess rich text from the first line.
@@ -125,35 +131,35 @@ void TfmMain::MessageBox(const QString& caption, const QString& text) {
     box.exec();
 }
 
-std::string TfmMain::EnterName(const TMessage& title) {
-    MirrorGame(); // the timer stops before the dialog's event loop runs
+std::string TWindowHost::EnterName(const TMessage& title) {
+    BeforeModal(); // the timer stops before the dialog's event loop runs
     // Closing while the name is asked for counts as a cancel, and no new dialog opens.
-    if (Closing) return dlgInput->Text.toStdString();
-    dlgInput->Title = QString::fromStdString(RenderMessage(title, TQtTranslator{}).Caption);
-    dlgInput->Execute(); // after a cancel, Text still holds the last confirmed name
-    return dlgInput->Text.toStdString();
+    if (Closing) return NameDialog->Text.toStdString();
+    NameDialog->Title = QString::fromStdString(RenderMessage(title, TQtTranslator{}).Caption);
+    NameDialog->Execute(); // after a cancel, Text still holds the last confirmed name
+    return NameDialog->Text.toStdString();
 }
 
-void TfmMain::PlaySound(TSound sound) {
+void TWindowHost::PlaySound(TSound sound) {
     Sounds.PlaySound(sound);
 }
 
-void TfmMain::KeepMusicAlive() {
+void TWindowHost::KeepMusicAlive() {
     Sounds.KeepMusicAlive();
 }
 
-void TfmMain::StopMusic() {
+void TWindowHost::StopMusic() {
     Sounds.StopMusic();
 }
 
-void TfmMain::PauseResumeMusic() {
+void TWindowHost::PauseResumeMusic() {
     Sounds.PauseResumeMusic();
 }
 
 // A new row or an unlocked stage is written at once, so a crash cannot take it away; rows
 // that another window wrote meanwhile are merged in. If the store cannot be written the record
 // stays in memory and is tried again when the window closes.
-void TfmMain::HiScoreChanged(THiScore& record) {
+void TWindowHost::HiScoreChanged(THiScore& record) {
     bool saved = false;
     bool roomless = false;
     try {
@@ -167,13 +173,45 @@ void TfmMain::HiScoreChanged(THiScore& record) {
         ReportError(text::ScoresKeptAside, error.what());
     } catch (const ERegistryException& error) {
         roomless = dynamic_cast<const EStoreFull*>(&error) != nullptr;
-        MirrorGame(); // no tick may run while the box is open
+        BeforeModal(); // no tick may run while the box is open
         SaveError(text::ScoresNotSaved, error.what());
     }
     // The row is in the record held, saved or to be saved later: its replay is kept either
     // way, though only a saved record says which rows have left the tables, unless the disk
     // has no room left for the record.
-    KeepRowReplay(record, saved, roomless);
+    RecordKept(record, saved, roomless);
+}
+
+void TWindowHost::SaveStore(const TSettings& settings, THiScore& record) {
+    SaveMakingRoom([&] { SaveSettingsFile(StorePath(), settings, record, StorePatience); });
+    StorePatience = TStoreLock::Patience;
+}
+
+void TWindowHost::SaveMakingRoom(const std::function<void()>& save) {
+    for (;;) {
+        try {
+            save();
+            return;
+        } catch (const EStoreFull&) {
+            if (!MakeRoomForStore()) throw;
+        }
+    }
+}
+
+void TWindowHost::SaveError(const TSourceText& what, std::string_view why) {
+    if (Signalled)
+        ReportError(what, why);
+    else
+        ShowError(what, why);
+}
+
+std::string TWindowHost::StorePath() {
+    return DefaultStorePath();
+}
+
+void TWindowHost::DropPictures() {
+    Charas.clear();
+    bmpBoard = bmpWork = bmpView = bmpNext = bmpNextView = QImage();
 }
 
 } // namespace vostral
