@@ -51,10 +51,6 @@ class TfmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The client area of the design, which holds the board at its frame's size beside the panel.
-    static constexpr int PanelWidth = frame::PanelWidth;
-    static constexpr QSize NormalClientSize{frame::NormalClientWidth, frame::NormalClientHeight};
-
     // Builds the window and the game, reads the settings and the pictures. Throws
     // rendering::TPictureError when the piece picture cannot be read.
     explicit TfmMain(QWidget* parent = nullptr);
@@ -70,13 +66,9 @@ public:
     TImageView* Board = nullptr;
     QWidget* Panel = nullptr;
     TGaugeBar* ggJama = nullptr;
-    QLabel* lbPoint = nullptr;
     QLineEdit* edPoint = nullptr;
-    QLabel* lbLevel = nullptr;
     QLineEdit* edLevel = nullptr;
-    QLabel* lbTime = nullptr;
     QLineEdit* edTime = nullptr;
-    QLabel* lbNext = nullptr;
     TImageView* imgNext = nullptr;
     QTimer* Timer = nullptr;
     TInputBox* dlgInput = nullptr;
@@ -88,30 +80,95 @@ public:
     // Menu.
     QAction* mnStart = nullptr;
     QAction* mnPause = nullptr;
-    QAction* mnGameCancel = nullptr;
-    QAction* mnExit = nullptr;
     std::array<QAction*, TGame::StageItems> mnStageItems{};
     QActionGroup* mnStageGroup = nullptr;
     QAction* mnHiScoreNormal = nullptr;
-    QAction* mnHiScoreStage = nullptr;
     QAction* mnNomalSize = nullptr;
+    QAction* mnHelpContents = nullptr;
+    QAction* mnAbout = nullptr;
+    QAction* mnOpenReplay = nullptr;
+    QAction* mnKeptReplays = nullptr;
+    std::array<QAction*, frame::WatchMenu.size()> mnWatchItems{};
+
+    // The help page that F1 opens: the one installed beside the program.
+    QString HelpPage;
+
+    // The language the texts are shown in; the window's texts in another language, at once, kept
+    // as the player's choice.
+    TLanguage Language() const { return ShownLanguage; }
+    void mnLanguageClick(TLanguage language);
+    // Watching a replay (MainFormWatch.cpp). The watched game is shown in place of the
+    // window's own, which waits paused and is never touched, until "play from here" hands it
+    // the position on show as practice. A file that cannot be watched is refused in a box
+    // that says which file and why; these return whether the replay is on show.
+    // rowName: the table row's name for a row's kept replay, shown for a replay that gives none.
+    bool WatchFile(const QString& path, const std::string& rowName = {});
+    bool WatchBytes(std::span<const std::uint8_t> bytes, const QString& where,
+                    const std::string& rowName = {});
+    // A small list of replays by their labels; the one chosen is watched.
+    struct TReplayChoice {
+        QString Label;
+        QString Path;
+        std::string RowName{};
+    };
+    bool ChooseAndWatch(const std::vector<TReplayChoice>& replays);
+    bool IsWatching() const { return Watcher.Watching(); }
+    // The watch on show; null while the window's own game is.
+    const TReplayWatch* Watched() const { return Watcher.Watched(); }
+
+    void FormKeyDown(int key);
+    void FormKeyUp(int key);
+    void FormDestroy();
+    void TimerTimer();
+
+    // The window size whose client area, below the menu bar, is the given size.
+    QSize WindowSizeForClient(QSize client) const;
+
+    // Stands in for the frame the window manager put around the window when set (tests).
+    std::function<QMargins()> ReportedFrame;
+    // The pads and the sound open this long after the window is shown when the board has not
+    // been painted by then (a minimised window); normally they open sooner, after its first
+    // frame. Set before the window is shown (tests lengthen it).
+    std::chrono::milliseconds DevicesWithoutPaint{1000};
+
+    // A termination signal closes the window: from now on no box opens, errors go to standard
+    // error only, so that the program ends at once.
+    void TerminationSignal();
+    // Whether the save as the window closed failed: the program then ends with a non-zero
+    // status.
+    bool SaveFailed() const { return FailedToSave; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // The client area of the design, which holds the board at its frame's size beside the panel.
+    static constexpr int PanelWidth = frame::PanelWidth;
+    static constexpr QSize NormalClientSize{frame::NormalClientWidth, frame::NormalClientHeight};
+
+    // The panel's labels, captioned in the language on show.
+    QLabel* lbPoint = nullptr;
+    QLabel* lbLevel = nullptr;
+    QLabel* lbTime = nullptr;
+    QLabel* lbNext = nullptr;
+    // The menu's other items.
+    QAction* mnGameCancel = nullptr;
+    QAction* mnExit = nullptr;
+    QAction* mnHiScoreStage = nullptr;
     // The piece sets, by their item's argument: the item of the sheet in use is checked.
     std::array<QAction*, frame::PieceSheetNames.size()> mnPieceItems{};
     QActionGroup* mnPieceGroup = nullptr;
-    QAction* mnHelpContents = nullptr;
-    QAction* mnAbout = nullptr;
     QActionGroup* mnLanguageGroup = nullptr;
-    QAction* mnOpenReplay = nullptr;
-    QAction* mnKeptReplays = nullptr;
     QMenu* mnWatch = nullptr;
-    std::array<QAction*, frame::WatchMenu.size()> mnWatchItems{};
 
     // The settings as read from the store when the window was made; written back when it
     // closes, with the window's bounds of that moment.
     TSettings Settings;
-
-    // The help page that F1 opens: the one installed beside the program.
-    QString HelpPage;
 
     // The language the texts are shown in, and the translator that gives English.
     TLanguage ShownLanguage = TLanguage::Japanese;
@@ -132,88 +189,38 @@ public:
     void mnPiecesClick(int set);
     void mnHelpContentsClick();
     void mnAboutClick();
-    // The window's texts in this language, at once; kept as the player's choice.
-    void mnLanguageClick(TLanguage language);
-    TLanguage Language() const { return ShownLanguage; }
+
     // An item of the menu plan was chosen: its command, or the window's own action.
     void MenuChosen(const frame::TMenuEntry& entry);
     // The one way to the game: the command goes in, and the window mirrors the game's view.
     void Command(TCommand command, int argument = 0);
-    // Watching a replay (MainFormWatch.cpp). The watched game is shown in place of the
-    // window's own, which waits paused and is never touched, until "play from here" hands it
-    // the position on show as practice. A file that cannot be watched is refused in a box
-    // that says which file and why; these return whether the replay is on show.
-    // rowName: the table row's name for a row's kept replay, shown for a replay that gives none.
-    bool WatchFile(const QString& path, const std::string& rowName = {});
-    bool WatchBytes(std::span<const std::uint8_t> bytes, const QString& where,
-                    const std::string& rowName = {});
     // The box that refuses a replay: where it came from and why, in the player's language.
     bool RefuseReplay(const QString& where, const QString& why);
     // A small list of replays by their labels: the index of the one chosen, none if cancelled.
     std::optional<std::size_t> ChooseReplay(const QStringList& labels);
-    // A small list of replays by their labels; the one chosen is watched.
-    struct TReplayChoice {
-        QString Label;
-        QString Path;
-        std::string RowName{};
-    };
-    bool ChooseAndWatch(const std::vector<TReplayChoice>& replays);
     // The list of the kept replays (each table row's and the last games'), and the one chosen
     // watched, read through the shelf's own file name and never through its path as text (a
     // folder's name need not be UTF-8); a box says so when there are none yet.
     bool ChooseKeptReplay();
     void StopWatching();
     void WatchChosen(frame::TWatchAction action);
-    bool IsWatching() const { return Watcher.Watching(); }
-    // The watch on show; null while the window's own game is.
-    const TReplayWatch* Watched() const { return Watcher.Watched(); }
 
-    void FormKeyDown(int key);
-    void FormKeyUp(int key);
     void FormResize();
     void EditEnter();
     void FormShow();
-    void FormDestroy();
-    void TimerTimer();
-
-    // The piece set whose sheet MainPicture names, checked in the menu (none for a sheet of
-    // the player's own).
+    // The piece set whose sheet the host's MainPicture names, checked in the menu (none for a
+    // sheet of the player's own).
     void MirrorPieceSet();
-
-    // The window size whose client area, below the menu bar, is the given size.
-    QSize WindowSizeForClient(QSize client) const;
 
     // The frame the window manager has put around the window (none before it is shown, and
     // none on a desktop without frames). The store keeps the outer size, frame included.
     QMargins FrameMargins() const;
-    // Stands in for the window manager's answer when set (tests).
-    std::function<QMargins()> ReportedFrame;
-    // The pads and the sound open this long after the window is shown when the board has not
-    // been painted by then (a minimised window); normally they open sooner, after its first
-    // frame. Set before the window is shown (tests lengthen it).
-    std::chrono::milliseconds DevicesWithoutPaint{1000};
 
     // Every game is recorded as it is played, into a buffer of fixed size; when it ends its
     // replay is kept on the shelf (ReplayShelf.h) as one of the last games, and as the replay
     // of the table row it entered.
     TGameRecording Recording;
 
-    // A termination signal closes the window: from now on no box opens, errors go to standard
-    // error only, so that the program ends at once.
-    void TerminationSignal();
-    // Whether the save as the window closed failed: the program then ends with a non-zero
-    // status.
-    bool SaveFailed() const { return FailedToSave; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-
-private:
     void BuildControls();
     void BuildMenu();
     // Every caption of the menu, the panel and the name dialog in the language now installed.
