@@ -1,4 +1,4 @@
-// The engine's only window on the world. The Qt window implements it for play, vostral-sim
+// The engine's only window on the world. The Qt window's host implements it for play, vostral-sim
 // for scenarios, the tests with small fakes. Every call comes from the one thread that drives
 // the engine, inside a tick, a key event or a command.
 #pragma once
