@@ -71,15 +71,12 @@ public:
     QString BoardPicture;
     rendering::TSpriteList Charas;
     // The frame's scale: 2 or 3 on a scaled screen when the sheet of that scale is there, the
-    // board, the sprites and the frame having as many device pixels to a pixel of the plan;
-    // and the screen's scale it was chosen for.
+    // board, the sprites and the frame having as many device pixels to a pixel of the plan.
     int PictureScale = 1;
-    int PicturesForScreen = 1;
     QImage bmpBoard;
     QImage bmpWork;
     QImage bmpView;
     QImage bmpNext;
-    QImage bmpNextView; // the preview at the screen's scale, when that is not 1
 
     // The board and the sprites for the screen the window is on, from the stored paths.
     // Throws rendering::TPictureError when the piece picture cannot be read.
@@ -87,7 +84,6 @@ public:
     // The frame and the preview on screen, stretched to their areas in device pixels.
     void ShowFrame(const QImage& frame);
     void ShowNext();
-    static QSize DevicePixels(QSize points, qreal ratio);
     // The pictures and surfaces let go, as the window goes.
     void DropPictures();
 
@@ -114,6 +110,10 @@ private:
     // Saves through save; a full disk that the store shares with the shelf gives the record
     // the room of the oldest last games, one after the other, until it is saved or none is left.
     void SaveMakingRoom(const std::function<void()>& save);
+    static QSize DevicePixels(QSize points, qreal ratio);
+    // The screen's scale the pictures were chosen for.
+    int PicturesForScreen = 1;
+    QImage bmpNextView; // the preview at the screen's scale, when that is not 1
 
     QWidget& Window;
     std::chrono::steady_clock::time_point ClockOrigin = std::chrono::steady_clock::now();
