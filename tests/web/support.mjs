@@ -144,13 +144,15 @@ export async function preferLanguages(page, languages) {
  * @param {import('puppeteer-core').Browser} browser
  * @param {string} url
  * @param {{width?: number, height?: number, touch?: boolean, scale?: number, languages?: string[],
- *   now?: number}} [options]
+ *   now?: number, ownWindow?: boolean}} [options]
  *   languages: the browser's preferred languages as the page reads them (navigator.languages);
  *   Japanese, the game's own language, unless a test says otherwise; now: the moment (Unix
- *   milliseconds) the page's wall clock starts from, for a test whose game depends on the date
+ *   milliseconds) the page's wall clock starts from, for a test whose game depends on the date;
+ *   ownWindow: the page in a window of its own, shown beside the others (a tab behind another is
+ *   hidden: its timer runs seldom and its dialogs do not close)
  */
 export async function openGame(browser, url, options = {}) {
-  const page = await browser.newPage();
+  const page = options.ownWindow ? await pageInNewWindow(browser) : await browser.newPage();
   await preferLanguages(page, options.languages ?? ['ja']);
   if (options.now !== undefined) {
     await page.evaluateOnNewDocument((now) => {
@@ -175,6 +177,22 @@ export async function openGame(browser, url, options = {}) {
   // On a screen of more device pixels the pictures at its scale follow the first frame.
   if ((options.scale ?? 1) > 1) await page.waitForFunction(() => document.body.dataset.sharpened !== undefined);
   return { page, errors };
+}
+
+/**
+ * A new, empty page in a window of its own.
+ * @param {import('puppeteer-core').Browser} browser
+ */
+async function pageInNewWindow(browser) {
+  const before = new Set(await browser.pages());
+  const devtools = await browser.target().createCDPSession();
+  await devtools.send('Target.createTarget', { url: 'about:blank', newWindow: true });
+  await devtools.detach();
+  for (;;) {
+    const made = (await browser.pages()).find((page) => !before.has(page));
+    if (made) return made;
+    await sleep(20);
+  }
 }
 
 /** @param {import('puppeteer-core').Page} page */

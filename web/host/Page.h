@@ -42,8 +42,10 @@ TPage& MakePage();
 void BeforeCommand(TPage& page, TCommand command, int argument);
 void AfterCommand(TPage& page);
 // The ranking saved the record: the ended game's row keeps its replay, and the rows that left
-// the tables take theirs with them.
-void KeepRowReplay(TPage& page, const THiScore& record);
+// the tables take theirs with them. The row is found in the record as the game entered it
+// (entered), before another tab's rows were merged in: a row of the same score and time that
+// another tab entered a moment later is not this run's. What is kept is the merged record.
+void KeepRowReplay(TPage& page, const THiScore& entered, const THiScore& kept);
 // The record changed otherwise (records loaded from a file): the rows that left the tables take
 // their replays with them.
 void PruneReplays(TPage& page, const THiScore& record);

@@ -75,13 +75,13 @@ void vostral::web::AfterCommand(TPage& page) {
     });
 }
 
-void vostral::web::KeepRowReplay(TPage& page, const THiScore& record) {
+void vostral::web::KeepRowReplay(TPage& page, const THiScore& entered, const THiScore& kept) {
     OnShelf(page, [&](const TReplayShelf& shelf, std::string& why) {
         if (const auto run = page.Recording.TakeRankedRun(page.Game))
             shelf.KeepRunRow(
-                record, run->Table, run->Point, run->Seconds,
+                entered, run->Table, run->Point, run->Seconds,
                 [&](std::string_view name) { return page.Recording.RowFile(name); }, why);
-        shelf.Prune(record);
+        shelf.Prune(kept);
     });
 }
 
@@ -91,16 +91,14 @@ void vostral::web::PruneReplays(TPage& page, const THiScore& record) {
 
 extern "C" {
 
-// The page has put the kept replays from the browser's storage into the folder: those of rows
-// that left the tables meanwhile (another tab's game) go. Returns "" or why the replays cannot
-// be kept.
+// The page has put the kept replays from the browser's storage into the folder. Those of rows
+// that left the tables meanwhile go at this tab's next save, pruned by the record merged then:
+// another tab that saved at the same moment as a third may not have merged that tab's row into
+// the kept text yet, and its row's replay must not go for it. The list shows only the rows'
+// replays that the tables hold. Returns "" or why the replays cannot be kept.
 EMSCRIPTEN_KEEPALIVE const char* vostral_replays_start() {
     TPage& page = ThePage();
-    try {
-        if (const TReplayShelf* shelf = Shelf(page)) shelf->Prune(page.Game.Record());
-    } catch (const std::exception& error) {
-        Problem = error.what();
-    }
+    Shelf(page);
     return page.Shelf ? "" : Problem.c_str();
 }
 

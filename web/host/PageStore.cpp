@@ -25,20 +25,52 @@ const char* Failure(const std::exception& error) {
     return LastError.c_str();
 }
 
+// Module.vostralPage.storeRead(): the store file becomes the text the browser keeps now, which
+// another tab of the page may have written since this one last read or wrote it.
+EM_JS(void, PageStoreRead, (), { Module.vostralPage.storeRead(); });
+// Module.vostralPage.storeDamaged(): the kept text cannot be read; the page keeps it aside.
+EM_JS(void, PageStoreDamaged, (), { Module.vostralPage.storeDamaged(); });
+
+// The store file as the browser keeps it now, opened to be written: every write starts from
+// it, so that no other tab's rows or settings are written over. A kept text that another hand
+// damaged meanwhile is kept aside, and the write starts afresh from what this tab holds.
+TRegistryFile KeptStore() {
+    PageStoreRead();
+    try {
+        return TRegistryFile(StoreFile);
+    } catch (const ERegistryException&) {
+        PageStoreDamaged();
+        return TRegistryFile(StoreFile, TRegistryFile::TStartEmpty{});
+    }
+}
+
+// The record held with the one the store holds merged in, as a window merges its record under
+// the store's lock before it saves (SettingsFile.h): two tabs that end their games at once keep
+// both rows, whichever writes first.
+void MergeKept(TRegistryFile& store, THiScore& record) {
+    THiScore stored{};
+    if (ReadHiScore(store, stored)) record = MergeHiScores(record, stored);
+}
+
 } // namespace
 
-// The record is written the moment it changes. If the browser refuses it, the page says so
-// and the record stays in memory, to be tried again with the next change.
+// The record is written the moment it changes, merged with what another tab kept meanwhile. If
+// the browser refuses it, the page says so and the record stays in memory, to be tried again
+// with the next change.
 void TWebHost::HiScoreChanged(THiScore& record) {
+    const THiScore entered = record;
     try {
-        TRegistryFile store(StoreFile);
+        TRegistryFile store = KeptStore();
+        MergeKept(store, record);
         SaveHiScore(store, record);
         StoreWritten(nullptr);
     } catch (const std::exception& error) {
         StoreWritten(error.what());
     }
+    // Another tab may have unlocked more stages: the menu offers them too.
+    ThePage().Game.ReplaceRecord(THiScore(record));
     // The row is in the record held, kept or to be kept later: its replay is kept either way.
-    KeepRowReplay(ThePage(), record);
+    KeepRowReplay(ThePage(), entered, record);
 }
 
 extern "C" {
@@ -82,7 +114,7 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_choose_language(int chosen) {
     page.Host.Language = language;
     page.Settings.Language = std::string(LanguageCode(language));
     try {
-        TRegistryFile store(StoreFile);
+        TRegistryFile store = KeptStore();
         SaveLanguage(store, page.Settings.Language);
     } catch (const std::exception& error) {
         return Failure(error);
@@ -94,8 +126,31 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_choose_language(int chosen) {
 // first result. Returns "" or what went wrong.
 EMSCRIPTEN_KEEPALIVE const char* vostral_write_store() {
     try {
-        TRegistryFile store(StoreFile);
-        SaveHiScore(store, ThePage().Game.Record());
+        TRegistryFile store = KeptStore();
+        THiScore record = ThePage().Game.Record();
+        MergeKept(store, record);
+        SaveHiScore(store, record);
+        ThePage().Game.ReplaceRecord(record);
+    } catch (const std::exception& error) {
+        return Failure(error);
+    }
+    return "";
+}
+
+// Another tab of the page kept its records: they are merged into this tab's, and the store file
+// written with the merged record, so that a row this tab holds and the kept text lacks (two
+// tabs that saved at the same moment) is kept again. The page copies the file back only when
+// it changed, so that two tabs settle once both hold the same record. The replays of rows that
+// left the tables go at this tab's next save (vostral_replays_start says why). Returns "" or
+// what went wrong.
+EMSCRIPTEN_KEEPALIVE const char* vostral_take_kept_records() {
+    TPage& page = ThePage();
+    try {
+        TRegistryFile store = KeptStore();
+        THiScore record = page.Game.Record();
+        MergeKept(store, record);
+        SaveHiScore(store, record);
+        page.Game.ReplaceRecord(record);
     } catch (const std::exception& error) {
         return Failure(error);
     }
@@ -126,8 +181,9 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_load_records(const char* path) {
                                      " bytes long instead of " + std::to_string(HiScoreBytes) +
                                      ": the file is cut short or not this game's");
         LoadSettings(chosen, settings, record);
-        const THiScore merged = MergeHiScores(ThePage().Game.Record(), record);
-        TRegistryFile store(StoreFile);
+        THiScore merged = MergeHiScores(ThePage().Game.Record(), record);
+        TRegistryFile store = KeptStore();
+        MergeKept(store, merged);
         SaveHiScore(store, merged);
         ThePage().Game.ReplaceRecord(merged);
     } catch (const std::exception& error) {

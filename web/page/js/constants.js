@@ -474,10 +474,12 @@ export const Watch = Object.freeze({
  * @property {(character: number) => number} _vostral_name_char_bytes
  * @property {() => number} _vostral_write_store a C string, empty or the failure
  * @property {(path: number) => number} _vostral_load_records a C string, empty or the failure
+ * @property {() => number} _vostral_take_kept_records another tab's kept records merged in; a C
+ *   string, empty or the failure
  * @property {(preferences: number) => number} _vostral_language the page's language: a C string, "ja" or "en"
  * @property {(language: number) => number} _vostral_choose_language a C string, empty or the failure
  * @property {(context: number, source: number) => number} _vostral_translate a C string
- * @property {() => number} _vostral_replays_start the kept replays pruned to the tables; a C string, empty or the failure
+ * @property {() => number} _vostral_replays_start the kept replays' shelf opened; a C string, empty or the failure
  * @property {() => number} _vostral_kept_replays the kept replays, one "label\\tfile" line each; a C string
  * @property {(file: number) => number} _vostral_watch_kept watches a kept replay; a C string, empty or why not
  * @property {(bytes: number, size: number, whole: number) => number} _vostral_watch_open watches

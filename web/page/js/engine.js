@@ -64,10 +64,17 @@ export function startGame(module) { return module.UTF8ToString(module._vostral_s
 
 /**
  * The kept replays put in the folder from the browser's storage: those of rows that left the
- * tables go. @param {import('./constants.js').VostralModule} module
+ * tables go at the tab's next save. @param {import('./constants.js').VostralModule} module
  * @returns {string} "" or why the replays cannot be kept
  */
 export function startKeptReplays(module) { return module.UTF8ToString(module._vostral_replays_start()); }
+
+/**
+ * The records another tab kept, merged into the game's and written into the store file.
+ * @param {import('./constants.js').VostralModule} module
+ * @returns {string} "" or what went wrong
+ */
+export function takeKeptRecords(module) { return module.UTF8ToString(module._vostral_take_kept_records()); }
 
 /**
  * The bytes one character takes in a record's name, as the game converts it.

@@ -13,6 +13,7 @@ import { layOutWindow } from './layout.js';
 import { Sound } from './sound.js';
 import { keepStore, restoreStore, setAsideDamaged } from './storage.js';
 import { ReplayStore } from './replay-store.js';
+import { followOtherTabs } from './other-tabs.js';
 import { setUpWatching } from './watch.js';
 import { setUpTouch } from './touch.js';
 import { View } from './view.js';
@@ -125,6 +126,8 @@ async function start() {
       if (failure) showStoreFailure(failure);
     },
     storeFailed: (/** @type {string} */ what) => showStoreFailure(what),
+    storeRead: () => restoreStore(module),
+    storeDamaged: () => setAsideDamaged(),
     replaysWritten: (/** @type {string} */ what) => {
       const failure = what || replays.keep();
       if (failure) showReplaysFailure(failure);
@@ -159,8 +162,7 @@ async function start() {
   const storeError = startGame(module);
   const texts = new Texts(module);
   texts.start();
-  // The kept replays of rows that left the tables meanwhile go, from the storage too.
-  const replaysFailure = startKeptReplays(module) || replays.keep();
+  const replaysFailure = startKeptReplays(module);
   if (replaysFailure) showReplaysFailure(replaysFailure);
   // The page's own texts that the module does not make: the panel's labels and the dialogs'
   // buttons, in the page's language now and whenever the player chooses another.
@@ -188,6 +190,8 @@ async function start() {
   texts.shown.push(showTexts);
   const engine = new Engine(module, () => mirror());
   started = engine;
+  /** Takes what another tab kept while a box held the game: nothing until the page runs. */
+  let takeOtherTabs = () => {};
   view = new View(module, engine);
   /** @type {import('./pictures.js').Pictures} the pictures the game is drawn from */
   let shown = await pictures;
@@ -278,6 +282,7 @@ async function start() {
   }
   // After every command: the timer, and what changed of the controls.
   function mirror() {
+    takeOtherTabs();
     syncTimer();
     if (!view) return;
     const changes = engine.changes();
@@ -408,6 +413,15 @@ async function start() {
 
   texts.shown.push(setUpTouch(engine, sound, (text) => texts.get(TextContext.Touch, text)));
   setUpRecords(module, engine, runBox);
+  // From now on what another tab keeps reaches this one; until now this tab's first save would
+  // merge it in.
+  takeOtherTabs = followOtherTabs({
+    module, engine, replays, kept: (failure) => {
+      const unkept = failure || keepStore(module);
+      if (unkept) showStoreFailure(unkept);
+      mirror();
+    },
+  });
   mirror();
   if (storeError) {
     setAsideDamaged();

@@ -26,6 +26,9 @@ export function fromBase64(text) {
   return bytes;
 }
 
+/** The longest base64 text of a replay. */
+const largestText = Math.ceil(Watch.maxFileBytes / 3) * 4;
+
 /** The storage's keys of kept replays. */
 function storedNames() {
   /** @type {string[]} */
@@ -59,17 +62,39 @@ export class ReplayStore {
    */
   restore() {
     this.module.FS.mkdirTree(Files.Replays);
-    const largest = Math.ceil(Watch.maxFileBytes / 3) * 4;
     for (const name of storedNames()) {
       if (!ReplayName.test(name)) continue;
       try {
         const text = localStorage.getItem(ReplayKeyPrefix + name);
-        if (text === null || text.length > largest) continue;
+        if (text === null || text.length > largestText) continue;
         this.module.FS.writeFile(`${Files.Replays}/${name}`, fromBase64(text));
         this.stored.set(name, text);
       } catch {
         // Not a replay the page wrote: the module never sees it.
       }
+    }
+  }
+
+  /**
+   * Another tab of the page kept a replay (text) or removed one (null): the module's folder
+   * takes the change, so that this tab lists it and never writes over it or removes it again.
+   * @param {string} key the storage's key
+   * @param {string | null} text
+   */
+  take(key, text) {
+    const name = key.slice(ReplayKeyPrefix.length);
+    if (!ReplayName.test(name)) return;
+    const file = `${Files.Replays}/${name}`;
+    try {
+      if (text === null) {
+        this.stored.delete(name);
+        this.module.FS.unlink(file);
+      } else if (text.length <= largestText) {
+        this.module.FS.writeFile(file, fromBase64(text));
+        this.stored.set(name, text);
+      }
+    } catch {
+      // Gone already, or not a replay the page wrote: the module never sees it.
     }
   }
 

@@ -19,7 +19,9 @@ function readStorage(/** @type {string} */ key) {
 }
 
 /**
- * Puts the stored text into the module's file system, where the game reads it.
+ * Puts the stored text into the module's file system, where the game reads it: when the page
+ * starts, and before every write, so that the module merges with what another tab of the page
+ * kept meanwhile.
  * @param {import('./constants.js').VostralModule} module
  */
 export function restoreStore(module) {

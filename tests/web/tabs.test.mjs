@@ -1,0 +1,107 @@
+// The page open in two tabs of one browser keeps what each tab earned: both tabs' rows and
+// both rows' replays, whichever tab enters its name first.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import {
+  chooseMenu, openGame, restartWithEmptyTables, sleep, useTestSite, waitDialog, waitNoDialog,
+} from './support.mjs';
+
+const session = useTestSite('vostral-tabs-');
+const ReplayPrefix = 'Vostral.replay.';
+
+/**
+ * A game started, played for about seconds (pairs dropped fast), and stopped (Game > 中止): over,
+ * and its name asked for.
+ * @param {import('puppeteer-core').Page} page
+ * @param {number} seconds
+ */
+export async function playToNameDialog(page, seconds) {
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
+  await page.keyboard.down('ArrowDown');
+  await sleep(seconds * 1000);
+  await page.keyboard.up('ArrowDown');
+  await chooseMenu(page, 'KeyG', 'KeyC');
+  assert.equal((await waitDialog(page, 'messageBox')).title, 'ゲームオーバー');
+  await page.keyboard.press('Enter');
+  await waitDialog(page, 'inputBox');
+}
+
+/**
+ * Clicks a dialog's OK.
+ * @param {import('puppeteer-core').Page} page
+ * @param {'messageBox' | 'inputBox'} id
+ */
+function clickOk(page, id) {
+  return page.evaluate((dialog) => /** @type {HTMLElement} */ (
+    document.querySelector(`#${dialog} button[value="ok"]`)).click(), id);
+}
+
+/**
+ * The normal mode's table, through the menu.
+ * @param {import('puppeteer-core').Page} page
+ */
+export async function normalTable(page) {
+  await chooseMenu(page, 'KeyV', 'KeyH', 'KeyN');
+  const box = await waitDialog(page, 'messageBox');
+  await clickOk(page, 'messageBox');
+  await waitNoDialog(page);
+  return box.text;
+}
+
+/**
+ * The kept rows' replays in the browser's storage: file name → the bytes as text.
+ * @param {import('puppeteer-core').Page} page
+ */
+export async function keptRowReplays(page) {
+  const stored = await page.evaluate((prefix) => Object.fromEntries(Object.keys(localStorage)
+    .filter((key) => key.startsWith(`${prefix}row-`))
+    .map((key) => [key.slice(prefix.length), localStorage.getItem(key)])), ReplayPrefix);
+  return Object.values(stored).map((text) => Buffer.from(text ?? '', 'base64').toString('latin1'));
+}
+
+describe('two tabs that end their games at once', () => {
+  for (const order of [['AAA', 'BBB'], ['BBB', 'AAA']]) {
+    it(`keep both rows and both rows' replays when ${order[0]} is entered first`, async (t) => {
+      const { browser } = session.chromium;
+      const url = `${session.server.url}?test`;
+      // Two windows, each shown, as a player sees two tabs side by side. A tab left open would
+      // keep its rows for the next test.
+      const a = await openGame(browser, url, { ownWindow: true });
+      t.after(() => a.page.close());
+      await restartWithEmptyTables(a.page);
+      const b = await openGame(browser, url, { ownWindow: true });
+      t.after(() => b.page.close());
+      const tabs = { AAA: a.page, BBB: b.page };
+      // Games of different times: rows of the same score, time and moment would be one row's
+      // replay (a row's replay is named after those).
+      await playToNameDialog(a.page, 1);
+      await playToNameDialog(b.page, 2);
+      for (const [name, page] of Object.entries(tabs)) await page.type('#inputText', name);
+      // Both names confirmed at the same moment (OK clicked: the tab behind has no keyboard
+      // focus), the first tab's first.
+      await Promise.all(order.map((name) => clickOk(tabs[/** @type {'AAA' | 'BBB'} */ (name)], 'inputBox')));
+      for (const page of Object.values(tabs)) {
+        assert.match((await waitDialog(page, 'messageBox')).title, /ハイスコア/);
+        await clickOk(page, 'messageBox');
+        await waitNoDialog(page);
+      }
+      // A third tab opened afterwards shows both rows, and each row's replay is kept.
+      const c = await openGame(browser, url, { ownWindow: true });
+      t.after(() => c.page.close());
+      const table = await normalTable(c.page);
+      assert.match(table, /AAA/);
+      assert.match(table, /BBB/);
+      const replays = await keptRowReplays(c.page);
+      assert.equal(replays.length, 2, `the rows' replays kept: ${replays.length}`);
+      for (const name of order) assert.ok(replays.some((replay) => replay.includes(name)), `${name}'s replay`);
+      // Each of the two tabs took the other's row too.
+      for (const page of Object.values(tabs)) {
+        const shown = await normalTable(page);
+        assert.match(shown, /AAA/);
+        assert.match(shown, /BBB/);
+      }
+      assert.deepEqual([...a.errors, ...b.errors, ...c.errors], []);
+    });
+  }
+});
