@@ -1,5 +1,6 @@
-// The page open in two tabs of one browser keeps what each tab earned: both tabs' rows and
-// both rows' replays, whichever tab enters its name first.
+// The page keeps what each tab earned: open in two tabs of one browser, both tabs' rows and both
+// rows' replays, whichever tab enters its name first; a tab closed at the game-over box or at
+// the name dialog, its finished run, ranked as a closing window ranks it.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
@@ -10,12 +11,12 @@ const session = useTestSite('vostral-tabs-');
 const ReplayPrefix = 'Vostral.replay.';
 
 /**
- * A game started, played for about seconds (pairs dropped fast), and stopped (Game > 中止): over,
- * and its name asked for.
+ * A game started, played for about seconds (pairs dropped fast), and stopped (Game > 中止): its
+ * game-over box open.
  * @param {import('puppeteer-core').Page} page
  * @param {number} seconds
  */
-export async function playToNameDialog(page, seconds) {
+async function playToGameOver(page, seconds) {
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
   await page.keyboard.down('ArrowDown');
@@ -23,6 +24,16 @@ export async function playToNameDialog(page, seconds) {
   await page.keyboard.up('ArrowDown');
   await chooseMenu(page, 'KeyG', 'KeyC');
   assert.equal((await waitDialog(page, 'messageBox')).title, 'ゲームオーバー');
+}
+
+/**
+ * A game started, played for about seconds (pairs dropped fast), and stopped (Game > 中止): over,
+ * and its name asked for.
+ * @param {import('puppeteer-core').Page} page
+ * @param {number} seconds
+ */
+async function playToNameDialog(page, seconds) {
+  await playToGameOver(page, seconds);
   await page.keyboard.press('Enter');
   await waitDialog(page, 'inputBox');
 }
@@ -41,7 +52,7 @@ function clickOk(page, id) {
  * The normal mode's table, through the menu.
  * @param {import('puppeteer-core').Page} page
  */
-export async function normalTable(page) {
+async function normalTable(page) {
   await chooseMenu(page, 'KeyV', 'KeyH', 'KeyN');
   const box = await waitDialog(page, 'messageBox');
   await clickOk(page, 'messageBox');
@@ -53,7 +64,7 @@ export async function normalTable(page) {
  * The kept rows' replays in the browser's storage: file name → the bytes as text.
  * @param {import('puppeteer-core').Page} page
  */
-export async function keptRowReplays(page) {
+async function keptRowReplays(page) {
   const stored = await page.evaluate((prefix) => Object.fromEntries(Object.keys(localStorage)
     .filter((key) => key.startsWith(`${prefix}row-`))
     .map((key) => [key.slice(prefix.length), localStorage.getItem(key)])), ReplayPrefix);
@@ -102,6 +113,36 @@ describe('two tabs that end their games at once', () => {
         assert.match(shown, /BBB/);
       }
       assert.deepEqual([...a.errors, ...b.errors, ...c.errors], []);
+    });
+  }
+});
+
+describe('a tab closed before its finished run is entered', () => {
+  /** @type {Record<string, (page: import('puppeteer-core').Page) => Promise<void>>} */
+  const closedAt = {
+    'the game-over box': (page) => playToGameOver(page, 1),
+    // A name typed and not confirmed is not the row's: a closing window keeps none either.
+    'the name dialog': async (page) => {
+      await playToNameDialog(page, 1);
+      await page.type('#inputText', '途中');
+    },
+  };
+  for (const [where, playTo] of Object.entries(closedAt)) {
+    it(`at ${where} keeps the run, ranked with the name last confirmed (none), and its replay`, async (t) => {
+      const { browser } = session.chromium;
+      const url = `${session.server.url}?test`;
+      const { page, errors } = await openGame(browser, url);
+      await restartWithEmptyTables(page);
+      await playTo(page);
+      await page.close();
+      assert.deepEqual(errors, []);
+      const again = await openGame(browser, url);
+      t.after(() => again.page.close());
+      const table = await normalTable(again.page);
+      const today = new Date().toISOString().slice(2, 10).replaceAll('-', '/');
+      assert.match(table, new RegExp(`^第1位：\\t0点\\t\\d+秒\\t${today}   \n`));
+      const replays = await keptRowReplays(again.page);
+      assert.equal(replays.length, 1, 'the row\'s replay is kept');
     });
   }
 });

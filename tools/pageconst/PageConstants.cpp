@@ -516,6 +516,7 @@ void ModuleType() {
  *   boardWidth: number, boardHeight: number, scale: number) => number} _vostral_pictures 1 if the
  *   sheet fits the layout at that scale
  * @property {(command: number, argument: number) => void} _vostral_command
+ * @property {(closing: number) => void} _vostral_closing 1 while the page goes, 0 when it is back
  * @property {(id: number, first: number, second: number) => number} _vostral_replay_problem why a
  *   replay was refused (the engine's problem and its numbers) in the page's language; a C string
  * @property {() => number} _vostral_state

@@ -87,6 +87,14 @@ EMSCRIPTEN_KEEPALIVE void vostral_command(int command, int argument) {
     AfterCommand(*Made);
 }
 
+// The page is going (closing is 1: its tab closed, or the browser put it away) or came back
+// (0: shown again from the browser's history). While it goes no box opens and the name dialog
+// answers as a cancelled one; the page then sends Close, which ranks a finished run still
+// waiting, as a window that closes ranks it.
+EMSCRIPTEN_KEEPALIVE void vostral_closing(int closing) {
+    Made->Host.Closing = closing != 0;
+}
+
 // What the window's controls show, read after every command. The state, the timer and the
 // Stage menu are the page's own game's, which the page drives; the displays, the gauge and
 // the credits are those of the game on show.

@@ -64,11 +64,13 @@ void TWebHost::Show(const TGame& game) {
 }
 
 void TWebHost::ShowMessage(const TMessage& message) {
+    if (Closing) return;
     const TRenderedMessage shown = RenderMessage(message, TranslatorFor(Language));
     PageMessage(shown.Caption.c_str(), shown.Text.c_str());
 }
 
 std::string TWebHost::EnterName(const TMessage& title) {
+    if (Closing) return LastConfirmed;
     const TTranslator& translator = TranslatorFor(Language);
     const std::string t = RenderMessage(title, translator).Caption;
     const std::string prompt = translator.Translate(text::NamePrompt);

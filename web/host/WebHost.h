@@ -43,6 +43,9 @@ public:
     TCompositor Compositor;
     // The language the boxes and the name dialog speak, as the page chose it.
     TLanguage Language = TLanguage::Japanese;
+    // The page is going (its tab closed): as in a window that closes, no box opens and the name
+    // dialog answers as a cancelled one, so that a finished run is ranked at once.
+    bool Closing = false;
 
 private:
     // Tells the page that the store file was written (what is null) or why it was not.

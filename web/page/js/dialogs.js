@@ -16,6 +16,9 @@ function element(id) {
   return /** @type {HTMLElement} */ (document.getElementById(id));
 }
 
+/** The open dialogs' answers, each settling its promise with a return value. */
+const answers = new Map(/** @type {Array<[HTMLDialogElement, (value: string) => void]>} */ ([]));
+
 /**
  * Shows the dialog modally and settles with its return value once it is closed.
  * @param {HTMLDialogElement} dialog
@@ -24,9 +27,25 @@ function element(id) {
 function showModal(dialog) {
   return new Promise((resolve) => {
     dialog.returnValue = '';
-    dialog.addEventListener('close', () => resolve(dialog.returnValue), { once: true });
+    answers.set(dialog, resolve);
+    dialog.addEventListener('close', () => {
+      answers.delete(dialog);
+      resolve(dialog.returnValue);
+    }, { once: true });
     dialog.showModal();
   });
+}
+
+/**
+ * Closes every open dialog as cancelled and settles it now, without waiting for its close
+ * event, which a page that is going would never see.
+ */
+export function cancelDialogsNow() {
+  for (const [dialog, answer] of answers) {
+    answers.delete(dialog);
+    dialog.close('');
+    answer('');
+  }
 }
 
 /**

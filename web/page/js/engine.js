@@ -3,6 +3,7 @@
 // or menu command reaches the game, as no event reaches the desktop window under a modal box.
 
 import { Command, Files, StageItemBits, State } from './constants.js';
+import { cancelDialogsNow } from './dialogs.js';
 
 export { Command };
 
@@ -146,6 +147,8 @@ export class Engine {
     this.mirror = mirror;
     /** True while a command waits for a dialog. */
     this.busy = false;
+    /** @type {Promise<void> | null} the command that waits for a dialog, settled when it is done */
+    this.waiting = null;
   }
 
   /**
@@ -163,10 +166,34 @@ export class Engine {
     }
     this.busy = true;
     this.mirror();
-    return pending.then(() => {
+    this.waiting = pending.then(() => {
       this.busy = false;
+      this.waiting = null;
       this.mirror();
     });
+    return this.waiting;
+  }
+
+  /**
+   * The page is going: a box or the name dialog that holds the game answers as cancelled, and
+   * Close ranks a finished run still waiting (with the name last confirmed, or none), as when a
+   * window closes. Everything after the answer runs before the page goes: the game goes on in
+   * the promises settled now, and the records and replays are kept on the way.
+   */
+  close() {
+    this.module._vostral_closing(1);
+    cancelDialogsNow();
+    const close = () => {
+      this.module._vostral_command(Command.Close, 0);
+      this.mirror();
+    };
+    if (this.waiting) this.waiting.then(close);
+    else close();
+  }
+
+  /** The page is shown again from the browser's history: its boxes open again. */
+  reopened() {
+    this.module._vostral_closing(0);
   }
 
   /** @returns {number} */

@@ -411,6 +411,15 @@ async function start() {
     }
   });
 
+  // A tab closed (or a page put away by the browser) at the game-over box, the name dialog or
+  // the credits keeps the finished run, ranked as a closing window ranks it.
+  window.addEventListener('pagehide', () => engine.close());
+  document.addEventListener('freeze', () => engine.close());
+  window.addEventListener('pageshow', (event) => {
+    if (event.persisted) engine.reopened();
+  });
+  document.addEventListener('resume', () => engine.reopened());
+
   texts.shown.push(setUpTouch(engine, sound, (text) => texts.get(TextContext.Touch, text)));
   setUpRecords(module, engine, runBox);
   // From now on what another tab keeps reaches this one; until now this tab's first save would
