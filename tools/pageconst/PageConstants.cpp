@@ -541,6 +541,9 @@ void ModuleType() {
  * @property {(language: number) => number} _vostral_choose_language a C string, empty or the failure
  * @property {(context: number, source: number) => number} _vostral_translate a C string
  * @property {() => number} _vostral_replays_start the kept replays' shelf opened; a C string, empty or the failure
+ * @property {(rowsToo: number) => number} _vostral_drop_replay_for_room the kept replay removed to
+ *   make room in the storage (the oldest last game, then with rowsToo a row's); a C string, its
+ *   file or empty
  * @property {() => number} _vostral_kept_replays the kept replays, one "label\\tfile" line each; a C string
  * @property {(file: number) => number} _vostral_watch_kept watches a kept replay; a C string, empty or why not
  * @property {(bytes: number, size: number, whole: number) => number} _vostral_watch_open watches

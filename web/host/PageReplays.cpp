@@ -15,7 +15,10 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace vostral;
 using namespace vostral::web;
@@ -100,6 +103,33 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_replays_start() {
     TPage& page = ThePage();
     Shelf(page);
     return page.Shelf ? "" : Problem.c_str();
+}
+
+// The browser's storage is full: the kept replay that goes first to make room is removed from
+// the folder, and its file name returned for the page to remove it from the storage too; "" if
+// none is left. The last games go first, the oldest first; with rowsToo (room for the record,
+// which is never given up for a replay) the rows' replays then go too, from the last row of the
+// stage mode's table up.
+EMSCRIPTEN_KEEPALIVE const char* vostral_drop_replay_for_room(int rowsToo) {
+    static std::string dropped;
+    dropped.clear();
+    TPage& page = ThePage();
+    try {
+        const TReplayShelf* shelf = Shelf(page);
+        if (shelf == nullptr) return "";
+        const std::vector<TKeptReplay> kept = shelf->List(page.Game.Record());
+        const auto lastGame = std::find_if(kept.rbegin(), kept.rend(), [](const TKeptReplay& k) {
+            return k.Kind == TKeptReplay::LastGame;
+        });
+        if (lastGame != kept.rend())
+            dropped = lastGame->File;
+        else if (rowsToo != 0 && !kept.empty())
+            dropped = kept.back().File;
+        if (!dropped.empty()) std::filesystem::remove(shelf->Path() / dropped);
+    } catch (const std::exception&) {
+        dropped.clear();
+    }
+    return dropped.c_str();
 }
 
 // The kept replays for the list, each row's first, then the last games: a line "label\tfile"

@@ -122,7 +122,7 @@ async function start() {
       enterName(title, caption, text, (character) => nameCharacterBytes(module, character),
         (said, ...args) => texts.format(said, ...args)),
     storeWritten: () => {
-      const failure = keepStore(module);
+      const failure = keepRecords();
       if (failure) showStoreFailure(failure);
     },
     storeFailed: (/** @type {string} */ what) => showStoreFailure(what),
@@ -133,6 +133,8 @@ async function start() {
       if (failure) showReplaysFailure(failure);
     },
   };
+  /** The records into the browser's storage, never given up for a kept replay. */
+  const keepRecords = () => keepStore(module, () => replays.dropForRoom(true) !== '');
   /** The game and the records go on; only the replays were not kept. */
   function showReplaysFailure(/** @type {string} */ what) {
     showNotice(`${texts.get(Watch.context, Watch.texts.notKept)} (${what})`, null, 'replays');
@@ -316,7 +318,7 @@ async function start() {
 
   /** The player's language from the menu: every text at once, and kept in the store file. */
   const chooseLanguage = (/** @type {number} */ language) => {
-    const failure = texts.choose(language) || keepStore(module);
+    const failure = texts.choose(language) || keepRecords();
     if (failure) showStoreFailure(failure);
   };
   // The window's own actions, and the commands the page answers itself; the rest go to the game.
@@ -421,12 +423,12 @@ async function start() {
   document.addEventListener('resume', () => engine.reopened());
 
   texts.shown.push(setUpTouch(engine, sound, (text) => texts.get(TextContext.Touch, text)));
-  setUpRecords(module, engine, runBox);
+  setUpRecords(module, engine, runBox, keepRecords);
   // From now on what another tab keeps reaches this one; until now this tab's first save would
   // merge it in.
   takeOtherTabs = followOtherTabs({
     module, engine, replays, kept: (failure) => {
-      const unkept = failure || keepStore(module);
+      const unkept = failure || keepRecords();
       if (unkept) showStoreFailure(unkept);
       mirror();
     },
@@ -450,8 +452,10 @@ async function start() {
  * @param {VostralModule} module
  * @param {Engine} engine
  * @param {(box: () => Promise<void>) => void} runBox
+ * @param {() => string} keepRecords copies the store file to the browser's storage; "" or what
+ *   went wrong
  */
-function setUpRecords(module, engine, runBox) {
+function setUpRecords(module, engine, runBox, keepRecords) {
   const status = /** @type {HTMLElement} */ (document.getElementById('status'));
   const input = /** @type {HTMLInputElement} */ (document.getElementById('loadFile'));
   /** @type {HTMLElement} */ (document.getElementById('download')).addEventListener('click', () => {
@@ -464,7 +468,7 @@ function setUpRecords(module, engine, runBox) {
         runBox(() => showMessage('Vostral', say(PageNotice.RecordsFileUnmade, failure)));
         return;
       }
-      keepStore(module);
+      keepRecords();
       bytes = module.FS.readFile(StoreFile);
     }
     const link = document.createElement('a');
@@ -500,7 +504,7 @@ function setUpRecords(module, engine, runBox) {
       return;
     }
     // The store file now holds the merged record in the game's own text.
-    const kept = keepStore(module);
+    const kept = keepRecords();
     engine.mirror();
     status.textContent = kept ? say(PageNotice.RecordsLoadedUnkept, file.name, kept) : say(PageNotice.RecordsLoaded, file.name);
   });

@@ -3,6 +3,7 @@
 // gone when the row leaves its table); the page copies that folder from the browser's storage
 // before the game starts, and back, file for file, whenever the module says it changed.
 import { Files, Watch } from './constants.js';
+import { isFull } from './storage.js';
 
 /** Each kept replay is the storage's value of this prefix and its file name. */
 export const ReplayKeyPrefix = 'Vostral.replay.';
@@ -99,11 +100,25 @@ export class ReplayStore {
   }
 
   /**
+   * The storage is full: the kept replay that goes first (the oldest last game; with rowsToo
+   * then a row's) leaves the module's folder and the storage.
+   * @param {boolean} rowsToo
+   * @returns {string} its file name, or "" when none is left
+   */
+  dropForRoom(rowsToo) {
+    const name = this.module.UTF8ToString(this.module._vostral_drop_replay_for_room(rowsToo ? 1 : 0));
+    if (name && this.stored.delete(name)) localStorage.removeItem(ReplayKeyPrefix + name);
+    return name;
+  }
+
+  /**
    * Copies the module's folder to the storage: new and changed files written, those gone
-   * removed.
+   * removed. A replay that does not fit takes the room of the oldest last games; a last game
+   * older than all of them, or a row's replay when no last game is left, is not kept.
    * @returns {string} "" or what went wrong (the storage is full or refused)
    */
   keep() {
+    let failure = '';
     try {
       const names = this.module.FS.readdir(Files.Replays).filter((name) => ReplayName.test(name));
       // Removed first, so that a full storage has the room of the replays that went.
@@ -113,14 +128,34 @@ export class ReplayStore {
         this.stored.delete(name);
       }
       for (const name of names) {
+        // A replay that went to make room for another is not written.
+        if (!this.module.FS.readdir(Files.Replays).includes(name)) continue;
         const text = toBase64(this.module.FS.readFile(`${Files.Replays}/${name}`));
         if (this.stored.get(name) === text) continue;
+        failure = this.store(name, text) || failure;
+      }
+    } catch (error) {
+      failure = String(error);
+    }
+    return failure;
+  }
+
+  /**
+   * @param {string} name
+   * @param {string} text
+   * @returns {string} "" or why it is not kept
+   */
+  store(name, text) {
+    for (;;) {
+      try {
         localStorage.setItem(ReplayKeyPrefix + name, text);
         this.stored.set(name, text);
+        return '';
+      } catch (error) {
+        if (!isFull(error)) throw error;
+        const dropped = this.dropForRoom(false);
+        if (!dropped || dropped === name) return String(error);
       }
-      return '';
-    } catch (error) {
-      return String(error);
     }
   }
 }

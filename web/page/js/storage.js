@@ -31,15 +31,33 @@ export function restoreStore(module) {
 }
 
 /**
- * Copies the store file to the browser's storage.
+ * Whether the storage refused a value for want of room.
+ * @param {unknown} error what setItem threw
+ */
+export function isFull(error) {
+  return error instanceof DOMException &&
+    (error.name === 'QuotaExceededError' || error.name === 'NS_ERROR_DOM_QUOTA_REACHED');
+}
+
+/**
+ * Copies the store file to the browser's storage. The records are never given up for a replay:
+ * while the storage is full, makeRoom takes a kept replay out of it and the records are tried
+ * again.
  * @param {import('./constants.js').VostralModule} module
+ * @param {() => boolean} makeRoom false when no replay is left to take out
  * @returns {string} "" or what went wrong
  */
-export function keepStore(module) {
+export function keepStore(module, makeRoom) {
   try {
     const text = module.FS.readFile(StoreFile, { encoding: 'utf8' });
-    localStorage.setItem(StorageKey, text);
-    return '';
+    for (;;) {
+      try {
+        localStorage.setItem(StorageKey, text);
+        return '';
+      } catch (error) {
+        if (!isFull(error) || !makeRoom()) throw error;
+      }
+    }
   } catch (error) {
     return String(error);
   }

@@ -1,6 +1,7 @@
 // The page keeps what each tab earned: open in two tabs of one browser, both tabs' rows and both
 // rows' replays, whichever tab enters its name first; a tab closed at the game-over box or at
-// the name dialog, its finished run, ranked as a closing window ranks it.
+// the name dialog, its finished run, ranked as a closing window ranks it; and a storage that is
+// nearly full, the record before any replay, the oldest last games given up first.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
@@ -145,4 +146,83 @@ describe('a tab closed before its finished run is entered', () => {
       assert.equal(replays.length, 1, 'the row\'s replay is kept');
     });
   }
+});
+
+/**
+ * Fills the browser's storage for the page's origin until not one more character fits; returns
+ * how many values it took.
+ * @param {import('puppeteer-core').Page} page
+ */
+function fillStorage(page) {
+  return page.evaluate(() => {
+    let count = 0;
+    for (let size = 1 << 20; size >= 1;) {
+      try {
+        localStorage.setItem(`filler-${count}`, 'x'.repeat(size));
+        ++count;
+      } catch {
+        size = Math.floor(size / 2);
+      }
+    }
+    return count;
+  });
+}
+
+/**
+ * The kept replays' names in the browser's storage.
+ * @param {import('puppeteer-core').Page} page
+ */
+function keptReplayNames(page) {
+  return page.evaluate((prefix) => Object.keys(localStorage).filter((key) => key.startsWith(prefix))
+    .map((key) => key.slice(prefix.length)).sort(), ReplayPrefix);
+}
+
+describe('a storage that is nearly full', () => {
+  it('keeps the record first, and gives up the oldest last games\' replays for room', async (t) => {
+    const { browser } = session.chromium;
+    const { page, errors } = await openGame(browser, `${session.server.url}?test`);
+    t.after(() => page.close());
+    await restartWithEmptyTables(page);
+    // Two games entered: two last games kept, and two rows' replays.
+    for (const [name, seconds] of [['一', 1], ['二', 2]]) {
+      await playToNameDialog(page, /** @type {number} */ (seconds));
+      await page.type('#inputText', /** @type {string} */ (name));
+      await page.keyboard.press('Enter');
+      await waitDialog(page, 'messageBox');
+      await page.keyboard.press('Enter');
+      await waitNoDialog(page);
+    }
+    const before = await keptReplayNames(page);
+    const lastGames = before.filter((name) => name.startsWith('last-'));
+    assert.equal(lastGames.length, 2, before.join(' '));
+    // The third game over, and then the storage full to the last character: its replay, kept
+    // first, needs room, and the record, whose new row's name code page 932 cannot hold and is
+    // kept in full beside it, needs more.
+    await playToGameOver(page, 3);
+    const fillers = await fillStorage(page);
+    await page.keyboard.press('Enter');
+    await waitDialog(page, 'inputBox');
+    const name = 'Ωmega ✓ 三';
+    await page.type('#inputText', name);
+    await page.keyboard.press('Enter');
+    assert.match((await waitDialog(page, 'messageBox')).text, new RegExp(name));
+    await page.keyboard.press('Enter');
+    await waitNoDialog(page);
+    const status = await page.$eval('#status', (e) => e.textContent);
+    // Whatever went, the filler did not: only the game's own replays make room.
+    assert.equal(await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('filler-')).length),
+      fillers);
+    // The record is kept: the page started again shows the row.
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    const table = await normalTable(page);
+    assert.match(table, new RegExp(`^第1位：.*   ${name}\n`), `the record is kept (the page said: ${status})`);
+    assert.match(table, /一/);
+    assert.match(table, /二/);
+    // The oldest last game went first; no row's replay went for a replay.
+    const after = await keptReplayNames(page);
+    assert.ok(!after.includes(lastGames[0]), `the oldest last game went: ${after.join(' ')}`);
+    for (const row of before.filter((kept) => kept.startsWith('row-'))) assert.ok(after.includes(row), row);
+    assert.deepEqual(errors, []);
+  });
 });
