@@ -338,14 +338,6 @@ File not found.</translation>
         <translation>Obstruction gauge</translation>
     </message>
     <message>
-        <source>Download records</source>
-        <translation>Download records</translation>
-    </message>
-    <message>
-        <source>Load records</source>
-        <translation>Load records</translation>
-    </message>
-    <message>
         <source>盤</source>
         <translation>Game board</translation>
     </message>
@@ -410,50 +402,62 @@ File not found.</translation>
         <translation>The pieces stay as they are: the piece picture %1 is not %3 × %4 tiles of %2 × %2 pixels.</translation>
     </message>
     <message>
-        <source>The records could not be kept in this browser&apos;s storage: %1. They stay in the game until it is closed; &quot;Download records&quot; saves them to a file.</source>
-        <translation>The records could not be kept in this browser&apos;s storage: %1. They stay in the game until it is closed; &quot;Download records&quot; saves them to a file.</translation>
+        <source>記録をダウンロード</source>
+        <translation>Download records</translation>
     </message>
     <message>
-        <source>The records kept in this browser could not be read:
+        <source>記録を読み込む</source>
+        <translation>Load records</translation>
+    </message>
+    <message>
+        <source>別のタブでゲーム中です。そのゲームが終わってから更新できます。次に開いたときにも新しい版になります。</source>
+        <translation>A game is under way in another tab: the update can be taken once it has ended. The next time the game is opened, it is the new version too.</translation>
+    </message>
+    <message>
+        <source>記録をこのブラウザーに保存できませんでした（%1）。記録はゲームを閉じるまでゲームの中に残ります。「記録をダウンロード」でファイルに保存できます。</source>
+        <translation>The records could not be kept in this browser&apos;s storage (%1). They stay in the game until it is closed; &quot;Download records&quot; saves them to a file.</translation>
+    </message>
+    <message>
+        <source>このブラウザーに保存された記録を読めませんでした：
 %1
 
-They are kept aside under &quot;Vostral.reg.damaged&quot;; the game starts with new records.</source>
+その記録は「Vostral.reg.damaged」として別に残し、ゲームは新しい記録で始まります。</source>
         <translation>The records kept in this browser could not be read:
 %1
 
 They are kept aside under &quot;Vostral.reg.damaged&quot;; the game starts with new records.</translation>
     </message>
     <message>
-        <source>The records file could not be made:
+        <source>記録のファイルを作れませんでした：
 %1</source>
         <translation>The records file could not be made:
 %1</translation>
     </message>
     <message>
-        <source>Records can be loaded when no game is running.</source>
+        <source>記録はゲーム中でないときに読み込めます。</source>
         <translation>Records can be loaded when no game is running.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a records file the game can read:
+        <source>「%1」はこのゲームが読める記録のファイルではありません：
 %2
 
-The kept records are unchanged.</source>
+保存された記録はそのままです。</source>
         <translation>&quot;%1&quot; is not a records file the game can read:
 %2
 
 The kept records are unchanged.</translation>
     </message>
     <message>
-        <source>it is %1 KB long, and no records file is longer than %2 KB</source>
+        <source>%1 KB あり、記録のファイルは %2 KB より長くなりません</source>
         <translation>it is %1 KB long, and no records file is longer than %2 KB</translation>
     </message>
     <message>
-        <source>Loaded &quot;%1&quot;.</source>
+        <source>「%1」を読み込みました。</source>
         <translation>Loaded &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Loaded &quot;%1&quot;, but it could not be kept: %2</source>
-        <translation>Loaded &quot;%1&quot;, but it could not be kept: %2</translation>
+        <source>「%1」を読み込みましたが、保存できませんでした（%2）。</source>
+        <translation>Loaded &quot;%1&quot;, but it could not be kept (%2).</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,21 @@ std::string_view LanguagePart(std::string_view entry) {
     return end == std::string_view::npos ? entry : entry.substr(0, end);
 }
 
+// Language tags are matched without regard to case ("JA", "En-GB" are as good as "ja", "en").
+bool SameLetters(std::string_view tag, std::string_view lowerCase) {
+    if (tag.size() != lowerCase.size()) return false;
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+        const char c =
+            tag[i] >= 'A' && tag[i] <= 'Z' ? static_cast<char>(tag[i] - 'A' + 'a') : tag[i];
+        if (c != lowerCase[i]) return false;
+    }
+    return true;
+}
+
 std::optional<TLanguage> Known(std::string_view entry) {
     const std::string_view language = LanguagePart(entry);
-    if (language == "ja") return TLanguage::Japanese;
-    if (language == "en") return TLanguage::English;
+    if (SameLetters(language, "ja")) return TLanguage::Japanese;
+    if (SameLetters(language, "en")) return TLanguage::English;
     return std::nullopt;
 }
 

@@ -61,8 +61,9 @@ inline constexpr TSourceText GaugeName{"Page", QT_TRANSLATE_NOOP("Page", "お邪
 // What a screen reader calls the board and the menu bar.
 inline constexpr TSourceText BoardName{"Page", QT_TRANSLATE_NOOP("Page", "盤")};
 inline constexpr TSourceText MenuBarName{"Page", QT_TRANSLATE_NOOP("Page", "Vostral")};
-inline constexpr TSourceText DownloadRecords{"Page", QT_TRANSLATE_NOOP("Page", "Download records")};
-inline constexpr TSourceText LoadRecords{"Page", QT_TRANSLATE_NOOP("Page", "Load records")};
+inline constexpr TSourceText DownloadRecords{"Page",
+                                             QT_TRANSLATE_NOOP("Page", "記録をダウンロード")};
+inline constexpr TSourceText LoadRecords{"Page", QT_TRANSLATE_NOOP("Page", "記録を読み込む")};
 
 // The page's notices about the page itself: its files while they load (%1 a file, %2 what has
 // come and %3 its whole size in KB; a failure's %2 is the browser's reason), a new version, a
@@ -88,6 +89,11 @@ inline constexpr TSourceText UpdateAfterGame{
     "Page",
     QT_TRANSLATE_NOOP("Page",
                       "ゲームが終わってから更新できます。次に開いたときにも新しい版になります。")};
+// A new version waits while another tab of the page has a game under way.
+inline constexpr TSourceText UpdateAfterOtherTabsGame{
+    "Page",
+    QT_TRANSLATE_NOOP("Page", "別のタブでゲーム中です。そのゲームが終わってから更新できます。"
+                              "次に開いたときにも新しい版になります。")};
 inline constexpr TSourceText Reload{"Page", QT_TRANSLATE_NOOP("Page", "再読み込み")};
 inline constexpr TSourceText ModuleStopped{
     "Page", QT_TRANSLATE_NOOP("Page", "ゲームが異常終了したため、これ以上記録を残せません。"
@@ -100,30 +106,31 @@ inline constexpr TSourceText SheetNotChanged{
                                       "枚並べたものではないため、駒はそのままです。")};
 
 // The page's records in the browser's storage and in files: %1 the browser's or the reader's
-// reason, or the file's name (with %2 the reason); sizes in KB. Written in English, as the
-// records' buttons are, the readers' reasons they show being English too.
+// reason, or the file's name (with %2 the reason); sizes in KB. A reason is given as it comes
+// (the browser's and the readers' are English), set apart in brackets or on a line of its own,
+// so that its own full stop never doubles the sentence's.
 inline constexpr TSourceText StoreNotKept{
-    "Page",
-    QT_TRANSLATE_NOOP("Page", "The records could not be kept in this browser's storage: %1. "
-                              "They stay in the game until it is closed; "
-                              "\"Download records\" saves them to a file.")};
+    "Page", QT_TRANSLATE_NOOP("Page", "記録をこのブラウザーに保存できませんでした（%1）。"
+                                      "記録はゲームを閉じるまでゲームの中に残ります。"
+                                      "「記録をダウンロード」でファイルに保存できます。")};
 inline constexpr TSourceText StoreUnreadable{
-    "Page", QT_TRANSLATE_NOOP("Page", "The records kept in this browser could not be read:\n%1\n\n"
-                                      "They are kept aside under \"Vostral.reg.damaged\"; the "
-                                      "game starts with new records.")};
+    "Page", QT_TRANSLATE_NOOP("Page", "このブラウザーに保存された記録を読めませんでした：\n%1\n\n"
+                                      "その記録は「Vostral.reg.damaged」として別に残し、"
+                                      "ゲームは新しい記録で始まります。")};
 inline constexpr TSourceText RecordsFileUnmade{
-    "Page", QT_TRANSLATE_NOOP("Page", "The records file could not be made:\n%1")};
+    "Page", QT_TRANSLATE_NOOP("Page", "記録のファイルを作れませんでした：\n%1")};
 inline constexpr TSourceText LoadBetweenGames{
-    "Page", QT_TRANSLATE_NOOP("Page", "Records can be loaded when no game is running.")};
+    "Page", QT_TRANSLATE_NOOP("Page", "記録はゲーム中でないときに読み込めます。")};
 inline constexpr TSourceText NotARecordsFile{
-    "Page", QT_TRANSLATE_NOOP("Page", "\"%1\" is not a records file the game can read:\n%2\n\n"
-                                      "The kept records are unchanged.")};
-inline constexpr TSourceText RecordsFileTooLong{
     "Page",
-    QT_TRANSLATE_NOOP("Page", "it is %1 KB long, and no records file is longer than %2 KB")};
-inline constexpr TSourceText RecordsLoaded{"Page", QT_TRANSLATE_NOOP("Page", "Loaded \"%1\".")};
+    QT_TRANSLATE_NOOP("Page", "「%1」はこのゲームが読める記録のファイルではありません：\n%2\n\n"
+                              "保存された記録はそのままです。")};
+inline constexpr TSourceText RecordsFileTooLong{
+    "Page", QT_TRANSLATE_NOOP("Page", "%1 KB あり、記録のファイルは %2 KB より長くなりません")};
+inline constexpr TSourceText RecordsLoaded{"Page",
+                                           QT_TRANSLATE_NOOP("Page", "「%1」を読み込みました。")};
 inline constexpr TSourceText RecordsLoadedUnkept{
-    "Page", QT_TRANSLATE_NOOP("Page", "Loaded \"%1\", but it could not be kept: %2")};
+    "Page", QT_TRANSLATE_NOOP("Page", "「%1」を読み込みましたが、保存できませんでした（%2）。")};
 
 // What the window could not do, as the lead of its error box; the reason the system gives
 // follows it as the system gives it. The pictures' errors name the file (%1) and where it is

@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         TLocaleCase{{"fr:de", "", "", "ja_JP.UTF-8"}, En},            // none we have: English
         TLocaleCase{{"en_GB:ja", "", "", "ja_JP.UTF-8"}, En},
         TLocaleCase{{":", "", "", "ja_JP.UTF-8"}, Ja}, // an empty list says nothing
-        TLocaleCase{{"", "", "", "ja_JP@euro"}, Ja}));
+        TLocaleCase{{"", "", "", "ja_JP@euro"}, Ja},
+        TLocaleCase{{"", "", "", "JA_JP.UTF-8"}, Ja}, // a tag's case means nothing
+        TLocaleCase{{"FR:Ja", "", "", "en_US.UTF-8"}, Ja}));
 
 struct TPreferenceCase {
     const char* Languages;
@@ -52,13 +54,15 @@ TEST_P(BrowserLanguageTest, ChoosesTheLanguage) {
     EXPECT_EQ(LanguageFromPreferences(GetParam().Languages), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, BrowserLanguageTest,
-                         ::testing::Values(TPreferenceCase{"", Ja}, TPreferenceCase{"ja", Ja},
-                                           TPreferenceCase{"ja-JP:en-US", Ja},
-                                           TPreferenceCase{"en-US:ja", En},
-                                           TPreferenceCase{"fr-FR:ja", Ja},
-                                           TPreferenceCase{"fr-FR:de", En},
-                                           TPreferenceCase{"zh-CN", En}));
+INSTANTIATE_TEST_SUITE_P(
+    Lists, BrowserLanguageTest,
+    ::testing::Values(TPreferenceCase{"", Ja}, TPreferenceCase{"ja", Ja},
+                      TPreferenceCase{"ja-JP:en-US", Ja}, TPreferenceCase{"en-US:ja", En},
+                      TPreferenceCase{"fr-FR:ja", Ja}, TPreferenceCase{"fr-FR:de", En},
+                      TPreferenceCase{"zh-CN", En},
+                      // A tag's case means nothing.
+                      TPreferenceCase{"JA", Ja}, TPreferenceCase{"EN-us:ja", En},
+                      TPreferenceCase{"fr:Ja-jp", Ja}));
 
 TEST(LanguageCodeTest, CodesGoBothWaysAndAnUnknownOneIsNone) {
     for (const TLanguage language : {Ja, En})

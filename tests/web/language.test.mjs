@@ -20,16 +20,19 @@ function shownTexts(page) {
 }
 
 describe('the page\'s language', () => {
-  it('is Japanese where the browser prefers it, with the game\'s own texts', async () => {
-    const { page, errors } = await openGame(session.chromium.browser, session.server.url, { languages: ['ja-JP', 'en'] });
-    const shown = await shownTexts(page);
-    assert.equal(shown.lang, 'ja');
-    assert.deepEqual(shown.captions, ['ゲーム(G)', '開始ステージ(S)', '表示(V)', 'ヘルプ(H)']);
-    assert.deepEqual(shown.labels, ['得点：', 'レベル：', '時間：', 'NEXT：']);
-    assert.ok(shown.touch.includes('開始|開始'));
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
+  // A language tag's case means nothing: "JA" is Japanese.
+  for (const languages of [['ja-JP', 'en'], ['JA'], ['fr-FR', 'Ja-jp']]) {
+    it(`is Japanese for ${languages.join(', ')}, with the game's own texts`, async () => {
+      const { page, errors } = await openGame(session.chromium.browser, session.server.url, { languages });
+      const shown = await shownTexts(page);
+      assert.equal(shown.lang, 'ja');
+      assert.deepEqual(shown.captions, ['ゲーム(G)', '開始ステージ(S)', '表示(V)', 'ヘルプ(H)']);
+      assert.deepEqual(shown.labels, ['得点：', 'レベル：', '時間：', 'NEXT：']);
+      assert.ok(shown.touch.includes('開始|開始'));
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
 
   for (const languages of [['en-GB'], ['fr-FR', 'de'], ['fr-FR', 'en-US', 'ja']]) {
     it(`is English for ${languages.join(', ')}`, async () => {
@@ -144,6 +147,32 @@ describe('the page\'s language', () => {
     assert.match(shown.failure[0], /Board\.bmp.*HTTP 404/);
     assert.notEqual(shown.failure[1], '');
     assert.notEqual(shown.box[0], '');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('names the records\' buttons and says that the records were not kept in the language shown', async () => {
+    const { page, errors } = await openGame(session.chromium.browser, session.server.url, { languages: ['ja'] });
+    // A storage that refuses every value, its reason ending in a full stop as Chromium's does.
+    await page.evaluate(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException("Setting the value of 'Vostral.reg' exceeded the quota.", 'QuotaExceededError');
+      };
+    });
+    const said = () => page.evaluate(() => ['download', 'load', 'status']
+      .map((id) => /** @type {HTMLElement} */ (document.getElementById(id)).textContent ?? ''));
+    /** @param {string} item */
+    const choose = (item) => page.evaluate((id) => /** @type {HTMLElement} */ (document.getElementById(id)).click(), item);
+    await choose('mnLanguageJa');
+    const [download, load, status] = await said();
+    assert.equal(download, '記録をダウンロード');
+    assert.equal(load, '記録を読み込む');
+    assert.match(status, /^記録をこのブラウザーに保存できませんでした（.*exceeded the quota\.）。.*「記録をダウンロード」/);
+    await choose('mnLanguageEn');
+    const english = await said();
+    assert.deepEqual(english.slice(0, 2), ['Download records', 'Load records']);
+    assert.match(english[2], /^The records could not be kept in this browser's storage \(.*quota\.\)\. They stay/);
+    for (const text of [status, english[2]]) assert.doesNotMatch(text, /\.\./, 'no full stop doubled');
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -147,6 +147,18 @@ describe('a file that fails', () => {
   });
 });
 
+describe('a page opened from a file', () => {
+  it('says that it must be served, not that the connection failed', async () => {
+    const page = await chromium.browser.newPage();
+    await page.goto(`file://${join(webBuild, 'site', 'index.html')}`, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.body.dataset.loadFailed !== undefined, { timeout: 10000 });
+    const said = await page.$eval('#status', (e) => e.textContent ?? '');
+    assert.match(said, /ウェブサーバーから配信して開いてください/);
+    assert.doesNotMatch(said, /接続/);
+    await page.close();
+  });
+});
+
 describe('a new version of the site', () => {
   it('is fetched from the network, announced, and taken between games', async () => {
     const served = join(work, 'served');

@@ -190,7 +190,7 @@ describe('records files', () => {
       'answer シミュレータ', 'cancel', 'tick', `save ${saved}`, 'hiscore 0', ''].join('\n'), session.work);
     const lastTable = simTables.trim().split('\n').filter((l) => l.startsWith('message ハイスコア')).pop() ?? '';
     await loadRecords(page, saved);
-    await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
+    await page.waitForFunction(() => document.getElementById('status')?.textContent?.endsWith('を読み込みました。'));
     const loaded = await showTable(page, 'n');
     assert.equal(loaded.text, unescapeSim(lastTable.split(' | ')[1]));
     assert.match(loaded.text, /シミュレータ/);
@@ -212,7 +212,7 @@ describe('records files', () => {
     const simTable = simTables.trim().split('\n').filter((l) => l.startsWith('message ハイスコア')).pop() ?? '';
     assert.match(simTable, new RegExp(name));
     await loadRecords(page, saved);
-    await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
+    await page.waitForFunction(() => document.getElementById('status')?.textContent?.endsWith('を読み込みました。'));
     const loaded = await showTable(page, 'n');
     assert.equal(loaded.text, unescapeSim(simTable.split(' | ')[1]));
     await page.close();
@@ -226,8 +226,8 @@ describe('records files', () => {
       '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\r\n"Score"=dword:00000001\r\n');
     await loadRecords(page, damaged);
     const refusal = await waitDialog(page, 'messageBox');
-    assert.match(refusal.text, /^"damaged.reg" is not a records file the game can read:\n.*Score/s);
-    assert.match(refusal.text, /The kept records are unchanged\.$/);
+    assert.match(refusal.text, /^「damaged\.reg」はこのゲームが読める記録のファイルではありません：\n.*Score/s);
+    assert.match(refusal.text, /保存された記録はそのままです。$/);
     await page.keyboard.press('Enter');
     await waitNoDialog(page);
     assert.deepEqual(await showTable(page, 'n'), before);

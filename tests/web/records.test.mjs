@@ -88,7 +88,7 @@ describe('records files that are refused', () => {
     },
     { name: 'cut-short.reg', bytes: Buffer.from(`${Header}${GameKey}${scoreValue(700)}`), reason: /700 bytes long instead of 724/ },
     { name: 'too-long.reg', bytes: Buffer.from(`${Header}${GameKey}${scoreValue(725)}`), reason: /725 bytes long instead of 724/ },
-    { name: 'huge.reg', bytes: Buffer.alloc(50 * 1024 * 1024, 0x41), reason: /51200 KB long, and no records file is longer than 256 KB/ },
+    { name: 'huge.reg', bytes: Buffer.alloc(50 * 1024 * 1024, 0x41), reason: /51200 KB あり、記録のファイルは 256 KB より長くなりません/ },
   ];
   for (const { name, bytes, reason } of cases) {
     it(`${name}: refused with the reason, the kept records unchanged byte for byte`, async () => {
@@ -99,7 +99,7 @@ describe('records files that are refused', () => {
       writeFileSync(path, bytes);
       await loadRecords(page, path);
       const refusal = await waitDialog(page, 'messageBox');
-      assert.match(refusal.text, new RegExp(`^"${name.replace('.', '\\.')}" is not a records file the game can read:\n`));
+      assert.match(refusal.text, new RegExp(`^「${name.replace('.', '\\.')}」はこのゲームが読める記録のファイルではありません：\n`));
       assert.match(refusal.text, reason);
       await page.keyboard.press('Enter');
       await waitNoDialog(page);
@@ -118,7 +118,7 @@ describe('records files that are taken', () => {
     writeFileSync(utf16, Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text.replace(/\r?\n/g, '\r\n'), 'utf16le')]));
     const page = await pageWithKeptRecords();
     await loadRecords(page, utf16);
-    await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
+    await page.waitForFunction(() => document.getElementById('status')?.textContent?.endsWith('を読み込みました。'));
     const table = await normalTable(page);
     assert.match(table, /ユニコード/);
 
@@ -141,11 +141,11 @@ describe('records files that are taken', () => {
     const first = await simFile('いちばん');
     const page = await pageWithKeptRecords();
     await loadRecords(page, first.path);
-    await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
+    await page.waitForFunction(() => document.getElementById('status')?.textContent?.endsWith('を読み込みました。'));
     const second = await simFile('にばん');
     await page.evaluate(() => { /** @type {HTMLElement} */ (document.getElementById('status')).textContent = ''; });
     await loadRecords(page, second.path);
-    await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
+    await page.waitForFunction(() => document.getElementById('status')?.textContent?.endsWith('を読み込みました。'));
     const table = await normalTable(page);
     assert.match(table, /いちばん/);
     assert.match(table, /にばん/);

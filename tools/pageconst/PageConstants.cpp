@@ -231,7 +231,7 @@ void PageNotices() {
         TSourceText Text;
         bool Early; // shown before the module runs
     };
-    static constexpr std::array<TNotice, 22> notices{{
+    static constexpr std::array<TNotice, 23> notices{{
         {"Loading", text::Loading, true},
         {"LoadingPart", text::LoadingPart, true},
         {"LoadingPartSoFar", text::LoadingPartSoFar, true},
@@ -242,6 +242,7 @@ void PageNotices() {
         {"UpdateReady", text::UpdateReady, true},
         {"UpdateNow", text::UpdateNow, true},
         {"UpdateAfterGame", text::UpdateAfterGame, true},
+        {"UpdateAfterOtherTabsGame", text::UpdateAfterOtherTabsGame, true},
         {"Reload", text::Reload, true},
         {"ModuleStopped", text::ModuleStopped, true},
         {"SheetCannotStart", text::SheetCannotStart, false},
