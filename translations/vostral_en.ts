@@ -330,6 +330,10 @@ File not found.</translation>
         <translation>No results yet
 </translation>
     </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

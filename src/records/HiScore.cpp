@@ -4,10 +4,15 @@
 
 namespace vostral {
 
+namespace {
+
+// A first start's rows: "なし" ("none") in code page 932, with its NUL, at 2000-01-01 00:00.
+constexpr std::array<char, 5> NoName{'\x82', '\xC8', '\x82', '\xB5', '\0'};
+constexpr double Year2000 = 36526.0;
+
+} // namespace
+
 void ClearHiScore(THiScore& record) {
-    // "なし" ("none") in code page 932, with its NUL.
-    constexpr std::array<char, 5> NoName{'\x82', '\xC8', '\x82', '\xB5', '\0'};
-    constexpr double Year2000 = 36526.0; // 2000-01-01 00:00
     record.MaxStage = 1;
     record.Daily = TDailyTable{};
     for (int m = 0; m < THiScore::Tables; ++m) {
@@ -28,6 +33,13 @@ void ClearHiScore(THiScore& record) {
 
 void MarkSaved(THiScore& record) {
     record.Unsaved = {};
+}
+
+bool IsDefaultRow(const THiScore& record, int table, int row) {
+    const auto m = static_cast<std::size_t>(table);
+    const auto r = static_cast<std::size_t>(row);
+    return record.Date[m][r] == Year2000 && record.FullName[m][r][0] == '\0' &&
+           std::equal(NoName.begin(), NoName.end(), record.Name[m][r].begin());
 }
 
 std::string_view StoredName(const std::array<char, THiScore::NameBytes>& field) {

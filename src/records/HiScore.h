@@ -48,4 +48,9 @@ void MarkSaved(THiScore& record);
 // The record of a first start: stage 1 unlocked, both tables with made-up rows, no day's game.
 void ClearHiScore(THiScore& record);
 
+// Whether row of table is one of a first start's made-up rows (its name "なし" as a first start
+// wrote it, and its date), wherever later rows pushed it: its name is shown in the language
+// shown, while the record keeps the bytes as they are.
+bool IsDefaultRow(const THiScore& record, int table, int row);
+
 } // namespace vostral

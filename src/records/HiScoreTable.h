@@ -24,6 +24,9 @@ struct THiScoreTableRow {
         std::max<std::size_t>(TShiftJisCodec::MaxNameUtf8, THiScore::FullNameBytes - 1);
     std::array<char, MaxName> Name{};
     std::size_t NameLength = 0;
+    // A first start's made-up row (IsDefaultRow): its name is the catalogue's, in the language
+    // shown (ShownRowName in src/texts), not the bytes' "なし".
+    bool Default = false;
 
     std::string_view DateView() const { return {Date.data(), Date.size()}; }
     std::string_view NameView() const { return {Name.data(), NameLength}; }
@@ -36,6 +39,5 @@ enum THiScoreTableKind : int { htNormal = 0, htStage = 1, htDaily = 2 };
 
 // The ten rows of table mode: 0 the normal-mode table, any other the stage-mode table.
 THiScoreTableRows ReadHiScoreTable(const THiScore& record, int mode, TShiftJisCodec& codec);
-
 
 } // namespace vostral

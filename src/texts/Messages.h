@@ -26,6 +26,8 @@ inline constexpr TSourceText StageTableCaption{
 // One line of a table: place, score, seconds, date and name.
 inline constexpr TSourceText TableRow{
     "Message", QT_TRANSLATE_NOOP("Message", "第%1位：\t%2点\t%3秒\t%4   %5\n")};
+// The name of a first start's made-up rows, in place of the record's bytes for it.
+inline constexpr TSourceText DefaultRowName{"Message", QT_TRANSLATE_NOOP("Message", "なし")};
 // The day's games: the title says how many days the table keeps (%1); a line is the date
 // (UTC), the score and the seconds.
 inline constexpr TSourceText DailyTableCaption{

@@ -36,8 +36,8 @@ std::string Table(const TMessage& message, const TTranslator& translator) {
     std::string out;
     int place = 1;
     for (const THiScoreTableRow& r : message.Rows) {
-        out += FormatText(
-            row, {Number(place++), Number(r.Point), Number(r.Seconds), r.DateView(), r.NameView()});
+        out += FormatText(row, {Number(place++), Number(r.Point), Number(r.Seconds), r.DateView(),
+                                ShownRowName(r, translator)});
     }
     return out;
 }
@@ -56,6 +56,10 @@ std::string DailyTable(const TDailyTable& table, const TTranslator& translator) 
 }
 
 } // namespace
+
+std::string ShownRowName(const THiScoreTableRow& row, const TTranslator& translator) {
+    return row.Default ? translator.Translate(text::DefaultRowName) : std::string(row.NameView());
+}
 
 TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& translator) {
     const auto tr = [&translator](const TSourceText& text) { return translator.Translate(text); };

@@ -30,6 +30,10 @@ struct TRenderedMessage {
 
 TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& translator);
 
+// A table row's name as the tables and the kept replays' list show it: a first start's made-up
+// row's in the translator's language, any other as the record holds it.
+std::string ShownRowName(const THiScoreTableRow& row, const TTranslator& translator);
+
 // Why a replay was refused, as a clause (lower case, no full stop, in English) that follows the
 // file's name; empty for no problem.
 std::string RenderReplayProblem(const TReplayProblem& problem, const TTranslator& translator);

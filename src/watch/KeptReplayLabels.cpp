@@ -1,7 +1,10 @@
 #include "KeptReplayLabels.h"
 
+#include "HiScoreTable.h"
 #include "Messages.h"
 #include "OneLine.h"
+#include "Render.h"
+#include "ShiftJisCodec.h"
 
 namespace vostral {
 
@@ -10,11 +13,15 @@ std::vector<TKeptReplayLabel> KeptReplayLabels(std::span<const TKeptReplay> kept
                                                const TTranslator& translator) {
     std::vector<TKeptReplayLabel> labels;
     labels.reserve(kept.size());
+    TShiftJisCodec codec;
     for (const TKeptReplay& replay : kept) {
         TKeptReplayLabel& label = labels.emplace_back();
         label.File = replay.File;
         if (replay.Kind == TKeptReplay::TableRow) {
-            label.RowName = OneLine(RowName(record, replay.Table, replay.Row));
+            // A first start's made-up row is named in the translator's language.
+            label.RowName = OneLine(ShownRowName(
+                ReadHiScoreTable(record, replay.Table, codec)[static_cast<std::size_t>(replay.Row)],
+                translator));
             // One pass over the pattern, so that a name with "%1" in it stays as it is.
             label.Label =
                 FormatText(translator.Translate(text::KeptRowLabel),

@@ -3,6 +3,7 @@
 #include "Render.h"
 #include "Catalogues.h"
 #include "DefaultRecord.h"
+#include "Ranking.h"
 
 #include <gtest/gtest.h>
 
@@ -94,12 +95,34 @@ TEST(TableRenderTest, TheEnglishRowsKeepTheColumns) {
                          .Rows = ReadHiScoreTable(test::DefaultRecord(), 0, codec)};
     const std::string ja = RenderMessage(table, TranslatorFor(Ja)).Text;
     const std::string en = RenderMessage(table, TranslatorFor(En)).Text;
-    EXPECT_EQ(en.substr(0, en.find('\n') + 1), "No. 1\t10000 pts\t1000 s\t00/01/01   なし\n");
+    EXPECT_EQ(en.substr(0, en.find('\n') + 1), "No. 1\t10000 pts\t1000 s\t00/01/01   None\n");
     const auto count = [](const std::string& text, char c) {
         return std::count(text.begin(), text.end(), c);
     };
     EXPECT_EQ(count(en, '\t'), count(ja, '\t'));
     EXPECT_EQ(count(en, '\n'), count(ja, '\n'));
+}
+
+// A first start's made-up rows are named in the language shown wherever later rows pushed
+// them; a player who typed "なし" keeps the name typed.
+TEST(TableRenderTest, TheMadeUpRowsAreNamedInTheLanguageShown) {
+    THiScore record = test::DefaultRecord();
+    TShiftJisCodec codec;
+    const int place = PlaceRun(record, 0, 20000, 5);
+    WriteRow(record, 0, place, 20000, 45000.0, 5);
+    codec.EncodeName("なし", record.Name[0][static_cast<std::size_t>(place)]);
+    const TMessage table{.Id = TMessageId::HiScoreTable,
+                         .Rows = ReadHiScoreTable(record, 0, codec)};
+    for (const auto& [language, madeUp] :
+         {std::pair{En, "   None\n"}, std::pair{Ja, "   なし\n"}}) {
+        const std::string text = RenderMessage(table, TranslatorFor(language)).Text;
+        const std::size_t first = text.find('\n') + 1;
+        EXPECT_TRUE(text.substr(0, first).ends_with("   なし\n")) << text;
+        EXPECT_TRUE(text.substr(first, text.find('\n', first) + 1 - first).ends_with(madeUp))
+            << text;
+    }
+    // The record keeps the made-up rows' bytes as they are.
+    EXPECT_EQ(record.Name[0][1], test::DefaultRecord().Name[0][0]);
 }
 
 TEST(TableRenderTest, TheLongestRowIsWhole) {

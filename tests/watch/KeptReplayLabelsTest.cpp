@@ -56,6 +56,8 @@ TEST(KeptReplayLabelsTest, EachReplayIsLabelledByWhatItIsInTheListsOrder) {
     const std::vector<TKeptReplayLabel> bracketed = KeptReplayLabels(kept, record, TBracketing());
     EXPECT_EQ(bracketed[1].Label, "[[ステージモード] 第3位 4321点 %1ゆき]");
     EXPECT_EQ(bracketed[3].Label, "[最近のゲーム 10]");
+    // A first start's made-up row is named in that language too.
+    EXPECT_EQ(bracketed[0].RowName, "[なし]");
 }
 
 } // namespace

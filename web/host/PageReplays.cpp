@@ -168,7 +168,11 @@ std::optional<std::vector<std::uint8_t>> vostral::web::KeptReplayBytes(TPage& pa
         const THiScore& record = page.Game.Record();
         for (const TKeptReplay& kept : shelf->List(record)) {
             if (kept.File != file) continue;
-            if (kept.Kind == TKeptReplay::TableRow) whose = RowName(record, kept.Table, kept.Row);
+            if (kept.Kind == TKeptReplay::TableRow)
+                whose =
+                    KeptReplayLabels(std::span(&kept, 1), record, TranslatorFor(page.Host.Language))
+                        .front()
+                        .RowName;
             return shelf->Read(kept, why);
         }
         why = file + ": no such kept replay";
