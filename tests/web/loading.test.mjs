@@ -6,7 +6,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, wri
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { launch, openGame, preferLanguages, serve, waitReady, webBuild } from './support.mjs';
+import { launch, openGame, preferLanguages, serve, sleep, waitReady, webBuild } from './support.mjs';
 
 /** @type {Awaited<ReturnType<typeof launch>>} */
 let chromium;
@@ -159,19 +159,33 @@ describe('a page opened from a file', () => {
   });
 });
 
+/**
+ * Two versions of the site in the work folder under name: the first served, the second (another
+ * cache name and a script that says which version runs) beside it to be put up later.
+ * @param {string} name
+ */
+function twoVersions(name) {
+  const served = join(work, name, 'served');
+  const second = join(work, name, 'second');
+  cpSync(join(webBuild, 'site'), served, { recursive: true });
+  cpSync(join(webBuild, 'site'), second, { recursive: true });
+  const worker = readFileSync(join(second, 'sw.js'), 'utf8');
+  writeFileSync(join(second, 'sw.js'), worker.replace(/const Version = '([0-9a-f]+)'/, "const Version = '$1-second'"));
+  writeFileSync(join(second, 'js/page.js'),
+    `${readFileSync(join(second, 'js/page.js'), 'utf8')}\nObject.assign(globalThis, { siteVersion: 2 });\n`);
+  dateFiles(served, 30);
+  dateFiles(second, 20);
+  /** The second version goes up in place of the first, its files as weeks old as those were. */
+  const putUp = () => {
+    rmSync(served, { recursive: true });
+    cpSync(second, served, { recursive: true, preserveTimestamps: true });
+  };
+  return { served, putUp };
+}
+
 describe('a new version of the site', () => {
   it('is fetched from the network, announced, and taken between games', async () => {
-    const served = join(work, 'served');
-    const second = join(work, 'second');
-    cpSync(join(webBuild, 'site'), served, { recursive: true });
-    cpSync(join(webBuild, 'site'), second, { recursive: true });
-    // The second version: another cache name and a script that says which version runs.
-    const worker = readFileSync(join(second, 'sw.js'), 'utf8');
-    writeFileSync(join(second, 'sw.js'), worker.replace(/const Version = '([0-9a-f]+)'/, "const Version = '$1-second'"));
-    writeFileSync(join(second, 'js/page.js'),
-      `${readFileSync(join(second, 'js/page.js'), 'utf8')}\nObject.assign(globalThis, { siteVersion: 2 });\n`);
-    dateFiles(served, 30);
-    dateFiles(second, 20);
+    const { served, putUp } = twoVersions('between-games');
 
     const server = await serve(served, ['--plain']);
     const { page } = await openGame(chromium.browser, server.url);
@@ -180,9 +194,7 @@ describe('a new version of the site', () => {
     await waitReady(page);
     assert.equal(await page.evaluate(() => /** @type {any} */ (globalThis).siteVersion), undefined);
 
-    // The new version goes up in place of the first, its files as weeks old as those were.
-    rmSync(served, { recursive: true });
-    cpSync(second, served, { recursive: true, preserveTimestamps: true });
+    putUp();
     await page.reload({ waitUntil: 'load' });
     await waitReady(page);
     await page.waitForFunction(() => document.getElementById('notice')?.dataset.kind === 'update', { timeout: 20000 });
@@ -200,6 +212,57 @@ describe('a new version of the site', () => {
     });
     assert.match(kept, /siteVersion: 2/, 'the new cache holds the new files');
     await page.close();
+    server.stop();
+  });
+});
+
+describe('a new version of the site and two tabs', () => {
+  it('waits while a game is under way in the other tab, and is taken once it has ended', async () => {
+    const { served, putUp } = twoVersions('two-tabs');
+    const server = await serve(served, ['--plain']);
+    const { browser } = chromium;
+    const { page: playing } = await openGame(browser, server.url);
+    await playing.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    await playing.reload({ waitUntil: 'load' });
+    await waitReady(playing);
+    await playing.keyboard.press('Enter');
+    await playing.waitForFunction(() => Number(document.body.dataset.state) !== 0);
+    const [firstCache] = await playing.evaluate(() => caches.keys());
+
+    // A second tab finds the new version and installs it; a third, opened while it waits, does
+    // not take it under the first tab's game.
+    putUp();
+    const { page: finding } = await openGame(browser, server.url);
+    await finding.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.waiting != null,
+      { timeout: 20000 });
+    const { page: third } = await openGame(browser, server.url);
+    await sleep(2000);
+    assert.ok((await playing.evaluate(() => caches.keys())).includes(firstCache),
+      'the first version\'s files stay under the game');
+    await third.waitForFunction(() => document.getElementById('notice')?.dataset.kind === 'update', { timeout: 20000 });
+    assert.match((await notice(third))?.text ?? '', /新しい版/);
+    await third.click('#notice .notice-button');
+    await third.waitForFunction(() => /別のタブでゲーム中/.test(document.querySelector('#notice .notice-text')?.textContent ?? ''),
+      { timeout: 5000 });
+
+    // The game over, the third tab takes the new version when asked.
+    await playing.bringToFront();
+    await playing.keyboard.down('Alt');
+    await playing.keyboard.press('KeyG');
+    await playing.keyboard.up('Alt');
+    await playing.keyboard.press('KeyC');
+    // The game-over box, then the table the run did not enter.
+    for (const _box of ['game over', 'table']) {
+      await playing.waitForSelector('#messageBox[open]');
+      await playing.keyboard.press('Enter');
+      await playing.waitForFunction(() => !(/** @type {any} */ (window).vostral.engine.busy));
+    }
+    await playing.waitForFunction(() => Number(document.body.dataset.state) === 0, { timeout: 10000 });
+    await third.bringToFront();
+    await third.click('#notice .notice-button');
+    await third.waitForFunction(() => /** @type {any} */ (globalThis).siteVersion === 2 &&
+      document.body.dataset.ready === 'true', { timeout: 30000 });
+    for (const page of [playing, finding, third]) await page.close();
     server.stop();
   });
 });

@@ -22,7 +22,7 @@ import { showNotice } from './notice.js';
 import { chosenPieceSet, keepPieceSet } from './pieces.js';
 import { pictureNames, pictureScale, plainPictures, scaledPictures } from './pictures.js';
 import { Texts, say } from './texts.js';
-import { announceUpdate, installWorker, keepTheRest } from './updates.js';
+import { announceUpdate, gameUnderWay, installWorker, keepTheRest } from './updates.js';
 
 const HelpPage = 'Help/index.html';
 /** Larger than any records file can be (one is a few KB): a bigger file is refused unread. */
@@ -296,7 +296,10 @@ async function start() {
         stageItems[tag].setAttribute('aria-checked', String(item.checked));
       }
     }
-    if (changes & Change.State) document.body.dataset.state = String(engine.state);
+    if (changes & Change.State) {
+      document.body.dataset.state = String(engine.state);
+      gameUnderWay(engine.playing);
+    }
     // The panel's line follows the own game too: it says when the game waits for a replay.
     if (changes & (Change.State | Change.Timer)) watching?.refresh();
   }

@@ -1,7 +1,9 @@
 // The service worker, registered the moment the page starts, so that even a start on a slow
 // connection leaves the site kept for the next one. A new version of the site is never forced
-// on a game in play: the page says that it is ready and takes it at the next start, or at once
-// if the player asks between games.
+// on a game in play, in this tab or another: the page says that it is ready and takes it at the
+// next start, or at once if the player asks between games. A tab holds a shared lock while a
+// game is under way in it; a version is taken only by a tab that can have the lock alone, since
+// taking it serves every tab of the site from the new version's files at once.
 import { PageNotice } from './constants.js';
 import { showNotice } from './notice.js';
 import { say } from './texts.js';
@@ -12,6 +14,44 @@ let registered = Promise.resolve(null);
 
 /** The player's wait for a new version that is asked for between games, at most. */
 const TakeWaitMs = 5000;
+
+/** Held, shared, by every tab with a game under way. */
+const GameLock = 'vostral-game-under-way';
+/** @type {(() => void) | null} lets this tab's hold on the lock go */
+let releaseGame = null;
+
+/**
+ * Tells the other tabs whether a game is under way in this one.
+ * @param {boolean} playing
+ */
+export function gameUnderWay(playing) {
+  if (!navigator.locks) return;
+  if (playing && !releaseGame) {
+    // Released before it was granted, the lock is let go the moment it is.
+    const ended = new Promise((release) => { releaseGame = () => release(undefined); });
+    navigator.locks.request(GameLock, { mode: 'shared' }, () => ended).catch(() => {});
+  } else if (!playing && releaseGame) {
+    releaseGame();
+    releaseGame = null;
+  }
+}
+
+/**
+ * Runs taken unless a game is under way in another tab (this tab's own game is the caller's
+ * to know); refused otherwise.
+ * @param {() => void} taken
+ * @param {() => void} refused
+ */
+function unlessOtherTabsPlay(taken, refused) {
+  if (!navigator.locks) {
+    taken();
+    return;
+  }
+  navigator.locks.request(GameLock, { mode: 'exclusive', ifAvailable: true }, (lock) => {
+    if (lock) taken();
+    else refused();
+  }).catch(taken);
+}
 
 /** @param {ServiceWorker} worker the new version, installed and waiting */
 function take(worker) {
@@ -44,8 +84,9 @@ export function installWorker(betweenGames) {
   registered = navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => null);
   registered.then((registration) => {
     if (!registration) return;
-    if (registration.waiting && navigator.serviceWorker.controller) {
-      take(registration.waiting);
+    const { waiting } = registration;
+    if (waiting && navigator.serviceWorker.controller) {
+      unlessOtherTabsPlay(() => take(waiting), () => announceUpdate(waiting, betweenGames));
       return;
     }
     registration.addEventListener('updatefound', () => {
@@ -66,8 +107,11 @@ export function announceUpdate(worker, betweenGames) {
   const button = {
     label: say(PageNotice.UpdateNow),
     action: () => {
-      if (betweenGames()) takeNow(worker);
-      else showNotice(say(PageNotice.UpdateAfterGame), button, 'update');
+      if (!betweenGames()) showNotice(say(PageNotice.UpdateAfterGame), button, 'update');
+      else {
+        unlessOtherTabsPlay(() => takeNow(worker),
+          () => showNotice(say(PageNotice.UpdateAfterOtherTabsGame), button, 'update'));
+      }
     },
   };
   showNotice(say(PageNotice.UpdateReady), button, 'update');
