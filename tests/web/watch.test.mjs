@@ -356,6 +356,73 @@ describe('a replay watched in the page', { skip }, () => {
   });
 });
 
+describe('a replay that comes while a box is open', { skip }, () => {
+  for (const [how, bring] of /** @type {const} */ ([
+    ['a link', (/** @type {import('puppeteer-core').Page} */ page, /** @type {Buffer} */ bytes) =>
+      page.evaluate((hash) => { location.hash = hash; }, `replay=${base64Url(bytes)}`)],
+    ['a dropped file', (/** @type {import('puppeteer-core').Page} */ page, /** @type {Buffer} */ bytes) =>
+      dropFile(page, 'stage.vsrp', bytes)],
+  ])) {
+    it(`from ${how} is opened when the box closes`, async () => {
+      const game = recordedGame('replay-stage-game');
+      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+      await chooseMenu(page, 'KeyV', 'KeyH', 'KeyN');
+      await waitDialog(page, 'messageBox');
+      await bring(page, game.bytes);
+      await sleep(300);
+      assert.equal((await watchState(page)).watching, false, 'not under the box');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.body.dataset.watching === 'true', { timeout: 5000 });
+      await watchKey(page, 'End');
+      assert.equal((await watchState(page)).hash, game.hash);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+});
+
+describe('the address and the replay on show', { skip }, () => {
+  it('agree after Back and Forward, after a replay from a file, and once watching stops', async () => {
+    const first = recordedGame('replay-stage-game');
+    const second = recordedGame('replay-normal-game');
+    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    const link = (/** @type {Buffer} */ bytes) => `#replay=${base64Url(bytes)}`;
+    const hash = () => page.evaluate(() => location.hash);
+    const shownHash = async () => {
+      await watchKey(page, 'End');
+      return (await watchState(page)).hash;
+    };
+    await page.evaluate((to) => { location.hash = to; }, link(first.bytes));
+    await page.waitForFunction(() => document.body.dataset.watching === 'true');
+    await page.evaluate((to) => { location.hash = to; }, link(second.bytes));
+    await page.waitForFunction((to) => location.hash === to, {}, link(second.bytes));
+    assert.equal(await shownHash(), second.hash);
+    // Back: the first link, and its replay on show.
+    await page.goBack();
+    assert.equal(await hash(), link(first.bytes));
+    assert.equal(await shownHash(), first.hash);
+    // Back again, to the page without a replay: the watch stops.
+    await page.goBack();
+    assert.equal(await hash(), '');
+    await page.waitForFunction(() => document.body.dataset.watching === 'false');
+    // Forward: the first link's replay again; a file dropped then: the address names no replay.
+    await page.goForward();
+    assert.equal(await shownHash(), first.hash);
+    await dropFile(page, 'normal.vsrp', second.bytes);
+    await page.waitForFunction(() => location.hash === '');
+    assert.equal(await shownHash(), second.hash);
+    // A link's replay stopped (Q): the address names none.
+    await page.evaluate((to) => { location.hash = to; }, link(first.bytes));
+    await page.waitForFunction((to) => location.hash === to, {}, link(first.bytes));
+    assert.equal(await shownHash(), first.hash);
+    await watchKey(page, 'KeyQ');
+    assert.equal((await watchState(page)).watching, false);
+    assert.equal(await hash(), '');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
 describe('a damaged replay', { skip }, () => {
   const good = () => recordedGame('replay-daily-game').bytes;
   const cases = [

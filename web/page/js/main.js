@@ -287,6 +287,7 @@ async function start() {
     takeOtherTabs();
     syncTimer();
     if (!view) return;
+    watching?.afterBox();
     const changes = engine.changes();
     view.mirror(changes);
     if (changes & Change.Stages) {

@@ -89,7 +89,12 @@ export function setUpWatching({ engine, texts, showMessage, runBox }) {
     refresh();
   };
 
+  const stopCode = /** @type {{code: number}} */ (Watch.items.find((item) => item.action === 'stop')).code;
   let watching = false;
+  /** Whether the replay on show came from the address (a "#replay=" link). */
+  let fromLink = false;
+  /** @type {(() => void) | null} a replay that came while a box held the game: opened once it closes */
+  let waitingToOpen = null;
   let last = 0;
   /** @type {string | null} */
   let shownLine = null;
@@ -98,6 +103,8 @@ export function setUpWatching({ engine, texts, showMessage, runBox }) {
     const now = engine.watching;
     if (now !== watching) {
       watching = now;
+      // Watching stopped: the address no longer names a replay on show.
+      if (!now && fromLink) forgetLink();
       bar.hidden = !now;
       document.body.dataset.watching = String(now);
       if (now) {
@@ -144,14 +151,37 @@ export function setUpWatching({ engine, texts, showMessage, runBox }) {
    * @param {Uint8Array} bytes
    * @param {number} whole
    * @param {string} where
+   * @param {boolean} [linked] whether it came from the address (a "#replay=" link)
    */
-  function open(bytes, whole, where) {
-    if (engine.busy) return false;
+  function open(bytes, whole, where, linked = false) {
+    if (engine.busy) {
+      waitingToOpen = () => open(bytes, whole, where, linked);
+      return false;
+    }
     const problem = engine.watchOpen(bytes, whole);
+    if (!problem) {
+      // A replay from a file or the list: the address no longer names another one.
+      if (!linked && location.hash.startsWith(`#${Watch.linkKey}=`)) forgetLink();
+      fromLink = linked;
+    }
     engine.mirror();
     refresh();
     if (problem) refuse(where, problem);
     return !problem;
+  }
+
+  /** The address without its "#replay=" fragment, in the same place of the history. */
+  function forgetLink() {
+    fromLink = false;
+    history.replaceState(history.state, '', `${location.pathname}${location.search}`);
+  }
+
+  /** A replay that came while a box was open, opened now that none is. */
+  function afterBox() {
+    if (!waitingToOpen || engine.busy) return;
+    const opening = waitingToOpen;
+    waitingToOpen = null;
+    opening();
   }
   const refuse = (/** @type {string} */ where, /** @type {string} */ problem) =>
     runBox(() => showMessage(say(Watch.texts.refused), `${where}: ${problem}`));
@@ -162,10 +192,17 @@ export function setUpWatching({ engine, texts, showMessage, runBox }) {
     open(first, file.size, file.name);
   }
 
-  /** A link's fragment "#replay=…" is watched; any other fragment is left alone. */
+  /**
+   * A link's fragment "#replay=…" is watched. Any other fragment is left alone, but an address
+   * gone back to from a link (Back, Forward) stops the link's replay: the address and what is
+   * on show agree.
+   */
   function openLink() {
     const prefix = `#${Watch.linkKey}=`;
-    if (!location.hash.startsWith(prefix)) return;
+    if (!location.hash.startsWith(prefix)) {
+      if (watching && fromLink) act(stopCode);
+      return;
+    }
     const carried = location.hash.slice(prefix.length);
     // Never decoded beyond what a replay can be: a longer fragment is refused by its length.
     const most = Math.ceil((Watch.maxFileBytes + 1) / 3) * 4;
@@ -177,7 +214,7 @@ export function setUpWatching({ engine, texts, showMessage, runBox }) {
       refuse(prefix, say(Watch.texts.notBase64));
       return;
     }
-    open(bytes, carried.length > most ? whole : bytes.length, prefix);
+    open(bytes, carried.length > most ? whole : bytes.length, prefix, true);
   }
 
   /** The link that carries the replay on show, copied for the player. */
@@ -301,7 +338,7 @@ export function setUpWatching({ engine, texts, showMessage, runBox }) {
   }
 
   const result = {
-    menuEntries, recaption, refresh, openLink, key, open,
+    menuEntries, recaption, refresh, openLink, key, open, afterBox,
     /** @type {string} the last link shared */
     link: '',
     get watching() { return watching; },
