@@ -191,7 +191,7 @@ describe('a game played in the page', { skip: skip || (inFirefox && 'the long ga
     assert.equal(saved.status, 0, saved.stderr);
     const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#load')]);
     await chooser.accept([better]);
-    await page.waitForFunction(() => document.getElementById('status')?.textContent?.startsWith('Loaded'));
+    await page.waitForFunction(() => document.getElementById('status')?.textContent?.endsWith('を読み込みました。'));
     const after = await keptReplays(page);
     assert.deepEqual([...after.keys()], [...kept.keys()].filter((name) => !name.startsWith('row-')));
     assert.deepEqual(errors, []);

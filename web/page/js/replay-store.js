@@ -3,7 +3,7 @@
 // gone when the row leaves its table); the page copies that folder from the browser's storage
 // before the game starts, and back, file for file, whenever the module says it changed.
 import { Files, Watch } from './constants.js';
-import { isFull } from './storage.js';
+import { hasRoomFor, isFull } from './storage.js';
 
 /** Each kept replay is the storage's value of this prefix and its file name. */
 export const ReplayKeyPrefix = 'Vostral.replay.';
@@ -153,6 +153,8 @@ export class ReplayStore {
         return '';
       } catch (error) {
         if (!isFull(error)) throw error;
+        // A storage that refuses replays with room to spare keeps the others as they are.
+        if (hasRoomFor(ReplayKeyPrefix + name + text)) return String(error);
         const dropped = this.dropForRoom(false);
         if (!dropped || dropped === name) return String(error);
       }

@@ -39,6 +39,25 @@ export function isFull(error) {
     (error.name === 'QuotaExceededError' || error.name === 'NS_ERROR_DOM_QUOTA_REACHED');
 }
 
+/** Where the page tries whether a value would fit at all. */
+const RoomKey = 'Vostral.room';
+
+/**
+ * Whether the storage would take a value of text's length under a key of its own: a value that
+ * it refused although it would is refused for some other reason, and making room would not
+ * help.
+ * @param {string} text
+ */
+export function hasRoomFor(text) {
+  try {
+    localStorage.setItem(RoomKey, text);
+    localStorage.removeItem(RoomKey);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 /**
  * Copies the store file to the browser's storage. The records are never given up for a replay:
  * while the storage is full, makeRoom takes a kept replay out of it and the records are tried
@@ -55,7 +74,7 @@ export function keepStore(module, makeRoom) {
         localStorage.setItem(StorageKey, text);
         return '';
       } catch (error) {
-        if (!isFull(error) || !makeRoom()) throw error;
+        if (!isFull(error) || hasRoomFor(StorageKey + text) || !makeRoom()) throw error;
       }
     }
   } catch (error) {
