@@ -71,6 +71,17 @@ export function startGame(module) { return module.UTF8ToString(module._vostral_s
 export function startKeptReplays(module) { return module.UTF8ToString(module._vostral_replays_start()); }
 
 /**
+ * The storage is full: the kept replay that goes first to make room (the oldest last game; with
+ * rowsToo then a row's) removed from the module's folder.
+ * @param {import('./constants.js').VostralModule} module
+ * @param {boolean} rowsToo
+ * @returns {string} its file name, or "" when none is left
+ */
+export function dropReplayForRoom(module, rowsToo) {
+  return module.UTF8ToString(module._vostral_drop_replay_for_room(rowsToo ? 1 : 0));
+}
+
+/**
  * The records another tab kept, merged into the game's and written into the store file.
  * @param {import('./constants.js').VostralModule} module
  * @returns {string} "" or what went wrong

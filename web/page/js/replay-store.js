@@ -4,6 +4,7 @@
 // before the game starts, and back, file for file, whenever the module says it changed.
 import { Files, Watch } from './constants.js';
 import { hasRoomFor, isFull } from './storage.js';
+import { dropReplayForRoom } from './engine.js';
 
 /** Each kept replay is the storage's value of this prefix and its file name. */
 export const ReplayKeyPrefix = 'Vostral.replay.';
@@ -106,7 +107,7 @@ export class ReplayStore {
    * @returns {string} its file name, or "" when none is left
    */
   dropForRoom(rowsToo) {
-    const name = this.module.UTF8ToString(this.module._vostral_drop_replay_for_room(rowsToo ? 1 : 0));
+    const name = dropReplayForRoom(this.module, rowsToo);
     if (name && this.stored.delete(name)) localStorage.removeItem(ReplayKeyPrefix + name);
     return name;
   }
