@@ -6,17 +6,9 @@
 namespace vostral {
 
 TGame::TGame(TGameHost& host) : Host(host) {
-    // Falling objects first, then the grid, then the next pair, all owned by this game.
-    std::size_t next = 0;
     for (auto& object : Pool)
         object.Owner = this;
-    for (auto& slot : Falling)
-        slot = &Pool[next++];
-    for (auto& column : Cells)
-        for (auto& cell : column)
-            cell = &Pool[next++];
-    for (auto& slot : Nexts)
-        slot = &Pool[next++];
+    SeatPieces();
     MakeGrid();
     InitStageData();
     InitMoves();
@@ -25,6 +17,28 @@ TGame::TGame(TGameHost& host) : Host(host) {
     ClearHiScore(HiScore);
     UpdateStageMenu();
     SetLevel(1);
+}
+
+// Falling objects first, then the grid, then the next pair, each as the game made it: no
+// piece, no marks, nothing left over from a game before.
+void TGame::SeatPieces() {
+    std::size_t next = 0;
+    const auto seat = [&](TChara*& slot) {
+        TChara& object = Pool[next++];
+        object.Kind = Empty;
+        object.X = object.Y = object.Offset = object.Lock = 0;
+        object.Type = ptKing;
+        object.Dir = fcUp;
+        object.Remove = object.Taken = object.Taker = object.Target = false;
+        slot = &object;
+    };
+    for (auto& slot : Falling)
+        seat(slot);
+    for (auto& column : Cells)
+        for (auto& cell : column)
+            seat(cell);
+    for (auto& slot : Nexts)
+        seat(slot);
 }
 
 void TGame::TChara::SetPiece(TPieceType type, TFacing facing) {

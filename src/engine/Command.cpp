@@ -14,14 +14,33 @@ bool BeginsGame(TCommand command) {
 } // namespace
 
 bool TGame::Command(TCommand command, int argument) {
+    // The help page and the version box are the front end's own, whenever they come.
+    if (command == TCommand::Help || command == TCommand::Version) return false;
+    // A command that comes while another is carried out (a pad let go while a box of that
+    // command waits for the player) waits for it to end: the game takes its commands one
+    // after another, as a replay hands them back.
+    if (Carrying) {
+        if (Waiting.Count < Waiting.Commands.size())
+            Waiting.Commands[Waiting.Count++] = {command, argument};
+        return true;
+    }
+    Carrying = true;
+    const bool carried = CarryRecorded(command, argument);
+    for (std::size_t next = 0; next < Waiting.Count; ++next)
+        CarryRecorded(Waiting.Commands[next].Command, Waiting.Commands[next].Argument);
+    Waiting.Count = 0;
+    Carrying = false;
+    return carried;
+}
+
+bool TGame::CarryRecorded(TCommand command, int argument) {
     // Whatever begins a game from a game at rest begins a real game again, recorded from its
     // first command: practice never goes on into the player's own game, the day's included.
     if (Practice && State == gsWaiting && BeginsGame(command)) EndPractice();
     TReplayRecorder* const recorder = Recording();
-    if (recorder == nullptr) return Carry(command, argument);
-    recorder->BeginCommand(command, argument);
+    if (recorder != nullptr) recorder->BeginCommand(command, argument);
     const bool carried = Carry(command, argument);
-    recorder->EndCommand();
+    if (recorder != nullptr) recorder->EndCommand();
     return carried;
 }
 

@@ -135,7 +135,16 @@ void TGame::SeedDailyPairs() {
         RollNextPiece(i);
 }
 
+// A run starts from what a first start has, whatever the game before left: no key held (its
+// release may have gone to a box, a menu or another window), no pair waiting (unless a set-up
+// step put one there), the turning and fall counts at zero, no chain. The replay of a run starts
+// from a first start, and so plays the same run.
 void TGame::StartRun() {
+    if (PiecesPlayed) SeatPieces();
+    PiecesPlayed = true;
+    FastDrop = false;
+    FallCount = JamaCount = TurnCount = 0;
+    ChainRate = 1;
     TotalPoint = 0;
     TotalTime = 0;
     StartStage = Stage;

@@ -297,6 +297,10 @@ private:
     // Board.cpp: every cell of the grid empty at its place, and the walls; a new game has them
     // before its first board is made.
     void MakeGrid();
+    // Board.cpp: every piece object back in its first slot, empty and unmarked.
+    void SeatPieces();
+    // A run has moved the pieces since they were made or a set-up step put the next pair.
+    bool PiecesPlayed = false;
     // FallingPair.cpp: fills next slot i with a random piece.
     void RollNextPiece(int i);
     // Stages.cpp: the layouts; the tag of the Stage menu item that carries the radio mark (0 if
@@ -318,6 +322,20 @@ private:
     TWallClock HostWall();
     std::string HostName(const TMessage& title);
     bool Carry(TCommand command, int argument);
+    // One command with its answers into the replay being recorded.
+    bool CarryRecorded(TCommand command, int argument);
+    // Whether a command is being carried out, and those that came meanwhile, to follow it in
+    // order (a handful at most: a box holds the player's hands as well).
+    bool Carrying = false;
+    struct TWaitingCommands {
+        struct TEntry {
+            TCommand Command = TCommand::Tick;
+            int Argument = 0;
+        };
+        std::array<TEntry, 16> Commands{};
+        std::size_t Count = 0;
+    };
+    TWaitingCommands Waiting;
     // Player names between the dialog's UTF-8 and the record's Shift-JIS, opened with the game
     // so that showing a table during play allocates nothing.
     TShiftJisCodec NameCodec;

@@ -36,6 +36,7 @@ void TGame::PutNextPiece(int slot, TPieceType type, TFacing facing) {
     piece.Lock = 0;
     piece.X = slot + 1;
     piece.Y = 1;
+    PiecesPlayed = false; // the next start takes this pair
     ++BoardChanges;
 }
 
