@@ -586,6 +586,22 @@ The kept records are unchanged.</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>リプレイが記録された合計得点になりません：記録 %1、再生 %2</source>
+        <translation>the replay does not reproduce its recorded total score: recorded %1, replayed %2</translation>
+    </message>
+    <message>
+        <source>リプレイが記録されたプレイ時間になりません：記録 %1 ミリ秒、再生 %2 ミリ秒</source>
+        <translation>the replay does not reproduce its recorded play time: recorded %1 ms, replayed %2 ms</translation>
+    </message>
+    <message>
+        <source>リプレイが記録された最後のステージになりません：記録 %1、再生 %2</source>
+        <translation>the replay does not reproduce its recorded last stage: recorded %1, replayed %2</translation>
+    </message>
+    <message>
+        <source>このリプレイは古い版のゲームで記録されたため、今の版では再生できません</source>
+        <translation>the replay was recorded by an older version of the game, and this version plays it otherwise</translation>
+    </message>
+    <message>
         <source>リプレイの時計がどのゲームも届かない値まで進みます</source>
         <translation>the replay&apos;s clock runs past where any game could take it</translation>
     </message>

@@ -145,6 +145,7 @@ void TGame::StartRun() {
     FastDrop = false;
     FallCount = JamaCount = TurnCount = 0;
     ChainRate = 1;
+    Stopped = false;
     TotalPoint = 0;
     TotalTime = 0;
     StartStage = Stage;
@@ -169,6 +170,9 @@ void TGame::mnGameCancelClick() {
     if (State == gsWaiting || State == gsRankingDue) return;
     // A cancel during the credits ends the roll as well.
     ShowEnding = false;
+    Stopped = true;
+    StoppedPoint = Point;
+    StoppedTime = PlayTime;
     GameOver();
     InitBoard();
     Redraw();

@@ -48,6 +48,11 @@ struct TGameFigures {
     std::int32_t JamaWait = 1;
     std::int32_t TurnWait = 1000;
     bool FastDrop = false; // the fast-drop key is held
+    // A game stopped from the menu (Game > Stop): its score and play time when it was stopped,
+    // before its board was cleared; until the next start.
+    bool Stopped = false;
+    std::int32_t StoppedPoint = 0;
+    std::int32_t StoppedTime = 0;
 };
 
 class TGame {
@@ -270,6 +275,10 @@ private:
     // The wall clock's seconds when the board was last made: they seed an ordinary game.
     std::int64_t BoardSeconds = 0;
     bool Practice = false;
+    // The stopped game's figures (TGameFigures).
+    bool Stopped = false;
+    std::int32_t StoppedPoint = 0;
+    std::int32_t StoppedTime = 0;
 
     // The controls the game writes.
     TDisplay edPoint{"0"};

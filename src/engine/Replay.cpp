@@ -287,7 +287,8 @@ TReplayProblem TReplayReader::Open(std::span<const std::uint8_t> file) {
         if (byte != expected) return Refused(TReplayProblemId::NotAReplay);
     }
     if (!in.Byte(FileVersion)) return Refused(TReplayProblemId::CutBeforeHeader);
-    if (FileVersion != F::Version) return Refused(TReplayProblemId::OtherVersion);
+    if (FileVersion < F::OldestVersion || FileVersion > F::Version)
+        return Refused(TReplayProblemId::OtherVersion);
     std::int32_t eventBytes = 0;
     if (!in.Bounded(Header.StartStage, 0, 10, false) ||
         !in.Bounded(Header.Score, -Int32Max - 1, Int32Max, true) ||

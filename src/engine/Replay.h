@@ -18,7 +18,11 @@ namespace vostral {
 
 struct TReplayFormat {
     static constexpr std::array<std::uint8_t, 4> Magic{'V', 'S', 'R', 'P'};
-    static constexpr std::uint8_t Version = 1;
+    // The version this game writes. Version 1 (until every run started as a first start
+    // does) is still played; one that this game plays differently was recorded by an older
+    // version of the game.
+    static constexpr std::uint8_t Version = 2;
+    static constexpr std::uint8_t OldestVersion = 1;
     // An hour of play at the densest keying fits; a longer game stops being recorded.
     static constexpr std::size_t MaxEventBytes = 64 * 1024;
     // The header, the events and the checksum together never come near this.

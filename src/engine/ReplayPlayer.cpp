@@ -74,9 +74,11 @@ std::uint64_t ViewHash(const TGameView& view) {
     return hash;
 }
 
-TReplaySummary SummaryOf(const TGame& game) {
+TReplaySummary SummaryOf(const TGame& game, std::uint8_t version) {
     const TGameFigures figures = game.Figures();
-    return {figures.StartStage, figures.Point, figures.TotalPoint, figures.PlayTime, figures.Stage};
+    const bool stopped = figures.Stopped && version >= 2;
+    return {figures.StartStage, stopped ? figures.StoppedPoint : figures.Point, figures.TotalPoint,
+            stopped ? figures.StoppedTime : figures.PlayTime, figures.Stage};
 }
 
 TReplayOutcome PlayReplay(std::span<const std::uint8_t> file) {

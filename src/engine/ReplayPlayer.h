@@ -70,7 +70,13 @@ struct TReplayOutcome {
 // Checks the file, plays it from a first start and compares the end with its summary.
 TReplayOutcome PlayReplay(std::span<const std::uint8_t> file);
 
-// What the replay's summary says of a game at its end.
-TReplaySummary SummaryOf(const TGame& game);
+// The first figure of a recorded summary (score, total, time, stage) that a game played back
+// did not come to, named with both values; none if it came to all of them (ReplayWatch.cpp).
+TReplayProblem FigureNotReproduced(const TReplaySummary& recorded, const TReplaySummary& reached);
+
+// What the replay's summary says of a game at its end, as the format's version has it: from
+// version 2 a stopped game's score and play time as they were when it was stopped, in version
+// 1 the cleared board's.
+TReplaySummary SummaryOf(const TGame& game, std::uint8_t version = TReplayFormat::Version);
 
 } // namespace vostral

@@ -24,21 +24,40 @@ TReplayProblem TReplayWatch::Open(std::span<const std::uint8_t> file) {
     while (ApplyNext())
         if (Entered > Pairs()) Marks.push_back({Applied, ClockNow()});
     Through.Commands = Applied;
-    Through.Reached = SummaryOf(*Played);
+    Through.Reached = SummaryOf(*Played, Reader.Version());
     Through.Hash = ViewHash(Played->View());
-    const TReplaySummary& recorded = Reader.Summary();
-    if (Host.OutOfStep)
-        Through.Problem = {.Id = TReplayProblemId::OutOfStep, .First = Applied};
-    else if (Through.Reached.Score != recorded.Score ||
-             Through.Reached.TotalPoint != recorded.TotalPoint)
-        Through.Problem = {.Id = TReplayProblemId::ScoreNotReproduced,
-                           .First = recorded.Score,
-                           .Second = Through.Reached.Score};
+    Through.Problem = Host.OutOfStep
+                          ? TReplayProblem{.Id = TReplayProblemId::OutOfStep, .First = Applied}
+                          : FigureNotReproduced(Reader.Summary(), Through.Reached);
+    // An older version's replay that the game now plays otherwise is not damaged: the game
+    // changed since it was recorded.
+    if (Through.Problem && Reader.Version() < TReplayFormat::Version)
+        Through.Problem = {.Id = TReplayProblemId::OlderVersion, .First = Reader.Version()};
     if (Through.Problem) return Through.Problem;
     Opened = true;
     Halted = false;
     SpeedIndex = NormalSpeed;
     SeekStart();
+    return {};
+}
+
+// The first figure of the summary that the replay did not come to, with both values: the one
+// compared is the one named.
+TReplayProblem FigureNotReproduced(const TReplaySummary& recorded, const TReplaySummary& reached) {
+    const struct {
+        TReplayProblemId Id;
+        std::int32_t TReplaySummary::*Figure;
+    } figures[] = {
+        {TReplayProblemId::ScoreNotReproduced, &TReplaySummary::Score},
+        {TReplayProblemId::TotalNotReproduced, &TReplaySummary::TotalPoint},
+        {TReplayProblemId::TimeNotReproduced, &TReplaySummary::PlayTimeMs},
+        {TReplayProblemId::StageNotReproduced, &TReplaySummary::Stage},
+    };
+    for (const auto& figure : figures)
+        if (recorded.*figure.Figure != reached.*figure.Figure)
+            return {.Id = figure.Id,
+                    .First = recorded.*figure.Figure,
+                    .Second = reached.*figure.Figure};
     return {};
 }
 

@@ -67,8 +67,8 @@ void TGame::ReplaceRecord(const THiScore& record) {
 }
 
 TGameFigures TGame::Figures() const {
-    return {Level,      Point,     ChainRate, PlayTime, Stage,    StartStage,
-            TotalPoint, TotalTime, FallWait,  JamaWait, TurnWait, FastDrop};
+    return {Level,    Point,    ChainRate, PlayTime, Stage,   StartStage,   TotalPoint, TotalTime,
+            FallWait, JamaWait, TurnWait,  FastDrop, Stopped, StoppedPoint, StoppedTime};
 }
 
 } // namespace vostral

@@ -214,6 +214,21 @@ inline constexpr TSourceText ReplayScoreNotReproduced{
     QT_TRANSLATE_NOOP("Replay", "リプレイが記録された得点になりません：記録 %1、再生 %2")};
 inline constexpr TSourceText ReplayClockPastBound{
     "Replay", QT_TRANSLATE_NOOP("Replay", "リプレイの時計がどのゲームも届かない値まで進みます")};
+inline constexpr TSourceText ReplayTotalNotReproduced{
+    "Replay",
+    QT_TRANSLATE_NOOP("Replay", "リプレイが記録された合計得点になりません：記録 %1、再生 %2")};
+// %1 and %2 in milliseconds.
+inline constexpr TSourceText ReplayTimeNotReproduced{
+    "Replay",
+    QT_TRANSLATE_NOOP(
+        "Replay", "リプレイが記録されたプレイ時間になりません：記録 %1 ミリ秒、再生 %2 ミリ秒")};
+inline constexpr TSourceText ReplayStageNotReproduced{
+    "Replay", QT_TRANSLATE_NOOP(
+                  "Replay", "リプレイが記録された最後のステージになりません：記録 %1、再生 %2")};
+inline constexpr TSourceText ReplayOlderVersion{
+    "Replay",
+    QT_TRANSLATE_NOOP("Replay",
+                      "このリプレイは古い版のゲームで記録されたため、今の版では再生できません")};
 // The window's own reasons before the bytes are read: %1 the file's size in bytes.
 inline constexpr TSourceText ReplayNoSuchFile{"Replay",
                                               QT_TRANSLATE_NOOP("Replay", "ファイルがありません")};

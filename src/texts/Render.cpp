@@ -136,6 +136,17 @@ std::string RenderReplayProblem(const TReplayProblem& problem, const TTranslator
                           {Number(problem.First), Number(problem.Second)});
     case TReplayProblemId::ClockPastBound:
         return tr(text::ReplayClockPastBound);
+    case TReplayProblemId::TotalNotReproduced:
+        return FormatText(tr(text::ReplayTotalNotReproduced),
+                          {Number(problem.First), Number(problem.Second)});
+    case TReplayProblemId::TimeNotReproduced:
+        return FormatText(tr(text::ReplayTimeNotReproduced),
+                          {Number(problem.First), Number(problem.Second)});
+    case TReplayProblemId::StageNotReproduced:
+        return FormatText(tr(text::ReplayStageNotReproduced),
+                          {Number(problem.First), Number(problem.Second)});
+    case TReplayProblemId::OlderVersion:
+        return tr(text::ReplayOlderVersion);
     }
     return {};
 }

@@ -29,12 +29,20 @@ enum class TReplayProblemId : std::uint8_t {
     TooManyTicks,     // more ticks than a day of play
     EventsAfterEnd,   // events after the end mark
     OutOfStep,        // First: the command after which the game asked what the replay did not hold
-    ScoreNotReproduced, // First: the recorded score, Second: the score the replay came to
+    // A figure of the replay's summary that playing it back did not come to (this one and the
+    // three after ClockPastBound). First: the figure as recorded, Second: as played back.
+    ScoreNotReproduced, // the score display's number
     ClockPastBound,     // the clock's readings add up to more than any game could reach
+    TotalNotReproduced, // the run's total score
+    TimeNotReproduced,  // the play time, in milliseconds
+    StageNotReproduced, // the stage at the end
+    // A replay of an older version of the format that this game plays differently: the game
+    // changed since it was recorded. First: the replay's version.
+    OlderVersion,
 };
 
 // The last of them, for whatever walks or checks them all.
-inline constexpr TReplayProblemId LastReplayProblem = TReplayProblemId::ClockPastBound;
+inline constexpr TReplayProblemId LastReplayProblem = TReplayProblemId::OlderVersion;
 
 struct TReplayProblem {
     TReplayProblemId Id = TReplayProblemId::None;

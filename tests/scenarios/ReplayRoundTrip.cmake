@@ -1,9 +1,12 @@
-# Records the game of SCRIPT with vostral-sim --record, plays the replay back with --replay,
-# and requires the same line from both: score, total, time, stage, start stage and the hash of
-# the final state.
+# Records the game of SCRIPT with vostral-sim --record (or RECORD, such as --record-games: the
+# last game as the front ends record it), plays the replay back with --replay, and requires the
+# same line from both: score, total, time, stage, start stage and the hash of the final state.
+if(NOT RECORD)
+  set(RECORD --record)
+endif()
 get_filename_component(name ${SCRIPT} NAME_WE)
-set(replay ${CMAKE_CURRENT_BINARY_DIR}/${name}.vsrp)
-execute_process(COMMAND ${SIM} --record ${replay} ${SCRIPT} RESULT_VARIABLE status
+set(replay ${CMAKE_CURRENT_BINARY_DIR}/${name}${RECORD}.vsrp)
+execute_process(COMMAND ${SIM} ${RECORD} ${replay} ${SCRIPT} RESULT_VARIABLE status
                 OUTPUT_VARIABLE recorded ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "recording failed (${status}): ${err}")

@@ -10,6 +10,8 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vostral {
 namespace {
@@ -169,6 +171,21 @@ TEST(ReplayProblemRenderTest, EveryProblemHasItsOwnWordsInBothLanguages) {
               "リプレイが記録された得点になりません：記録 120、再生 90");
     EXPECT_EQ(RenderReplayProblem(score, TranslatorFor(TLanguage::English)),
               "the replay does not reproduce its recorded score: recorded 120, replayed 90");
+    // Each figure is named with its own two values.
+    const std::vector<std::pair<TReplayProblem, std::string>> figures{
+        {{.Id = TReplayProblemId::TotalNotReproduced, .First = 300, .Second = 0},
+         "the replay does not reproduce its recorded total score: recorded 300, replayed 0"},
+        {{.Id = TReplayProblemId::TimeNotReproduced, .First = 61200, .Second = 60900},
+         "the replay does not reproduce its recorded play time: recorded 61200 ms, replayed 60900 "
+         "ms"},
+        {{.Id = TReplayProblemId::StageNotReproduced, .First = 3, .Second = 2},
+         "the replay does not reproduce its recorded last stage: recorded 3, replayed 2"},
+        {{.Id = TReplayProblemId::OlderVersion, .First = 1},
+         "the replay was recorded by an older version of the game, and this version plays it "
+         "otherwise"},
+    };
+    for (const auto& [problem, english] : figures)
+        EXPECT_EQ(RenderReplayProblem(problem, TranslatorFor(TLanguage::English)), english);
 }
 
 } // namespace

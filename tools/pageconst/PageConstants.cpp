@@ -103,7 +103,11 @@ void ReplayProblems() {
            {"EventsAfterEnd", Code(TReplayProblemId::EventsAfterEnd)},
            {"OutOfStep", Code(TReplayProblemId::OutOfStep)},
            {"ScoreNotReproduced", Code(TReplayProblemId::ScoreNotReproduced)},
-           {"ClockPastBound", Code(TReplayProblemId::ClockPastBound)}});
+           {"ClockPastBound", Code(TReplayProblemId::ClockPastBound)},
+           {"TotalNotReproduced", Code(TReplayProblemId::TotalNotReproduced)},
+           {"TimeNotReproduced", Code(TReplayProblemId::TimeNotReproduced)},
+           {"StageNotReproduced", Code(TReplayProblemId::StageNotReproduced)},
+           {"OlderVersion", Code(TReplayProblemId::OlderVersion)}});
 }
 
 void Commands() {

@@ -3,6 +3,8 @@
 // vostral-sim --check FILE...   run scenarios and compare with their "#>" lines
 // vostral-sim --bless FILE...   write each command's actual output into its "#>" lines
 // vostral-sim --record OUT FILE run a scenario and write the replay of its game to OUT
+// vostral-sim --record-games OUT FILE  run a scenario, recording each game from its start to its
+//                               end as the front ends do, and write the last one's replay
 // vostral-sim --replay FILE     play a replay again and print where it ended
 #include "Catalogues.h"
 #include "Registry.h"
@@ -19,6 +21,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -37,10 +40,15 @@ void PrintEnd(const vostral::TReplaySummary& end, std::uint64_t hash) {
 // The language a plain run prints its boxes in: --language CODE.
 vostral::TLanguage PrintedLanguage = vostral::TLanguage::Japanese;
 
-int RunScenario(std::istream& in, vostral::TReplayRecorder* recorder = nullptr) {
+// The last game the script played, as the front ends keep it (--record-games).
+vostral::sim::TSimulation::TEndedGame LastGame;
+
+int RunScenario(std::istream& in, vostral::TReplayRecorder* recorder = nullptr,
+                bool games = false) {
     vostral::sim::TSimulation simulation(std::cout);
     simulation.SetLanguage(PrintedLanguage);
     simulation.Game().SetRecorder(recorder);
+    if (games) simulation.RecordGames();
     std::size_t lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
@@ -57,12 +65,22 @@ int RunScenario(std::istream& in, vostral::TReplayRecorder* recorder = nullptr) 
             return 1;
         }
     }
+    LastGame = simulation.LastEndedGame();
     if (recorder != nullptr) {
         RecordedSummary = vostral::SummaryOf(simulation.Game());
         RecordedHash = vostral::ViewHash(simulation.Game().View());
         simulation.Game().SetRecorder(nullptr);
     }
     return 0;
+}
+
+bool WriteReplay(const char* outPath, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(outPath, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (out.flush()) return true;
+    std::cerr << "vostral-sim: cannot write " << outPath << '\n';
+    return false;
 }
 
 int Record(const char* outPath, const char* scriptPath) {
@@ -80,13 +98,27 @@ int Record(const char* outPath, const char* scriptPath) {
         std::cerr << "vostral-sim: the game is too long for a replay\n";
         return 1;
     }
-    std::ofstream out(outPath, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (!out.flush()) {
-        std::cerr << "vostral-sim: cannot write " << outPath << '\n';
+    if (!WriteReplay(outPath, {bytes.data(), size})) return 1;
+    PrintEnd(RecordedSummary, RecordedHash);
+    return 0;
+}
+
+// The replay of the script's last ended game, recorded from its start as the window and the
+// page record their games.
+int RecordGames(const char* outPath, const char* scriptPath) {
+    std::ifstream script(scriptPath);
+    if (!script) {
+        std::cerr << "vostral-sim: cannot read " << scriptPath << '\n';
+        return 2;
+    }
+    const int status = RunScenario(script, nullptr, true);
+    if (status != 0) return status;
+    if (LastGame.File.empty()) {
+        std::cerr << "vostral-sim: no game was recorded to its end\n";
         return 1;
     }
-    PrintEnd(RecordedSummary, RecordedHash);
+    if (!WriteReplay(outPath, LastGame.File)) return 1;
+    PrintEnd(LastGame.Reached, LastGame.Hash);
     return 0;
 }
 
@@ -126,6 +158,7 @@ int Usage() {
                  "       vostral-sim --check FILE...\n"
                  "       vostral-sim --bless FILE...\n"
                  "       vostral-sim --record OUT FILE\n"
+                 "       vostral-sim --record-games OUT FILE\n"
                  "       vostral-sim --replay FILE\n";
     return 2;
 }
@@ -164,6 +197,8 @@ int main(int argc, char** argv) {
     }
     if (argc >= 2 && std::string_view(argv[1]) == "--record")
         return argc == 4 ? Record(argv[2], argv[3]) : Usage();
+    if (argc >= 2 && std::string_view(argv[1]) == "--record-games")
+        return argc == 4 ? RecordGames(argv[2], argv[3]) : Usage();
     if (argc >= 2 && std::string_view(argv[1]) == "--replay")
         return argc == 3 ? Replay(argv[2]) : Usage();
     if (argc > 2) return Usage();

@@ -87,6 +87,16 @@ std::int64_t ParseNumber(std::string_view text, std::string_view what, std::int6
 // A first start: no store, so the record keeps the defaults the game starts with.
 TSimulation::TSimulation(std::ostream& out) : Host(out), Engine(Host) {}
 
+void TSimulation::Send(vostral::TCommand command, int argument) {
+    if (Games) Games->Before(Engine, command, argument);
+    Engine.Command(command, argument);
+    if (!Games || !Games->After(Engine)) return;
+    const std::span<const std::uint8_t> file = Games->File();
+    LastGame.File.assign(file.begin(), file.end());
+    LastGame.Reached = SummaryOf(Engine);
+    LastGame.Hash = ViewHash(Engine.View());
+}
+
 void TSimulation::Execute(std::string_view text) {
     const TCommandLine line = Split(text);
     if (line.Name.empty() || line.Name.front() == '#') return;
@@ -142,15 +152,14 @@ void TSimulation::Execute(std::string_view text) {
     for (const TSimpleCommand& command : GameCommands) {
         if (command.Name == line.Name) {
             ExpectArgs(line, 0, 0);
-            Engine.Command(command.Command);
+            Send(command.Command);
             return;
         }
     }
     if (line.Name == "key" || line.Name == "keyup") {
         ExpectArgs(line, 1, 1);
         const auto key = static_cast<int>(ParseNumber(line.Args[0], "key code", 0, 255));
-        Engine.Command(line.Name == "key" ? vostral::TCommand::KeyDown : vostral::TCommand::KeyUp,
-                       key);
+        Send(line.Name == "key" ? vostral::TCommand::KeyDown : vostral::TCommand::KeyUp, key);
         return;
     }
     if (line.Name == "answer-cancel") {
@@ -166,7 +175,7 @@ void TSimulation::Run(std::int64_t ms, std::optional<int> untilState) {
     while (Engine.View().Timer().Enabled && Engine.View().Timer().Interval <= left) {
         Advance(Engine.View().Timer().Interval);
         left -= Engine.View().Timer().Interval;
-        Engine.Command(vostral::TCommand::Tick);
+        Send(vostral::TCommand::Tick);
         if (untilState && Engine.View().State() == *untilState) return;
     }
     Advance(left);
@@ -190,7 +199,7 @@ void TSimulation::Tick(const TCommandLine& line) {
     ExpectArgs(line, 0, 1);
     Advance(line.Args.empty() ? Engine.View().Timer().Interval
                               : ParseNumber(line.Args[0], "milliseconds", 0, IntMax));
-    Engine.Command(vostral::TCommand::Tick);
+    Send(vostral::TCommand::Tick);
 }
 
 void TSimulation::Ticks(const TCommandLine& line) {
@@ -201,7 +210,7 @@ void TSimulation::Ticks(const TCommandLine& line) {
                              : std::nullopt;
     for (std::int64_t i = 0; i < count; ++i) {
         Advance(ms.value_or(Engine.View().Timer().Interval));
-        Engine.Command(vostral::TCommand::Tick);
+        Send(vostral::TCommand::Tick);
     }
 }
 
@@ -280,8 +289,8 @@ void TSimulation::ChooseLanguage(const TCommandLine& line) {
 
 void TSimulation::ChooseStage(const TCommandLine& line) {
     ExpectArgs(line, 1, 1);
-    Engine.Command(vostral::TCommand::Stage,
-                   static_cast<int>(ParseNumber(line.Args[0], "stage", 0, TGame::LastStage)));
+    Send(vostral::TCommand::Stage,
+         static_cast<int>(ParseNumber(line.Args[0], "stage", 0, TGame::LastStage)));
 }
 
 void TSimulation::MaxStage(const TCommandLine& line) {
@@ -337,8 +346,8 @@ void TSimulation::TakeOver(const TCommandLine& line) {
 
 void TSimulation::HiScoreTable(const TCommandLine& line) {
     ExpectArgs(line, 1, 1);
-    Engine.Command(vostral::TCommand::HiScore,
-                   static_cast<int>(ParseNumber(line.Args[0], "table", htNormal, htDaily)));
+    Send(vostral::TCommand::HiScore,
+         static_cast<int>(ParseNumber(line.Args[0], "table", htNormal, htDaily)));
 }
 
 namespace {
@@ -367,11 +376,10 @@ void TSimulation::Autoplay(const TCommandLine& line) {
     std::int64_t games = 0;
     while (left > 0) {
         if (Engine.View().State() == gsWaiting) {
-            Engine.Command(vostral::TCommand::Start);
+            Send(vostral::TCommand::Start);
             ++games;
         }
-        if (!Engine.View().Timer().Enabled)
-            Engine.Command(vostral::TCommand::Pause); // a paused game goes on
+        if (!Engine.View().Timer().Enabled) Send(vostral::TCommand::Pause); // a paused game goes on
         const std::int64_t interval = Engine.View().Timer().Interval;
         if (interval > left) {
             Advance(left);
@@ -379,26 +387,26 @@ void TSimulation::Autoplay(const TCommandLine& line) {
         }
         Advance(interval);
         left -= interval;
-        Engine.Command(vostral::TCommand::Tick);
+        Send(vostral::TCommand::Tick);
         // One event in two brings a key: mostly moves and turns, sometimes the fast drop.
         switch (player.Draw(12)) {
         case 0:
-            Engine.Command(vostral::TCommand::KeyDown, VirtualKey::Left);
+            Send(vostral::TCommand::KeyDown, VirtualKey::Left);
             break;
         case 1:
-            Engine.Command(vostral::TCommand::KeyDown, VirtualKey::Right);
+            Send(vostral::TCommand::KeyDown, VirtualKey::Right);
             break;
         case 2:
-            Engine.Command(vostral::TCommand::KeyDown, VirtualKey::Up);
+            Send(vostral::TCommand::KeyDown, VirtualKey::Up);
             break;
         case 3:
-            Engine.Command(vostral::TCommand::KeyDown, VirtualKey::X);
+            Send(vostral::TCommand::KeyDown, VirtualKey::X);
             break;
         case 4:
-            Engine.Command(vostral::TCommand::KeyDown, VirtualKey::Down);
+            Send(vostral::TCommand::KeyDown, VirtualKey::Down);
             break;
         case 5:
-            Engine.Command(vostral::TCommand::KeyUp, VirtualKey::Down);
+            Send(vostral::TCommand::KeyUp, VirtualKey::Down);
             break;
         default:
             break;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "Catalogues.h"
+#include "GameRecording.h"
 #include "GameView.h"
+#include "ReplayPlayer.h"
 #include "Settings.h"
 #include "SimHost.h"
 
@@ -46,12 +48,24 @@ public:
     // Where the printed lines go from now on.
     void SetOutput(std::ostream& out) { Host.SetOutput(out); }
 
+    // From now on every game is recorded as both front ends record theirs: from its start to
+    // its end, each kept in LastGame when it ends.
+    void RecordGames() { Games = std::make_unique<TGameRecording>(); }
+    struct TEndedGame {
+        std::vector<std::uint8_t> File; // empty until a recorded game has ended
+        TReplaySummary Reached;
+        std::uint64_t Hash = 0;
+    };
+    const TEndedGame& LastEndedGame() const { return LastGame; }
+
     // The game the script plays, for whatever draws it (the reference frames, the page).
     TGame& Game() { return Engine; }
     const TGame& Game() const { return Engine; }
 
 private:
     void Advance(std::int64_t ms) { Host.ClockMs += ms; }
+    // Every command of the script reaches the game here, as the window's Command hands it on.
+    void Send(vostral::TCommand command, int argument = 0);
     // Lets ms pass as the window's timer would, delivering an event each interval while the
     // timer is on; with a target state, stops right after the event that reaches it.
     void Run(std::int64_t ms, std::optional<int> untilState);
@@ -82,6 +96,8 @@ private:
 
     TSimHost Host;
     TGame Engine;
+    std::unique_ptr<TGameRecording> Games; // large: made only when games are recorded
+    TEndedGame LastGame;
     // The picture paths and the window's bounds: the design ones until a load sets them.
     TSettings Settings;
     // The other game that "watched" lines play, as a replay watched beside the script's own

@@ -84,6 +84,10 @@ export const ReplayProblem = Object.freeze({
   OutOfStep: 20,
   ScoreNotReproduced: 21,
   ClockPastBound: 22,
+  TotalNotReproduced: 23,
+  TimeNotReproduced: 24,
+  StageNotReproduced: 25,
+  OlderVersion: 26,
 });
 
 /** Windows virtual-key codes, the keys as the game reads them (VirtualKeys.h). */

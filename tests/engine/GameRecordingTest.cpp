@@ -1,0 +1,70 @@
+// A front end's recording of its games (GameRecording.h): what reaches the game while a box of
+// its own waits for the player is recorded in the order the game takes it, and plays back.
+#include "GameRecording.h"
+#include "GameView.h"
+#include "ReplayPlayer.h"
+#include "ReplayProblemText.h"
+#include "VirtualClockHost.h"
+#include "VirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace vostral {
+namespace {
+
+// A window whose pad is let go while a box is open: the release reaches the game from inside
+// the command that opened the box, as the window's pads send it.
+class TPadUnderBoxHost final : public TVirtualClockHost {
+public:
+    void ShowMessage(const TMessage&) override {
+        if (Game != nullptr && ReleaseUnderBox) Game->Command(TCommand::KeyUp, VirtualKey::Down);
+        ReleaseUnderBox = false;
+    }
+    TGame* Game = nullptr;
+    bool ReleaseUnderBox = false;
+};
+
+// The window's Command: the recording before and after every command that reaches the game.
+struct TWindow {
+    TPadUnderBoxHost Host;
+    std::unique_ptr<TGame> Game = std::make_unique<TGame>(Host);
+    std::unique_ptr<TGameRecording> Recording = std::make_unique<TGameRecording>();
+    std::vector<std::uint8_t> Kept;
+    std::uint64_t EndHash = 0;
+
+    TWindow() { Host.Game = Game.get(); }
+    void Command(TCommand command, int argument = 0) {
+        Recording->Before(*Game, command, argument);
+        Game->Command(command, argument);
+        if (!Recording->After(*Game)) return;
+        Kept.assign(Recording->File().begin(), Recording->File().end());
+        EndHash = ViewHash(Game->View());
+    }
+    void PlayUntilOver() {
+        for (int i = 0; i < 20'000 && Kept.empty(); ++i) {
+            Host.ClockMs += Game->View().Timer().Interval;
+            Command(TCommand::Tick);
+        }
+    }
+};
+
+TEST(GameRecordingTest, APadLetGoUnderTheGameOverBoxIsRecordedAfterTheCommandThatOpenedIt) {
+    TWindow window;
+    window.Command(TCommand::Start);
+    window.Command(TCommand::KeyDown, VirtualKey::Down);
+    window.Host.ReleaseUnderBox = true;
+    window.PlayUntilOver();
+    ASSERT_FALSE(window.Kept.empty()) << "the game's replay was not kept";
+    EXPECT_FALSE(window.Host.ReleaseUnderBox) << "no box was shown";
+    EXPECT_FALSE(window.Game->Figures().FastDrop) << "the release did not reach the game";
+    const TReplayOutcome outcome = PlayReplay(window.Kept);
+    EXPECT_EQ(test::InEnglish(outcome.Problem), "");
+    EXPECT_EQ(outcome.Hash, window.EndHash);
+    EXPECT_EQ(outcome.Reached.Score, SummaryOf(*window.Game).Score);
+}
+
+} // namespace
+} // namespace vostral
