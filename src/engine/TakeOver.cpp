@@ -64,6 +64,7 @@ bool TGame::TakeOver(const TGame& from) {
     Practice = true;
     // Practice is never the day's game, whatever this game was before: it goes into no table.
     Daily = false;
+    PiecesPlayed = true; // the next start seats them afresh
     // The other game's clock is not this host's: play time goes on from this host's now.
     LastTime = Host.MonotonicMs();
     Redraw();

@@ -2,8 +2,10 @@
 // its own waits for the player is recorded in the order the game takes it, and plays back.
 #include "GameRecording.h"
 #include "GameView.h"
+#include "RecordedGame.h"
 #include "ReplayPlayer.h"
 #include "ReplayProblemText.h"
+#include "ReplayWatch.h"
 #include "VirtualClockHost.h"
 #include "VirtualKeys.h"
 
@@ -64,6 +66,29 @@ TEST(GameRecordingTest, APadLetGoUnderTheGameOverBoxIsRecordedAfterTheCommandTha
     EXPECT_EQ(test::InEnglish(outcome.Problem), "");
     EXPECT_EQ(outcome.Hash, window.EndHash);
     EXPECT_EQ(outcome.Reached.Score, SummaryOf(*window.Game).Score);
+}
+
+// Practice played on from a replay, then a real game from the stage the menu chose: the stage
+// said before the start is in the replay, which starts the same game.
+TEST(GameRecordingTest, AGameStartedAfterPracticeFromAChosenStagePlaysBack) {
+    TWindow window;
+    window.Command(TCommand::Stage, 2);
+    const auto watch = std::make_unique<TReplayWatch>();
+    ASSERT_EQ(test::InEnglish(watch->Open(test::RecordScriptedGame().File)), "");
+    watch->SeekPair(2);
+    ASSERT_TRUE(window.Game->TakeOver(watch->Game()));
+    window.Command(TCommand::Cancel);
+    window.Command(TCommand::Tick); // ranked in no table
+    ASSERT_EQ(window.Game->View().State(), gsWaiting);
+    window.Command(TCommand::Start);
+    ASSERT_FALSE(window.Game->View().Practice());
+    ASSERT_EQ(window.Game->Figures().StartStage, 2);
+    window.PlayUntilOver();
+    ASSERT_FALSE(window.Kept.empty());
+    const TReplayOutcome outcome = PlayReplay(window.Kept);
+    EXPECT_EQ(test::InEnglish(outcome.Problem), "");
+    EXPECT_EQ(outcome.Reached.StartStage, 2);
+    EXPECT_EQ(outcome.Hash, window.EndHash);
 }
 
 } // namespace
