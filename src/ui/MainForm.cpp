@@ -365,6 +365,8 @@ void TfmMain::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
+    if (key > 0 && key < static_cast<int>(KeysHeld.size()))
+        KeysHeld[static_cast<std::size_t>(key)] = true;
     FormKeyDown(key); // auto-repeated presses count like any other
 }
 
@@ -377,7 +379,30 @@ void TfmMain::keyReleaseEvent(QKeyEvent* event) {
         QMainWindow::keyReleaseEvent(event);
         return;
     }
+    if (key > 0 && key < static_cast<int>(KeysHeld.size()))
+        KeysHeld[static_cast<std::size_t>(key)] = false;
     FormKeyUp(key);
+}
+
+void TfmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ReleaseHeldKeys();
+}
+
+void TfmMain::focusOutEvent(QFocusEvent* event) {
+    QMainWindow::focusOutEvent(event);
+    ReleaseHeldKeys();
+}
+
+// A key held when a box opens is let go once the box's command is over (the game takes its
+// commands one after another); one held when the menu or another window takes the keyboard, at
+// once.
+void TfmMain::ReleaseHeldKeys() {
+    for (std::size_t key = 0; key < KeysHeld.size(); ++key) {
+        if (!KeysHeld[key]) continue;
+        KeysHeld[key] = false;
+        FormKeyUp(static_cast<int>(key));
+    }
 }
 
 void TfmMain::FormKeyDown(int key) {

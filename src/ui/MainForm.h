@@ -142,6 +142,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // The window loses the keyboard (another window, a box, the menu): the keys held here are
+    // let go, as commands the replay records; their own releases go elsewhere.
+    void changeEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -220,6 +224,10 @@ private:
     // replay is kept on the shelf (ReplayShelf.h) as one of the last games, and as the replay
     // of the table row it entered.
     TGameRecording Recording;
+
+    void ReleaseHeldKeys();
+    // The keyboard's keys held down on this window, by virtual-key code.
+    std::array<bool, 256> KeysHeld{};
 
     void BuildControls();
     void BuildMenu();

@@ -16,6 +16,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,8 +75,9 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     ASSERT_EQ(top.size(), 4);
     const QList<QAction*> game = top[0]->menu()->actions();
     EXPECT_EQ(Captions(game),
-              QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "今日のゲーム(&D)", "リプレイを開く(&R)...",
-                           "保存したリプレイ(&K)...", "リプレイの再生(&W)", "-", "終了(&X)"}));
+              QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "今日のゲーム(&D)",
+                           "リプレイを開く(&R)...", "保存したリプレイ(&K)...", "リプレイの再生(&W)",
+                           "-", "終了(&X)"}));
     ASSERT_NE(game[6]->menu(), nullptr);
     EXPECT_EQ(Captions(game[6]->menu()->actions()),
               QStringList({"一時停止(&P)", "遅く(&L)", "速く(&F)", "一手戻る(&B)", "一手進む(&N)",
@@ -201,6 +203,23 @@ TEST_F(MainFormTest, FastDropLastsUntilTheRealRelease) {
     EXPECT_TRUE(Game().Figures().FastDrop);
     SendKey(QEvent::KeyRelease, Qt::Key_2, false, Qt::KeypadModifier);
     EXPECT_FALSE(Game().Figures().FastDrop);
+}
+
+// A key held when the window loses the keyboard (the menu opens, another window is chosen)
+// has its release sent elsewhere: the window lets it go itself, through the game's commands,
+// so that the recording has it.
+TEST_F(MainFormTest, AKeyHeldWhenTheWindowLosesTheKeyboardIsLetGo) {
+    StartWithAPair();
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        SendKey(QEvent::KeyPress, Qt::Key_Down, false);
+        ASSERT_TRUE(Game().Figures().FastDrop);
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(Form.get(), &out);
+        EXPECT_FALSE(Game().Figures().FastDrop) << reason;
+        // Its own release, should it come after all, changes nothing.
+        SendKey(QEvent::KeyRelease, Qt::Key_Down, false);
+        EXPECT_FALSE(Game().Figures().FastDrop) << reason;
+    }
 }
 
 TEST_F(MainFormTest, ClickedDisplayGivesTheFocusBack) {
