@@ -117,6 +117,69 @@ describe('the page', () => {
   });
 });
 
+/**
+ * From now on the page's commands to its module are written down, to be read with sentKeys.
+ * @param {import('puppeteer-core').Page} page
+ */
+async function noteCommands(page) {
+  await page.evaluate(() => {
+    const { module } = /** @type {any} */ (window).vostral;
+    const call = module.vostralCall;
+    /** @type {number[][]} */
+    const sent = [];
+    Object.assign(window, { sentCommands: sent });
+    module.vostralCall = (/** @type {number} */ command, /** @type {number} */ argument) => {
+      sent.push([command, argument]);
+      return call(command, argument);
+    };
+  });
+}
+
+/**
+ * The keys sent to the game since noteCommands, as "down 40" and "up 40", ticks left out.
+ * @param {import('puppeteer-core').Page} page
+ * @returns {Promise<string[]>}
+ */
+function sentKeys(page) {
+  return page.evaluate(() => /** @type {any} */ (window).sentCommands
+    .filter((/** @type {number[]} */ [command]) => command === 2 || command === 3)
+    .map((/** @type {number[]} */ [command, key]) => `${command === 2 ? 'down' : 'up'} ${key}`));
+}
+
+describe('the keys held', () => {
+  it('are let go to the game when the page loses the keyboard, and after a box that took their release', async () => {
+    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    await page.keyboard.press('Enter');
+    await sleep(300);
+    await noteCommands(page);
+    await page.keyboard.down('ArrowDown');
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    assert.deepEqual(await sentKeys(page), ['down 40', 'up 40'], 'let go when the window is left');
+    await page.keyboard.up('ArrowDown');
+    assert.deepEqual(await sentKeys(page), ['down 40', 'up 40'], 'and not again when the release comes');
+
+    // The board filled to the entry: the held fast drop ends the game, and its box takes the
+    // release; the game has it once the box is closed.
+    await page.keyboard.press('Escape');
+    const fill = ['empty'];
+    for (let y = 3; y <= 9; ++y) for (let x = 1; x <= 9; ++x) fill.push(`put ${x} ${y} 0 12`);
+    assert.doesNotMatch(await runPageSim(page, fill), /error/);
+    await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_board_to_page());
+    await page.keyboard.press('Escape');
+    await page.keyboard.down('ArrowDown');
+    await waitDialog(page, 'messageBox', 60000);
+    await page.keyboard.up('ArrowDown');
+    assert.deepEqual((await sentKeys(page)).slice(2), ['down 40'], 'no command reaches the game under the box');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => /** @type {any} */ (window).sentCommands
+      .filter((/** @type {number[]} */ [command, key]) => command === 3 && key === 40).length === 2,
+    { timeout: 10000 });
+    assert.deepEqual((await sentKeys(page)).slice(2), ['down 40', 'up 40']);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
 describe('a game to its end', () => {
   it('asks for the name, enters it in the table, and shows it again after a reload', async () => {
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);

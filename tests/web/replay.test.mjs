@@ -52,6 +52,27 @@ function replayInPage(page, bytes) {
 // game, the day's game scenario (three days' games, then a stage game) and an hour of random
 // play (eleven games, the last cut off mid-play).
 const Scenarios = ['replay-normal-game', 'replay-stage-game', 'replay-daily-game', 'daily-game', 'autoplay'];
+// Later games of a session, recorded from their start to their end as the window and the page
+// record theirs (--record-games): after a game that ended with the fast drop held, a second
+// game, a stopped one.
+const SessionScenarios = [
+  'replay-held-drop-next-game', 'replay-daily-after-held-drop', 'replay-second-game', 'replay-stopped-game',
+];
+// Replays of version 1 of the format, written by the game before: those that played back, and
+// two that had left their games.
+const VersionOne = ['replay-normal-game', 'replay-stage-game', 'replay-daily-game', 'stopped-game',
+  'drifted-daily-game', 'drifted-random-keys'];
+
+/**
+ * What vostral-sim --replay says of a file: its line, or "error: " and why it refused the file,
+ * as the page's engine says it.
+ * @param {string} file
+ */
+function replayedOnDesktop(file) {
+  const run = spawnSync(sim, ['--replay', file], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  if (run.status === 0) return run.stdout.trimEnd().split('\n').pop() ?? '';
+  return `error: ${run.stderr.trimEnd().replace(`vostral-sim: ${file}: `, '')}`;
+}
 
 describe('a recorded game', { skip }, () => {
   it('ends the same, to the hash, in the desktop\'s engine and in the page\'s', async () => {
@@ -64,7 +85,24 @@ describe('a recorded game', { skip }, () => {
       assert.equal(desktop, recorded, `${name}: vostral-sim plays its own recording back`);
       assert.equal(await replayInPage(page, readFileSync(file)), desktop, `${name}: the page's engine agrees`);
     }
+    for (const name of SessionScenarios) {
+      const file = join(session.work, `${name}.vsrp`);
+      const recorded = simulate(['--record-games', file, join(root, 'tests/scenarios', `${name}.sim`)]);
+      assert.equal(simulate(['--replay', file]), recorded, `${name}: the session's last game plays back`);
+      assert.equal(await replayInPage(page, readFileSync(file)), recorded, `${name}: the page's engine agrees`);
+    }
     assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('of the format\'s version 1 plays back, or is told as an older version\'s, in both engines alike', async () => {
+    const { page } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    for (const name of VersionOne) {
+      const file = join(root, 'tests/scenarios/replays-v1', `${name}.vsrp`);
+      const desktop = replayedOnDesktop(file);
+      assert.match(desktop, /^(replay score|error: the replay was recorded by an older version)/, name);
+      assert.equal(await replayInPage(page, readFileSync(file)), desktop, `${name}: the page's engine agrees`);
+    }
     await page.close();
   });
 

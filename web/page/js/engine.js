@@ -160,6 +160,10 @@ export class Engine {
     this.busy = false;
     /** @type {Promise<void> | null} the command that waits for a dialog, settled when it is done */
     this.waiting = null;
+    /** The keys the game holds down, by virtual-key code. @type {Set<number>} */
+    this.held = new Set();
+    /** Releases that came while a dialog held the game: they follow once it is closed. @type {Set<number>} */
+    this.releases = new Set();
   }
 
   /**
@@ -169,7 +173,14 @@ export class Engine {
    * @returns {Promise<void> | null} a promise when the command waits for a dialog
    */
   run(command, argument = 0) {
-    if (this.busy) return null;
+    if (this.busy) {
+      // A key let go while a dialog holds the game is let go once the dialog is closed: the
+      // game never goes on with a key held that the player no longer holds.
+      if (command === Command.KeyUp && this.held.has(argument)) this.releases.add(argument);
+      return null;
+    }
+    if (command === Command.KeyDown) this.held.add(argument);
+    if (command === Command.KeyUp) this.held.delete(argument);
     const pending = this.module.vostralCall(command, argument);
     if (!pending) {
       this.mirror();
@@ -181,6 +192,9 @@ export class Engine {
       this.busy = false;
       this.waiting = null;
       this.mirror();
+      const released = [...this.releases];
+      this.releases.clear();
+      for (const key of released) if (!this.busy) this.run(Command.KeyUp, key);
     });
     return this.waiting;
   }
@@ -205,6 +219,14 @@ export class Engine {
   /** The page is shown again from the browser's history: its boxes open again. */
   reopened() {
     this.module._vostral_closing(0);
+  }
+
+  /**
+   * Lets go of every key the game holds, as commands: the page lost the keyboard (another
+   * window or tab took it), and the releases will go there.
+   */
+  releaseHeld() {
+    for (const key of [...this.held]) this.run(Command.KeyUp, key);
   }
 
   /** @returns {number} */

@@ -401,17 +401,21 @@ async function start() {
     }
     engine.run(Command.KeyDown, key);
   });
+  // The game hears the release of a key it heard pressed, whatever is open meanwhile, and once:
+  // a key let go when the page lost the keyboard is not let go again.
   window.addEventListener('keyup', (event) => {
-    if (dialogOpen() || menu.isOpen || event.key === 'Tab') return;
     const key = virtualKeyCode(event);
-    if (key === 0 || shortcut(key)) return;
+    if (!engine.held.has(key)) return;
     event.preventDefault();
     engine.run(Command.KeyUp, key);
   });
+  // The keys' releases go elsewhere once another window or tab has the keyboard.
+  window.addEventListener('blur', () => engine.releaseHeld());
   window.addEventListener('pointerdown', () => sound.unlock());
 
   // A hidden tab or a minimised browser pauses a running game, as Esc does.
   document.addEventListener('visibilitychange', () => {
+    if (document.hidden) engine.releaseHeld();
     if (document.hidden && engine.playing && engine.timerEnabled && !engine.busy) {
       engine.run(Command.Pause);
     }
