@@ -118,6 +118,20 @@ describe('the page', () => {
 });
 
 /**
+ * Fills the running game's board up to the second row with obstruction pieces, which capture
+ * nothing, paused meanwhile: the next pairs fill the entry soon.
+ * @param {import('puppeteer-core').Page} page
+ */
+async function fillToTheEntry(page) {
+  await page.keyboard.press('Escape');
+  const fill = ['empty'];
+  for (let y = 3; y <= 9; ++y) for (let x = 1; x <= 9; ++x) fill.push(`put ${x} ${y} 0 12`);
+  assert.doesNotMatch(await runPageSim(page, fill), /error/);
+  await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_board_to_page());
+  await page.keyboard.press('Escape');
+}
+
+/**
  * From now on the page's commands to its module are written down, to be read with sentKeys.
  * @param {import('puppeteer-core').Page} page
  */
@@ -158,14 +172,9 @@ describe('the keys held', () => {
     await page.keyboard.up('ArrowDown');
     assert.deepEqual(await sentKeys(page), ['down 40', 'up 40'], 'and not again when the release comes');
 
-    // The board filled to the entry: the held fast drop ends the game, and its box takes the
-    // release; the game has it once the box is closed.
-    await page.keyboard.press('Escape');
-    const fill = ['empty'];
-    for (let y = 3; y <= 9; ++y) for (let x = 1; x <= 9; ++x) fill.push(`put ${x} ${y} 0 12`);
-    assert.doesNotMatch(await runPageSim(page, fill), /error/);
-    await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_board_to_page());
-    await page.keyboard.press('Escape');
+    // The held fast drop ends the game, and its box takes the release; the game has it once the
+    // box is closed.
+    await fillToTheEntry(page);
     await page.keyboard.down('ArrowDown');
     await waitDialog(page, 'messageBox', 60000);
     await page.keyboard.up('ArrowDown');
@@ -189,14 +198,8 @@ describe('a game to its end', () => {
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => document.body.dataset.ready === 'true');
     await page.keyboard.press('Enter');
-    // The board is filled up to the second row with obstruction pieces, which capture nothing;
-    // the next pairs, dropped fast where they enter, fill the entry and the game ends.
-    await page.keyboard.press('Escape');
-    const fill = ['empty'];
-    for (let y = 3; y <= 9; ++y) for (let x = 1; x <= 9; ++x) fill.push(`put ${x} ${y} 0 12`);
-    assert.doesNotMatch(await runPageSim(page, fill), /error/);
-    await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_board_to_page());
-    await page.keyboard.press('Escape');
+    // The next pairs, dropped fast where they enter, fill the entry and the game ends.
+    await fillToTheEntry(page);
     await page.keyboard.down('ArrowDown');
     const over = await waitDialog(page, 'messageBox', 60000);
     await page.keyboard.up('ArrowDown');
