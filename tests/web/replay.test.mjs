@@ -50,7 +50,7 @@ function replayInPage(page, bytes) {
 
 // Games recorded by the desktop's engine from scenarios: a normal game, a stage run, a day's
 // game, the day's game scenario (three days' games, then a stage game) and an hour of random
-// play (eleven games, the last cut off mid-play).
+// play (ten games, the last cut off mid-play).
 const Scenarios = ['replay-normal-game', 'replay-stage-game', 'replay-daily-game', 'daily-game', 'autoplay'];
 // Later games of a session, recorded from their start to their end as the window and the page
 // record theirs (--record-games): after a game that ended with the fast drop held, a second
