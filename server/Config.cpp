@@ -64,6 +64,11 @@ const std::map<std::string, TSetter, std::less<>>& Setters() {
              c.Database = v;
              return !v.empty();
          }},
+        {"site",
+         [](TConfig& c, std::string_view v) {
+             c.Site = v;
+             return !v.empty();
+         }},
         {"network-threads",
          [](TConfig& c, std::string_view v) { return ParseNumber(v, c.NetworkThreads, 1, 256); }},
         {"database-threads",
@@ -181,6 +186,7 @@ std::string_view ConfigHelp() {
            "  --port N               the TCP port (8080; 0 picks a free one, printed at the "
            "start)\n"
            "  --database URL         the PostgreSQL database (postgresql:///vostral)\n"
+           "  --site FOLDER          the browser edition's site, served at / (none)\n"
            "  --network-threads N    threads serving connections (2)\n"
            "  --database-threads N   threads and connections for the database (4)\n"
            "  --check-threads N      threads playing replays again (2)\n"

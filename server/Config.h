@@ -14,6 +14,9 @@ struct TConfig {
     std::string Address = "127.0.0.1";
     std::uint16_t Port = 8080;
     std::string Database = "postgresql:///vostral";
+    // The browser edition's site (scripts/web build's build-web/site), served at "/"; none
+    // when empty.
+    std::string Site;
     int NetworkThreads = 2;
     int DatabaseThreads = 4;
     int CheckThreads = 2;

@@ -140,6 +140,8 @@ asio::awaitable<void> THttpServer::Serve(tcp::socket socket) {
             request.Method = std::string(message.method_string());
             request.Target = std::string(message.target());
             request.Authorization = std::string(message[http::field::authorization]);
+            request.AcceptEncoding = std::string(message[http::field::accept_encoding]);
+            request.IfNoneMatch = std::string(message[http::field::if_none_match]);
             request.Body = std::move(message.body());
             keepAlive = message.keep_alive();
             answer = co_await Routes.Answer(request);
@@ -147,13 +149,22 @@ asio::awaitable<void> THttpServer::Serve(tcp::socket socket) {
         http::response<http::string_body> response{static_cast<http::status>(answer.Status), 11};
         response.set(http::field::server, "vostral-server/" VOSTRAL_VERSION);
         response.set(http::field::content_type, answer.ContentType);
-        response.set(http::field::cache_control, "no-store");
+        response.set(http::field::cache_control, answer.CacheControl);
+        if (answer.VaryEncoding) response.set(http::field::vary, "Accept-Encoding");
+        if (!answer.ContentEncoding.empty())
+            response.set(http::field::content_encoding, answer.ContentEncoding);
+        if (!answer.ETag.empty()) response.set(http::field::etag, answer.ETag);
         if (answer.RetryAfter > 0)
             response.set(http::field::retry_after, std::to_string(answer.RetryAfter));
         response.keep_alive(keepAlive);
-        response.body() = std::move(answer.Body);
-        response.prepare_payload();
-        const std::size_t bytes = response.body().size();
+        const std::size_t bytes = answer.Body.size();
+        if (request.Method == "HEAD") {
+            // The length the body would have, and no body.
+            response.content_length(bytes);
+        } else {
+            response.body() = std::move(answer.Body);
+            response.prepare_payload();
+        }
         stream.expires_after(std::chrono::seconds(Config.ReadTimeoutSeconds));
         co_await http::async_write(stream, response,
                                    asio::redirect_error(asio::use_awaitable, error));

@@ -5,6 +5,7 @@
 #include "Metrics.h"
 #include "Routes.h"
 #include "Schema.h"
+#include "Site.h"
 
 #include <csignal>
 #include <iostream>
@@ -42,9 +43,15 @@ int main(int argc, char** argv) {
             const int version = server::MigrateSchema(connection);
             std::cerr << "vostral-server: the database's schema is at version " << version << '\n';
         }
+        server::TSite site;
+        if (!config.Site.empty()) {
+            site = server::TSite::Load(config.Site);
+            std::cerr << "vostral-server: serving " << site.Count() << " files of the site "
+                      << config.Site << '\n';
+        }
         server::TMetrics metrics;
         server::TDatabasePool database(config.Database, config.DatabaseThreads, metrics);
-        server::TRoutes routes(config, database, metrics);
+        server::TRoutes routes(config, database, metrics, site);
         server::THttpServer http(config, routes, metrics);
         std::thread waiter([&] {
             int signal = 0;

@@ -71,8 +71,9 @@ using TFound = std::optional<TPlayer>;
 
 } // namespace
 
-TRoutes::TRoutes(const TConfig& config, TDatabasePool& database, TMetrics& metrics)
-    : Config(config), Database(database), Metrics(metrics),
+TRoutes::TRoutes(const TConfig& config, TDatabasePool& database, TMetrics& metrics,
+                 const TSite& site)
+    : Config(config), Database(database), Metrics(metrics), Site(site),
       Checkers(static_cast<std::size_t>(config.CheckThreads)),
       ByAddress(config.AddressRate, config.AddressBurst, std::chrono::seconds(1)),
       ByToken(config.TokenRate, config.TokenBurst, std::chrono::minutes(1)) {}
@@ -88,6 +89,10 @@ asio::awaitable<TResponse> TRoutes::Answer(const TRequest& request) {
     // no query. Everything else, the health's query too, spends from the address's bucket.
     if (path == "/metrics" && request.Method == "GET")
         co_return TResponse{200, "text/plain; version=0.0.4", Metrics.Text()};
+    // The site's files cost a lookup and no query, and a first visit asks for a score of them
+    // at once: they spend from no bucket.
+    if (request.Method == "GET" || request.Method == "HEAD")
+        if (const TSiteFile* file = Site.Find(path)) co_return SiteFile(request, *file);
     if (const int wait = ByAddress.Take(request.Address))
         co_return Limited(Metrics, wait,
                           "requests from your address (" +
@@ -106,6 +111,23 @@ asio::awaitable<TResponse> TRoutes::Answer(const TRequest& request) {
         co_return DatabaseDown();
     }
     co_return Error(404, "not_found", "no such endpoint: " + request.Method + " " + path);
+}
+
+TResponse TRoutes::SiteFile(const TRequest& request, const TSiteFile& file) const {
+    TResponse answer;
+    answer.ContentType = file.ContentType;
+    answer.CacheControl = "no-cache";
+    answer.VaryEncoding = true;
+    const TSiteAnswer chosen = Represent(file, request.AcceptEncoding);
+    answer.ETag = chosen.ETag;
+    if (chosen.Encoding != TEncoding::Identity)
+        answer.ContentEncoding = EncodingName(chosen.Encoding);
+    if (NotModified(request.IfNoneMatch, file)) {
+        answer.Status = 304;
+        return answer;
+    }
+    answer.Body = *chosen.Body;
+    return answer;
 }
 
 asio::awaitable<TResponse> TRoutes::Health() {

@@ -7,6 +7,7 @@
 #include "DatabasePool.h"
 #include "Metrics.h"
 #include "RateLimiter.h"
+#include "Site.h"
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -23,6 +24,8 @@ struct TRequest {
     std::string Target;
     std::string Authorization;
     std::string Address;
+    std::string AcceptEncoding;
+    std::string IfNoneMatch;
     std::vector<std::uint8_t> Body;
 };
 
@@ -31,15 +34,22 @@ struct TResponse {
     std::string ContentType = "application/json";
     std::string Body;
     int RetryAfter = 0;
+    // The site's files: revalidated on every visit (their names stay when their content
+    // changes), in the encoding the request takes.
+    std::string CacheControl = "no-store";
+    std::string ContentEncoding = {};
+    std::string ETag = {};
+    bool VaryEncoding = false;
 };
 
 class TRoutes {
 public:
-    TRoutes(const TConfig& config, TDatabasePool& database, TMetrics& metrics);
+    TRoutes(const TConfig& config, TDatabasePool& database, TMetrics& metrics, const TSite& site);
     ~TRoutes();
     boost::asio::awaitable<TResponse> Answer(const TRequest& request);
 
 private:
+    TResponse SiteFile(const TRequest& request, const TSiteFile& file) const;
     std::optional<TResponse> NewPlayerLimited(const TRequest& request);
     boost::asio::awaitable<TResponse> Health();
     boost::asio::awaitable<TResponse> CreatePlayer(const TRequest& request);
@@ -52,6 +62,7 @@ private:
     const TConfig& Config;
     TDatabasePool& Database;
     TMetrics& Metrics;
+    const TSite& Site;
     boost::asio::thread_pool Checkers;
     TRateLimiter ByAddress;
     TRateLimiter ByToken;
