@@ -76,7 +76,9 @@ TRoutes::TRoutes(const TConfig& config, TDatabasePool& database, TMetrics& metri
     : Config(config), Database(database), Metrics(metrics), Site(site),
       Checkers(static_cast<std::size_t>(config.CheckThreads)),
       ByAddress(config.AddressRate, config.AddressBurst, std::chrono::seconds(1)),
-      ByToken(config.TokenRate, config.TokenBurst, std::chrono::minutes(1)) {}
+      ByToken(config.TokenRate, config.TokenBurst, std::chrono::minutes(1)),
+      // A second: what a reader of another server's run may wait for it.
+      Today(std::chrono::seconds(1)) {}
 
 TRoutes::~TRoutes() {
     Checkers.join();
@@ -261,6 +263,7 @@ asio::awaitable<TResponse> TRoutes::Submit(const TRequest& request, const std::s
     }
     const TSubmitted& row = std::get<TSubmitted>(written);
     ++(row.Duplicate ? Metrics.Duplicates : Metrics.Accepted);
+    if (!row.Duplicate && run.Kind == TRunKind::Daily) Today.Drop();
     std::string answer = "{\"id\":" + std::to_string(row.Id) + ",\"replay\":\"/replay/" +
                          std::to_string(row.Id) +
                          "\",\"duplicate\":" + (row.Duplicate ? "true" : "false") +
@@ -307,9 +310,26 @@ asio::awaitable<TResponse> TRoutes::Table(const std::string& kind, const std::st
     const TWho who = co_await Identify(request, Database, ByToken, Metrics, Config, false);
     if (who.Refused) co_return *who.Refused;
     if (who.Player) table.PlayerId = who.Player->Id;
-    const auto work = [table](pqxx::connection& db) { return ReadTable(db, table); };
-    std::string body = co_await OnDatabase<std::string>(Database, work);
-    co_return TResponse{200, "application/json", std::move(body)};
+    const bool today = table.Kind == TRunKind::Daily && table.Day == Now() / 86400;
+    if (!today) {
+        const auto work = [table](pqxx::connection& db) { return ReadTable(db, table); };
+        std::string body = co_await OnDatabase<std::string>(Database, work);
+        co_return TResponse{200, "application/json", std::move(body)};
+    }
+    // Today's page from memory when it is young; the player's own row is read all the same.
+    std::optional<std::string> page = Today.Find(table.Day, table.Offset, table.Limit);
+    if (!page) {
+        const std::uint64_t drops = Today.Drops();
+        const auto work = [table](pqxx::connection& db) { return ReadTablePage(db, table); };
+        page = co_await OnDatabase<std::string>(Database, work);
+        Today.Keep(table.Day, table.Offset, table.Limit, *page, drops);
+    }
+    std::string body = std::move(*page);
+    if (table.PlayerId) {
+        const auto work = [table](pqxx::connection& db) { return ReadOwnRow(db, table); };
+        body += co_await OnDatabase<std::string>(Database, work);
+    }
+    co_return TResponse{200, "application/json", body + "}"};
 }
 
 asio::awaitable<TResponse> TRoutes::Replay(const std::string& id) {

@@ -8,6 +8,7 @@
 #include "Metrics.h"
 #include "RateLimiter.h"
 #include "Site.h"
+#include "TodayTable.h"
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -66,6 +67,7 @@ private:
     boost::asio::thread_pool Checkers;
     TRateLimiter ByAddress;
     TRateLimiter ByToken;
+    TTodayTable Today;
 };
 
 } // namespace vostral::server

@@ -147,22 +147,33 @@ std::variant<TSubmitted, TRefusal> SubmitRun(pqxx::connection& db, const TSubmit
     return TSubmitted{made[0][0].as<std::int64_t>(), false, !seed.has_value()};
 }
 
-std::string ReadTable(pqxx::connection& db, const TTableQuery& query) {
-    const TOrder order = OrderOf(query.Kind);
-    const auto kind = static_cast<std::int16_t>(query.Kind);
-    const bool daily = query.Kind == TRunKind::Daily;
-    // $3 is the day, for every kind, so that the same statements serve all three tables.
-    const std::string where =
-        std::string("kind = $1") + (daily ? " and day = $3" : " and $3::integer is not null");
-    const std::string columns = "runs.id, players.name, score, total_time_ms, stage, day, "
-                                "started_at, offline";
-    pqxx::read_transaction read(db);
-    const pqxx::result rows = read.exec_params(
-        "select " + columns + " from runs join players on players.id = runs.player_id where " +
-            where + " order by " + order.By + " offset $2 limit $4",
-        kind, query.Offset, query.Day, query.Limit);
+namespace {
+
+// What the reads of a table share: its order, and the condition that picks its rows ($1 the
+// kind, $3 the day, for every kind, so that the same statements serve all three tables).
+struct TTableRead {
+    explicit TTableRead(const TTableQuery& query)
+        : Order(OrderOf(query.Kind)), Kind(static_cast<std::int16_t>(query.Kind)),
+          Where(std::string("kind = $1") + (query.Kind == TRunKind::Daily
+                                                ? " and day = $3"
+                                                : " and $3::integer is not null")) {}
+    TOrder Order;
+    std::int16_t Kind;
+    std::string Where;
+    static constexpr const char* Columns = "runs.id, players.name, score, total_time_ms, stage, "
+                                           "day, started_at, offline";
+};
+
+std::string TablePage(pqxx::read_transaction& read, const TTableQuery& query) {
+    const TTableRead table(query);
+    const TOrder& order = table.Order;
+    const pqxx::result rows =
+        read.exec_params(std::string("select ") + TTableRead::Columns +
+                             " from runs join players on players.id = runs.player_id where " +
+                             table.Where + " order by " + order.By + " offset $2 limit $4",
+                         table.Kind, query.Offset, query.Day, query.Limit);
     std::string out = "{\"table\":\"" + std::string(KindName(query.Kind)) + "\"";
-    if (daily) out += ",\"day\":" + JsonString(DayText(query.Day));
+    if (query.Kind == TRunKind::Daily) out += ",\"day\":" + JsonString(DayText(query.Day));
     out += ",\"rows\":[";
     std::int64_t place = 0;
     std::string previous;
@@ -171,9 +182,10 @@ std::string ReadTable(pqxx::connection& db, const TTableQuery& query) {
         if (i == 0) {
             // The first row's place counts the better rows (ties share a place); each row
             // after it takes its own place unless it ties the row before.
-            place = 1 + read.exec_params1(
-                                "select count(*) from runs where " + where + " and " + order.Better,
-                                kind, rows[i][order.Result].as<std::int64_t>(), query.Day)[0]
+            place = 1 + read.exec_params1("select count(*) from runs where " + table.Where +
+                                              " and " + order.Better,
+                                          table.Kind, rows[i][order.Result].as<std::int64_t>(),
+                                          query.Day)[0]
                             .as<std::int64_t>();
         } else if (result != previous) {
             place = query.Offset + static_cast<std::int64_t>(i) + 1;
@@ -183,25 +195,43 @@ std::string ReadTable(pqxx::connection& db, const TTableQuery& query) {
         out += RowJson(rows[i], place);
     }
     out += "]";
-    if (query.PlayerId) {
-        const pqxx::result mine = read.exec_params(
-            "select " + columns + " from runs join players on players.id = runs.player_id where " +
-                where + " and player_id = $2 order by " + order.By + " limit 1",
-            kind, *query.PlayerId, query.Day);
-        out += ",\"mine\":";
-        if (mine.empty()) {
-            out += "null";
-        } else {
-            const std::int64_t myPlace =
-                1 + read.exec_params1("select count(*) from runs where " + where + " and " +
-                                          order.Better,
-                                      kind, mine[0][order.Result].as<std::int64_t>(), query.Day)[0]
-                        .as<std::int64_t>();
-            out += RowJson(mine[0], myPlace);
-        }
-    }
-    out += "}";
     return out;
+}
+
+std::string OwnRow(pqxx::read_transaction& read, const TTableQuery& query) {
+    const TTableRead table(query);
+    const TOrder& order = table.Order;
+    const pqxx::result mine =
+        read.exec_params(std::string("select ") + TTableRead::Columns +
+                             " from runs join players on players.id = runs.player_id where " +
+                             table.Where + " and player_id = $2 order by " + order.By + " limit 1",
+                         table.Kind, *query.PlayerId, query.Day);
+    if (mine.empty()) return ",\"mine\":null";
+    const std::int64_t myPlace =
+        1 +
+        read.exec_params1("select count(*) from runs where " + table.Where + " and " + order.Better,
+                          table.Kind, mine[0][order.Result].as<std::int64_t>(), query.Day)[0]
+            .as<std::int64_t>();
+    return ",\"mine\":" + RowJson(mine[0], myPlace);
+}
+
+} // namespace
+
+std::string ReadTable(pqxx::connection& db, const TTableQuery& query) {
+    pqxx::read_transaction read(db);
+    std::string out = TablePage(read, query);
+    if (query.PlayerId) out += OwnRow(read, query);
+    return out + "}";
+}
+
+std::string ReadTablePage(pqxx::connection& db, const TTableQuery& query) {
+    pqxx::read_transaction read(db);
+    return TablePage(read, query);
+}
+
+std::string ReadOwnRow(pqxx::connection& db, const TTableQuery& query) {
+    pqxx::read_transaction read(db);
+    return OwnRow(read, query);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadReplay(pqxx::connection& db, std::int64_t id) {

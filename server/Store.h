@@ -62,6 +62,10 @@ struct TTableQuery {
 };
 // The table's rows as JSON, and the player's own best row and place when asked.
 std::string ReadTable(pqxx::connection& db, const TTableQuery& query);
+// The same in two parts, each in a read of its own, for a page kept hot (TTodayTable): the
+// page without its closing brace, and the player's own row as its ',"mine":...' member.
+std::string ReadTablePage(pqxx::connection& db, const TTableQuery& query);
+std::string ReadOwnRow(pqxx::connection& db, const TTableQuery& query);
 
 std::optional<std::vector<std::uint8_t>> ReadReplay(pqxx::connection& db, std::int64_t id);
 

@@ -142,6 +142,21 @@ describe('two servers behind nginx', () => {
     assert.match(servers[0].log, /Z 127\.0\.0\.1 GET \/table\/normal 200 /);
   });
 
+  it("show a run of the day in today's table at once from the server that took it, and within a second from the other", async () => {
+    const made = await send(`${front}/player`, { method: 'POST', body: 'of the day' });
+    const Day = 86400;
+    // Today's game, started long enough ago for its play (at the day's start at the latest).
+    const start = Math.max(now() - 3000, Math.floor(now() / Day) * Day);
+    const ids = async (server) => (await send(`${server.url}/table/daily?limit=100`)).json.rows.map((row) => row.id);
+    // Both servers keep today's page hot, without the run.
+    for (const server of servers) await ids(server);
+    const submitted = await send(`${servers[0].url}/replay`, { method: 'POST', body: record(scenario('replay-daily-game'), start), token: made.json.token });
+    assert.equal(submitted.status, 201, JSON.stringify(submitted.json));
+    assert.ok((await ids(servers[0])).includes(submitted.json.id));
+    await new Promise((resolve) => setTimeout(resolve, 1100));
+    assert.ok((await ids(servers[1])).includes(submitted.json.id));
+  });
+
   it('serve on through one when the other stops', async () => {
     assert.equal(await servers[1].stop(), 0);
     for (let i = 0; i < 10; ++i) assert.equal((await send(`${front}/table/normal`)).status, 200);
