@@ -3,120 +3,29 @@
 // their own, so what one wrote the other reads, and when one stops the other serves on. Behind
 // the proxy the limits per address count the client that nginx names, never the proxy.
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
-import { chmodSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { request as httpRequest } from 'node:http';
-import { request as httpsRequest } from 'node:https';
-import { connect, createServer } from 'node:net';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { now, record, scenario, startPostgres, startServer } from './support.mjs';
+import { now, record, scenario, sendTo, startNginx, startPostgres, startServer } from './support.mjs';
 
-const nginxProgram = '/usr/sbin/nginx';
 let db;
 let servers = [];
-let folder;
 let nginx;
 let front;
 let certificate;
-
-/** A port of the loopback that nothing listens on now. */
-function freePort() {
-  return new Promise((resolve) => {
-    const probe = createServer().listen(0, '127.0.0.1', () => {
-      const { port } = /** @type {import('node:net').AddressInfo} */ (probe.address());
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-async function waitForPort(port) {
-  for (let i = 0; i < 100; ++i) {
-    const open = await new Promise((resolve) => {
-      const socket = connect(port, '127.0.0.1', () => { socket.destroy(); resolve(true); });
-      socket.on('error', () => resolve(false));
-    });
-    if (open) return;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  throw new Error(`nothing listens on ${port}: ${readFileSync(join(folder, 'error.log'), 'utf8')}`);
-}
-
-/**
- * A request over HTTPS to nginx (trusting the test's certificate), or over HTTP to a server.
- * @param {string} url
- * @param {{ method?: string, body?: Buffer | string, token?: string, headers?: Record<string, string>, localAddress?: string }} init
- */
-function send(url, init = {}) {
-  const target = new URL(url);
-  const request = target.protocol === 'https:' ? httpsRequest : httpRequest;
-  const headers = { ...init.headers };
-  if (init.token) headers.Authorization = `Bearer ${init.token}`;
-  return new Promise((resolve, reject) => {
-    const outgoing = request(target, { method: init.method ?? 'GET', headers, ca: certificate, localAddress: init.localAddress, agent: false }, (response) => {
-      const chunks = [];
-      response.on('data', (chunk) => chunks.push(chunk));
-      response.on('end', () => {
-        const bytes = Buffer.concat(chunks);
-        const json = (response.headers['content-type'] ?? '').startsWith('application/json') ? JSON.parse(bytes.toString()) : undefined;
-        resolve({ status: response.statusCode, headers: response.headers, json, bytes });
-      });
-    });
-    outgoing.on('error', reject);
-    outgoing.end(init.body);
-  });
-}
+const send = (url, init = {}) => sendTo(url, { ...init, ca: certificate });
 
 before(async () => {
   db = startPostgres();
   const options = ['--trusted-proxies', '127.0.0.1', '--address-rate', '1000', '--address-burst', '1000'];
   servers = await Promise.all([startServer(db.url, options), startServer(db.url, options)]);
-  folder = mkdtempSync(join(tmpdir(), 'vostral-nginx-'));
-  chmodSync(folder, 0o755); // run as root, nginx's workers are another user
-  const made = spawnSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '1',
-    '-subj', '/CN=127.0.0.1', '-addext', 'subjectAltName=IP:127.0.0.1',
-    '-keyout', join(folder, 'key.pem'), '-out', join(folder, 'cert.pem')], { encoding: 'utf8' });
-  assert.equal(made.status, 0, made.stderr);
-  certificate = readFileSync(join(folder, 'cert.pem'));
-  const port = await freePort();
-  const upstreams = servers.map((server) => `server ${new URL(server.url).host} max_fails=1 fail_timeout=30s;`).join(' ');
-  writeFileSync(join(folder, 'nginx.conf'), `
-worker_processes 1;
-error_log ${folder}/error.log;
-pid ${folder}/nginx.pid;
-events { worker_connections 256; }
-http {
-  access_log ${folder}/access.log;
-  client_body_temp_path ${folder}/body;
-  proxy_temp_path ${folder}/proxy;
-  client_max_body_size 128k;
-  client_body_buffer_size 128k;
-  upstream vostral { ${upstreams} keepalive 8; }
-  server {
-    listen 127.0.0.1:${port} ssl;
-    ssl_certificate ${folder}/cert.pem;
-    ssl_certificate_key ${folder}/key.pem;
-    location / {
-      proxy_pass http://vostral;
-      proxy_http_version 1.1;
-      proxy_set_header Connection "";
-      proxy_set_header X-Real-IP $remote_addr;
-      proxy_next_upstream error timeout;
-    }
-  }
-}
-`);
-  nginx = spawn(nginxProgram, ['-p', folder, '-c', join(folder, 'nginx.conf'), '-g', 'daemon off;'], { stdio: 'ignore' });
-  await waitForPort(port);
-  front = `https://127.0.0.1:${port}`;
+  nginx = await startNginx(servers.map((server) => server.url));
+  certificate = nginx.certificate;
+  front = nginx.url;
 });
 
 after(async () => {
-  nginx?.kill('SIGQUIT');
+  await nginx?.stop();
   await Promise.all(servers.map((server) => server.stop()));
   db?.stop();
-  if (folder) rmSync(folder, { recursive: true, force: true });
 });
 
 const requestsIn = (server) => server.log.split('\n').filter((line) => line.includes(' GET /') || line.includes(' POST /')).length;

@@ -2,6 +2,9 @@
 // as scripts/server starts one), servers started on it on a port the system picks, replays
 // recorded by the simulator from scenarios, and requests on the loopback.
 import { spawn, spawnSync } from 'node:child_process';
+import { request as httpRequest } from 'node:http';
+import { request as httpsRequest } from 'node:https';
+import { connect, createServer } from 'node:net';
 import { chmodSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -12,12 +15,17 @@ export const build = process.env.VOSTRAL_BUILD ?? join(root, 'build');
 const serverProgram = join(build, 'server/vostral-server');
 const sim = join(build, 'tools/sim/vostral-sim');
 
-/** A private cluster in a fresh folder; stop() ends it and removes the folder. */
-export function startPostgres() {
+/**
+ * A private cluster in a fresh folder; stop() ends it and removes the folder. Started under
+ * `prefix` (taskset, say: the server's processes inherit it) when given.
+ * @param {string[]} [prefix]
+ */
+export function startPostgres(prefix = []) {
   const folder = mkdtempSync(join(tmpdir(), 'vostral-server-db-'));
   // Run as root, the cluster belongs to the postgres user, who must reach its folder.
   chmodSync(folder, 0o755);
-  const started = spawnSync(join(root, 'scripts/private-postgres'), ['start', folder], { encoding: 'utf8' });
+  const command = [...prefix, join(root, 'scripts/private-postgres'), 'start', folder];
+  const started = spawnSync(command[0], command.slice(1), { encoding: 'utf8' });
   if (started.status !== 0) throw new Error(`private-postgres start: ${started.stderr}`);
   const url = started.stdout.trim();
   return {
@@ -32,7 +40,7 @@ export function startPostgres() {
     /** Stops the cluster and starts it again on the same port, as an operator's restart does. */
     restart() {
       spawnSync(join(root, 'scripts/private-postgres'), ['stop', folder]);
-      const again = spawnSync(join(root, 'scripts/private-postgres'), ['start', folder], { encoding: 'utf8' });
+      const again = spawnSync(command[0], command.slice(1), { encoding: 'utf8' });
       if (again.status !== 0) throw new Error(`private-postgres start: ${again.stderr}`);
     },
     stop() {
@@ -47,10 +55,11 @@ export function startPostgres() {
  * its base URL, its log so far and stop().
  * @param {string} database
  * @param {string[]} options
+ * @param {string[]} [prefix] a command it runs under (taskset, say)
  */
-export function startServer(database, options = []) {
-  const child = spawn(serverProgram, ['--port', '0', '--database', database, ...options],
-    { stdio: ['ignore', 'pipe', 'pipe'] });
+export function startServer(database, options = [], prefix = []) {
+  const command = [...prefix, serverProgram, '--port', '0', '--database', database, ...options];
+  const child = spawn(command[0], command.slice(1), { stdio: ['ignore', 'pipe', 'pipe'] });
   const ended = new Promise((resolve) => child.on('exit', (code, signal) => resolve(code ?? signal)));
   // Asked to stop, it ends by itself with status 0 (in the sanitizer build: no leak, no fault).
   const stop = () => {
@@ -110,4 +119,114 @@ export async function call(url, init = {}) {
   const json = (response.headers.get('content-type') ?? '').startsWith('application/json')
     ? JSON.parse(bytes.toString('utf8')) : undefined;
   return { status: response.status, headers: response.headers, json, bytes };
+}
+
+/** A port of the loopback that nothing listens on now. */
+export function freePort() {
+  return new Promise((resolve) => {
+    const probe = createServer().listen(0, '127.0.0.1', () => {
+      const { port } = /** @type {import('node:net').AddressInfo} */ (probe.address());
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+async function waitForPort(port, log) {
+  for (let i = 0; i < 100; ++i) {
+    const open = await new Promise((resolve) => {
+      const socket = connect(port, '127.0.0.1', () => { socket.destroy(); resolve(true); });
+      socket.on('error', () => resolve(false));
+    });
+    if (open) return;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(`nothing listens on ${port}: ${readFileSync(log, 'utf8')}`);
+}
+
+/**
+ * Debian's nginx in front of the servers (their base URLs), terminating TLS with a certificate
+ * made for the occasion, as docs/server.md gives it; resolves with its https URL, the
+ * certificate to trust and stop(). Started under `prefix` (taskset, say) when given.
+ * @param {string[]} upstreamUrls
+ * @param {{ prefix?: string[], workers?: number, connections?: number }} [options]
+ */
+export async function startNginx(upstreamUrls, options = {}) {
+  const folder = mkdtempSync(join(tmpdir(), 'vostral-nginx-'));
+  chmodSync(folder, 0o755); // run as root, nginx's workers are another user
+  const made = spawnSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '1',
+    '-subj', '/CN=127.0.0.1', '-addext', 'subjectAltName=IP:127.0.0.1',
+    '-keyout', join(folder, 'key.pem'), '-out', join(folder, 'cert.pem')], { encoding: 'utf8' });
+  if (made.status !== 0) throw new Error(`openssl: ${made.stderr}`);
+  const port = await freePort();
+  const upstreams = upstreamUrls.map((url) => `server ${new URL(url).host} max_fails=1 fail_timeout=30s;`).join(' ');
+  writeFileSync(join(folder, 'nginx.conf'), `
+worker_processes ${options.workers ?? 1};
+error_log ${folder}/error.log;
+pid ${folder}/nginx.pid;
+events { worker_connections ${options.connections ?? 256}; }
+http {
+  access_log ${folder}/access.log;
+  client_body_temp_path ${folder}/body;
+  proxy_temp_path ${folder}/proxy;
+  client_max_body_size 128k;
+  client_body_buffer_size 128k;
+  upstream vostral { ${upstreams} keepalive ${options.connections ?? 8}; }
+  server {
+    listen 127.0.0.1:${port} ssl;
+    ssl_certificate ${folder}/cert.pem;
+    ssl_certificate_key ${folder}/key.pem;
+    location / {
+      proxy_pass http://vostral;
+      proxy_http_version 1.1;
+      proxy_set_header Connection "";
+      proxy_set_header X-Real-IP $remote_addr;
+      proxy_next_upstream error timeout;
+    }
+  }
+}
+`);
+  const prefix = options.prefix ?? [];
+  const command = [...prefix, '/usr/sbin/nginx', '-p', folder, '-c', join(folder, 'nginx.conf'), '-g', 'daemon off;'];
+  const nginx = spawn(command[0], command.slice(1), { stdio: 'ignore' });
+  await waitForPort(port, join(folder, 'error.log'));
+  return {
+    url: `https://127.0.0.1:${port}`,
+    certificate: readFileSync(join(folder, 'cert.pem')),
+    folder,
+    async stop() {
+      const ended = new Promise((resolve) => nginx.on('exit', resolve));
+      nginx.kill('SIGQUIT');
+      await ended;
+      rmSync(folder, { recursive: true, force: true });
+    },
+  };
+}
+
+/**
+ * A request over HTTPS to nginx (trusting the certificate `ca`), or over HTTP to a server; on
+ * an agent of its own (keeping its connections) or on a connection of its own. Resolves with
+ * the status, the headers, the body parsed when it is JSON, and its bytes.
+ * @param {string} url
+ * @param {{ method?: string, body?: Buffer | string, token?: string, headers?: Record<string, string>,
+ *   localAddress?: string, ca?: Buffer, agent?: import('node:http').Agent }} init
+ */
+export function sendTo(url, init = {}) {
+  const target = new URL(url);
+  const request = target.protocol === 'https:' ? httpsRequest : httpRequest;
+  const headers = { ...init.headers };
+  if (init.token) headers.Authorization = `Bearer ${init.token}`;
+  return new Promise((resolve, reject) => {
+    const outgoing = request(target, { method: init.method ?? 'GET', headers, ca: init.ca, localAddress: init.localAddress, agent: init.agent ?? false }, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => {
+        const bytes = Buffer.concat(chunks);
+        const json = (response.headers['content-type'] ?? '').startsWith('application/json') ? JSON.parse(bytes.toString()) : undefined;
+        resolve({ status: response.statusCode, headers: response.headers, json, bytes });
+      });
+      response.on('error', reject);
+    });
+    outgoing.on('error', reject);
+    outgoing.end(init.body);
+  });
 }
