@@ -11,10 +11,13 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::optional<std::string> Decoded(std::string_view text) {
+} // namespace
+
+std::optional<std::string> PercentDecoded(std::string_view text, TPlus plus) {
     std::string out;
+    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
+        if (text[i] == '+' && plus == TPlus::Space) {
             out += ' ';
         } else if (text[i] == '%') {
             if (i + 2 >= text.size()) return std::nullopt;
@@ -30,8 +33,6 @@ std::optional<std::string> Decoded(std::string_view text) {
     return out;
 }
 
-} // namespace
-
 TTarget SplitTarget(std::string_view target) {
     const auto mark = target.find('?');
     if (mark == std::string_view::npos) return {std::string(target), {}};
@@ -44,8 +45,9 @@ std::optional<std::string> QueryValue(std::string_view query, std::string_view n
         const std::string_view pair = query.substr(0, amp);
         const auto equals = pair.find('=');
         if (pair.substr(0, equals) == name)
-            return Decoded(equals == std::string_view::npos ? std::string_view{}
-                                                            : pair.substr(equals + 1));
+            return PercentDecoded(equals == std::string_view::npos ? std::string_view{}
+                                                                   : pair.substr(equals + 1),
+                                  TPlus::Space);
         if (amp == std::string_view::npos) break;
         query.remove_prefix(amp + 1);
     }

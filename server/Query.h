@@ -13,6 +13,10 @@ struct TTarget {
 };
 TTarget SplitTarget(std::string_view target);
 
+// Text with its %XX decoded (and '+' a space in a query's value); none if an escape is broken.
+enum class TPlus { Space, Plus };
+std::optional<std::string> PercentDecoded(std::string_view text, TPlus plus);
+
 // The decoded value of name in query; none if it is not there or not properly encoded.
 std::optional<std::string> QueryValue(std::string_view query, std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "Site.h"
 
+#include "Query.h"
 #include "Tokens.h"
 
 #include <brotli/encode.h>
@@ -88,31 +89,6 @@ void Compress(TSiteFile& file) {
     file.Gzip = std::move(gzip);
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The path with its %XX decoded; none if an escape is broken or decodes to a NUL.
-std::optional<std::string> Decoded(std::string_view path) {
-    std::string out;
-    out.reserve(path.size());
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        if (path[i] != '%') {
-            out += path[i];
-            continue;
-        }
-        if (i + 2 >= path.size()) return std::nullopt;
-        const int high = HexDigit(path[i + 1]), low = HexDigit(path[i + 2]);
-        if (high < 0 || low < 0 || (high == 0 && low == 0)) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return out;
-}
-
 // The q-value an Accept-Encoding header gives a coding: its own entry, else "*", else none
 // (-1). Entries are "coding;q=0.5", separated by commas.
 double Quality(std::string_view header, std::string_view coding) {
@@ -194,8 +170,10 @@ TSite TSite::Load(const fs::path& folder) {
 }
 
 const TSiteFile* TSite::Find(std::string_view path) const {
-    auto decoded = Decoded(path);
-    if (!decoded || !decoded->starts_with('/')) return nullptr;
+    auto decoded = PercentDecoded(path, TPlus::Plus);
+    // A NUL ends a name in the file system: no file of the site has one.
+    if (!decoded || !decoded->starts_with('/') || decoded->find('\0') != std::string::npos)
+        return nullptr;
     if (decoded->ends_with('/')) *decoded += "index.html";
     const auto file = Files.find(*decoded);
     return file == Files.end() ? nullptr : &file->second;

@@ -164,6 +164,15 @@ struct TTableRead {
                                            "day, started_at, offline";
 };
 
+// One more than the count of better rows, read from the table's index.
+std::int64_t PlaceOf(pqxx::read_transaction& read, const TTableRead& table, const pqxx::row& row,
+                     std::int32_t day) {
+    return 1 + read.exec_params1("select count(*) from runs where " + table.Where + " and " +
+                                     table.Order.Better,
+                                 table.Kind, row[table.Order.Result].as<std::int64_t>(), day)[0]
+                   .as<std::int64_t>();
+}
+
 std::string TablePage(pqxx::read_transaction& read, const TTableQuery& query) {
     const TTableRead table(query);
     const TOrder& order = table.Order;
@@ -182,11 +191,7 @@ std::string TablePage(pqxx::read_transaction& read, const TTableQuery& query) {
         if (i == 0) {
             // The first row's place counts the better rows (ties share a place); each row
             // after it takes its own place unless it ties the row before.
-            place = 1 + read.exec_params1("select count(*) from runs where " + table.Where +
-                                              " and " + order.Better,
-                                          table.Kind, rows[i][order.Result].as<std::int64_t>(),
-                                          query.Day)[0]
-                            .as<std::int64_t>();
+            place = PlaceOf(read, table, rows[i], query.Day);
         } else if (result != previous) {
             place = query.Offset + static_cast<std::int64_t>(i) + 1;
         }
@@ -207,11 +212,7 @@ std::string OwnRow(pqxx::read_transaction& read, const TTableQuery& query) {
                              table.Where + " and player_id = $2 order by " + order.By + " limit 1",
                          table.Kind, *query.PlayerId, query.Day);
     if (mine.empty()) return ",\"mine\":null";
-    const std::int64_t myPlace =
-        1 +
-        read.exec_params1("select count(*) from runs where " + table.Where + " and " + order.Better,
-                          table.Kind, mine[0][order.Result].as<std::int64_t>(), query.Day)[0]
-            .as<std::int64_t>();
+    const std::int64_t myPlace = PlaceOf(read, table, mine[0], query.Day);
     return ",\"mine\":" + RowJson(mine[0], myPlace);
 }
 
