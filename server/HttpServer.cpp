@@ -146,7 +146,10 @@ asio::awaitable<void> THttpServer::Serve(tcp::socket socket) {
             keepAlive = message.keep_alive();
             answer = co_await Routes.Answer(request);
         }
-        http::response<http::string_body> response{static_cast<http::status>(answer.Status), 11};
+        // The body is the answer's own or a site file's, sent from where it is: a thousand
+        // clients slow to read a picture hold no copies of it.
+        http::response<http::span_body<const char>> response{
+            static_cast<http::status>(answer.Status), 11};
         response.set(http::field::server, "vostral-server/" VOSTRAL_VERSION);
         response.set(http::field::content_type, answer.ContentType);
         response.set(http::field::cache_control, answer.CacheControl);
@@ -157,12 +160,14 @@ asio::awaitable<void> THttpServer::Serve(tcp::socket socket) {
         if (answer.RetryAfter > 0)
             response.set(http::field::retry_after, std::to_string(answer.RetryAfter));
         response.keep_alive(keepAlive);
-        const std::size_t bytes = answer.Body.size();
+        const std::string_view body =
+            answer.SiteBody ? std::string_view(*answer.SiteBody) : std::string_view(answer.Body);
+        const std::size_t bytes = body.size();
         if (request.Method == "HEAD") {
             // The length the body would have, and no body.
             response.content_length(bytes);
         } else {
-            response.body() = std::move(answer.Body);
+            response.body() = {body.data(), body.size()};
             response.prepare_payload();
         }
         stream.expires_after(std::chrono::seconds(Config.ReadTimeoutSeconds));

@@ -128,7 +128,7 @@ TResponse TRoutes::SiteFile(const TRequest& request, const TSiteFile& file) cons
         answer.Status = 304;
         return answer;
     }
-    answer.Body = *chosen.Body;
+    answer.SiteBody = chosen.Body;
     return answer;
 }
 

@@ -41,6 +41,8 @@ struct TResponse {
     std::string ContentEncoding = {};
     std::string ETag = {};
     bool VaryEncoding = false;
+    // A site file's bytes, in place of Body: the site outlives every answer.
+    const std::string* SiteBody = nullptr;
 };
 
 class TRoutes {
