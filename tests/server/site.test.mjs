@@ -9,7 +9,8 @@ import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { randomBytes } from 'node:crypto';
 import { after, before, describe, it } from 'node:test';
-import { startPostgres, startServer } from './support.mjs';
+import { spawnSync } from 'node:child_process';
+import { build, startPostgres, startServer } from './support.mjs';
 
 let db;
 let server;
@@ -153,5 +154,15 @@ describe('paths that try to leave the site', () => {
   }
   it('follows a link that stays inside', async () => {
     assert.deepEqual((await get('/inside.js')).body, Buffer.from(script));
+  });
+});
+
+describe('a site folder that is not there', () => {
+  it('stops the server at its start, naming the folder', () => {
+    for (const wrong of [join(folder, 'no such folder'), join(folder, 'secret.txt')]) {
+      const refused = spawnSync(join(build, 'server/vostral-server'), ['--database', db.url, '--port', '0', '--site', wrong], { encoding: 'utf8' });
+      assert.equal(refused.status, 1);
+      assert.equal(refused.stderr.trim().split('\n').pop(), `vostral-server: the site folder ${wrong} is not a folder`);
+    }
   });
 });
