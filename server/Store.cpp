@@ -160,8 +160,12 @@ struct TTableRead {
     TOrder Order;
     std::int16_t Kind;
     std::string Where;
-    static constexpr const char* Columns = "runs.id, players.name, score, total_time_ms, stage, "
-                                           "day, started_at, offline";
+    // The rows a table shows, with their players' names, before the order and the limit.
+    std::string SelectRows() const {
+        return "select runs.id, players.name, score, total_time_ms, stage, day, started_at, "
+               "offline from runs join players on players.id = runs.player_id where " +
+               Where;
+    }
 };
 
 // One more than the count of better rows, read from the table's index.
@@ -177,9 +181,7 @@ std::string TablePage(pqxx::read_transaction& read, const TTableQuery& query) {
     const TTableRead table(query);
     const TOrder& order = table.Order;
     const pqxx::result rows =
-        read.exec_params(std::string("select ") + TTableRead::Columns +
-                             " from runs join players on players.id = runs.player_id where " +
-                             table.Where + " order by " + order.By + " offset $2 limit $4",
+        read.exec_params(table.SelectRows() + " order by " + order.By + " offset $2 limit $4",
                          table.Kind, query.Offset, query.Day, query.Limit);
     std::string out = "{\"table\":\"" + std::string(KindName(query.Kind)) + "\"";
     if (query.Kind == TRunKind::Daily) out += ",\"day\":" + JsonString(DayText(query.Day));
@@ -206,11 +208,9 @@ std::string TablePage(pqxx::read_transaction& read, const TTableQuery& query) {
 std::string OwnRow(pqxx::read_transaction& read, const TTableQuery& query) {
     const TTableRead table(query);
     const TOrder& order = table.Order;
-    const pqxx::result mine =
-        read.exec_params(std::string("select ") + TTableRead::Columns +
-                             " from runs join players on players.id = runs.player_id where " +
-                             table.Where + " and player_id = $2 order by " + order.By + " limit 1",
-                         table.Kind, *query.PlayerId, query.Day);
+    const pqxx::result mine = read.exec_params(
+        table.SelectRows() + " and player_id = $2 order by " + order.By + " limit 1", table.Kind,
+        *query.PlayerId, query.Day);
     if (mine.empty()) return ",\"mine\":null";
     const std::int64_t myPlace = PlaceOf(read, table, mine[0], query.Day);
     return ",\"mine\":" + RowJson(mine[0], myPlace);
