@@ -90,8 +90,10 @@ public:
     QAction* mnKeptReplays = nullptr;
     std::array<QAction*, frame::WatchMenu.size()> mnWatchItems{};
 
-    // The help page that F1 opens: the one installed beside the program.
-    QString HelpPage;
+    // The folder of the help pages that F1 opens: the one installed beside the program.
+    QString HelpFolder;
+    // The help page of the language shown, in that folder.
+    QString HelpPage() const;
 
     // The language the texts are shown in; the window's texts in another language, at once, kept
     // as the player's choice.

@@ -4,6 +4,7 @@
 #include "About.h"
 #include "DocumentLauncher.h"
 #include "ErrorBox.h"
+#include "HelpPages.h"
 #include "MenuPlan.h"
 #include "Messages.h"
 #include "PlanText.h"
@@ -235,9 +236,13 @@ void TfmMain::MirrorPieceSet() {
             mnPieceItems[set]->setChecked(name == PlanText(frame::PieceSheetNames[set]));
 }
 
+QString TfmMain::HelpPage() const {
+    return HelpFolder + QLatin1Char('/') + PlanText(frame::HelpPageFor(Language()));
+}
+
 // The help page, opened with the program the desktop associates with it.
 void TfmMain::mnHelpContentsClick() {
-    OpenDocument(HelpPage, [this](const QString& text, const QString& title) {
+    OpenDocument(HelpPage(), [this](const QString& text, const QString& title) {
         Host.MessageBox(title, text);
     });
 }

@@ -13,6 +13,7 @@
 #include "GameHost.h"
 #include "GameState.h"
 #include "HeldRepeat.h"
+#include "HelpPages.h"
 #include "HiScore.h"
 #include "Language.h"
 #include "MenuPlan.h"
@@ -282,7 +283,11 @@ void PageNotices() {
         << ";\n/** The languages' codes, by the argument of their menu item. */\nexport const "
            "LanguageCodes = Object.freeze(["
         << Quoted(LanguageCode(TLanguage::Japanese)) << ", "
-        << Quoted(LanguageCode(TLanguage::English)) << "]);\n\n";
+        << Quoted(LanguageCode(TLanguage::English))
+        << "]);\n/** The help page of each language, in the same order. */\nexport const "
+           "HelpPages = Object.freeze(["
+        << Quoted(frame::HelpPageFor(TLanguage::Japanese)) << ", "
+        << Quoted(frame::HelpPageFor(TLanguage::English)) << "]);\n\n";
 }
 
 void Layout() {

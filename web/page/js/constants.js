@@ -316,6 +316,8 @@ export const EarlyTexts = Object.freeze({
 export const SourceLanguage = "ja";
 /** The languages' codes, by the argument of their menu item. */
 export const LanguageCodes = Object.freeze(["ja", "en"]);
+/** The help page of each language, in the same order. */
+export const HelpPages = Object.freeze(["Help/index.html", "Help/en.html"]);
 
 /** The credits over the frame. */
 export const Credits = Object.freeze({
