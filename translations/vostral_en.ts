@@ -80,6 +80,85 @@
     </message>
 </context>
 <context>
+    <name>Figures</name>
+    <message>
+        <source>最長連鎖：%1</source>
+        <translation>Longest chain: %1</translation>
+    </message>
+    <message>
+        <source>置いた駒：%1 個（1分あたり %2 個）</source>
+        <translation>Pieces placed: %1 (%2 a minute)</translation>
+    </message>
+    <message>
+        <source>取った駒：%1</source>
+        <translation>Captured: %1</translation>
+    </message>
+    <message>
+        <source>消えたお邪魔駒：%1 個</source>
+        <translation>Obstruction pieces cleared: %1</translation>
+    </message>
+    <message>
+        <source>%1×%2</source>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>王</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>gold</translation>
+    </message>
+    <message>
+        <source>銀</source>
+        <translation>silver</translation>
+    </message>
+    <message>
+        <source>桂</source>
+        <translation>knight</translation>
+    </message>
+    <message>
+        <source>香</source>
+        <translation>lance</translation>
+    </message>
+    <message>
+        <source>飛</source>
+        <translation>rook</translation>
+    </message>
+    <message>
+        <source>角</source>
+        <translation>bishop</translation>
+    </message>
+    <message>
+        <source>歩</source>
+        <translation>pawn</translation>
+    </message>
+    <message>
+        <source>成駒</source>
+        <translation>promoted</translation>
+    </message>
+    <message>
+        <source>竜</source>
+        <translation>dragon</translation>
+    </message>
+    <message>
+        <source>馬</source>
+        <translation>horse</translation>
+    </message>
+    <message>
+        <source>と</source>
+        <translation>tokin</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>ゲーム(&amp;G)</source>

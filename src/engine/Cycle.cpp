@@ -148,6 +148,8 @@ void TGame::StartRun() {
     Stopped = false;
     TotalPoint = 0;
     TotalTime = 0;
+    Run = {};
+    ChainSteps = 0;
     StartStage = Stage;
     LoadStage(Stage);
     if (Daily) SeedDailyPairs();
@@ -181,7 +183,7 @@ void TGame::mnGameCancelClick() {
 void TGame::GameOver() {
     Timer.Enabled = false;
     Host.StopMusic();
-    Host.ShowMessage({.Id = TMessageId::GameOver, .Number = Point});
+    Host.ShowMessage({.Id = TMessageId::GameOver, .Number = Point, .Figures = EndRunFigures()});
     TotalPoint = SaturatingAdd(TotalPoint, Point);
     TotalTime = SaturatingAdd(TotalTime, PlayTime);
     if (StartStage == 0) {
@@ -192,6 +194,13 @@ void TGame::GameOver() {
         State = gsWaiting;
         ShowHiScore(1);
     }
+}
+
+// The score and the time of the stages already over, and of the one that ends now.
+TRunFigures TGame::EndRunFigures() {
+    Run.Point = SaturatingAdd(TotalPoint, Point);
+    Run.PlayTimeMs = SaturatingAdd(TotalTime, PlayTime);
+    return Run;
 }
 
 } // namespace vostral

@@ -48,6 +48,8 @@ bool TGame::TakeOver(const TGame& from) {
     Point = from.Point;
     TotalPoint = from.TotalPoint;
     TotalTime = from.TotalTime;
+    Run = from.Run;
+    ChainSteps = from.ChainSteps;
     ChainRate = from.ChainRate;
     FastDrop = from.FastDrop;
     Stage = from.Stage;

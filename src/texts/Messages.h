@@ -12,6 +12,35 @@ namespace vostral::text {
 inline constexpr TSourceText GameOverCaption{"Message",
                                              QT_TRANSLATE_NOOP("Message", "ゲームオーバー")};
 inline constexpr TSourceText GameOverScore{"Message", QT_TRANSLATE_NOOP("Message", "%1 点でした")};
+// The run's figures under the game-over box's score: the longest chain, the pieces placed and
+// a minute's worth (%2), the captured pieces by kind (each "name×count", joined by the
+// separator; "none" for none) and the obstruction pieces that went with them.
+inline constexpr TSourceText FiguresLongestChain{"Figures",
+                                                 QT_TRANSLATE_NOOP("Figures", "最長連鎖：%1")};
+inline constexpr TSourceText FiguresPiecesPlaced{
+    "Figures", QT_TRANSLATE_NOOP("Figures", "置いた駒：%1 個（1分あたり %2 個）")};
+inline constexpr TSourceText FiguresCaptured{"Figures",
+                                             QT_TRANSLATE_NOOP("Figures", "取った駒：%1")};
+inline constexpr TSourceText FiguresObstructions{
+    "Figures", QT_TRANSLATE_NOOP("Figures", "消えたお邪魔駒：%1 個")};
+inline constexpr TSourceText FiguresCapturedKind{"Figures", QT_TRANSLATE_NOOP("Figures", "%1×%2")};
+inline constexpr TSourceText FiguresSeparator{"Figures", QT_TRANSLATE_NOOP("Figures", "、")};
+inline constexpr TSourceText FiguresNone{"Figures", QT_TRANSLATE_NOOP("Figures", "なし")};
+// The captured kinds by their type, as RunFigures.h numbers them.
+inline constexpr TSourceText FiguresKinds[] = {
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "王")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "金")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "銀")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "桂")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "香")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "飛")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "角")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "歩")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "成駒")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "竜")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "馬")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "と")},
+};
 inline constexpr TSourceText StageClearCaption{"Message",
                                                QT_TRANSLATE_NOOP("Message", "ステージクリア！")};
 inline constexpr TSourceText StageCleared{

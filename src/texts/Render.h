@@ -26,7 +26,11 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
 struct TRenderedMessage {
     std::string Caption; // the box's title bar, or the name dialog's title
     std::string Text;    // the box's text; empty for the name dialog
+    std::string Details; // lines under the text, set apart: the run's figures of a game over
 };
+
+// What the box says: its text, and its details under it after an empty line.
+std::string BoxText(const TRenderedMessage& shown);
 
 TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& translator);
 

@@ -117,7 +117,7 @@ QSize TWindowHost::DevicePixels(QSize points, qreal ratio) {
 
 void TWindowHost::ShowMessage(const TMessage& message) {
     const TRenderedMessage shown = RenderMessage(message, TQtTranslator{});
-    MessageBox(QString::fromStdString(shown.Caption), QString::fromStdString(shown.Text));
+    MessageBox(QString::fromStdString(shown.Caption), QString::fromStdString(BoxText(shown)));
 }
 
 void TWindowHost::MessageBox(const QString& caption, const QString& text) {

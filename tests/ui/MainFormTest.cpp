@@ -293,7 +293,8 @@ TEST_F(MainFormTest, NoTickRunsWhileTheGameOverBoxIsOpen) {
     EXPECT_FALSE(timerActive);
     EXPECT_EQ(ticksWhileOpen, 0);
     EXPECT_EQ(caption, QStringLiteral("ゲームオーバー"));
-    EXPECT_EQ(text, QStringLiteral("0 点でした"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("0 点でした\n\n最長連鎖：0\n")))
+        << text.toStdString();
     // Normal mode: the result is ranked at the next tick, so the timer runs again.
     EXPECT_EQ(Game().View().State(), 10);
     EXPECT_TRUE(Form->Timer->isActive());

@@ -204,7 +204,8 @@ describe('a game to its end', () => {
     const over = await waitDialog(page, 'messageBox', 60000);
     await page.keyboard.up('ArrowDown');
     assert.equal(over.title, 'ゲームオーバー');
-    assert.match(over.text, /^\d+ 点でした$/);
+    // The score, then the run's figures as the desktop's box gives them.
+    assert.match(over.text, /^\d+ 点でした\n\n最長連鎖：\d+\n置いた駒：\d+ 個（1分あたり \d+ 個）\n取った駒：.+\n消えたお邪魔駒：\d+ 個$/);
     await page.keyboard.press('Enter');
     const input = await waitDialog(page, 'inputBox');
     assert.equal(input.title, 'ハイスコアです！！！');

@@ -137,7 +137,7 @@ describe('a game played in the page', { skip: skip || (inFirefox && 'the long ga
     await chooseMenu(page, 'KeyG', 'KeyC');
     const over = await waitDialog(page, 'messageBox');
     assert.equal(over.title, 'ゲームオーバー');
-    const shown = Number(/^(\d+) 点でした$/.exec(over.text)?.[1]);
+    const shown = Number(/^(\d+) 点でした\n/.exec(over.text)?.[1]);
     await page.keyboard.press('Enter');
     await waitDialog(page, 'inputBox');
     // Over, before the name: the game is kept among the last games.

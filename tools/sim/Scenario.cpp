@@ -120,6 +120,7 @@ void TSimulation::Execute(std::string_view text) {
         {"point", &TSimulation::SetPoint},
         {"answer", &TSimulation::Answer},
         {"language", &TSimulation::ChooseLanguage},
+        {"figures", &TSimulation::ShowFigures},
         {"print", &TSimulation::Print},
         {"stage", &TSimulation::ChooseStage},
         {"maxstage", &TSimulation::MaxStage},
@@ -285,6 +286,11 @@ void TSimulation::ChooseLanguage(const TCommandLine& line) {
     if (!language)
         throw TScenarioError("language: " + std::string(line.Args[0]) + ": not ja or en");
     SetLanguage(*language);
+}
+
+void TSimulation::ShowFigures(const TCommandLine& line) {
+    ExpectArgs(line, 0, 0);
+    Host.WholeBoxes = true;
 }
 
 void TSimulation::ChooseStage(const TCommandLine& line) {

@@ -28,7 +28,7 @@ void TSimHost::ShowMessage(const TMessage& message) {
     *Out << "message ";
     WriteEscaped(*Out, shown.Caption);
     *Out << " | ";
-    WriteEscaped(*Out, shown.Text);
+    WriteEscaped(*Out, WholeBoxes ? BoxText(shown) : shown.Text);
     *Out << '\n';
 }
 

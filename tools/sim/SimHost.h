@@ -30,6 +30,9 @@ public:
 
     // The language the boxes and dialogs are printed in: Japanese unless a catalogue is given.
     void SetTranslator(const TTranslator& translator) { Translator = &translator; }
+    // Boxes are printed whole, with their details (the run's figures under a game over's
+    // score), as the window and the page show them; until then, their text alone.
+    bool WholeBoxes = false;
 
     void ShowMessage(const TMessage& message) override;
     std::string EnterName(const TMessage& title) override;
