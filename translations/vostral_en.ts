@@ -78,6 +78,14 @@
         <source>ハイスコアと設定はいつもどおり保存されます。保存できないリプレイのことは、ゲームを起動し直すまでもうお知らせしません。</source>
         <translation>The high scores and settings are saved as ever. Replays that cannot be kept are not told of again until the game is started anew.</translation>
     </message>
+    <message>
+        <source>統計を保存できませんでした。次のゲームのあとでもう一度保存します</source>
+        <translation>Could not save the statistics; they will be saved again after the next game</translation>
+    </message>
+    <message>
+        <source>保存した統計を読み込めませんでした</source>
+        <translation>Could not read the saved statistics</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -339,6 +347,10 @@
     <message>
         <source>リンクをコピー(&amp;C)</source>
         <translation>&amp;Copy link</translation>
+    </message>
+    <message>
+        <source>統計(&amp;T)...</source>
+        <translation>S&amp;tatistics...</translation>
     </message>
 </context>
 <context>
@@ -683,6 +695,25 @@ The kept records are unchanged.</translation>
     <message>
         <source>リプレイの時計がどのゲームも届かない値まで進みます</source>
         <translation>the replay&apos;s clock runs past where any game could take it</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>遊んだゲーム：%1 回</source>
+        <translation>Games played: %1</translation>
+    </message>
+    <message>
+        <source>遊んだ時間：%1 時間 %2 分 %3 秒</source>
+        <translation>Time played: %1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>最高得点：%1 点</source>
+        <translation>Best score: %1</translation>
     </message>
 </context>
 <context>

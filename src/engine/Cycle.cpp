@@ -150,6 +150,7 @@ void TGame::StartRun() {
     TotalTime = 0;
     Run = {};
     ChainSteps = 0;
+    RunOpen = true;
     StartStage = Stage;
     LoadStage(Stage);
     if (Daily) SeedDailyPairs();
@@ -183,9 +184,9 @@ void TGame::mnGameCancelClick() {
 void TGame::GameOver() {
     Timer.Enabled = false;
     Host.StopMusic();
-    Host.ShowMessage({.Id = TMessageId::GameOver, .Number = Point, .Figures = EndRunFigures()});
     TotalPoint = SaturatingAdd(TotalPoint, Point);
     TotalTime = SaturatingAdd(TotalTime, PlayTime);
+    Host.ShowMessage({.Id = TMessageId::GameOver, .Number = Point, .Figures = EndRunFigures()});
     if (StartStage == 0) {
         // The next tick ranks the result.
         State = gsRankingDue;
@@ -196,10 +197,13 @@ void TGame::GameOver() {
     }
 }
 
-// The score and the time of the stages already over, and of the one that ends now.
+// The run's score and time, every stage's now counted in the totals; the host hears of the
+// run's end once.
 TRunFigures TGame::EndRunFigures() {
-    Run.Point = SaturatingAdd(TotalPoint, Point);
-    Run.PlayTimeMs = SaturatingAdd(TotalTime, PlayTime);
+    Run.Point = TotalPoint;
+    Run.PlayTimeMs = TotalTime;
+    if (RunOpen && !Practice) Host.RunEnded(Run);
+    RunOpen = false;
     return Run;
 }
 

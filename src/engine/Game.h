@@ -210,7 +210,8 @@ private:
     void mnPauseClick();
     void mnGameCancelClick();
     void GameOver();
-    // The run's figures as it ends, told to the host unless it is practice.
+    // The run's figures as it ends (TotalPoint and TotalTime hold every stage's), told to the
+    // host unless it is practice.
     TRunFigures EndRunFigures();
     // The pair's entry, its keys, its turns and the fall step (FallingPair.cpp).
     void NextPair();
@@ -288,6 +289,7 @@ private:
     // steps since the pieces last landed.
     TRunFigures Run{};
     std::int32_t ChainSteps = 0;
+    bool RunOpen = false; // started, and its end not yet told
 
     // The controls the game writes.
     TDisplay edPoint{"0"};

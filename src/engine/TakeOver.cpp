@@ -50,6 +50,7 @@ bool TGame::TakeOver(const TGame& from) {
     TotalTime = from.TotalTime;
     Run = from.Run;
     ChainSteps = from.ChainSteps;
+    RunOpen = false; // practice: no statistics
     ChainRate = from.ChainRate;
     FastDrop = from.FastDrop;
     Stage = from.Stage;

@@ -41,6 +41,17 @@ inline constexpr TSourceText FiguresKinds[] = {
     {"Figures", QT_TRANSLATE_NOOP("Figures", "馬")},
     {"Figures", QT_TRANSLATE_NOOP("Figures", "と")},
 };
+// The statistics over all games (View > Statistics): games, the time played in hours,
+// minutes and seconds, the best score; then the longest chain and the captures as the figures
+// of a game over say them.
+inline constexpr TSourceText StatisticsCaption{"Statistics",
+                                               QT_TRANSLATE_NOOP("Statistics", "統計")};
+inline constexpr TSourceText StatisticsGames{
+    "Statistics", QT_TRANSLATE_NOOP("Statistics", "遊んだゲーム：%1 回")};
+inline constexpr TSourceText StatisticsTime{
+    "Statistics", QT_TRANSLATE_NOOP("Statistics", "遊んだ時間：%1 時間 %2 分 %3 秒")};
+inline constexpr TSourceText StatisticsBestScore{
+    "Statistics", QT_TRANSLATE_NOOP("Statistics", "最高得点：%1 点")};
 inline constexpr TSourceText StageClearCaption{"Message",
                                                QT_TRANSLATE_NOOP("Message", "ステージクリア！")};
 inline constexpr TSourceText StageCleared{
@@ -186,6 +197,11 @@ inline constexpr TSourceText SettingsAndScoresNotSaved{
     "Error", QT_TRANSLATE_NOOP("Error", "設定とハイスコアを保存できませんでした")};
 inline constexpr TSourceText ScoresNotSaved{
     "Error", QT_TRANSLATE_NOOP("Error", "ハイスコアを保存できませんでした")};
+inline constexpr TSourceText StatisticsNotSaved{
+    "Error",
+    QT_TRANSLATE_NOOP("Error", "統計を保存できませんでした。次のゲームのあとでもう一度保存します")};
+inline constexpr TSourceText StatisticsUnreadable{
+    "Error", QT_TRANSLATE_NOOP("Error", "保存した統計を読み込めませんでした")};
 inline constexpr TSourceText ScoresKeptAside{
     "Error", QT_TRANSLATE_NOOP("Error", "ハイスコアはひとまず別のファイルに取っておきます")};
 inline constexpr TSourceText PieceSheetUnreadable{

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <iterator>
+#include <utility>
 
 namespace vostral {
 
@@ -71,16 +72,22 @@ std::string CaptureList(const std::array<TCount, Kinds>& counts, const TTranslat
     return out.empty() ? translator.Translate(text::FiguresNone) : out;
 }
 
+// The captured pieces by kind, then the obstruction pieces that went with them.
+template <class TCount, std::size_t Kinds>
+std::string CaptureLines(const std::array<TCount, Kinds>& counts, const TTranslator& translator) {
+    return FormatText(translator.Translate(text::FiguresCaptured),
+                      {CaptureList(counts, translator)}) +
+           '\n' +
+           FormatText(translator.Translate(text::FiguresObstructions),
+                      {Number(counts[static_cast<std::size_t>(ObstructionCaptures)])});
+}
+
 std::string RunFigures(const TRunFigures& figures, const TTranslator& translator) {
     const auto tr = [&translator](const TSourceText& text) { return translator.Translate(text); };
     return FormatText(tr(text::FiguresLongestChain), {Number(figures.LongestChain)}) + '\n' +
            FormatText(tr(text::FiguresPiecesPlaced),
                       {Number(figures.PiecesPlaced), Number(figures.PiecesPerMinute())}) +
-           '\n' +
-           FormatText(tr(text::FiguresCaptured), {CaptureList(figures.Captures, translator)}) +
-           '\n' +
-           FormatText(tr(text::FiguresObstructions),
-                      {Number(figures.Captures[static_cast<std::size_t>(ObstructionCaptures)])});
+           '\n' + CaptureLines(figures.Captures, translator);
 }
 
 } // namespace
@@ -120,6 +127,19 @@ TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& trans
         return {FormatText(tr(text::PlaceTitle), {Number(message.Number)}), {}, {}};
     }
     return {};
+}
+
+TRenderedMessage RenderStatistics(const TStatistics& statistics, const TTranslator& translator) {
+    const auto tr = [&translator](const TSourceText& text) { return translator.Translate(text); };
+    const std::int64_t seconds = statistics.PlaySeconds;
+    std::string text =
+        FormatText(tr(text::StatisticsGames), {Number(statistics.Games)}) + '\n' +
+        FormatText(tr(text::StatisticsTime),
+                   {Number(seconds / 3600), Number(seconds / 60 % 60), Number(seconds % 60)}) +
+        '\n' + FormatText(tr(text::StatisticsBestScore), {Number(statistics.BestScore)}) + '\n' +
+        FormatText(tr(text::FiguresLongestChain), {Number(statistics.LongestChain)}) + '\n' +
+        CaptureLines(statistics.Captures, translator);
+    return {tr(text::StatisticsCaption), std::move(text), {}};
 }
 
 std::string RenderReplayProblem(const TReplayProblem& problem, const TTranslator& translator) {

@@ -5,6 +5,7 @@
 #include "Message.h"
 #include "ReplayProblem.h"
 #include "SourceText.h"
+#include "Statistics.h"
 
 #include <initializer_list>
 #include <string>
@@ -37,6 +38,8 @@ TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& trans
 // A table row's name as the tables and the kept replays' list show it: a first start's made-up
 // row's in the translator's language, any other as the record holds it.
 std::string ShownRowName(const THiScoreTableRow& row, const TTranslator& translator);
+// The statistics over all games, as the box under View > Statistics shows them.
+TRenderedMessage RenderStatistics(const TStatistics& statistics, const TTranslator& translator);
 
 // Why a replay was refused, as a clause (lower case, no full stop, in English) that follows the
 // file's name; empty for no problem.

@@ -196,6 +196,8 @@ private:
     void mnHelpContentsClick();
     void mnAboutClick();
 
+    // The statistics over all games: the store's, with the games it could not keep yet.
+    void mnStatisticsClick();
     // An item of the menu plan was chosen: its command, or the window's own action.
     void MenuChosen(const frame::TMenuEntry& entry);
     // The one way to the game: the command goes in, and the window mirrors the game's view.

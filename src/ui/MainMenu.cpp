@@ -9,6 +9,8 @@
 #include "Messages.h"
 #include "PlanText.h"
 #include "QtTexts.h"
+#include "Render.h"
+#include "SettingsFile.h"
 #include "VirtualKeys.h"
 
 #include <QAction>
@@ -173,6 +175,9 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
     case frame::TMenuAction::Language:
         mnLanguageClick(static_cast<TLanguage>(entry.Argument));
         return;
+    case frame::TMenuAction::Statistics:
+        mnStatisticsClick();
+        return;
     }
 }
 
@@ -245,6 +250,18 @@ void TfmMain::mnHelpContentsClick() {
     OpenDocument(HelpPage(), [this](const QString& text, const QString& title) {
         Host.MessageBox(title, text);
     });
+}
+
+void TfmMain::mnStatisticsClick() {
+    TStatistics statistics;
+    try {
+        statistics = ReadStatisticsFile(Host.StorePath());
+    } catch (const ERegistryException& error) {
+        ShowError(text::StatisticsUnreadable, error.what());
+    }
+    AddStatistics(statistics, Host.UnsavedStatistics);
+    const TRenderedMessage shown = RenderStatistics(statistics, TQtTranslator{});
+    Host.MessageBox(QString::fromStdString(shown.Caption), QString::fromStdString(shown.Text));
 }
 
 void TfmMain::mnAboutClick() {

@@ -121,6 +121,7 @@ void TSimulation::Execute(std::string_view text) {
         {"answer", &TSimulation::Answer},
         {"language", &TSimulation::ChooseLanguage},
         {"figures", &TSimulation::ShowFigures},
+        {"statistics", &TSimulation::ShowStatistics},
         {"print", &TSimulation::Print},
         {"stage", &TSimulation::ChooseStage},
         {"maxstage", &TSimulation::MaxStage},
@@ -291,6 +292,13 @@ void TSimulation::ChooseLanguage(const TCommandLine& line) {
 void TSimulation::ShowFigures(const TCommandLine& line) {
     ExpectArgs(line, 0, 0);
     Host.WholeBoxes = true;
+}
+
+// The statistics box as the window shows it, from the store loaded.
+void TSimulation::ShowStatistics(const TCommandLine& line) {
+    ExpectArgs(line, 0, 0);
+    if (!Host.StorePath) throw TScenarioError("statistics: no store loaded");
+    Host.ShowRendered(RenderStatistics(ReadStatisticsFile(*Host.StorePath), Host.Translation()));
 }
 
 void TSimulation::ChooseStage(const TCommandLine& line) {

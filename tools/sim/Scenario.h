@@ -84,6 +84,7 @@ private:
     void Answer(const TCommandLine& line);
     void ChooseLanguage(const TCommandLine& line);
     void ShowFigures(const TCommandLine& line);
+    void ShowStatistics(const TCommandLine& line);
     void Print(const TCommandLine& line);
     void ChooseStage(const TCommandLine& line);
     void MaxStage(const TCommandLine& line);

@@ -323,6 +323,12 @@ async function start() {
     });
   }
 
+  const statistics = () => {
+    runBox(() => {
+      const shown = engine.statistics();
+      return showMessage(shown.caption, shown.text);
+    });
+  };
   /** The player's language from the menu: every text at once, and kept in the store file. */
   const chooseLanguage = (/** @type {number} */ language) => {
     const failure = texts.choose(language) || keepRecords();
@@ -337,6 +343,7 @@ async function start() {
     else if (item.action === 'normalSize') view?.layOutAsAtStart();
     else if (item.action === 'pieceSet') choosePieces(item.argument);
     else if (item.action === 'language') chooseLanguage(item.argument);
+    else if (item.action === 'statistics') statistics();
     else if (pageCommands[item.command]) pageCommands[item.command]();
     else engine.run(item.command, item.argument);
   };
