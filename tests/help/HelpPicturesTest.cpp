@@ -252,6 +252,9 @@ TEST_P(HelpPageTest, IsInItsLanguageAndLinksToTheOther) {
         QStringLiteral("<html lang=\"%1\">").arg(QString::fromLatin1(GetParam().Language))));
     EXPECT_TRUE(
         html.contains(QStringLiteral("href=\"%1\"").arg(QString::fromLatin1(GetParam().Other))));
+    // Both pages share one look, installed beside them.
+    EXPECT_TRUE(html.contains(QStringLiteral("<link rel=\"stylesheet\" href=\"help.css\">")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(VOSTRAL_HELP_PAGES "/help.css")));
 }
 
 // Every section a player needs, by its anchor, in both pages alike: the rules, the keys with

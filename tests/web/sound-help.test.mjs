@@ -170,6 +170,8 @@ describe('help', () => {
       assert.equal(await helpPage.evaluate(() => document.documentElement.lang), lang, 'the site serves the page whole');
       const missing = await helpPage.evaluate(() => [...document.images].filter((i) => i.naturalWidth === 0).map((i) => i.src));
       assert.deepEqual(missing, [], 'every picture is on the site');
+      // The look both pages share came with it: the body's width is the sheet's, not the browser's.
+      assert.notEqual(await helpPage.evaluate(() => getComputedStyle(document.body).maxWidth), 'none', 'help.css is on the site');
       const shown = await helpPage.evaluate(() => document.images.length);
       assert.ok(shown >= 44, `${shown} pictures`);
       await helpPage.close();
