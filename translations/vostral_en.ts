@@ -78,6 +78,93 @@
         <source>ハイスコアと設定はいつもどおり保存されます。保存できないリプレイのことは、ゲームを起動し直すまでもうお知らせしません。</source>
         <translation>The high scores and settings are saved as ever. Replays that cannot be kept are not told of again until the game is started anew.</translation>
     </message>
+    <message>
+        <source>統計を保存できませんでした。次のゲームのあとでもう一度保存します</source>
+        <translation>Could not save the statistics; they will be saved again after the next game</translation>
+    </message>
+    <message>
+        <source>保存した統計を読み込めませんでした</source>
+        <translation>Could not read the saved statistics</translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>最長連鎖：%1</source>
+        <translation>Longest chain: %1</translation>
+    </message>
+    <message>
+        <source>置いた駒：%1 個（1分あたり %2 個）</source>
+        <translation>Pieces placed: %1 (%2 a minute)</translation>
+    </message>
+    <message>
+        <source>取った駒：%1</source>
+        <translation>Captured: %1</translation>
+    </message>
+    <message>
+        <source>消えたお邪魔駒：%1 個</source>
+        <translation>Obstruction pieces cleared: %1</translation>
+    </message>
+    <message>
+        <source>%1×%2</source>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>王</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>gold</translation>
+    </message>
+    <message>
+        <source>銀</source>
+        <translation>silver</translation>
+    </message>
+    <message>
+        <source>桂</source>
+        <translation>knight</translation>
+    </message>
+    <message>
+        <source>香</source>
+        <translation>lance</translation>
+    </message>
+    <message>
+        <source>飛</source>
+        <translation>rook</translation>
+    </message>
+    <message>
+        <source>角</source>
+        <translation>bishop</translation>
+    </message>
+    <message>
+        <source>歩</source>
+        <translation>pawn</translation>
+    </message>
+    <message>
+        <source>成駒</source>
+        <translation>promoted</translation>
+    </message>
+    <message>
+        <source>竜</source>
+        <translation>dragon</translation>
+    </message>
+    <message>
+        <source>馬</source>
+        <translation>horse</translation>
+    </message>
+    <message>
+        <source>と</source>
+        <translation>tokin</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -260,6 +347,10 @@
     <message>
         <source>リンクをコピー(&amp;C)</source>
         <translation>&amp;Copy link</translation>
+    </message>
+    <message>
+        <source>統計(&amp;T)...</source>
+        <translation>S&amp;tatistics...</translation>
     </message>
 </context>
 <context>
@@ -604,6 +695,25 @@ The kept records are unchanged.</translation>
     <message>
         <source>リプレイの時計がどのゲームも届かない値まで進みます</source>
         <translation>the replay&apos;s clock runs past where any game could take it</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>遊んだゲーム：%1 回</source>
+        <translation>Games played: %1</translation>
+    </message>
+    <message>
+        <source>遊んだ時間：%1 時間 %2 分 %3 秒</source>
+        <translation>Time played: %1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>最高得点：%1 点</source>
+        <translation>Best score: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 #include "Game.h"
 #include "Saturating.h"
 
+#include <algorithm>
+
 namespace vostral {
 
 namespace {
@@ -60,6 +62,13 @@ void TGame::MarkTaken(TChara* victim, TChara* capturer) {
     capturer->Taker = true;
 }
 
+void TGame::CountCapture(const TChara& removed) {
+    const int kind = removed.Kind == Obstruction ? ObstructionCaptures : removed.Type;
+    if (kind < 0 || kind >= CaptureKinds) return;
+    auto& count = Run.Captures[static_cast<std::size_t>(kind)];
+    count = SaturatingAdd(count, 1);
+}
+
 void TGame::RemoveTaken() {
     bool stageDone = Stage != 0;
     bool removedAny = false;
@@ -72,6 +81,7 @@ void TGame::RemoveTaken() {
             cell->Taker = false;
             cell->Taken = false;
             if (cell->Remove) {
+                CountCapture(*cell);
                 // Lift the removed cell to the top; everything above drops one row at once.
                 for (int r = y; r > EntryRow; --r) {
                     SwapChara(column[r], column[r - 1]);
@@ -90,6 +100,8 @@ void TGame::RemoveTaken() {
         }
     }
     if (removedAny) {
+        ChainSteps = SaturatingAdd(ChainSteps, 1);
+        Run.LongestChain = std::max(Run.LongestChain, ChainSteps);
         Host.PlaySound(TSound::Tori);
         ChainRate = DoubledChainRate(ChainRate);
         // Pieces that dropped into their zone promote before the next scan.

@@ -148,6 +148,9 @@ void TGame::StartRun() {
     Stopped = false;
     TotalPoint = 0;
     TotalTime = 0;
+    Run = {};
+    ChainSteps = 0;
+    RunOpen = true;
     StartStage = Stage;
     LoadStage(Stage);
     if (Daily) SeedDailyPairs();
@@ -181,9 +184,9 @@ void TGame::mnGameCancelClick() {
 void TGame::GameOver() {
     Timer.Enabled = false;
     Host.StopMusic();
-    Host.ShowMessage({.Id = TMessageId::GameOver, .Number = Point});
     TotalPoint = SaturatingAdd(TotalPoint, Point);
     TotalTime = SaturatingAdd(TotalTime, PlayTime);
+    Host.ShowMessage({.Id = TMessageId::GameOver, .Number = Point, .Figures = EndRunFigures()});
     if (StartStage == 0) {
         // The next tick ranks the result.
         State = gsRankingDue;
@@ -192,6 +195,16 @@ void TGame::GameOver() {
         State = gsWaiting;
         ShowHiScore(1);
     }
+}
+
+// The run's score and time, every stage's now counted in the totals; the host hears of the
+// run's end once.
+TRunFigures TGame::EndRunFigures() {
+    Run.Point = TotalPoint;
+    Run.PlayTimeMs = TotalTime;
+    if (RunOpen && !Practice) Host.RunEnded(Run);
+    RunOpen = false;
+    return Run;
 }
 
 } // namespace vostral

@@ -152,6 +152,7 @@ void TGame::FallCharas(int step) {
         } else {
             p.Offset = 0;
             if (State == gsPairFalling) State = gsPairReleased;
+            if (p.Kind == Piece) Run.PiecesPlaced = SaturatingAdd(Run.PiecesPlaced, 1);
             FixChara(i);
         }
     }
@@ -159,6 +160,7 @@ void TGame::FallCharas(int step) {
         // Everything landed in an earlier call: resolve promotion and captures next.
         Host.PlaySound(TSound::Ochi);
         ChainRate = 1;
+        ChainSteps = 0;
         State = gsPromotion;
         return;
     }

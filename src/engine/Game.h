@@ -19,6 +19,7 @@
 #include "PieceType.h"
 #include "Random.h"
 #include "Replay.h"
+#include "RunFigures.h"
 #include "ShiftJisCodec.h"
 
 #include <array>
@@ -209,6 +210,9 @@ private:
     void mnPauseClick();
     void mnGameCancelClick();
     void GameOver();
+    // The run's figures as it ends (TotalPoint and TotalTime hold every stage's), told to the
+    // host unless it is practice.
+    TRunFigures EndRunFigures();
     // The pair's entry, its keys, its turns and the fall step (FallingPair.cpp).
     void NextPair();
     void FormKeyDown(int key);
@@ -220,6 +224,8 @@ private:
     void PromoteCharas();
     // The capture marks (Capture.cpp).
     void MarkTaken(TChara* victim, TChara* capturer);
+    // A removed cell counted among the run's captures, by its type or as an obstruction piece.
+    void CountCapture(const TChara& removed);
     // The obstruction row (Obstruction.cpp).
     void DropJama();
     // The Stage menu (Stages.cpp).
@@ -279,6 +285,11 @@ private:
     bool Stopped = false;
     std::int32_t StoppedPoint = 0;
     std::int32_t StoppedTime = 0;
+    // What the run has done so far, for its game-over box and the statistics; the removal
+    // steps since the pieces last landed.
+    TRunFigures Run{};
+    std::int32_t ChainSteps = 0;
+    bool RunOpen = false; // started, and its end not yet told
 
     // The controls the game writes.
     TDisplay edPoint{"0"};

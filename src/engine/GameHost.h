@@ -5,6 +5,7 @@
 
 #include "HiScore.h"
 #include "Message.h"
+#include "RunFigures.h"
 
 #include <cstdint>
 #include <string>
@@ -51,6 +52,10 @@ public:
     // now, so that nothing earned is lost if the program ends abnormally. A host that shares
     // its store with other windows merges the rows they kept into it.
     virtual void HiScoreChanged(THiScore& record) = 0;
+
+    // A run is over (a game over, the last stage cleared): its figures, to add to the
+    // statistics kept over all games. Never told of practice, nor twice of one run.
+    virtual void RunEnded(const TRunFigures& /*figures*/) {}
 
 protected:
     ~TGameHost() = default;

@@ -126,6 +126,7 @@ void TGame::StageClear() {
     }
     // Stage 10 is cleared: a run through all ten stages earns the credits and a place in the
     // table; a run that started later only hears of it.
+    EndRunFigures();
     if (StartStage == 1) {
         StartEnding();
         return;

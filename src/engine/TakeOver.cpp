@@ -48,6 +48,9 @@ bool TGame::TakeOver(const TGame& from) {
     Point = from.Point;
     TotalPoint = from.TotalPoint;
     TotalTime = from.TotalTime;
+    Run = from.Run;
+    ChainSteps = from.ChainSteps;
+    RunOpen = false; // practice: no statistics
     ChainRate = from.ChainRate;
     FastDrop = from.FastDrop;
     Stage = from.Stage;

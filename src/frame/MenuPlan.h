@@ -25,6 +25,7 @@ enum class TMenuAction : std::uint8_t {
     NormalSize, // the window back to its design size
     PieceSet,   // the pieces drawn from the sheet of PieceSheetNames[Argument]
     Language,   // the texts in the language Argument names (a TLanguage), at once
+    Statistics, // the box of the statistics kept over all games
 };
 
 enum class TMenuEntryKind : std::uint8_t { Menu, Item, Separator };
@@ -142,6 +143,8 @@ inline constexpr std::array MenuBar{
                1, 2),
     menu::Send("mnHiScoreDaily", QT_TRANSLATE_NOOP("Menu", "今日のゲーム(&D)"), TCommand::HiScore,
                2, 2),
+    menu::Window("mnStatistics", QT_TRANSLATE_NOOP("Menu", "統計(&T)..."),
+                 TMenuAction::Statistics),
     menu::Menu("mnPieces", QT_TRANSLATE_NOOP("Menu", "駒(&P)"), 1),
     menu::PieceSet("mnPiecesKanji", QT_TRANSLATE_NOOP("Menu", "漢字(&K)"), psKanji),
     menu::PieceSet("mnPiecesMoves", QT_TRANSLATE_NOOP("Menu", "動き(&M)"), psMoveMarks),

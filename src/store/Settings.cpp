@@ -3,6 +3,7 @@
 #include "FullNames.h"
 #include "HiScoreBytes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vostral {
@@ -44,7 +45,50 @@ void ReadFullNames(TRegistry& registry, THiScore& hiScore) {
     AttachFullNames(hiScore, std::span(names.data(), length));
 }
 
+// A statistic that is missing, of another type or negative (a hand-edited or damaged file)
+// counts from zero again.
+std::int32_t ReadCount(TRegistry& registry, std::string_view name) {
+    try {
+        if (!registry.ValueExists(name)) return 0;
+        return std::max(registry.ReadInteger(name), 0);
+    } catch (const ERegistryException&) {
+        return 0;
+    }
+}
+
+std::string CapturedValue(std::size_t kind) {
+    if (kind == static_cast<std::size_t>(ObstructionCaptures)) return "CapturedJama";
+    return "Captured" + std::string(1, static_cast<char>('0' + kind / 10)) +
+           static_cast<char>('0' + kind % 10);
+}
+
 } // namespace
+
+TStatistics ReadStatistics(TRegistry& registry) {
+    TStatistics statistics;
+    if (!registry.OpenKey(StatisticsKey, false)) return statistics;
+    statistics.Games = ReadCount(registry, "Games");
+    statistics.PlaySeconds = ReadCount(registry, "PlayTime");
+    statistics.BestScore = ReadCount(registry, "BestScore");
+    statistics.LongestChain = ReadCount(registry, "LongestChain");
+    for (std::size_t kind = 0; kind < statistics.Captures.size(); ++kind)
+        statistics.Captures[kind] = ReadCount(registry, CapturedValue(kind));
+    return statistics;
+}
+
+TStatistics AddStatistics(TRegistry& registry, const TStatistics& more) {
+    TStatistics statistics = ReadStatistics(registry);
+    AddStatistics(statistics, more);
+    registry.OpenKey(StatisticsKey, true);
+    registry.WriteInteger("Games", statistics.Games);
+    registry.WriteInteger("PlayTime", statistics.PlaySeconds);
+    registry.WriteInteger("BestScore", statistics.BestScore);
+    registry.WriteInteger("LongestChain", statistics.LongestChain);
+    for (std::size_t kind = 0; kind < statistics.Captures.size(); ++kind)
+        registry.WriteInteger(CapturedValue(kind), statistics.Captures[kind]);
+    registry.Release();
+    return statistics;
+}
 
 void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
     // A key that cannot be opened has no values to read: its defaults apply.

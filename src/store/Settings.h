@@ -7,7 +7,13 @@
 //                                       "Daily"   the day's games' table, binary (DailyTable.h)
 //                                       "ScoreNames"                      binary (FullNames.h)
 //   \Software\Kelvane\Vostral\Option    "Language"                        string, "ja" or "en"
+//   \Software\Kelvane\Vostral\Statistics "Games", "PlayTime" (seconds), "BestScore",
+//                                       "LongestChain", "Captured00" ... "Captured11" (by
+//                                       the piece's type), "CapturedJama"  32-bit integers
 //
+// The statistics are kept over all games, added to by every game that ends (AddStatistics
+// reads what the store holds first, so that two windows' games are both counted); a value
+// that is missing, of another type or negative reads as zero, and costs nothing else.
 // The language is a later value: written only once the player has chosen one, and ignored by
 // a version that does not know it, as it ignores any value it does not read.
 // "ScoreNames" holds the players' names in full beside the record's code page 932 ones; a
@@ -19,6 +25,7 @@
 
 #include "HiScore.h"
 #include "Registry.h"
+#include "Statistics.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +37,7 @@ inline constexpr std::string_view PictureKey = "\\Software\\Kelvane\\Vostral\\Pi
 inline constexpr std::string_view FormKey = "\\Software\\Kelvane\\Vostral\\Form";
 inline constexpr std::string_view ScoreKey = "\\Software\\Kelvane\\Vostral";
 inline constexpr std::string_view OptionKey = "\\Software\\Kelvane\\Vostral\\Option";
+inline constexpr std::string_view StatisticsKey = "\\Software\\Kelvane\\Vostral\\Statistics";
 // Beside "Score", so that a version of the game that knows no day's game reads its record as
 // before and leaves this value alone.
 inline constexpr std::string_view DailyValue = "Daily";
@@ -81,6 +89,13 @@ void WriteHiScore(TRegistry& registry, const THiScore& hiScore);
 
 // Writes only "Language", and releases the store: the page keeps the player's choice at once.
 void SaveLanguage(TRegistry& registry, std::string_view language);
+
+// The statistics the store holds, each damaged or missing value as zero. Leaves the key open.
+TStatistics ReadStatistics(TRegistry& registry);
+
+// Adds more to the statistics the store holds, writes them and releases the store; returns
+// what it wrote.
+TStatistics AddStatistics(TRegistry& registry, const TStatistics& more);
 
 // Writes only "Score" and "ScoreNames", and releases the store: the record is kept the moment
 // it changes.

@@ -138,6 +138,18 @@ void SaveHiScoreFile(const std::string& path, THiScore& hiScore,
     RemovePendingFiles(pending);
 }
 
+TStatistics ReadStatisticsFile(const std::string& path) {
+    TRegistryFile store(path);
+    return ReadStatistics(store);
+}
+
+TStatistics AddStatisticsFile(const std::string& path, const TStatistics& more,
+                              std::chrono::milliseconds patience) {
+    const TStoreLock lock(path, patience);
+    TRegistryFile store(path);
+    return AddStatistics(store, more);
+}
+
 int TidyStore(const std::string& path) {
     try {
         // Every save holds the lock from before its temporary file is made until after it is

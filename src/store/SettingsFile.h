@@ -37,6 +37,15 @@ void SaveSettingsFile(const std::string& path, const TSettings& settings, THiSco
 void SaveHiScoreFile(const std::string& path, THiScore& hiScore,
                      std::chrono::milliseconds patience = TStoreLock::Patience);
 
+// The statistics the file holds (Settings.h); none for no file.
+TStatistics ReadStatisticsFile(const std::string& path);
+
+// Adds more to the statistics the file holds, under the store's lock, and returns the sum
+// written; raises ERegistryException (ELockBusy past the patience) and writes nothing when
+// the file cannot be locked, read or written.
+TStatistics AddStatisticsFile(const std::string& path, const TStatistics& more,
+                              std::chrono::milliseconds patience = TStoreLock::Patience);
+
 // At start: removes what saves that were killed half-way left behind (their temporary
 // files), unless another window is saving right now. Never raises; returns how many it removed.
 int TidyStore(const std::string& path);

@@ -5,13 +5,14 @@
 
 #include "DailyTable.h"
 #include "HiScoreTable.h"
+#include "RunFigures.h"
 
 #include <cstdint>
 
 namespace vostral {
 
 enum class TMessageId : std::uint8_t {
-    GameOver,         // Number: the score
+    GameOver,         // Number: the score of the game (or stage) just over; Figures: the run's
     StageCleared,     // Number: the stage just cleared; the next one follows
     LastStageCleared, // the tenth stage, on a run that did not start at the first
     HiScoreTable,     // Mode: 0 the normal-mode table, 1 the stage-mode table; Rows
@@ -26,6 +27,7 @@ struct TMessage {
     int Mode = 0;
     THiScoreTableRows Rows{};
     TDailyTable Daily{};
+    TRunFigures Figures{};
 };
 
 } // namespace vostral

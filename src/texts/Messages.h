@@ -12,6 +12,46 @@ namespace vostral::text {
 inline constexpr TSourceText GameOverCaption{"Message",
                                              QT_TRANSLATE_NOOP("Message", "ゲームオーバー")};
 inline constexpr TSourceText GameOverScore{"Message", QT_TRANSLATE_NOOP("Message", "%1 点でした")};
+// The run's figures under the game-over box's score: the longest chain, the pieces placed and
+// a minute's worth (%2), the captured pieces by kind (each "name×count", joined by the
+// separator; "none" for none) and the obstruction pieces that went with them.
+inline constexpr TSourceText FiguresLongestChain{"Figures",
+                                                 QT_TRANSLATE_NOOP("Figures", "最長連鎖：%1")};
+inline constexpr TSourceText FiguresPiecesPlaced{
+    "Figures", QT_TRANSLATE_NOOP("Figures", "置いた駒：%1 個（1分あたり %2 個）")};
+inline constexpr TSourceText FiguresCaptured{"Figures",
+                                             QT_TRANSLATE_NOOP("Figures", "取った駒：%1")};
+inline constexpr TSourceText FiguresObstructions{
+    "Figures", QT_TRANSLATE_NOOP("Figures", "消えたお邪魔駒：%1 個")};
+inline constexpr TSourceText FiguresCapturedKind{"Figures", QT_TRANSLATE_NOOP("Figures", "%1×%2")};
+inline constexpr TSourceText FiguresSeparator{"Figures", QT_TRANSLATE_NOOP("Figures", "、")};
+inline constexpr TSourceText FiguresNone{"Figures", QT_TRANSLATE_NOOP("Figures", "なし")};
+// The captured kinds by their type, as RunFigures.h numbers them.
+inline constexpr TSourceText FiguresKinds[] = {
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "王")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "金")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "銀")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "桂")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "香")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "飛")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "角")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "歩")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "成駒")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "竜")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "馬")},
+    {"Figures", QT_TRANSLATE_NOOP("Figures", "と")},
+};
+// The statistics over all games (View > Statistics): games, the time played in hours,
+// minutes and seconds, the best score; then the longest chain and the captures as the figures
+// of a game over say them.
+inline constexpr TSourceText StatisticsCaption{"Statistics",
+                                               QT_TRANSLATE_NOOP("Statistics", "統計")};
+inline constexpr TSourceText StatisticsGames{
+    "Statistics", QT_TRANSLATE_NOOP("Statistics", "遊んだゲーム：%1 回")};
+inline constexpr TSourceText StatisticsTime{
+    "Statistics", QT_TRANSLATE_NOOP("Statistics", "遊んだ時間：%1 時間 %2 分 %3 秒")};
+inline constexpr TSourceText StatisticsBestScore{
+    "Statistics", QT_TRANSLATE_NOOP("Statistics", "最高得点：%1 点")};
 inline constexpr TSourceText StageClearCaption{"Message",
                                                QT_TRANSLATE_NOOP("Message", "ステージクリア！")};
 inline constexpr TSourceText StageCleared{
@@ -157,6 +197,11 @@ inline constexpr TSourceText SettingsAndScoresNotSaved{
     "Error", QT_TRANSLATE_NOOP("Error", "設定とハイスコアを保存できませんでした")};
 inline constexpr TSourceText ScoresNotSaved{
     "Error", QT_TRANSLATE_NOOP("Error", "ハイスコアを保存できませんでした")};
+inline constexpr TSourceText StatisticsNotSaved{
+    "Error",
+    QT_TRANSLATE_NOOP("Error", "統計を保存できませんでした。次のゲームのあとでもう一度保存します")};
+inline constexpr TSourceText StatisticsUnreadable{
+    "Error", QT_TRANSLATE_NOOP("Error", "保存した統計を読み込めませんでした")};
 inline constexpr TSourceText ScoresKeptAside{
     "Error", QT_TRANSLATE_NOOP("Error", "ハイスコアはひとまず別のファイルに取っておきます")};
 inline constexpr TSourceText PieceSheetUnreadable{

@@ -3,7 +3,9 @@
 #include "Messages.h"
 #include "OleDate.h"
 
+#include <array>
 #include <iterator>
+#include <utility>
 
 namespace vostral {
 
@@ -55,10 +57,47 @@ std::string DailyTable(const TDailyTable& table, const TTranslator& translator) 
     return out;
 }
 
+// "歩×3、金×1" of the kinds counted, in the order of their types, or "none".
+template <class TCount, std::size_t Kinds>
+std::string CaptureList(const std::array<TCount, Kinds>& counts, const TTranslator& translator) {
+    static_assert(Kinds == CaptureKinds && std::size(text::FiguresKinds) == CapturedPieceTypes);
+    const std::string kind = translator.Translate(text::FiguresCapturedKind);
+    const std::string separator = translator.Translate(text::FiguresSeparator);
+    std::string out;
+    for (std::size_t i = 0; i < std::size(text::FiguresKinds); ++i) {
+        if (counts[i] <= 0) continue;
+        if (!out.empty()) out += separator;
+        out += FormatText(kind, {translator.Translate(text::FiguresKinds[i]), Number(counts[i])});
+    }
+    return out.empty() ? translator.Translate(text::FiguresNone) : out;
+}
+
+// The captured pieces by kind, then the obstruction pieces that went with them.
+template <class TCount, std::size_t Kinds>
+std::string CaptureLines(const std::array<TCount, Kinds>& counts, const TTranslator& translator) {
+    return FormatText(translator.Translate(text::FiguresCaptured),
+                      {CaptureList(counts, translator)}) +
+           '\n' +
+           FormatText(translator.Translate(text::FiguresObstructions),
+                      {Number(counts[static_cast<std::size_t>(ObstructionCaptures)])});
+}
+
+std::string RunFigures(const TRunFigures& figures, const TTranslator& translator) {
+    const auto tr = [&translator](const TSourceText& text) { return translator.Translate(text); };
+    return FormatText(tr(text::FiguresLongestChain), {Number(figures.LongestChain)}) + '\n' +
+           FormatText(tr(text::FiguresPiecesPlaced),
+                      {Number(figures.PiecesPlaced), Number(figures.PiecesPerMinute())}) +
+           '\n' + CaptureLines(figures.Captures, translator);
+}
+
 } // namespace
 
 std::string ShownRowName(const THiScoreTableRow& row, const TTranslator& translator) {
     return row.Default ? translator.Translate(text::DefaultRowName) : std::string(row.NameView());
+}
+
+std::string BoxText(const TRenderedMessage& shown) {
+    return shown.Details.empty() ? shown.Text : shown.Text + "\n\n" + shown.Details;
 }
 
 TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& translator) {
@@ -66,24 +105,41 @@ TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& trans
     switch (message.Id) {
     case TMessageId::GameOver:
         return {tr(text::GameOverCaption),
-                FormatText(tr(text::GameOverScore), {Number(message.Number)})};
+                FormatText(tr(text::GameOverScore), {Number(message.Number)}),
+                RunFigures(message.Figures, translator)};
     case TMessageId::StageCleared:
         return {tr(text::StageClearCaption),
-                FormatText(tr(text::StageCleared), {Number(message.Number)})};
+                FormatText(tr(text::StageCleared), {Number(message.Number)}),
+                {}};
     case TMessageId::LastStageCleared:
-        return {tr(text::StageClearCaption), tr(text::LastStageCleared)};
+        return {tr(text::StageClearCaption), tr(text::LastStageCleared), {}};
     case TMessageId::HiScoreTable:
         return {tr(message.Mode != 0 ? text::StageTableCaption : text::NormalTableCaption),
-                Table(message, translator)};
+                Table(message, translator),
+                {}};
     case TMessageId::DailyTable:
         return {FormatText(tr(text::DailyTableCaption), {Number(TDailyTable::Days)}),
-                DailyTable(message.Daily, translator)};
+                DailyTable(message.Daily, translator),
+                {}};
     case TMessageId::FirstPlace:
-        return {tr(text::FirstPlaceTitle), {}};
+        return {tr(text::FirstPlaceTitle), {}, {}};
     case TMessageId::Place:
-        return {FormatText(tr(text::PlaceTitle), {Number(message.Number)}), {}};
+        return {FormatText(tr(text::PlaceTitle), {Number(message.Number)}), {}, {}};
     }
     return {};
+}
+
+TRenderedMessage RenderStatistics(const TStatistics& statistics, const TTranslator& translator) {
+    const auto tr = [&translator](const TSourceText& text) { return translator.Translate(text); };
+    const std::int64_t seconds = statistics.PlaySeconds;
+    std::string text =
+        FormatText(tr(text::StatisticsGames), {Number(statistics.Games)}) + '\n' +
+        FormatText(tr(text::StatisticsTime),
+                   {Number(seconds / 3600), Number(seconds / 60 % 60), Number(seconds % 60)}) +
+        '\n' + FormatText(tr(text::StatisticsBestScore), {Number(statistics.BestScore)}) + '\n' +
+        FormatText(tr(text::FiguresLongestChain), {Number(statistics.LongestChain)}) + '\n' +
+        CaptureLines(statistics.Captures, translator);
+    return {tr(text::StatisticsCaption), std::move(text), {}};
 }
 
 std::string RenderReplayProblem(const TReplayProblem& problem, const TTranslator& translator) {

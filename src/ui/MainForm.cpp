@@ -57,8 +57,7 @@ void ShowText(QLineEdit& edit, std::string_view text) {
 // Controls and work surfaces first, then the game's own start: settings, board picture, piece
 // sprites, the Stage menu. The game's board objects exist from the start (the Game member).
 TfmMain::TfmMain(QWidget* parent)
-    : QMainWindow(parent),
-      HelpPage(QCoreApplication::applicationDirPath() + QStringLiteral("/Help/index.html")) {
+    : QMainWindow(parent), HelpFolder(QCoreApplication::applicationDirPath()) {
     setObjectName(QStringLiteral("fmMain"));
     setWindowTitle(QStringLiteral("Vostral"));
     setFont(DesignFont());

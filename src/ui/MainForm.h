@@ -90,8 +90,10 @@ public:
     QAction* mnKeptReplays = nullptr;
     std::array<QAction*, frame::WatchMenu.size()> mnWatchItems{};
 
-    // The help page that F1 opens: the one installed beside the program.
-    QString HelpPage;
+    // The folder of the help pages that F1 opens: the one installed beside the program.
+    QString HelpFolder;
+    // The help page of the language shown, in that folder.
+    QString HelpPage() const;
 
     // The language the texts are shown in; the window's texts in another language, at once, kept
     // as the player's choice.
@@ -194,6 +196,8 @@ private:
     void mnHelpContentsClick();
     void mnAboutClick();
 
+    // The statistics over all games: the store's, with the games it could not keep yet.
+    void mnStatisticsClick();
     // An item of the menu plan was chosen: its command, or the window's own action.
     void MenuChosen(const frame::TMenuEntry& entry);
     // The one way to the game: the command goes in, and the window mirrors the game's view.

@@ -4,10 +4,13 @@
 #include "About.h"
 #include "DocumentLauncher.h"
 #include "ErrorBox.h"
+#include "HelpPages.h"
 #include "MenuPlan.h"
 #include "Messages.h"
 #include "PlanText.h"
 #include "QtTexts.h"
+#include "Render.h"
+#include "SettingsFile.h"
 #include "VirtualKeys.h"
 
 #include <QAction>
@@ -172,6 +175,9 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
     case frame::TMenuAction::Language:
         mnLanguageClick(static_cast<TLanguage>(entry.Argument));
         return;
+    case frame::TMenuAction::Statistics:
+        mnStatisticsClick();
+        return;
     }
 }
 
@@ -235,11 +241,27 @@ void TfmMain::MirrorPieceSet() {
             mnPieceItems[set]->setChecked(name == PlanText(frame::PieceSheetNames[set]));
 }
 
+QString TfmMain::HelpPage() const {
+    return HelpFolder + QLatin1Char('/') + PlanText(frame::HelpPageFor(Language()));
+}
+
 // The help page, opened with the program the desktop associates with it.
 void TfmMain::mnHelpContentsClick() {
-    OpenDocument(HelpPage, [this](const QString& text, const QString& title) {
+    OpenDocument(HelpPage(), [this](const QString& text, const QString& title) {
         Host.MessageBox(title, text);
     });
+}
+
+void TfmMain::mnStatisticsClick() {
+    TStatistics statistics;
+    try {
+        statistics = ReadStatisticsFile(Host.StorePath());
+    } catch (const ERegistryException& error) {
+        ShowError(text::StatisticsUnreadable, error.what());
+    }
+    AddStatistics(statistics, Host.UnsavedStatistics);
+    const TRenderedMessage shown = RenderStatistics(statistics, TQtTranslator{});
+    Host.MessageBox(QString::fromStdString(shown.Caption), QString::fromStdString(shown.Text));
 }
 
 void TfmMain::mnAboutClick() {

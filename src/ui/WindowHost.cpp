@@ -117,7 +117,7 @@ QSize TWindowHost::DevicePixels(QSize points, qreal ratio) {
 
 void TWindowHost::ShowMessage(const TMessage& message) {
     const TRenderedMessage shown = RenderMessage(message, TQtTranslator{});
-    MessageBox(QString::fromStdString(shown.Caption), QString::fromStdString(shown.Text));
+    MessageBox(QString::fromStdString(shown.Caption), QString::fromStdString(BoxText(shown)));
 }
 
 void TWindowHost::MessageBox(const QString& caption, const QString& text) {
@@ -156,6 +156,20 @@ void TWindowHost::PauseResumeMusic() {
     Sounds.PauseResumeMusic();
 }
 
+// A finished game's figures are added to the store's statistics at once, under the store's
+// lock, so that two windows' games both count. A store that cannot take them keeps them in
+// memory for the next game's save; the box says so once the game is over.
+void TWindowHost::RunEnded(const TRunFigures& figures) {
+    AddStatistics(UnsavedStatistics, StatisticsOfRun(figures));
+    try {
+        AddStatisticsFile(StorePath(), UnsavedStatistics, StorePatience);
+        UnsavedStatistics = {};
+    } catch (const ERegistryException& error) {
+        BeforeModal(); // no tick may run while the box is open
+        SaveError(text::StatisticsNotSaved, error.what());
+    }
+}
+
 // A new row or an unlocked stage is written at once, so a crash cannot take it away; rows
 // that another window wrote meanwhile are merged in. If the store cannot be written the record
 // stays in memory and is tried again when the window closes.
@@ -185,6 +199,11 @@ void TWindowHost::HiScoreChanged(THiScore& record) {
 void TWindowHost::SaveStore(const TSettings& settings, THiScore& record) {
     SaveMakingRoom([&] { SaveSettingsFile(StorePath(), settings, record, StorePatience); });
     StorePatience = TStoreLock::Patience;
+    // Games the store could not take while they ended go in with the rest.
+    if (UnsavedStatistics.Games > 0) {
+        AddStatisticsFile(StorePath(), UnsavedStatistics);
+        UnsavedStatistics = {};
+    }
 }
 
 void TWindowHost::SaveMakingRoom(const std::function<void()>& save) {

@@ -8,6 +8,7 @@
 #include "LoadedSounds.h"
 #include "Rendering.h"
 #include "SourceText.h"
+#include "Statistics.h"
 #include "StoreLock.h"
 
 #include <QImage>
@@ -43,6 +44,7 @@ public:
     void StopMusic() override;
     void PauseResumeMusic() override;
     void HiScoreChanged(THiScore& record) override;
+    void RunEnded(const TRunFigures& figures) override;
 
     // What the window lends its host once it has built its controls (events reach the window
     // while it is still building them): the board and the preview the frames go to, the name
@@ -91,6 +93,9 @@ public:
     void MessageBox(const QString& caption, const QString& text);
     // A failed save: in a box, or after a termination signal on standard error only.
     void SaveError(const TSourceText& what, std::string_view why);
+    // The games whose statistics the store could not take yet: added with the next game's, or
+    // when the window closes.
+    TStatistics UnsavedStatistics;
     // Writes the settings and the record, waiting for the store's lock as long as the last
     // save leaves patience for; throws as SaveSettingsFile does.
     void SaveStore(const TSettings& settings, THiScore& record);

@@ -90,6 +90,26 @@ void ReachClearOf(TGame& game, int stage, int maxStage) {
     test::Probe(game).State() = gsStageClear;
 }
 
+// A stage run ends when its last stage is cleared: the host hears of it then, with every
+// stage's score and time, and not again when the credits are cut short; a run that started
+// later ends at the same clear.
+TEST_F(StagesTest, ARunThatClearsTheLastStageEndsOnce) {
+    for (const int first : {1, 4}) {
+        test::TFakeHost host;
+        TGame game(host);
+        ReachClearOf(game, first, TGame::LastStage);
+        test::Probe(game).Stage() = TGame::LastStage;
+        game.SetScore(300);
+        test::Probe(game).TotalPoint() = 1000;
+        test::Probe(game).StageClear();
+        ASSERT_EQ(host.RunsEnded.size(), 1U) << first;
+        EXPECT_EQ(host.RunsEnded[0].Point, 1300) << first;
+        EXPECT_EQ(host.RunsEnded[0].PlayTimeMs, 5300) << first;
+        game.Command(TCommand::Cancel); // during the credits, or after the clear's box
+        EXPECT_EQ(host.RunsEnded.size(), 1U) << first;
+    }
+}
+
 TEST_F(StagesTest, AnUnlockIsKeptAtOnce) {
     ReachClearOf(Game, 3, 3);
     test::Probe(Game).StageClear();

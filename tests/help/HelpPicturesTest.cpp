@@ -212,11 +212,30 @@ TEST_F(HelpPicturesTest, AMissingMoveMarkSheetIsNamed) {
     EXPECT_TRUE(Said.contains(missing)) << Said.toStdString();
 }
 
-TEST_F(HelpPicturesTest, EveryPictureThePageShowsIsDrawn) {
+// Each language's help page, whole: in its language, linking to the other, with every
+// picture it shows drawn by the tool.
+struct THelpPageCase {
+    const char* Page;
+    const char* Language;
+    const char* Other;
+};
+
+[[maybe_unused]] void PrintTo(const THelpPageCase& pageCase, std::ostream* out) {
+    *out << pageCase.Page;
+}
+
+class HelpPageTest : public HelpPicturesTest, public ::testing::WithParamInterface<THelpPageCase> {
+protected:
+    QString Html() const {
+        QFile page(QStringLiteral(VOSTRAL_HELP_PAGES "/") + QString::fromLatin1(GetParam().Page));
+        EXPECT_TRUE(page.open(QIODevice::ReadOnly)) << GetParam().Page;
+        return QString::fromUtf8(page.readAll());
+    }
+};
+
+TEST_P(HelpPageTest, EveryPictureThePageShowsIsDrawn) {
     ASSERT_EQ(Run(SheetPath), 0) << Said.toStdString();
-    QFile page(QStringLiteral(VOSTRAL_HELP_PAGE));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
+    const QString html = Html();
     int shown = 0;
     for (const auto& match :
          QRegularExpression(QStringLiteral("src=\"images/([^\"]+)\"")).globalMatch(html)) {
@@ -224,8 +243,37 @@ TEST_F(HelpPicturesTest, EveryPictureThePageShowsIsDrawn) {
         EXPECT_TRUE(QFile::exists(QDir(Output).filePath(match.captured(1))))
             << match.captured(1).toStdString();
     }
-    EXPECT_GE(shown, 14 + 12 + 12) << "the pieces of both sets and their moves";
+    EXPECT_GE(shown, 14 + 12 + 12 + 4 + 2) << "both sets, their moves, facings, capture, zone";
 }
+
+TEST_P(HelpPageTest, IsInItsLanguageAndLinksToTheOther) {
+    const QString html = Html();
+    EXPECT_TRUE(html.contains(
+        QStringLiteral("<html lang=\"%1\">").arg(QString::fromLatin1(GetParam().Language))));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("href=\"%1\"").arg(QString::fromLatin1(GetParam().Other))));
+    // Both pages share one look, installed beside them.
+    EXPECT_TRUE(html.contains(QStringLiteral("<link rel=\"stylesheet\" href=\"help.css\">")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(VOSTRAL_HELP_PAGES "/help.css")));
+}
+
+// Every section a player needs, by its anchor, in both pages alike: the rules, the keys with
+// the controllers and the touch buttons, stages, the daily game and the tables, replays,
+// languages and pieces, the browser edition.
+TEST_P(HelpPageTest, CoversEverythingTheGameDoes) {
+    const QString html = Html();
+    for (const char* section :
+         {"goal", "keys", "facing", "capture", "pieces", "move-marks", "promotion", "chain", "jama",
+          "level", "stage", "tables", "replays", "options", "browser"})
+        EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(QString::fromLatin1(section))))
+            << section;
+    EXPECT_FALSE(html.contains(QStringLiteral("<section"))) << "no other language inside";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpPageTest,
+                         ::testing::Values(THelpPageCase{"index.html", "ja", "en.html"},
+                                           THelpPageCase{"en.html", "en", "index.html"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.Language); });
 
 TEST_F(HelpPicturesTest, AMissingSheetIsNamed) {
     const QString missing = Folder.filePath(QStringLiteral("Missing.bmp"));

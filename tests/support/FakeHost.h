@@ -36,6 +36,9 @@ public:
     void KeepMusicAlive() override { ++MusicKeptAlive; }
     void StopMusic() override { ++MusicStopped; }
     void PauseResumeMusic() override { ++MusicToggled; }
+    // The figures of every run the game said had ended, in turn.
+    std::vector<TRunFigures> RunsEnded;
+    void RunEnded(const TRunFigures& figures) override { RunsEnded.push_back(figures); }
     void HiScoreChanged(THiScore& record) override {
         ++HiScoreSaves;
         if (record.MaxStage < StoredMaxStage) record.MaxStage = StoredMaxStage;

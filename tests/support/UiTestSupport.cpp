@@ -1,7 +1,9 @@
 #include "UiTestSupport.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 
 namespace vostral::test {
@@ -37,6 +39,27 @@ void WhenModalOpens(std::function<void(QWidget&)> action, QObject* owner, const 
         action(*modal);
     });
     poll->start();
+}
+
+QStringList OkEveryBox(const std::function<void()>& action) {
+    QStringList said;
+    QObject watch;
+    auto* poll = new QTimer(&watch);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [&said] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            modal->close();
+            return;
+        }
+        said << box->windowTitle() + QStringLiteral(" | ") + box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll->start();
+    action();
+    return said;
 }
 
 WindowFolder::WindowFolder(bool withSheet)

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -53,5 +54,9 @@ private:
 // watch ends with owner.
 void WhenModalOpens(std::function<void(QWidget&)> action, QObject* owner = nullptr,
                     const QWidget* besides = nullptr);
+
+// Runs action, answering every box that opens meanwhile with OK (any other modal dialog is
+// closed); returns what each box said, "caption | text", in turn.
+QStringList OkEveryBox(const std::function<void()>& action);
 
 } // namespace vostral::test

@@ -46,17 +46,31 @@ class HelpMenuTest : public test::TShownWindow {
 protected:
     void SetUp() override {
         test::TShownWindow::SetUp();
-        InstalledPage = Form->HelpPage;
-        Form->HelpPage = HelpPage();
+        InstalledFolder = Form->HelpFolder;
+        Form->HelpFolder = Folder.Path() + QStringLiteral("/game");
     }
     QString HelpPage() const { return Folder.Path() + QStringLiteral("/game/Help/index.html"); }
 
-    QString InstalledPage; // the page the window chose for itself
+    QString InstalledFolder; // the folder the window chose for itself
 };
 
-TEST_F(HelpMenuTest, PageIsTheOneBesideTheProgram) {
-    EXPECT_EQ(InstalledPage,
-              QCoreApplication::applicationDirPath() + QStringLiteral("/Help/index.html"));
+TEST_F(HelpMenuTest, PageIsTheOneBesideTheProgramInTheLanguageShown) {
+    EXPECT_EQ(InstalledFolder, QCoreApplication::applicationDirPath());
+    Form->mnLanguageClick(TLanguage::Japanese);
+    EXPECT_EQ(Form->HelpPage(), Folder.Path() + QStringLiteral("/game/Help/index.html"));
+    Form->mnLanguageClick(TLanguage::English);
+    EXPECT_EQ(Form->HelpPage(), Folder.Path() + QStringLiteral("/game/Help/en.html"));
+}
+
+// The window speaking English opens the English page; missing, the box names that page.
+TEST_F(HelpMenuTest, F1InEnglishOpensTheEnglishPage) {
+    Form->mnLanguageClick(TLanguage::English);
+    TBoxSeen seen;
+    CloseNextBox(seen, Form.get());
+    QTest::keyClick(Form.get(), Qt::Key_F1);
+    EXPECT_EQ(seen.Caption, QStringLiteral("Not Found"));
+    EXPECT_TRUE(seen.Text.startsWith(Folder.Path() + QStringLiteral("/game/Help/en.html\n")))
+        << seen.Text.toStdString();
 }
 
 TEST_F(HelpMenuTest, F1OpensThePageBesideTheProgramWithTheDesktopsBrowser) {

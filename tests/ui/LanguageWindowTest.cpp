@@ -106,7 +106,7 @@ struct TExpectedTexts {
     const char* LanguageMenu;
     const char* Point;
     const char* OverTitle;
-    const char* OverText; // the box of a game that ended with 1230 points
+    const char* OverText; // the box of a game that ended with 1230 points, and its figures
     const char* FirstPlace;
     const char* Prompt;
     const char* Cancel;
@@ -117,13 +117,22 @@ const TExpectedTexts Japanese{TLanguage::Japanese,
                               "言語(&L)",
                               "得点：",
                               "ゲームオーバー",
-                              "1230 点でした",
+                              "1230 点でした\n\n最長連鎖：3\n置いた駒：40 個（1分あたり 20 個）\n"
+                              "取った駒：金×2、歩×5\n消えたお邪魔駒：4 個",
                               "ハイスコアです！！！",
                               "名前を入力してください。",
                               "ｷｬﾝｾﾙ"};
 const TExpectedTexts English{
-    TLanguage::English,       "&Game",       "&Language",        "Score:", "Game over",
-    "You scored 1230 points", "High score!", "Enter your name.", "Cancel"};
+    TLanguage::English,
+    "&Game",
+    "&Language",
+    "Score:",
+    "Game over",
+    "You scored 1230 points\n\nLongest chain: 3\nPieces placed: 40 (20 a minute)\n"
+    "Captured: gold ×2, pawn ×5\nObstruction pieces cleared: 4",
+    "High score!",
+    "Enter your name.",
+    "Cancel"};
 
 class LanguageTextsTest : public LanguageWindowTest {
 protected:
@@ -132,7 +141,13 @@ protected:
         EXPECT_EQ(MenuTitle("mnGame"), QString::fromUtf8(expected.Game));
         EXPECT_EQ(MenuTitle("mnLanguage"), QString::fromUtf8(expected.LanguageMenu));
         EXPECT_EQ(LabelText("lbPoint"), QString::fromUtf8(expected.Point));
-        const TShownBox over = Shown({.Id = TMessageId::GameOver, .Number = 1230});
+        const TShownBox over =
+            Shown({.Id = TMessageId::GameOver,
+                   .Number = 1230,
+                   .Figures = {.PlayTimeMs = 120000,
+                               .LongestChain = 3,
+                               .PiecesPlaced = 40,
+                               .Captures = {0, 2, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 4}}});
         EXPECT_EQ(over.Title, QString::fromUtf8(expected.OverTitle));
         EXPECT_EQ(over.Text, QString::fromUtf8(expected.OverText));
         EXPECT_EQ(over.Buttons, QStringList{QStringLiteral("OK")});

@@ -89,15 +89,15 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     stages << QStringLiteral("ステージ 1&0");
     EXPECT_EQ(Captions(top[1]->menu()->actions()), stages);
     const QList<QAction*> view = top[2]->menu()->actions();
-    EXPECT_EQ(Captions(view),
-              QStringList({"ハイスコア(&H)", "駒(&P)", "-", "標準サイズ(&N)", "言語(&L)"}));
-    ASSERT_NE(view[4]->menu(), nullptr);
-    EXPECT_EQ(Captions(view[4]->menu()->actions()), QStringList({"日本語(&J)", "&English"}));
+    EXPECT_EQ(Captions(view), QStringList({"ハイスコア(&H)", "統計(&T)...", "駒(&P)", "-",
+                                           "標準サイズ(&N)", "言語(&L)"}));
+    ASSERT_NE(view[5]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[5]->menu()->actions()), QStringList({"日本語(&J)", "&English"}));
     ASSERT_NE(view[0]->menu(), nullptr);
     EXPECT_EQ(Captions(view[0]->menu()->actions()),
               QStringList({"通常モード(&N)", "ステージモード(&S)", "今日のゲーム(&D)"}));
-    ASSERT_NE(view[1]->menu(), nullptr);
-    EXPECT_EQ(Captions(view[1]->menu()->actions()), QStringList({"漢字(&K)", "動き(&M)"}));
+    ASSERT_NE(view[2]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[2]->menu()->actions()), QStringList({"漢字(&K)", "動き(&M)"}));
     EXPECT_EQ(Captions(top[3]->menu()->actions()), QStringList({"目次(&C)", "バージョン情報(&A)"}));
 }
 
@@ -293,7 +293,8 @@ TEST_F(MainFormTest, NoTickRunsWhileTheGameOverBoxIsOpen) {
     EXPECT_FALSE(timerActive);
     EXPECT_EQ(ticksWhileOpen, 0);
     EXPECT_EQ(caption, QStringLiteral("ゲームオーバー"));
-    EXPECT_EQ(text, QStringLiteral("0 点でした"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("0 点でした\n\n最長連鎖：0\n")))
+        << text.toStdString();
     // Normal mode: the result is ranked at the next tick, so the timer runs again.
     EXPECT_EQ(Game().View().State(), 10);
     EXPECT_TRUE(Form->Timer->isActive());

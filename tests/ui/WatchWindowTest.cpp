@@ -8,6 +8,7 @@
 #include "ReplayPlayer.h"
 #include "ReplayProblemText.h"
 #include "ReplayShelf.h"
+#include "SettingsFile.h"
 #include "ShownWindow.h"
 #include "UiTestSupport.h"
 
@@ -228,6 +229,25 @@ TEST_F(WatchWindowTest, TheDaysGameAfterPracticeIsThePlayersOwn) {
     const auto bytes = shelf->Read(kept[0], why);
     ASSERT_TRUE(bytes) << why;
     EXPECT_EQ(test::InEnglish(PlayReplay(*bytes).Problem), "");
+}
+
+// Practice, played on from a replay, adds nothing to the statistics; the next real game does.
+TEST_F(WatchWindowTest, PracticeAddsNothingToTheStatistics) {
+    ASSERT_TRUE(Form->WatchFile(Write(QStringLiteral("best.vsrp"), Recorded().File)));
+    Key(Qt::Key_Right);
+    Key(Qt::Key_P);
+    ASSERT_TRUE(Form->Game.View().Practice());
+    test::OkEveryBox([this] {
+        Form->findChild<QAction*>(QStringLiteral("mnGameCancel"))->trigger();
+        Form->TimerTimer(); // ranks nothing: the table's box alone
+    });
+    ASSERT_EQ(Form->Game.View().State(), gsWaiting);
+    EXPECT_EQ(ReadStatisticsFile(Folder.StoreFile().toStdString()).Games, 0);
+    Form->findChild<QAction*>(QStringLiteral("mnStart"))->trigger();
+    ASSERT_FALSE(Form->Game.View().Practice());
+    test::OkEveryBox(
+        [this] { Form->findChild<QAction*>(QStringLiteral("mnGameCancel"))->trigger(); });
+    EXPECT_EQ(ReadStatisticsFile(Folder.StoreFile().toStdString()).Games, 1);
 }
 
 TEST_F(WatchWindowTest, TheWindowsOwnGameWaitsUntouched) {

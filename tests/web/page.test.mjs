@@ -52,7 +52,7 @@ describe('the page', () => {
     assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', '今日のゲーム(D)', 'リプレイを開く(R)...',
       '保存したリプレイ(K)...', 'リプレイの再生(W)', '一時停止(P)Space', '遅く(L)Down', '速く(F)Up', '一手戻る(B)Left',
       '一手進む(N)Right', '最初へ(S)Home', '最後へ(E)End', '時刻へ移動(J)...J', 'ここから遊ぶ(H)P', '視聴をやめる(Q)Q', 'リンクをコピー(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
-      'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '今日のゲーム(D)', '駒(P)', '漢字(K)', '動き(M)', '標準サイズ(N)',
+      'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '今日のゲーム(D)', '統計(T)...', '駒(P)', '漢字(K)', '動き(M)', '標準サイズ(N)',
       '言語(L)', '日本語(J)', 'English', '目次(C)F1', 'バージョン情報(A)']);
     const labels = await page.$$eval('.panel .label', (list) => list.map((i) => i.textContent));
     assert.deepEqual(labels, ['得点：', 'レベル：', '時間：', 'NEXT：']);
@@ -204,7 +204,8 @@ describe('a game to its end', () => {
     const over = await waitDialog(page, 'messageBox', 60000);
     await page.keyboard.up('ArrowDown');
     assert.equal(over.title, 'ゲームオーバー');
-    assert.match(over.text, /^\d+ 点でした$/);
+    // The score, then the run's figures as the desktop's box gives them.
+    assert.match(over.text, /^\d+ 点でした\n\n最長連鎖：\d+\n置いた駒：\d+ 個（1分あたり \d+ 個）\n取った駒：.+\n消えたお邪魔駒：\d+ 個$/);
     await page.keyboard.press('Enter');
     const input = await waitDialog(page, 'inputBox');
     assert.equal(input.title, 'ハイスコアです！！！');

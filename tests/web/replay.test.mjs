@@ -147,7 +147,7 @@ describe('a day\'s game played in the page', { skip }, () => {
     const over = await waitDialog(page, 'messageBox', 90000);
     await page.keyboard.up('ArrowDown');
     assert.equal(over.title, 'ゲームオーバー');
-    const shown = Number(/^(\d+) 点でした$/.exec(over.text)?.[1]);
+    const shown = Number(/^(\d+) 点でした\n/.exec(over.text)?.[1]);
     await page.keyboard.press('Enter');
     const table = await waitDialog(page, 'messageBox');
     assert.equal(table.title, '今日のゲーム（最近の7日）');

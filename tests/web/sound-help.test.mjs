@@ -1,7 +1,7 @@
 // Sound and the help commands: the effects (through Web Audio) and the tune (an audio element)
 // load once the player has pressed a key, the tune is exactly the length of the tune's loop and
 // follows the game's pause, and the output rests whenever nothing sounds; F1 opens the help page
-// in a new tab, the version box shows the version.
+// of the language shown in a new tab, the version box shows the version.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -150,4 +150,33 @@ describe('help', () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+
+  for (const [languages, lang, help] of [[['ja'], 'ja', 'Help/index.html'], [['en-GB'], 'en', 'Help/en.html']]) {
+    it(`opens the page of the language shown: ${help} for ${languages.join()}`, async () => {
+      const { page, errors } = await openGame(chromium.browser, server.url, { languages });
+      assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
+      const opened = new Promise((resolve) => {
+        chromium.browser.once('targetcreated', (target) => resolve(target));
+      });
+      await page.keyboard.press('F1');
+      const target = /** @type {import('puppeteer-core').Target | 'none'} */ (
+        await Promise.race([opened, sleep(5000).then(() => 'none')]));
+      assert.notEqual(target, 'none', 'no page opened');
+      if (target === 'none') return;
+      assert.equal(target.url(), `${server.url}${help}`);
+      const helpPage = await target.page();
+      assert.ok(helpPage, 'the help opened as a page');
+      await helpPage.waitForFunction(() => document.readyState === 'complete');
+      assert.equal(await helpPage.evaluate(() => document.documentElement.lang), lang, 'the site serves the page whole');
+      const missing = await helpPage.evaluate(() => [...document.images].filter((i) => i.naturalWidth === 0).map((i) => i.src));
+      assert.deepEqual(missing, [], 'every picture is on the site');
+      // The look both pages share came with it: the body's width is the sheet's, not the browser's.
+      assert.notEqual(await helpPage.evaluate(() => getComputedStyle(document.body).maxWidth), 'none', 'help.css is on the site');
+      const shown = await helpPage.evaluate(() => document.images.length);
+      assert.ok(shown >= 44, `${shown} pictures`);
+      await helpPage.close();
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
 });

@@ -137,7 +137,7 @@ describe('a game played in the page', { skip: skip || (inFirefox && 'the long ga
     await chooseMenu(page, 'KeyG', 'KeyC');
     const over = await waitDialog(page, 'messageBox');
     assert.equal(over.title, 'ゲームオーバー');
-    const shown = Number(/^(\d+) 点でした$/.exec(over.text)?.[1]);
+    const shown = Number(/^(\d+) 点でした\n/.exec(over.text)?.[1]);
     await page.keyboard.press('Enter');
     await waitDialog(page, 'inputBox');
     // Over, before the name: the game is kept among the last games.
@@ -539,7 +539,14 @@ describe('a browser whose storage refuses the replays', { skip }, () => {
       await sleep(100);
     }
     assert.deepEqual(await keptReplays(page), keptBefore);
-    assert.equal(await page.evaluate(() => localStorage.getItem('Vostral.reg')), records);
+    // The records as they were: the store gained only the game's statistics (a page that had
+    // kept no store yet has one now, with the statistics alone in it).
+    const after = (await page.evaluate(() => localStorage.getItem('Vostral.reg'))) ?? '';
+    const statistics = /\r?\n\[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Statistics\][^[]*/;
+    const games = (/** @type {string} */ text) => parseInt(/"Games"=dword:([0-9a-f]{8})/.exec(text)?.[1] ?? '0', 16);
+    assert.equal(games(after), games(records ?? '') + 1);
+    const header = 'Windows Registry Editor Version 5.00';
+    assert.equal(after.replace(statistics, '').trim(), (records ?? header).replace(statistics, '').trim());
     assert.equal(await page.evaluate(() => document.body.dataset.aborted), undefined);
     assert.deepEqual(errors, []);
     await page.close();

@@ -13,6 +13,7 @@
 #include "GameHost.h"
 #include "GameState.h"
 #include "HeldRepeat.h"
+#include "HelpPages.h"
 #include "HiScore.h"
 #include "Language.h"
 #include "MenuPlan.h"
@@ -282,7 +283,11 @@ void PageNotices() {
         << ";\n/** The languages' codes, by the argument of their menu item. */\nexport const "
            "LanguageCodes = Object.freeze(["
         << Quoted(LanguageCode(TLanguage::Japanese)) << ", "
-        << Quoted(LanguageCode(TLanguage::English)) << "]);\n\n";
+        << Quoted(LanguageCode(TLanguage::English))
+        << "]);\n/** The help page of each language, in the same order. */\nexport const "
+           "HelpPages = Object.freeze(["
+        << Quoted(frame::HelpPageFor(TLanguage::Japanese)) << ", "
+        << Quoted(frame::HelpPageFor(TLanguage::English)) << "]);\n\n";
 }
 
 void Layout() {
@@ -361,6 +366,8 @@ std::string_view ActionName(plan::TMenuAction action) {
         return "pieceSet";
     case plan::TMenuAction::Language:
         return "language";
+    case plan::TMenuAction::Statistics:
+        return "statistics";
     case plan::TMenuAction::Command:
         break;
     }
@@ -370,7 +377,7 @@ std::string_view ActionName(plan::TMenuAction action) {
 void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
-           "'normalSize' | 'pieceSet' | 'language',\n"
+           "'normalSize' | 'pieceSet' | 'language' | 'statistics',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
            " *   radio: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"
@@ -537,6 +544,7 @@ void ModuleType() {
  * @property {(i: number, lineHeight: number) => number} _vostral_ending_line_top
  * @property {(i: number) => number} _vostral_ending_line a C string
  * @property {() => number} _vostral_about a C string
+ * @property {(part: number) => number} _vostral_statistics a C string: the statistics box's caption (0) or text (1)
  * @property {(character: number) => number} _vostral_name_char_bytes
  * @property {() => number} _vostral_write_store a C string, empty or the failure
  * @property {(path: number) => number} _vostral_load_records a C string, empty or the failure

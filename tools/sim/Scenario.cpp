@@ -120,6 +120,8 @@ void TSimulation::Execute(std::string_view text) {
         {"point", &TSimulation::SetPoint},
         {"answer", &TSimulation::Answer},
         {"language", &TSimulation::ChooseLanguage},
+        {"figures", &TSimulation::ShowFigures},
+        {"statistics", &TSimulation::ShowStatistics},
         {"print", &TSimulation::Print},
         {"stage", &TSimulation::ChooseStage},
         {"maxstage", &TSimulation::MaxStage},
@@ -285,6 +287,18 @@ void TSimulation::ChooseLanguage(const TCommandLine& line) {
     if (!language)
         throw TScenarioError("language: " + std::string(line.Args[0]) + ": not ja or en");
     SetLanguage(*language);
+}
+
+void TSimulation::ShowFigures(const TCommandLine& line) {
+    ExpectArgs(line, 0, 0);
+    Host.WholeBoxes = true;
+}
+
+// The statistics box as the window shows it, from the store loaded.
+void TSimulation::ShowStatistics(const TCommandLine& line) {
+    ExpectArgs(line, 0, 0);
+    if (!Host.StorePath) throw TScenarioError("statistics: no store loaded");
+    Host.ShowRendered(RenderStatistics(ReadStatisticsFile(*Host.StorePath), Host.Translation()));
 }
 
 void TSimulation::ChooseStage(const TCommandLine& line) {

@@ -83,6 +83,8 @@ private:
     void SetPoint(const TCommandLine& line);
     void Answer(const TCommandLine& line);
     void ChooseLanguage(const TCommandLine& line);
+    void ShowFigures(const TCommandLine& line);
+    void ShowStatistics(const TCommandLine& line);
     void Print(const TCommandLine& line);
     void ChooseStage(const TCommandLine& line);
     void MaxStage(const TCommandLine& line);

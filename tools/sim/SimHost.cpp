@@ -24,11 +24,14 @@ void WriteEscaped(std::ostream& out, std::string_view text) {
 }
 
 void TSimHost::ShowMessage(const TMessage& message) {
-    const TRenderedMessage shown = RenderMessage(message, *Translator);
+    ShowRendered(RenderMessage(message, *Translator));
+}
+
+void TSimHost::ShowRendered(const TRenderedMessage& shown) {
     *Out << "message ";
     WriteEscaped(*Out, shown.Caption);
     *Out << " | ";
-    WriteEscaped(*Out, shown.Text);
+    WriteEscaped(*Out, WholeBoxes ? BoxText(shown) : shown.Text);
     *Out << '\n';
 }
 
@@ -67,6 +70,12 @@ void TSimHost::HiScoreChanged(THiScore& record) {
     *Out << "store ";
     WriteEscaped(*Out, *StorePath);
     *Out << '\n';
+}
+
+// A finished game's figures go into the statistics of the store loaded, as the window adds
+// them; nothing is printed, so a game tells what it always told.
+void TSimHost::RunEnded(const TRunFigures& figures) {
+    if (StorePath) AddStatisticsFile(*StorePath, StatisticsOfRun(figures));
 }
 
 } // namespace vostral::sim

@@ -30,11 +30,18 @@ public:
 
     // The language the boxes and dialogs are printed in: Japanese unless a catalogue is given.
     void SetTranslator(const TTranslator& translator) { Translator = &translator; }
+    const TTranslator& Translation() const { return *Translator; }
+    // Boxes are printed whole, with their details (the run's figures under a game over's
+    // score), as the window and the page show them; until then, their text alone.
+    bool WholeBoxes = false;
 
     void ShowMessage(const TMessage& message) override;
+    // A box the front end opens of its own, printed as the game's boxes are.
+    void ShowRendered(const TRenderedMessage& shown);
     std::string EnterName(const TMessage& title) override;
     void PlaySound(TSound sound) override;
     void HiScoreChanged(THiScore& record) override;
+    void RunEnded(const TRunFigures& figures) override;
 
 private:
     std::ostream* Out;

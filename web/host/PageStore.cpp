@@ -3,11 +3,13 @@
 // exceptions; nothing here waits for the player.
 #include "Page.h"
 
+#include "Catalogues.h"
 #include "HiScoreBytes.h"
 #include "HiScoreMerge.h"
 #include "Language.h"
 #include "Registry.h"
 #include "RegistryFile.h"
+#include "Render.h"
 
 #include <emscripten.h>
 
@@ -71,6 +73,21 @@ void TWebHost::HiScoreChanged(THiScore& record) {
     ThePage().Game.ReplaceRecord(THiScore(record));
     // The row is in the record held, kept or to be kept later: its replay is kept either way.
     KeepRowReplay(ThePage(), entered, record);
+}
+
+// A finished game's figures go into the store file's statistics at once, added to what the
+// browser keeps now, so that another tab's games count too, as the window adds them; if the
+// browser refuses the file, they wait for the next game's save.
+void TWebHost::RunEnded(const TRunFigures& figures) {
+    AddStatistics(UnsavedStatistics, StatisticsOfRun(figures));
+    try {
+        TRegistryFile store = KeptStore();
+        AddStatistics(store, UnsavedStatistics);
+        UnsavedStatistics = {};
+        StoreWritten(nullptr);
+    } catch (const std::exception& error) {
+        StoreWritten(error.what());
+    }
 }
 
 extern "C" {
@@ -191,6 +208,25 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_load_records(const char* path) {
     }
     PruneReplays(ThePage(), ThePage().Game.Record());
     return "";
+}
+
+// The statistics box under View > Statistics, as the window shows it: its caption (part 0)
+// or its text (part 1), from the store the browser keeps now (another tab's games too) and the
+// games it could not take yet. A store that cannot be read counts as none kept.
+EMSCRIPTEN_KEEPALIVE const char* vostral_statistics(int part) {
+    static std::string said;
+    TPage& page = ThePage();
+    TStatistics statistics;
+    try {
+        TRegistryFile store = KeptStore();
+        statistics = ReadStatistics(store);
+    } catch (const std::exception&) {
+        statistics = {};
+    }
+    AddStatistics(statistics, page.Host.UnsavedStatistics);
+    const TRenderedMessage shown = RenderStatistics(statistics, TranslatorFor(page.Host.Language));
+    said = part == 0 ? shown.Caption : shown.Text;
+    return said.c_str();
 }
 
 } // extern "C"

@@ -66,7 +66,7 @@ void TWebHost::Show(const TGame& game) {
 void TWebHost::ShowMessage(const TMessage& message) {
     if (Closing) return;
     const TRenderedMessage shown = RenderMessage(message, TranslatorFor(Language));
-    PageMessage(shown.Caption.c_str(), shown.Text.c_str());
+    PageMessage(shown.Caption.c_str(), BoxText(shown).c_str());
 }
 
 std::string TWebHost::EnterName(const TMessage& title) {

@@ -32,6 +32,7 @@ public:
     void StopMusic() override;
     void PauseResumeMusic() override;
     void HiScoreChanged(THiScore& record) override;
+    void RunEnded(const TRunFigures& figures) override;
 
     // Puts the game on show, its displays and frames all new to the page, and draws it.
     void Show(const TGame& game);
@@ -46,6 +47,8 @@ public:
     // The page is going (its tab closed): as in a window that closes, no box opens and the name
     // dialog answers as a cancelled one, so that a finished run is ranked at once.
     bool Closing = false;
+    // The games whose statistics the store file could not take yet: added with the next.
+    TStatistics UnsavedStatistics;
 
 private:
     // Tells the page that the store file was written (what is null) or why it was not.

@@ -316,6 +316,8 @@ export const EarlyTexts = Object.freeze({
 export const SourceLanguage = "ja";
 /** The languages' codes, by the argument of their menu item. */
 export const LanguageCodes = Object.freeze(["ja", "en"]);
+/** The help page of each language, in the same order. */
+export const HelpPages = Object.freeze(["Help/index.html", "Help/en.html"]);
 
 /** The credits over the frame. */
 export const Credits = Object.freeze({
@@ -327,7 +329,7 @@ export const Credits = Object.freeze({
 });
 
 /**
- * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language',
+ * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language' | 'statistics',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
  *   radio: boolean}} MenuItem
  * @typedef {{separator: true, name: string}} MenuSeparator
@@ -367,6 +369,7 @@ export const MenuBar = [
       { name: "mnHiScoreStage", caption: "ステージモード(&S)", action: 'command', command: 8, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
       { name: "mnHiScoreDaily", caption: "今日のゲーム(&D)", action: 'command', command: 8, argument: 2, shortcut: "", shortcutKey: 0, radio: false },
     ] },
+    { name: "mnStatistics", caption: "統計(&T)...", action: 'statistics', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
     { name: "mnPieces", caption: "駒(&P)", items: [
       { name: "mnPiecesKanji", caption: "漢字(&K)", action: 'pieceSet', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: true },
       { name: "mnPiecesMoves", caption: "動き(&M)", action: 'pieceSet', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: true },
@@ -478,6 +481,7 @@ export const Watch = Object.freeze({
  * @property {(i: number, lineHeight: number) => number} _vostral_ending_line_top
  * @property {(i: number) => number} _vostral_ending_line a C string
  * @property {() => number} _vostral_about a C string
+ * @property {(part: number) => number} _vostral_statistics a C string: the statistics box's caption (0) or text (1)
  * @property {(character: number) => number} _vostral_name_char_bytes
  * @property {() => number} _vostral_write_store a C string, empty or the failure
  * @property {(path: number) => number} _vostral_load_records a C string, empty or the failure

@@ -257,6 +257,13 @@ export class Engine {
   endingLineTop(i, lineHeight) { return this.module._vostral_ending_line_top(i, lineHeight); }
   /** @param {number} i */
   endingLine(i) { return this.module.UTF8ToString(this.module._vostral_ending_line(i)); }
+  /** @returns {{caption: string, text: string}} the statistics box, in the page's language */
+  statistics() {
+    return {
+      caption: this.module.UTF8ToString(this.module._vostral_statistics(0)),
+      text: this.module.UTF8ToString(this.module._vostral_statistics(1)),
+    };
+  }
   /** @returns {string} */
   aboutText() { return this.module.UTF8ToString(this.module._vostral_about()); }
 

@@ -1,6 +1,6 @@
 // The page's start: the module, the pictures, the kept records, the menu, the keys, the timer.
 import {
-  Change, Command, Files, LanguageCodes, Layout, MenuBar as MenuPlan, Music, PageNotice, PageText, PanelLabels, StageItems,
+  Change, Command, Files, HelpPages, LanguageCodes, Layout, MenuBar as MenuPlan, Music, PageNotice, PageText, PanelLabels, StageItems,
   TextContext, Watch,
 } from './constants.js';
 import {
@@ -24,7 +24,6 @@ import { pictureNames, pictureScale, plainPictures, scaledPictures } from './pic
 import { Texts, say } from './texts.js';
 import { announceUpdate, gameUnderWay, installWorker, keepTheRest } from './updates.js';
 
-const HelpPage = 'Help/index.html';
 /** Larger than any records file can be (one is a few KB): a bigger file is refused unread. */
 const MaxRecordsFileBytes = 256 * 1024;
 
@@ -305,7 +304,11 @@ async function start() {
     if (changes & (Change.State | Change.Timer)) watching?.refresh();
   }
 
-  const openHelp = () => { window.open(HelpPage, '_blank', 'noopener'); };
+  /** The help page of the language shown. */
+  const openHelp = () => {
+    const shown = LanguageCodes.indexOf(document.documentElement.lang);
+    window.open(HelpPages[Math.max(shown, 0)], '_blank', 'noopener');
+  };
   const about = () => {
     runBox(() => showMessage(texts.get(PageText.About.context, PageText.About.source), engine.aboutText()));
   };
@@ -320,6 +323,12 @@ async function start() {
     });
   }
 
+  const statistics = () => {
+    runBox(() => {
+      const shown = engine.statistics();
+      return showMessage(shown.caption, shown.text);
+    });
+  };
   /** The player's language from the menu: every text at once, and kept in the store file. */
   const chooseLanguage = (/** @type {number} */ language) => {
     const failure = texts.choose(language) || keepRecords();
@@ -334,6 +343,7 @@ async function start() {
     else if (item.action === 'normalSize') view?.layOutAsAtStart();
     else if (item.action === 'pieceSet') choosePieces(item.argument);
     else if (item.action === 'language') chooseLanguage(item.argument);
+    else if (item.action === 'statistics') statistics();
     else if (pageCommands[item.command]) pageCommands[item.command]();
     else engine.run(item.command, item.argument);
   };
