@@ -5,7 +5,7 @@
 import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch, openGame, serve, sleep, waitReady } from '../web/support.mjs';
+import { launch, openGame, restartWithStore, serve, sleep, waitReady } from '../web/support.mjs';
 import { Names, UnlockedStore, modeStart, nextGesture } from './plan.mjs';
 
 /** The pair's keys as KeyboardEvent codes. */
@@ -24,11 +24,12 @@ const Phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceS
 
 export class PageSoak {
   /**
-   * @param {{webBuild: string, random: () => number, tempo: 'human'|'inhuman'|'mixed',
-   *   gameSeconds: number, input: 'both'|'keys'|'touch'}} options
+   * @param {import('./run.mjs').RunOptions} run
+   * @param {() => number} random
    */
-  constructor(options) {
-    this.options = options;
+  constructor(run, random) {
+    this.options = { webBuild: run.webBuild, random, tempo: run.tempo, gameSeconds: run.gameSeconds,
+      input: run.touch ?? 'both' };
     /** @type {string[]} */
     this.inputs = [];
     this.started = 0;
@@ -45,15 +46,11 @@ export class PageSoak {
     this.browser = await launch();
     const { page, errors } = await openGame(this.browser.browser, this.server.url);
     this.page = page;
+    /** @type {string[]} */
     this.errors = errors;
     this.other = await this.browser.browser.newPage();
     await page.bringToFront();
-    await page.evaluate((text) => {
-      localStorage.clear();
-      localStorage.setItem('Vostral.reg', text);
-    }, UnlockedStore);
-    await page.reload({ waitUntil: 'load' });
-    await waitReady(page);
+    await restartWithStore(page, UnlockedStore);
   }
 
   get p() { return /** @type {import('puppeteer-core').Page} */ (this.page); }
@@ -332,33 +329,17 @@ export class PageSoak {
     }));
   }
 
+  inputsText() { return this.inputs.join('\n'); }
+
+  /** What went wrong besides the replays: what the page wrote on its console as errors. */
+  problems() { return (this.errors ?? []).map((error) => `the page said: ${error}`); }
+
+  notes() { return []; }
+
   /** Closes the browser; the shelf stays readable as it was then. */
   async close() {
     if (this.page && !this.closedShelf) this.closedShelf = await this.shelf().catch(() => []);
     await this.browser?.close();
     this.server?.stop();
   }
-}
-
-/**
- * The page as soak() plays it.
- * @param {import('./run.mjs').RunOptions} options
- * @param {() => number} random
- */
-export async function openPage(options, random) {
-  const page = new PageSoak({ webBuild: options.webBuild, random, tempo: options.tempo, gameSeconds: options.gameSeconds,
-    input: options.touch ?? 'both' });
-  try {
-    await page.open();
-  } catch (error) {
-    await page.close();
-    throw error;
-  }
-  return {
-    play: (/** @type {string} */ mode, /** @type {number} */ deadline, /** @type {number} */ game) => page.play(mode, deadline, game),
-    shelf: () => page.shelf(),
-    inputs: () => page.inputs.join('\n'),
-    close: () => page.close(),
-    problems: () => (page.errors ?? []).map((error) => `the page said: ${error}`),
-  };
 }

@@ -56,14 +56,20 @@ export async function openPageEngine(webBuild) {
 }
 
 /**
+ * The drivers' common face: a game played in a mode, the kept replays, what the game was sent,
+ * what went wrong besides the replays, and what happened that is no fault.
+ * @typedef {{open: () => Promise<void>, play: (mode: string, deadline: number, game: number) => Promise<boolean>,
+ *   shelf: () => Promise<{name: string, key: string, bytes: Uint8Array}[]>, inputsText: () => string,
+ *   close: () => Promise<void>, problems: () => string[], notes: () => string[]}} Edition
+ */
+
+/**
  * @param {RunOptions} options
- * @param {(random: () => number) => Promise<{play: (mode: string, deadline: number, game: number) => Promise<boolean>,
- *   shelf: () => Promise<{name: string, key: string, bytes: Uint8Array}[]>, inputs: () => string,
- *   close: () => Promise<void>, problems: () => string[]}>} openEdition
+ * @param {(random: () => number) => Edition} makeEdition
  * @param {{line: (bytes: Uint8Array) => Promise<string>} | null} pageEngine
  * @returns {Promise<Tally>}
  */
-export async function soak(options, openEdition, pageEngine) {
+export async function soak(options, makeEdition, pageEngine) {
   const random = seeded(options.seed);
   const failures = new Failures(options.failures);
   /** @type {Tally} */
@@ -71,7 +77,13 @@ export async function soak(options, openEdition, pageEngine) {
   const seen = join(options.work, 'seen');
   mkdirSync(seen, { recursive: true });
   const deadline = Date.now() + options.minutes * 60000;
-  const edition = await openEdition(random);
+  const edition = makeEdition(random);
+  try {
+    await edition.open();
+  } catch (error) {
+    await edition.close();
+    throw error;
+  }
   /** @type {Set<string>} */
   const known = new Set();
   /** @type {Collected[]} */
@@ -89,7 +101,7 @@ export async function soak(options, openEdition, pageEngine) {
       known.add(file.key);
       const copy = join(seen, `${collected.length}-${file.name}`);
       writeFileSync(copy, file.bytes);
-      const replay = new Collected(copy, file.name, mode, game, edition.inputs());
+      const replay = new Collected(copy, file.name, mode, game, edition.inputsText());
       replay.simLine = simulatorLine(join(options.build, 'tools/sim/vostral-sim'), copy);
       ++tally.replays;
       collected.push(replay);
@@ -111,6 +123,7 @@ export async function soak(options, openEdition, pageEngine) {
     await edition.close();
   }
   await collect('at the close', options.games);
+  tally.notes.push(...new Set(edition.notes()));
   for (const problem of edition.problems()) {
     failures.lines.push(problem);
     options.log(`FAILED ${problem}`);

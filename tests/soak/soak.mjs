@@ -1,7 +1,7 @@
 // scripts/soak's program: plays the window, the page or both for a number of games or minutes
 // through their real input paths, checks every replay they kept, keeps the failing ones and
 // prints a summary. Its status is 1 when a replay failed, 2 for a usage error.
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -72,25 +72,6 @@ function parse(/** @type {string[]} */ argv) {
   };
 }
 
-/** The window as soak() plays it. */
-async function openWindow(/** @type {import('./run.mjs').RunOptions} */ options, /** @type {() => number} */ random) {
-  const window = new WindowSoak({ build: options.build, work: join(options.work, 'window'), random,
-    tempo: options.tempo, gameSeconds: options.gameSeconds, log: options.log });
-  try {
-    await window.open();
-  } catch (error) {
-    await window.close();
-    throw error;
-  }
-  return {
-    play: (/** @type {string} */ mode, /** @type {number} */ deadline) => window.play(mode, deadline),
-    shelf: async () => window.shelf().map((file) => ({ name: file.name, key: file.key, bytes: readFileSync(file.path) })),
-    inputs: () => window.inputs.join('\n'),
-    close: () => window.close(),
-    problems: () => window.problems,
-  };
-}
-
 async function main() {
   let options;
   try {
@@ -110,9 +91,9 @@ async function main() {
     try {
       for (const edition of options.editions) {
         const run = { ...options, edition: /** @type {'window'|'page'} */ (edition), work: join(work, edition) };
-        const open = edition === 'window' ? (/** @type {() => number} */ random) => openWindow(run, random) :
-          async (/** @type {() => number} */ random) => (await import('./page.mjs')).openPage(run, random);
-        const tally = await soak(run, open, engine);
+        // The page's driver needs the page's test tools, which the window's does not.
+        const Driver = edition === 'window' ? WindowSoak : (await import('./page.mjs')).PageSoak;
+        const tally = await soak(run, (random) => new Driver(run, random), engine);
         if (!engine) tally.notes.push(why);
         console.log(summary(edition, tally, options.failures));
         failed += tally.failures.length;

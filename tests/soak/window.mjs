@@ -5,7 +5,7 @@
 // replays (its data folder's last-*.vsrp and table rows' row-*.vsrp) are collected after each
 // game.
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Names, UnlockedStore, modeStart, nextGesture } from './plan.mjs';
 
@@ -41,10 +41,12 @@ export function startXServer() {
 
 export class WindowSoak {
   /**
-   * @param {{build: string, work: string, random: () => number, tempo: 'human'|'inhuman'|'mixed',
-   *   gameSeconds: number, log: (line: string) => void}} options
+   * @param {import('./run.mjs').RunOptions} run
+   * @param {() => number} random
    */
-  constructor(options) {
+  constructor(run, random) {
+    const options = { build: run.build, work: run.work, random, tempo: run.tempo,
+      gameSeconds: run.gameSeconds, log: run.log };
     this.options = options;
     this.folders = {
       home: join(options.work, 'home'), config: join(options.work, 'config'),
@@ -55,7 +57,9 @@ export class WindowSoak {
     this.inputs = [];
     this.started = 0;
     /** @type {string[]} what went wrong besides the replays */
-    this.problems = [];
+    this.faults = [];
+    /** @type {string[]} what happened that is no fault */
+    this.remarks = [];
   }
 
   get program() { return join(this.options.build, 'game/vostral'); }
@@ -72,19 +76,45 @@ export class WindowSoak {
       SDL_AUDIODRIVER: 'dummy',
     };
     delete this.env.QT_QPA_PLATFORM;
+    // Another client's window, which the focus goes to and comes back from.
+    this.other = spawn('xmessage', ['-geometry', '+600+480', 'another window'], { env: this.env, stdio: 'ignore' });
+    this.otherWindow = this.waitWindow('^xmessage$', 20000, true);
+    this.startGame();
+  }
+
+  /** The game started from its folder, its window found and focused. */
+  startGame() {
     this.said = '';
     this.game = spawn(this.program, [], { cwd: join(this.options.build, 'game'), env: this.env, stdio: ['ignore', 'pipe', 'pipe'] });
     this.game.stdout?.on('data', (chunk) => { this.said += chunk; });
     this.game.stderr?.on('data', (chunk) => { this.said += chunk; });
-    this.ended = new Promise((resolve) => this.game?.on('exit', (code, signal) => resolve(code ?? signal)));
-    // Another client's window, which the focus goes to and comes back from.
-    this.other = spawn('xmessage', ['-geometry', '+600+480', 'another window'], { env: this.env, stdio: 'ignore' });
+    const game = this.game;
+    this.ended = new Promise((resolve) => game.on('exit', (code, signal) => resolve(code ?? signal)));
     this.window = this.waitWindow('^Vostral$', 60000);
-    this.otherWindow = this.waitWindow('^xmessage$', 20000, true);
     this.xdo(['windowfocus', '--sync', this.window]);
     const geometry = this.xdo(['getwindowgeometry', '--shell', this.window]);
     this.width = Number(/WIDTH=(\d+)/.exec(geometry)?.[1] ?? 408);
     this.height = Number(/HEIGHT=(\d+)/.exec(geometry)?.[1] ?? 339);
+  }
+
+  running() { return Boolean(this.game && this.game.exitCode === null && this.game.signalCode === null); }
+
+  /**
+   * Starts the game again if it has closed: a key that the soak sent while the Game menu was
+   * open can choose 終了 (X), as a player's can. Closing so is no fault; ending otherwise is.
+   */
+  async restartIfClosed() {
+    if (this.running()) return;
+    await this.tellEnd();
+    this.options.log('the game had ended; started again');
+    this.startGame();
+  }
+
+  /** Says how the game ended before the soak closed it. */
+  async tellEnd() {
+    const status = await this.ended;
+    if (status !== 0) this.faults.push(`the game ended with ${status} during the soak; it said:\n${this.said.trim()}`);
+    else this.remarks.push('the game was closed through its menu by a key the soak sent');
   }
 
   /** The id of the visible window whose name (or class, when byClass) matches. */
@@ -108,10 +138,20 @@ export class WindowSoak {
     this.xdo(commands.map(String), 60000);
   }
 
-  /** Throws when the game has ended, which it must not do before the soak closes it. */
+  /** Throws when the game has ended, which only the soak's own keys in its menu may make it do. */
   mustRun() {
-    if (this.game && this.game.exitCode === null && this.game.signalCode === null) return;
-    throw new Error(`the game ended during the soak (${this.game?.exitCode ?? this.game?.signalCode}); it said:\n${this.said}`);
+    if (!this.running()) throw new GameClosed();
+  }
+
+  /** The game's menus open now (its windows without a name). */
+  popups() {
+    const ids = this.xdo(['search', '--onlyvisible', '--classname', 'vostral']).split('\n').filter(Boolean);
+    return ids.filter((id) => id !== this.window && this.xdo(['getwindowname', id]).trim() === '');
+  }
+
+  /** Closes what menus and submenus are still open, one Esc each, as a player does. */
+  closeMenus() {
+    for (let i = 0; i < 4 && this.popups().length > 0; ++i) this.send(['key', 'Escape', 'sleep', '0.1'], 'a menu still open: Esc');
   }
 
   /** The visible windows of the game other than its main window: [id, name] pairs. */
@@ -122,7 +162,7 @@ export class WindowSoak {
   }
 
   /** The replay files on the game's shelf now. */
-  shelf() {
+  files() {
     if (!existsSync(this.replays)) return [];
     return readdirSync(this.replays).filter((name) => name.endsWith('.vsrp')).map((name) => {
       const path = join(this.replays, name);
@@ -131,7 +171,7 @@ export class WindowSoak {
     });
   }
 
-  lastGames() { return this.shelf().filter((file) => file.name.startsWith('last-')).map((file) => file.key); }
+  lastGames() { return this.files().filter((file) => file.name.startsWith('last-')).map((file) => file.key); }
 
   /**
    * Answers a box or the name dialog as a player does: a name typed (or the dialog cancelled
@@ -173,7 +213,8 @@ export class WindowSoak {
 
   /** The game's window focused and a menu item chosen by its access keys. */
   choose(/** @type {string} */ menu, /** @type {string} */ item, /** @type {string} */ what) {
-    this.xdo(['windowfocus', '--sync', this.window]);
+    this.closeMenus();
+    this.xdo(['windowfocus', '--sync', this.window ?? '']);
     this.send(['key', `alt+${menu}`, 'sleep', '0.3', 'key', item, 'sleep', '0.2'], what);
   }
 
@@ -181,12 +222,27 @@ export class WindowSoak {
    * Plays one game of a mode; returns whether it ended by itself (not stopped by the soak).
    * @param {string} mode
    * @param {number} deadline the run's end (Date.now() milliseconds)
+   * @param {number} _game the game's number in the run
    */
-  async play(mode, deadline) {
-    const { random, tempo, gameSeconds } = this.options;
-    const plan = modeStart(mode, gameSeconds, random);
+  async play(mode, deadline, _game) {
+    const plan = modeStart(mode, this.options.gameSeconds, this.options.random);
     this.inputs = [];
     this.started = Date.now();
+    await this.restartIfClosed();
+    try {
+      return await this.playRunning(plan, deadline);
+    } catch (error) {
+      if (!(error instanceof GameClosed)) throw error;
+      return false; // its replay, if it kept one, is on the shelf all the same
+    }
+  }
+
+  /**
+   * @param {ReturnType<typeof modeStart>} plan
+   * @param {number} deadline
+   */
+  async playRunning(plan, deadline) {
+    const { random, tempo } = this.options;
     await this.settle(300);
     const before = new Set(this.lastGames());
     if (plan.daily) {
@@ -266,6 +322,7 @@ export class WindowSoak {
         } else {
           this.send(['key', 'alt+g', 'sleep', seconds(g.ms), 'key', 'Escape', ...after], `Alt+G open for ${g.ms} ms, closed with Esc`);
         }
+        this.closeMenus(); // Esc closes only the submenu that the pointer opened
         return;
       case 'click': {
         const board = Math.max(40, Math.min(this.width - 92, this.height - 24));
@@ -281,27 +338,35 @@ export class WindowSoak {
 
   /** Closes the game through Game > 終了 (so that it saves), and ends the X server. */
   async close() {
-    if (this.game && this.game.exitCode === null) {
+    if (this.game && !this.running()) await this.tellEnd();
+    if (this.running() && this.game) {
       await this.settle(300);
       this.choose('g', 'x', 'Game > 終了');
       const status = await Promise.race([this.ended, sleep(10000).then(() => 'still running')]);
       if (status === 'still running') {
-        this.problems.push('the game did not close within 10 s of Game > 終了');
+        this.faults.push('the game did not close within 10 s of Game > 終了');
         this.game.kill();
       }
       const ended = await this.ended;
       if (ended !== 0 && status !== 'still running') {
-        this.problems.push(`the game ended with ${ended} after Game > 終了; it said:\n${this.said.trim()}`);
+        this.faults.push(`the game ended with ${ended} after Game > 終了; it said:\n${this.said.trim()}`);
       }
     }
     this.other?.kill();
     this.x?.stop();
   }
 
-  /** What the game wrote on its outputs. */
-  output() { return this.said; }
+  /** The kept replays: each file's name, what tells its version apart, and its bytes. */
+  async shelf() {
+    return this.files().map((file) => ({ name: file.name, key: file.key, bytes: new Uint8Array(readFileSync(file.path)) }));
+  }
 
-  remove() { rmSync(this.options.work, { recursive: true, force: true }); }
+  inputsText() { return this.inputs.join('\n'); }
 
-  read(/** @type {string} */ path) { return readFileSync(path); }
+  problems() { return this.faults; }
+
+  notes() { return this.remarks; }
 }
+
+/** The game closed under the soak's keys. */
+class GameClosed extends Error {}

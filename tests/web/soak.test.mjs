@@ -9,7 +9,7 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
-import { openPage } from '../soak/page.mjs';
+import { PageSoak } from '../soak/page.mjs';
 import { openPageEngine, soak, summary } from '../soak/run.mjs';
 import { nativeBuild, webBuild } from './support.mjs';
 
@@ -31,7 +31,7 @@ describe('the page played by keys and touch for a few games', { skip }, () => {
         seed: 33, tempo: 'mixed', gameSeconds: 15, build: nativeBuild, webBuild, work, log: (line) => t.diagnostic(line),
         touch: 'both',
       };
-      const tally = await soak(options, (random) => openPage(options, random), engine);
+      const tally = await soak(options, (random) => new PageSoak(options, random), engine);
       for (const line of summary('page', tally, failures).split('\n')) t.diagnostic(line);
       assert.ok(Object.values(tally.played).reduce((a, b) => a + b, 0) >= 3, 'a few games were played');
       assert.ok(tally.replays >= 3 && tally.pageChecked === tally.replays, 'every game\'s replay was checked twice');
