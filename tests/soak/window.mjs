@@ -114,7 +114,10 @@ export class WindowSoak {
   async tellEnd() {
     const status = await this.ended;
     if (status !== 0) this.faults.push(`the game ended with ${status} during the soak; it said:\n${this.said.trim()}`);
-    else this.remarks.push('the game was closed through its menu by a key the soak sent');
+    else {
+      this.remarks.push('the game was closed through its menu by a key the soak sent');
+      this.options.log(`the game closed after: ${this.inputs.slice(-6).join(' | ')}; it said: ${this.said.trim()}`);
+    }
   }
 
   /** The id of the visible window whose name (or class, when byClass) matches. */
@@ -133,8 +136,8 @@ export class WindowSoak {
 
   /** Sends xdotool's commands as one program's run, so that their times are kept. */
   send(/** @type {(string|number)[]} */ commands, /** @type {string} */ what) {
-    this.mustRun();
     this.inputs.push(`${((Date.now() - this.started) / 1000).toFixed(3)} ${what}`);
+    this.mustRun();
     this.xdo(commands.map(String), 60000);
   }
 
@@ -149,9 +152,17 @@ export class WindowSoak {
     return ids.filter((id) => id !== this.window && this.xdo(['getwindowname', id]).trim() === '');
   }
 
-  /** Closes what menus and submenus are still open, one Esc each, as a player does. */
+  /**
+   * Closes what menus and submenus are still open, one Esc each, as a player does; true if one
+   * was open.
+   */
   closeMenus() {
-    for (let i = 0; i < 4 && this.popups().length > 0; ++i) this.send(['key', 'Escape', 'sleep', '0.1'], 'a menu still open: Esc');
+    let closed = false;
+    for (let i = 0; i < 4 && this.popups().length > 0; ++i) {
+      this.send(['key', 'Escape', 'sleep', '0.1'], 'a menu still open: Esc');
+      closed = true;
+    }
+    return closed;
   }
 
   /** The visible windows of the game other than its main window: [id, name] pairs. */
@@ -322,7 +333,11 @@ export class WindowSoak {
         } else {
           this.send(['key', 'alt+g', 'sleep', seconds(g.ms), 'key', 'Escape', ...after], `Alt+G open for ${g.ms} ms, closed with Esc`);
         }
-        this.closeMenus(); // Esc closes only the submenu that the pointer opened
+        // Esc closes only the submenu that the pointer opened, and then the menu; the menu bar
+        // stays highlighted, taking the arrows and letters (X would choose 終了), until one Esc
+        // more.
+        this.closeMenus();
+        this.send(['key', 'Escape', ...after], 'Esc: the menu bar left');
         return;
       case 'click': {
         const board = Math.max(40, Math.min(this.width - 92, this.height - 24));
