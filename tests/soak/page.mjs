@@ -7,6 +7,7 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch, openGame, restartWithStore, serve, sleep, waitReady } from '../web/support.mjs';
 import { Names, UnlockedStore, modeStart, nextGesture } from './plan.mjs';
+import { onInterrupt } from './run.mjs';
 
 /** The pair's keys as KeyboardEvent codes. */
 const PageKeys = {
@@ -44,6 +45,12 @@ export class PageSoak {
     if (!existsSync(join(site, 'vostral.wasm'))) throw new Error(`no site in ${site}: scripts/web build makes it`);
     this.server = await serve(site);
     this.browser = await launch();
+    const { server, browser } = this;
+    this.stopNow = () => {
+      browser.browser.process()?.kill('SIGKILL');
+      server.stop();
+    };
+    onInterrupt.add(this.stopNow);
     const { page, errors } = await openGame(this.browser.browser, this.server.url);
     this.page = page;
     /** @type {string[]} */
@@ -341,5 +348,6 @@ export class PageSoak {
     if (this.page && !this.closedShelf) this.closedShelf = await this.shelf().catch(() => []);
     await this.browser?.close();
     this.server?.stop();
+    if (this.stopNow) onInterrupt.delete(this.stopNow);
   }
 }

@@ -15,6 +15,13 @@ import { Failures, pageEngineLine, replayFault, simulatorLine } from './replays.
  *   pageChecked: number, failures: string[], notes: string[]}} Tally
  */
 
+/**
+ * What ends the programs a run started (X server, game, browser, server) at once, should the
+ * run be interrupted: each driver adds its own while it runs.
+ * @type {Set<() => void>}
+ */
+export const onInterrupt = new Set();
+
 /** A replay seen on an edition's shelf, with the game it came from. */
 class Collected {
   /** @param {string} file @param {string} name @param {string} mode @param {number} game @param {string} inputs */
@@ -45,11 +52,20 @@ export async function openPageEngine(webBuild) {
   }
   const server = await support.serve(site);
   const browser = await support.launch();
+  const stop = () => {
+    browser.browser.process()?.kill('SIGKILL');
+    server.stop();
+  };
+  onInterrupt.add(stop);
   const { page } = await support.openGame(browser.browser, `${server.url}?test`);
   return {
     engine: {
       line: (/** @type {Uint8Array} */ bytes) => pageEngineLine(page, bytes),
-      close: async () => { await browser.close(); server.stop(); },
+      close: async () => {
+        onInterrupt.delete(stop);
+        await browser.close();
+        server.stop();
+      },
     },
     why: '',
   };

@@ -2,12 +2,12 @@
 // through their real input paths, checks every replay they kept, keeps the failing ones and
 // prints a summary. Its status is 1 when a replay failed, 2 for a usage error.
 import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { constants, tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { Modes } from './plan.mjs';
-import { openPageEngine, soak, summary } from './run.mjs';
+import { onInterrupt, openPageEngine, soak, summary } from './run.mjs';
 import { WindowSoak } from './window.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -84,6 +84,15 @@ async function main() {
   options.log = (line) => { if (verbose || line.startsWith('FAILED')) console.log(`soak: ${line}`); };
   console.log(`soak: seed ${options.seed}, ${options.tempo} tempo, failures kept in ${options.failures}`);
   const work = mkdtempSync(join(tmpdir(), 'vostral-soak-'));
+  // Interrupted (Ctrl+C, kill), the run ends what it started rather than leave it behind.
+  for (const signal of /** @type {const} */ (['SIGINT', 'SIGTERM', 'SIGHUP'])) {
+    process.on(signal, () => {
+      for (const stop of onInterrupt) stop();
+      if (!options.keepWork) rmSync(work, { recursive: true, force: true });
+      console.error(`soak: interrupted by ${signal}; the failures so far are in ${options.failures}`);
+      process.exit(128 + constants.signals[signal]);
+    });
+  }
   let failed = 0;
   try {
     const { engine, why } = await openPageEngine(options.webBuild);

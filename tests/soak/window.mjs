@@ -8,6 +8,7 @@ import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Names, UnlockedStore, modeStart, nextGesture } from './plan.mjs';
+import { onInterrupt } from './run.mjs';
 
 /** How xdotool names the pair's keys (keypad keys as the X server's keypad with Num Lock off). */
 const XKeys = {
@@ -69,6 +70,12 @@ export class WindowSoak {
     mkdirSync(join(this.folders.config, 'Kelvane'), { recursive: true });
     writeFileSync(join(this.folders.config, 'Kelvane/Vostral.reg'), UnlockedStore);
     this.x = await startXServer();
+    this.stopNow = () => {
+      this.game?.kill('SIGKILL');
+      this.other?.kill();
+      this.x?.stop();
+    };
+    onInterrupt.add(this.stopNow);
     this.options.log(`the window on the virtual X server ${this.x.display}`);
     this.env = {
       ...process.env, DISPLAY: this.x.display, HOME: this.folders.home, XDG_CONFIG_HOME: this.folders.config,
@@ -276,6 +283,7 @@ export class WindowSoak {
         continue;
       }
       this.gesture(nextGesture(random, tempo, plan));
+      await sleep(0); // xdotool runs synchronously: the run still hears a signal between gestures
     }
     if (!endedByItself) {
       await this.settle(300);
@@ -369,6 +377,7 @@ export class WindowSoak {
     }
     this.other?.kill();
     this.x?.stop();
+    if (this.stopNow) onInterrupt.delete(this.stopNow);
   }
 
   /** The kept replays: each file's name, what tells its version apart, and its bytes. */
