@@ -102,14 +102,16 @@ export async function soak(options, makeEdition, pageEngine) {
   }
   /** @type {Set<string>} */
   const known = new Set();
-  /** @type {Collected[]} */
+  /** @type {Collected[]} the replays that vostral-sim played back, for the page's engine */
   const collected = [];
+  /** Keeps a failing replay; whether it failed. */
   const check = (/** @type {Collected} */ replay, /** @type {Uint8Array} */ bytes, /** @type {string | null} */ pageLine) => {
     const fault = replayFault(replay.name, bytes, replay.simLine, pageLine);
-    if (!fault) return;
+    if (!fault) return false;
     const kept = failures.keep({ edition: options.edition, mode: replay.mode, game: replay.game, file: replay.name,
       bytes, fault, simLine: replay.simLine, inputs: replay.inputs });
     options.log(`FAILED ${kept}: ${fault}`);
+    return true;
   };
   const collect = async (/** @type {string} */ mode, /** @type {number} */ game) => {
     for (const file of await edition.shelf()) {
@@ -120,9 +122,8 @@ export async function soak(options, makeEdition, pageEngine) {
       const replay = new Collected(copy, file.name, mode, game, edition.inputsText());
       replay.simLine = simulatorLine(join(options.build, 'tools/sim/vostral-sim'), copy);
       ++tally.replays;
-      collected.push(replay);
-      // Checked at once by the simulator; the page's engine too at the end.
-      if (!pageEngine) check(replay, file.bytes, null);
+      // Checked at once by the simulator; by the page's engine too at the end, if it passed.
+      if (!check(replay, file.bytes, null)) collected.push(replay);
     }
   };
   try {
@@ -160,7 +161,7 @@ export function summary(/** @type {string} */ edition, /** @type {Tally} */ tall
   const games = Object.values(tally.played).reduce((a, b) => a + b, 0);
   const lines = [`${edition}: ${games} games (${tally.endedByItself} ended by themselves, the others stopped through Game > 中止)`];
   for (const mode of Modes) if (tally.played[mode]) lines.push(`  ${mode}: ${tally.played[mode]}`);
-  lines.push(`  replays checked: ${tally.replays} by vostral-sim, ${tally.pageChecked} by the page's engine`);
+  lines.push(`  replays checked: ${tally.replays} by vostral-sim, ${tally.pageChecked} of those it played back by the page's engine`);
   for (const note of tally.notes) lines.push(`  note: ${note}`);
   lines.push(tally.failures.length === 0 ? '  failures: none' :
     `  failures: ${tally.failures.length}, kept in ${failuresFolder}:\n${tally.failures.map((l) => `    ${l}`).join('\n')}`);

@@ -33,9 +33,9 @@ describe('the page played by keys and touch for a few games', { skip }, () => {
       };
       const tally = await soak(options, (random) => new PageSoak(options, random), engine);
       for (const line of summary('page', tally, failures).split('\n')) t.diagnostic(line);
+      assert.deepEqual(tally.failures, [], `failing replays kept in ${failures}`);
       assert.ok(Object.values(tally.played).reduce((a, b) => a + b, 0) >= 3, 'a few games were played');
       assert.ok(tally.replays >= 3 && tally.pageChecked === tally.replays, 'every game\'s replay was checked twice');
-      assert.deepEqual(tally.failures, [], `failing replays kept in ${failures}`);
     } finally {
       await engine.close();
       rmSync(work, { recursive: true, force: true });
