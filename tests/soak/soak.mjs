@@ -1,6 +1,7 @@
 // scripts/soak's program: plays the window, the page or both for a number of games or minutes
 // through their real input paths, checks every replay they kept, keeps the failing ones and
-// prints a summary. Its status is 1 when a replay failed, 2 for a usage error.
+// prints a summary. Its status is 1 when a replay failed, 2 for a usage error, 3 when it could
+// not go on.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { constants, tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -31,7 +32,7 @@ Plays Vostral through its real input paths and checks that every replay it keeps
   -v, --verbose     say each game as it starts
   -h, --help        this text
 Exit status: 0 when every replay played back, 1 when one failed (kept in the failures folder),
-2 for a usage error.`;
+2 for a usage error, 3 when the soak could not go on (it says why).`;
 
 /** @returns {import('./run.mjs').RunOptions & {editions: string[], keepWork: boolean, verbose: boolean}} */
 function parse(/** @type {string[]} */ argv) {
@@ -117,4 +118,8 @@ async function main() {
   process.exit(failed > 0 ? 1 : 0);
 }
 
-await main();
+await main().catch((error) => {
+  for (const stop of onInterrupt) stop();
+  console.error(`soak: could not go on: ${error instanceof Error ? error.message : error}`);
+  process.exit(3);
+});

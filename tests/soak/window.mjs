@@ -66,6 +66,7 @@ export class WindowSoak {
   get program() { return join(this.options.build, 'game/vostral'); }
 
   async open() {
+    if (!existsSync(this.program)) throw new Error(`no game at ${this.program}: scripts/build ${this.options.build} makes it`);
     for (const folder of Object.values(this.folders)) mkdirSync(folder, { recursive: true, mode: 0o700 });
     mkdirSync(join(this.folders.config, 'Kelvane'), { recursive: true });
     writeFileSync(join(this.folders.config, 'Kelvane/Vostral.reg'), UnlockedStore);
@@ -96,7 +97,10 @@ export class WindowSoak {
     this.game.stdout?.on('data', (chunk) => { this.said += chunk; });
     this.game.stderr?.on('data', (chunk) => { this.said += chunk; });
     const game = this.game;
-    this.ended = new Promise((resolve) => game.on('exit', (code, signal) => resolve(code ?? signal)));
+    this.ended = new Promise((resolve) => {
+      game.on('exit', (code, signal) => resolve(code ?? signal));
+      game.on('error', (error) => resolve(String(error)));
+    });
     this.window = this.waitWindow('^Vostral$', 60000);
     this.xdo(['windowfocus', '--sync', this.window]);
     const geometry = this.xdo(['getwindowgeometry', '--shell', this.window]);
