@@ -7,6 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
+import { pageEngineLine as replayInPage } from '../soak/replays.mjs';
 import {
   chooseMenu, nativeBuild, openGame, root, sleep, useTestSite, waitDialog, waitNoDialog, webBuild,
 } from './support.mjs';
@@ -29,23 +30,6 @@ function simulate(args) {
   const run = spawnSync(sim, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
   if (run.status !== 0) throw new Error(`vostral-sim ${args.join(' ')} ended with ${run.status}: ${run.stderr}`);
   return run.stdout.trimEnd().split('\n').pop() ?? '';
-}
-
-/**
- * Plays replay bytes in the page's engine; returns the line vostral-sim --replay prints for
- * them, or "error: " and why they were refused.
- * @param {import('puppeteer-core').Page} page
- * @param {Buffer} bytes
- */
-function replayInPage(page, bytes) {
-  return page.evaluate((list) => {
-    const { module } = /** @type {any} */ (window).vostral;
-    const address = module._malloc(list.length);
-    module.HEAPU8.set(list, address);
-    const line = module.UTF8ToString(module._vostral_test_replay(address, list.length));
-    module._free(address);
-    return line;
-  }, [...bytes]);
 }
 
 // Games recorded by the desktop's engine from scenarios: a normal game, a stage run, a day's

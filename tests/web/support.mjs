@@ -371,11 +371,21 @@ export const EmptyTables = 'Windows Registry Editor Version 5.00\r\n\r\n' +
  * (no kept replays, no other choice).
  * @param {import('puppeteer-core').Page} page
  */
-export async function restartWithEmptyTables(page) {
+export function restartWithEmptyTables(page) {
+  return restartWithStore(page, EmptyTables);
+}
+
+/**
+ * The page started again from a browser's storage that holds only these records (the text of
+ * a .reg file).
+ * @param {import('puppeteer-core').Page} page
+ * @param {string} records
+ */
+export async function restartWithStore(page, records) {
   await page.evaluate((text) => {
     localStorage.clear();
     localStorage.setItem('Vostral.reg', text);
-  }, EmptyTables);
+  }, records);
   await page.reload({ waitUntil: 'load' });
   await waitReady(page);
 }
