@@ -425,6 +425,10 @@ File not found.</translation>
         <source>なし</source>
         <translation>None</translation>
     </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <translation>%4-%2-%3</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

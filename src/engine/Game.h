@@ -196,7 +196,8 @@ private:
     void StageClear();
     void EntryHiScore(); // HiScoreEntry.cpp
     void EntryDailyResult();
-    void ShowHiScore(int mode);
+    // newRow: the row a run just entered, marked in the table shown; -1 for none.
+    void ShowHiScore(int mode, int newRow = -1);
     // The host keeps the record, and the Stage menu offers what it then holds.
     void SaveRecord();
 

@@ -19,6 +19,7 @@ void TGame::EntryHiScore() {
     // Normal mode ranks by score, a stage run that started at stage 1 by whole seconds; any
     // other start records nothing and shows the stage-mode table.
     const int table = StartStage;
+    int entered = -1;
     // Practice, played on from a replay, goes into no table.
     if (!Practice && (table == 0 || table == 1)) {
         const std::int32_t seconds = TotalTime / 1000;
@@ -40,9 +41,10 @@ void TGame::EntryHiScore() {
             // in full.
             KeepFullName(HiScore, table, place, name, NameCodec);
             SaveRecord();
+            entered = place;
         }
     }
-    ShowHiScore(table == 0 ? 0 : 1);
+    ShowHiScore(table == 0 ? 0 : 1, entered);
     State = gsWaiting;
 }
 
@@ -67,14 +69,15 @@ void TGame::FormClose() {
     EntryHiScore();
 }
 
-void TGame::ShowHiScore(int mode) {
+void TGame::ShowHiScore(int mode, int newRow) {
     if (mode == htDaily) {
         Host.ShowMessage({.Id = TMessageId::DailyTable, .Daily = HiScore.Daily});
         return;
     }
     Host.ShowMessage({.Id = TMessageId::HiScoreTable,
                       .Mode = mode != 0 ? 1 : 0,
-                      .Rows = ReadHiScoreTable(HiScore, mode, NameCodec)});
+                      .Rows = ReadHiScoreTable(HiScore, mode, NameCodec),
+                      .NewRow = newRow});
 }
 
 // Only shows a table: the game's state and timer stay as they are.

@@ -13,7 +13,7 @@ THiScoreTableRows ReadHiScoreTable(const THiScore& record, int mode, TShiftJisCo
         THiScoreTableRow& row = rows[r];
         row.Point = record.Point[m][r];
         row.Seconds = record.Time[m][r];
-        row.Date = FormatShortDate(record.Date[m][r]);
+        row.Date = CalendarDateOf(record.Date[m][r]);
         row.Default = IsDefaultRow(record, static_cast<int>(m), static_cast<int>(r));
         const std::string_view fullName =
             FullNameOf(record, static_cast<int>(m), static_cast<int>(r));

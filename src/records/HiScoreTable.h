@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace vostral {
@@ -18,7 +19,7 @@ namespace vostral {
 struct THiScoreTableRow {
     std::int32_t Point = 0;
     std::int32_t Seconds = 0;
-    TShortDate Date{};
+    std::optional<TCalendarDate> Date; // none for a damaged record's date
     // The name as it was typed where the record knows it, else the name field's; UTF-8.
     static constexpr std::size_t MaxName =
         std::max<std::size_t>(TShiftJisCodec::MaxNameUtf8, THiScore::FullNameBytes - 1);
@@ -28,7 +29,6 @@ struct THiScoreTableRow {
     // shown (ShownRowName in src/texts), not the bytes' "なし".
     bool Default = false;
 
-    std::string_view DateView() const { return {Date.data(), Date.size()}; }
     std::string_view NameView() const { return {Name.data(), NameLength}; }
 };
 

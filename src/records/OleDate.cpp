@@ -72,14 +72,4 @@ std::optional<TCalendarDate> CalendarDateOf(double oleDate) {
     return CivilFromDays(oleDay + OleEpochInUnixDays);
 }
 
-TShortDate FormatShortDate(double oleDate) {
-    const std::optional<TCalendarDate> date = CalendarDateOf(oleDate);
-    if (!date) return {'-', '-', '/', '-', '-', '/', '-', '-'};
-    const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
-    const int year = date->Year % 100;
-    return {digit(year / 10),        digit(year),        '/',
-            digit(date->Month / 10), digit(date->Month), '/',
-            digit(date->Day / 10),   digit(date->Day)};
-}
-
 } // namespace vostral

@@ -3,7 +3,6 @@
 // whole days count down while the fraction still counts forward (-1.25 is 1899-12-29 06:00).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -26,10 +25,5 @@ struct TCalendarDate {
 // The calendar day of an OLE date; none for dates outside the years 1 to 9999 (which only a
 // damaged record holds).
 std::optional<TCalendarDate> CalendarDateOf(double oleDate);
-
-// The day as "yy/mm/dd": two-digit year, month and day. A date that is no calendar day shows
-// as "--/--/--".
-using TShortDate = std::array<char, 8>;
-TShortDate FormatShortDate(double oleDate);
 
 } // namespace vostral

@@ -15,7 +15,7 @@ enum class TMessageId : std::uint8_t {
     GameOver,         // Number: the score of the game (or stage) just over; Figures: the run's
     StageCleared,     // Number: the stage just cleared; the next one follows
     LastStageCleared, // the tenth stage, on a run that did not start at the first
-    HiScoreTable,     // Mode: 0 the normal-mode table, 1 the stage-mode table; Rows
+    HiScoreTable,     // Mode: 0 the normal-mode table, 1 the stage-mode table; Rows; NewRow
     FirstPlace,       // the name dialog for the top row
     Place,            // the name dialog; Number: the place, 2 to 10
     DailyTable,       // the day's games; Daily
@@ -26,6 +26,7 @@ struct TMessage {
     std::int64_t Number = 0;
     int Mode = 0;
     THiScoreTableRows Rows{};
+    int NewRow = -1; // the row the run just over entered (0 the top), marked; -1 for none
     TDailyTable Daily{};
     TRunFigures Figures{};
 };

@@ -66,6 +66,11 @@ inline constexpr TSourceText StageTableCaption{
 // One line of a table: place, score, seconds, date and name.
 inline constexpr TSourceText TableRow{
     "Message", QT_TRANSLATE_NOOP("Message", "第%1位：\t%2点\t%3秒\t%4   %5\n")};
+// A table's date: %1 the year's last two digits, %2 the month, %3 the day, two digits each,
+// and %4 the whole year; a damaged record's date shows dashes in each. Japanese reads it
+// year/month/day; a language whose reader would take 27/01/04 for a day first says it its own
+// way.
+inline constexpr TSourceText TableDate{"Message", QT_TRANSLATE_NOOP("Message", "%1/%2/%3")};
 // The name of a first start's made-up rows, in place of the record's bytes for it.
 inline constexpr TSourceText DefaultRowName{"Message", QT_TRANSLATE_NOOP("Message", "なし")};
 // The day's games: the title says how many days the table keeps (%1); a line is the date

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace vostral {
@@ -33,13 +34,31 @@ std::string Number(std::int64_t n) {
     return std::to_string(n);
 }
 
+// Two digits of a date's field.
+std::string TwoDigits(int value) {
+    return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+std::string ShownDate(const std::optional<TCalendarDate>& date, const TTranslator& translator) {
+    const std::string pattern = translator.Translate(text::TableDate);
+    if (!date) return FormatText(pattern, {"--", "--", "--", "----"});
+    // A calendar date's year is 1 to 9999: four digits in all.
+    return FormatText(pattern, {TwoDigits(date->Year), TwoDigits(date->Month), TwoDigits(date->Day),
+                                TwoDigits(date->Year / 100) + TwoDigits(date->Year)});
+}
+
+// What follows the name of the row a run has just entered, the same in every language.
+constexpr std::string_view NewRowMark = "  ←";
+
 std::string Table(const TMessage& message, const TTranslator& translator) {
     const std::string row = translator.Translate(text::TableRow);
     std::string out;
-    int place = 1;
-    for (const THiScoreTableRow& r : message.Rows) {
-        out += FormatText(row, {Number(place++), Number(r.Point), Number(r.Seconds), r.DateView(),
-                                ShownRowName(r, translator)});
+    for (std::size_t i = 0; i < message.Rows.size(); ++i) {
+        const THiScoreTableRow& r = message.Rows[i];
+        std::string name = ShownRowName(r, translator);
+        if (static_cast<int>(i) == message.NewRow) name += NewRowMark;
+        out += FormatText(row, {Number(static_cast<std::int64_t>(i) + 1), Number(r.Point),
+                                Number(r.Seconds), ShownDate(r.Date, translator), name});
     }
     return out;
 }
@@ -50,9 +69,8 @@ std::string DailyTable(const TDailyTable& table, const TTranslator& translator) 
     std::string out;
     for (int i = 0; i < table.Count; ++i) {
         const TDailyResult& r = table.Rows[static_cast<std::size_t>(i)];
-        const TShortDate date = FormatShortDate(OleDateOfUtcDay(r.Day));
-        out += FormatText(
-            row, {std::string_view(date.data(), date.size()), Number(r.Point), Number(r.Time)});
+        out += FormatText(row, {ShownDate(CalendarDateOf(OleDateOfUtcDay(r.Day)), translator),
+                                Number(r.Point), Number(r.Time)});
     }
     return out;
 }

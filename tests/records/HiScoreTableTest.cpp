@@ -20,7 +20,7 @@ TEST(HiScoreTableTest, TheStageTableShowsItsOwnRows) {
     const THiScoreTableRows rows = ReadHiScoreTable(record, 1, codec);
     EXPECT_EQ(rows[0].Point, 4321);
     EXPECT_EQ(rows[0].Seconds, 654);
-    EXPECT_EQ(rows[0].DateView(), "23/03/15");
+    EXPECT_EQ(rows[0].Date, (TCalendarDate{2023, 3, 15}));
     EXPECT_EQ(rows[0].NameView(), "Kelvane");
     // Any mode but 0 is the stage table; none reads outside the record.
     const THiScoreTableRows again = ReadHiScoreTable(record, 7, codec);
@@ -44,7 +44,7 @@ TEST(HiScoreTableTest, TheLongestRowsFitTheirFields) {
     for (int i = 0; i < 20; ++i)
         name += "ｱ";
     EXPECT_EQ(rows[9].NameView(), name);
-    EXPECT_EQ(rows[9].DateView(), "--/--/--");
+    EXPECT_EQ(rows[9].Date, std::nullopt);
     EXPECT_EQ(rows[9].Point, std::numeric_limits<std::int32_t>::min());
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -35,9 +37,13 @@ private:
     std::optional<std::string> Old;
 };
 
+// The calendar day as yyyy-mm-dd, or "none".
 std::string Short(double oleDate) {
-    const TShortDate date = FormatShortDate(oleDate);
-    return {date.data(), date.size()};
+    const std::optional<TCalendarDate> date = CalendarDateOf(oleDate);
+    if (!date) return "none";
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", date->Year, date->Month, date->Day);
+    return text.data();
 }
 
 struct TShortDateCase {
@@ -47,28 +53,28 @@ struct TShortDateCase {
 
 class ShortDateTest : public ::testing::TestWithParam<TShortDateCase> {};
 
-TEST_P(ShortDateTest, ShowsTwoDigitYearMonthAndDay) {
+TEST_P(ShortDateTest, IsTheCalendarDay) {
     EXPECT_EQ(Short(GetParam().OleDate), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, ShortDateTest,
-    ::testing::Values(TShortDateCase{36526.0, "00/01/01"},   // the defaults' date
-                      TShortDateCase{36526.999, "00/01/01"}, // late in the evening
-                      TShortDateCase{25569.0, "70/01/01"},   // the Unix epoch
-                      TShortDateCase{0.0, "99/12/30"},       // the OLE epoch
-                      TShortDateCase{-0.5, "99/12/30"},      // its noon, counted backwards
-                      TShortDateCase{-1.25, "99/12/29"},     // the day before, 06:00
-                      TShortDateCase{60.0, "00/02/28"},      // 1900 was no leap year
-                      TShortDateCase{61.0, "00/03/01"},
-                      TShortDateCase{36585.0, "00/02/29"}, // 2000 was one
-                      TShortDateCase{46022.0, "25/12/31"},
-                      TShortDateCase{2958465.9, "99/12/31"}, // 9999-12-31, the last day
-                      TShortDateCase{-693593.0, "01/01/01"}, // 0001-01-01, the first
-                      TShortDateCase{2958466.0, "--/--/--"}, TShortDateCase{-693594.0, "--/--/--"},
-                      TShortDateCase{1e300, "--/--/--"},
-                      TShortDateCase{std::numeric_limits<double>::quiet_NaN(), "--/--/--"},
-                      TShortDateCase{-std::numeric_limits<double>::infinity(), "--/--/--"}));
+    ::testing::Values(TShortDateCase{36526.0, "2000-01-01"},   // the defaults' date
+                      TShortDateCase{36526.999, "2000-01-01"}, // late in the evening
+                      TShortDateCase{25569.0, "1970-01-01"},   // the Unix epoch
+                      TShortDateCase{0.0, "1899-12-30"},       // the OLE epoch
+                      TShortDateCase{-0.5, "1899-12-30"},      // its noon, counted backwards
+                      TShortDateCase{-1.25, "1899-12-29"},     // the day before, 06:00
+                      TShortDateCase{60.0, "1900-02-28"},      // 1900 was no leap year
+                      TShortDateCase{61.0, "1900-03-01"},
+                      TShortDateCase{36585.0, "2000-02-29"}, // 2000 was one
+                      TShortDateCase{46022.0, "2025-12-31"},
+                      TShortDateCase{2958465.9, "9999-12-31"}, // 9999-12-31, the last day
+                      TShortDateCase{-693593.0, "0001-01-01"}, // 0001-01-01, the first
+                      TShortDateCase{2958466.0, "none"}, TShortDateCase{-693594.0, "none"},
+                      TShortDateCase{1e300, "none"},
+                      TShortDateCase{std::numeric_limits<double>::quiet_NaN(), "none"},
+                      TShortDateCase{-std::numeric_limits<double>::infinity(), "none"}));
 
 TEST(OleDateTest, TheClockGivesDaysAndTheTimeOfDayInLocalTime) {
     const TTimeZone utc("UTC0");
@@ -84,7 +90,7 @@ TEST(OleDateTest, LocalTimeDecidesTheDay) {
     // 2000-01-01 18:00 UTC is already 2000-01-02 03:00 in Tokyo.
     const double date = OleDateFromUnixTime(946684800 + 18 * 3600, 0);
     EXPECT_DOUBLE_EQ(date, 36527.125);
-    EXPECT_EQ(Short(date), "00/01/02");
+    EXPECT_EQ(Short(date), "2000-01-02");
 }
 
 TEST(OleDateTest, BeforeDayZeroTheWholeDaysCountDownAndTheTimeStillForward) {

@@ -7,6 +7,7 @@
 #include "HiScoreTable.h"
 #include "Ranking.h"
 #include "RegistryFile.h"
+#include "Render.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -87,13 +88,12 @@ protected:
         return read;
     }
 
-    // The rows as the table shows them: score, seconds, date and name.
+    // The rows as the table shows them: place, score, seconds, date and name.
     std::string Table(const THiScore& record, int mode) {
-        std::string text;
-        for (const THiScoreTableRow& row : ReadHiScoreTable(record, mode, Codec))
-            text += std::to_string(row.Point) + "点\t" + std::to_string(row.Seconds) + "秒\t" +
-                    std::string(row.DateView()) + "   " + std::string(row.NameView()) + "\n";
-        return text;
+        const TMessage table{.Id = TMessageId::HiScoreTable,
+                             .Mode = mode,
+                             .Rows = ReadHiScoreTable(record, mode, Codec)};
+        return RenderMessage(table, TTranslator{}).Text;
     }
 
     static constexpr const char* VeryLong =

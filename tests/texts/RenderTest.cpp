@@ -97,7 +97,7 @@ TEST(TableRenderTest, TheEnglishRowsKeepTheColumns) {
                          .Rows = ReadHiScoreTable(test::DefaultRecord(), 0, codec)};
     const std::string ja = RenderMessage(table, TranslatorFor(Ja)).Text;
     const std::string en = RenderMessage(table, TranslatorFor(En)).Text;
-    EXPECT_EQ(en.substr(0, en.find('\n') + 1), "No. 1\t10000 pts\t1000 s\t00/01/01   None\n");
+    EXPECT_EQ(en.substr(0, en.find('\n') + 1), "No. 1\t10000 pts\t1000 s\t2000-01-01   None\n");
     const auto count = [](const std::string& text, char c) {
         return std::count(text.begin(), text.end(), c);
     };
@@ -146,6 +146,70 @@ TEST(TableRenderTest, TheLongestRowIsWhole) {
     const std::string last = "第10位：\t-2147483648点\t-2147483648秒\t--/--/--   " + name + "\n";
     ASSERT_GE(text.size(), last.size());
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+// A table's date reads year/month/day in Japanese as it always has, and in full year-month-day
+// in English, whose reader would take 27/01/04 for a day first; the day's table the same.
+struct TDateCase {
+    double OleDate;
+    TLanguage Language;
+    const char* Shown;
+};
+
+class TableDateTest : public ::testing::TestWithParam<TDateCase> {};
+
+TEST_P(TableDateTest, ShowsTheDateInTheLanguagesOrder) {
+    THiScore record = test::DefaultRecord();
+    record.Date[0][0] = GetParam().OleDate;
+    TShiftJisCodec codec;
+    const std::string text =
+        RenderMessage({.Id = TMessageId::HiScoreTable, .Rows = ReadHiScoreTable(record, 0, codec)},
+                      TranslatorFor(GetParam().Language))
+            .Text;
+    const std::string first = text.substr(0, text.find('\n'));
+    EXPECT_TRUE(first.ends_with(std::string("\t") + GetParam().Shown + "   なし") ||
+                first.ends_with(std::string("\t") + GetParam().Shown + "   None"))
+        << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, TableDateTest,
+    ::testing::Values(TDateCase{46391.4, Ja, "27/01/04"}, TDateCase{46391.4, En, "2027-01-04"},
+                      TDateCase{36526.0, Ja, "00/01/01"}, TDateCase{36526.0, En, "2000-01-01"},
+                      TDateCase{0.0, En, "1899-12-30"}, TDateCase{-693593.0, En, "0001-01-01"},
+                      TDateCase{2958465.9, En, "9999-12-31"},
+                      TDateCase{std::numeric_limits<double>::quiet_NaN(), Ja, "--/--/--"},
+                      TDateCase{std::numeric_limits<double>::quiet_NaN(), En, "----------"}));
+
+TEST(TableRenderTest, TheDaysTableShowsItsDatesInTheLanguagesOrder) {
+    TDailyTable daily;
+    // 2027-01-04 is day 20822 since 1970-01-01.
+    ASSERT_TRUE(KeepDailyResult(daily, {20822, 340, 61}));
+    const TMessage message{.Id = TMessageId::DailyTable, .Daily = daily};
+    EXPECT_EQ(RenderMessage(message, TranslatorFor(Ja)).Text, "27/01/04\t340点\t61秒\n");
+    EXPECT_EQ(RenderMessage(message, TranslatorFor(En)).Text, "2027-01-04\t340 pts\t61 s\n");
+}
+
+// The row a run has just entered ends with the same mark in both languages; no other row does,
+// and a table without a new row marks none.
+TEST(TableRenderTest, TheNewRowIsMarkedAlone) {
+    TShiftJisCodec codec;
+    for (const TLanguage language : {Ja, En}) {
+        for (const int newRow : {-1, 0, 4, 9}) {
+            const TMessage table{.Id = TMessageId::HiScoreTable,
+                                 .Rows = ReadHiScoreTable(test::DefaultRecord(), 0, codec),
+                                 .NewRow = newRow};
+            const std::string text = RenderMessage(table, TranslatorFor(language)).Text;
+            int row = 0;
+            for (std::size_t start = 0; start < text.size(); ++row) {
+                const std::size_t end = text.find('\n', start);
+                const std::string line = text.substr(start, end - start);
+                EXPECT_EQ(line.ends_with("  ←"), row == newRow) << line;
+                start = end + 1;
+            }
+            EXPECT_EQ(row, 10);
+        }
+    }
 }
 
 // Every reason a replay is refused has words of its own in both languages, its numbers in
