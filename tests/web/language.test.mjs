@@ -61,7 +61,7 @@ describe('the page\'s language', () => {
     assert.match(JSON.stringify(box), /High scores \(normal mode\)/);
     assert.match(JSON.stringify(box), /No\. 1\\t10000 pts/);
     // A first start's made-up rows are named in English too.
-    assert.match(box.text, /^No\. 1\t10000 pts\t1000 s\t00\/01\/01   None\n/);
+    assert.match(box.text, /^No\. 1\t10000 pts\t1000 s\t2000-01-01   None\n/);
     assert.doesNotMatch(box.text, /なし/);
     await page.keyboard.press('Enter');
     await waitNoDialog(page);

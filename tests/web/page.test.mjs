@@ -214,7 +214,8 @@ describe('a game to its end', () => {
     await page.keyboard.press('Enter');
     const table = await waitDialog(page, 'messageBox');
     assert.equal(table.title, 'ハイスコア（通常モード）');
-    assert.match(table.text, /^第1位：\t\d+点\t\d+秒\t\d\d\/\d\d\/\d\d   ブラウザ太郎\n/);
+    // The row the game just entered is marked, here and only here.
+    assert.match(table.text, /^第1位：\t\d+点\t\d+秒\t\d\d\/\d\d\/\d\d   ブラウザ太郎  ←\n[^←]*$/);
     await page.keyboard.press('Enter');
     await waitNoDialog(page);
     assert.equal(await gameState(page), 0);
@@ -222,7 +223,8 @@ describe('a game to its end', () => {
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => document.body.dataset.ready === 'true');
     const again = await showTable(page, 'n');
-    assert.equal(again.text, table.text);
+    // Shown from the menu, the same table marks nothing.
+    assert.equal(again.text, table.text.replace('ブラウザ太郎  ←\n', 'ブラウザ太郎\n'));
     assert.deepEqual(errors, []);
     await page.close();
   });
