@@ -1,4 +1,4 @@
-// Dates in the OLE Automation format: made from the clock in local time, shown as yy/mm/dd.
+// Dates in the OLE Automation format: made from the clock in local time, read as calendar days.
 #include "OleDate.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ private:
 };
 
 // The calendar day as yyyy-mm-dd, or "none".
-std::string Short(double oleDate) {
+std::string Day(double oleDate) {
     const std::optional<TCalendarDate> date = CalendarDateOf(oleDate);
     if (!date) return "none";
     std::array<char, 16> text{};
@@ -46,35 +46,35 @@ std::string Short(double oleDate) {
     return text.data();
 }
 
-struct TShortDateCase {
+struct TCalendarDayCase {
     double OleDate;
     const char* Shown;
 };
 
-class ShortDateTest : public ::testing::TestWithParam<TShortDateCase> {};
+class CalendarDayTest : public ::testing::TestWithParam<TCalendarDayCase> {};
 
-TEST_P(ShortDateTest, IsTheCalendarDay) {
-    EXPECT_EQ(Short(GetParam().OleDate), GetParam().Shown);
+TEST_P(CalendarDayTest, IsTheCalendarDay) {
+    EXPECT_EQ(Day(GetParam().OleDate), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dates, ShortDateTest,
-    ::testing::Values(TShortDateCase{36526.0, "2000-01-01"},   // the defaults' date
-                      TShortDateCase{36526.999, "2000-01-01"}, // late in the evening
-                      TShortDateCase{25569.0, "1970-01-01"},   // the Unix epoch
-                      TShortDateCase{0.0, "1899-12-30"},       // the OLE epoch
-                      TShortDateCase{-0.5, "1899-12-30"},      // its noon, counted backwards
-                      TShortDateCase{-1.25, "1899-12-29"},     // the day before, 06:00
-                      TShortDateCase{60.0, "1900-02-28"},      // 1900 was no leap year
-                      TShortDateCase{61.0, "1900-03-01"},
-                      TShortDateCase{36585.0, "2000-02-29"}, // 2000 was one
-                      TShortDateCase{46022.0, "2025-12-31"},
-                      TShortDateCase{2958465.9, "9999-12-31"}, // 9999-12-31, the last day
-                      TShortDateCase{-693593.0, "0001-01-01"}, // 0001-01-01, the first
-                      TShortDateCase{2958466.0, "none"}, TShortDateCase{-693594.0, "none"},
-                      TShortDateCase{1e300, "none"},
-                      TShortDateCase{std::numeric_limits<double>::quiet_NaN(), "none"},
-                      TShortDateCase{-std::numeric_limits<double>::infinity(), "none"}));
+    Dates, CalendarDayTest,
+    ::testing::Values(TCalendarDayCase{36526.0, "2000-01-01"},   // the defaults' date
+                      TCalendarDayCase{36526.999, "2000-01-01"}, // late in the evening
+                      TCalendarDayCase{25569.0, "1970-01-01"},   // the Unix epoch
+                      TCalendarDayCase{0.0, "1899-12-30"},       // the OLE epoch
+                      TCalendarDayCase{-0.5, "1899-12-30"},      // its noon, counted backwards
+                      TCalendarDayCase{-1.25, "1899-12-29"},     // the day before, 06:00
+                      TCalendarDayCase{60.0, "1900-02-28"},      // 1900 was no leap year
+                      TCalendarDayCase{61.0, "1900-03-01"},
+                      TCalendarDayCase{36585.0, "2000-02-29"}, // 2000 was one
+                      TCalendarDayCase{46022.0, "2025-12-31"},
+                      TCalendarDayCase{2958465.9, "9999-12-31"}, // 9999-12-31, the last day
+                      TCalendarDayCase{-693593.0, "0001-01-01"}, // 0001-01-01, the first
+                      TCalendarDayCase{2958466.0, "none"}, TCalendarDayCase{-693594.0, "none"},
+                      TCalendarDayCase{1e300, "none"},
+                      TCalendarDayCase{std::numeric_limits<double>::quiet_NaN(), "none"},
+                      TCalendarDayCase{-std::numeric_limits<double>::infinity(), "none"}));
 
 TEST(OleDateTest, TheClockGivesDaysAndTheTimeOfDayInLocalTime) {
     const TTimeZone utc("UTC0");
@@ -90,7 +90,7 @@ TEST(OleDateTest, LocalTimeDecidesTheDay) {
     // 2000-01-01 18:00 UTC is already 2000-01-02 03:00 in Tokyo.
     const double date = OleDateFromUnixTime(946684800 + 18 * 3600, 0);
     EXPECT_DOUBLE_EQ(date, 36527.125);
-    EXPECT_EQ(Short(date), "2000-01-02");
+    EXPECT_EQ(Day(date), "2000-01-02");
 }
 
 TEST(OleDateTest, BeforeDayZeroTheWholeDaysCountDownAndTheTimeStillForward) {
