@@ -6,9 +6,10 @@
 // - submissions: --runs replays of the day's game, each a different start of it (so a different
 //   file the server must play again), sent as fast as they are answered by players made first;
 //   the verified submissions a second and the 99th percentile of their answers;
-// - table reads: for --seconds, pages of the normal table (100 000 rows written straight into
-//   it) at random depths, then of today's table of the day's game; reads a second and the 99th
-//   percentile;
+// - table reads: for --seconds each, pages of the normal table (100 000 rows written straight
+//   into it) at random depths to 1 000 (cut from the top the servers keep hot), then deeper
+//   (read from the index), then of today's table of the day's game; reads a second and the
+//   99th percentile;
 // - nothing lost: every submission answered 201 is a row of the table afterwards, and the table
 //   holds no other.
 // With --cores the database, the servers and nginx are held to those cores (taskset); the client
@@ -137,7 +138,10 @@ try {
   report('verified submissions', '201', submissions);
 
   const normal = await drive(() => () => send(`/table/normal?offset=${Math.floor(Math.random() * 1000)}`), seconds);
-  report('table reads, the normal table at random depths', '200', normal);
+  report('table reads, the normal table at random depths to 1 000', '200', normal);
+  // Below the top each server keeps hot: a page and its place read from the index each time.
+  const deep = await drive(() => () => send(`/table/normal?offset=${1000 + Math.floor(Math.random() * 99000)}`), seconds);
+  report('table reads, the normal table at random depths from 1 000 to 100 000', '200', deep);
   const today = await drive(() => () => send('/table/daily'), seconds);
   report("table reads, today's table of the day's game", '200', today);
 

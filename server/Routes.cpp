@@ -78,7 +78,7 @@ TRoutes::TRoutes(const TConfig& config, TDatabasePool& database, TMetrics& metri
       ByAddress(config.AddressRate, config.AddressBurst, std::chrono::seconds(1)),
       ByToken(config.TokenRate, config.TokenBurst, std::chrono::minutes(1)),
       // A second: what a reader of another server's run may wait for it.
-      Today(std::chrono::seconds(1)) {}
+      Hot(std::chrono::seconds(1)) {}
 
 TRoutes::~TRoutes() {
     Checkers.join();
@@ -263,7 +263,7 @@ asio::awaitable<TResponse> TRoutes::Submit(const TRequest& request, const std::s
     }
     const TSubmitted& row = std::get<TSubmitted>(written);
     ++(row.Duplicate ? Metrics.Duplicates : Metrics.Accepted);
-    if (!row.Duplicate && run.Kind == TRunKind::Daily) Today.Drop();
+    if (!row.Duplicate) Hot.Drop(run.Kind, static_cast<std::int32_t>(run.Day));
     std::string answer = "{\"id\":" + std::to_string(row.Id) + ",\"replay\":\"/replay/" +
                          std::to_string(row.Id) +
                          "\",\"duplicate\":" + (row.Duplicate ? "true" : "false") +
@@ -310,26 +310,46 @@ asio::awaitable<TResponse> TRoutes::Table(const std::string& kind, const std::st
     const TWho who = co_await Identify(request, Database, ByToken, Metrics, Config, false);
     if (who.Refused) co_return *who.Refused;
     if (who.Player) table.PlayerId = who.Player->Id;
-    const bool today = table.Kind == TRunKind::Daily && table.Day == Now() / 86400;
-    if (!today) {
+    // The normal and stage tables and today's table of the day's game are cut from their top
+    // kept hot (one reader reads it again when it is old); other days and deep pages are read.
+    const bool hot = table.Kind != TRunKind::Daily || table.Day == Now() / 86400;
+    std::optional<std::string> rows;
+    if (hot) {
+        THotTables::TLook look = Hot.Look(table.Kind, table.Day, table.Offset, table.Limit);
+        rows = std::move(look.Rows);
+        if (look.Refresh) rows = co_await RefreshTop(table, look.DropsBefore);
+    }
+    if (!rows) {
         const auto work = [table](pqxx::connection& db) { return ReadTable(db, table); };
         std::string body = co_await OnDatabase<std::string>(Database, work);
         co_return TResponse{200, "application/json", std::move(body)};
     }
-    // Today's page from memory when it is young; the player's own row is read all the same.
-    std::optional<std::string> page = Today.Find(table.Day, table.Offset, table.Limit);
-    if (!page) {
-        const std::uint64_t drops = Today.Drops();
-        const auto work = [table](pqxx::connection& db) { return ReadTablePage(db, table); };
-        page = co_await OnDatabase<std::string>(Database, work);
-        Today.Keep(table.Day, table.Offset, table.Limit, *page, drops);
-    }
-    std::string body = std::move(*page);
+    std::string body = TableHead(table.Kind, table.Day) + *rows + "]";
     if (table.PlayerId) {
         const auto work = [table](pqxx::connection& db) { return ReadOwnRow(db, table); };
         body += co_await OnDatabase<std::string>(Database, work);
     }
     co_return TResponse{200, "application/json", body + "}"};
+}
+
+asio::awaitable<std::optional<std::string>> TRoutes::RefreshTop(const TTableQuery& table,
+                                                                std::uint64_t dropsBefore) {
+    const TRunKind kind = table.Kind;
+    const std::int32_t day = table.Day;
+    const auto work = [kind, day](pqxx::connection& db) {
+        return ReadTableTop(db, kind, day, THotTables::Depth);
+    };
+    TTableTop top;
+    try {
+        top = co_await OnDatabase<TTableTop>(Database, work);
+    } catch (...) {
+        Hot.Abandon(kind, day);
+        throw;
+    }
+    // This reader's page from the top just read, then the top kept for the others.
+    std::optional<std::string> rows = PageOf(top, table.Offset, table.Limit);
+    Hot.Keep(kind, day, std::move(top), dropsBefore);
+    co_return rows;
 }
 
 asio::awaitable<TResponse> TRoutes::Replay(const std::string& id) {

@@ -5,10 +5,11 @@
 
 #include "Config.h"
 #include "DatabasePool.h"
+#include "HotTables.h"
 #include "Metrics.h"
 #include "RateLimiter.h"
 #include "Site.h"
-#include "TodayTable.h"
+#include "Store.h"
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -61,6 +62,9 @@ private:
     boost::asio::awaitable<TResponse> Table(const std::string& kind, const std::string& query,
                                             const TRequest& request);
     boost::asio::awaitable<TResponse> Replay(const std::string& id);
+    // Reads a table's top again for the hot tables; gives this reader's page when it lies in it.
+    boost::asio::awaitable<std::optional<std::string>> RefreshTop(const TTableQuery& table,
+                                                                  std::uint64_t dropsBefore);
 
     const TConfig& Config;
     TDatabasePool& Database;
@@ -69,7 +73,7 @@ private:
     boost::asio::thread_pool Checkers;
     TRateLimiter ByAddress;
     TRateLimiter ByToken;
-    TTodayTable Today;
+    THotTables Hot;
 };
 
 } // namespace vostral::server

@@ -180,25 +180,33 @@ std::int64_t PlaceOf(pqxx::read_transaction& read, const TTableRead& table, cons
 std::string TablePage(pqxx::read_transaction& read, const TTableQuery& query) {
     const TTableRead table(query);
     const TOrder& order = table.Order;
-    const pqxx::result rows =
-        read.exec_params(table.SelectRows() + " order by " + order.By + " offset $2 limit $4",
-                         table.Kind, query.Offset, query.Day, query.Limit);
-    std::string out = "{\"table\":\"" + std::string(KindName(query.Kind)) + "\"";
-    if (query.Kind == TRunKind::Daily) out += ",\"day\":" + JsonString(DayText(query.Day));
-    out += ",\"rows\":[";
+    // The row before the page comes with it, to tell whether the page's first row ties it.
+    const int before = query.Offset > 0 ? 1 : 0;
+    // The page's runs are found in the index alone, however deep, and only they are joined
+    // with their rows and players: an offset over the join would fetch every row it skips.
+    const pqxx::result rows = read.exec_params(
+        "select runs.id, players.name, score, total_time_ms, stage, day, started_at, offline "
+        "from (select id as page_id from runs where " +
+            table.Where + " order by " + order.By +
+            " offset $2 limit $4) page join runs on runs.id = page.page_id "
+            "join players on players.id = runs.player_id order by " +
+            order.By,
+        table.Kind, query.Offset - before, query.Day, query.Limit + before);
+    std::string out = TableHead(query.Kind, query.Day);
     std::int64_t place = 0;
-    std::string previous;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::string previous = before && !rows.empty() ? rows[0][order.Result].c_str() : "";
+    for (std::size_t i = before; i < rows.size(); ++i) {
         const std::string result = rows[i][order.Result].c_str();
-        if (i == 0) {
-            // The first row's place counts the better rows (ties share a place); each row
-            // after it takes its own place unless it ties the row before.
+        const std::int64_t index = query.Offset + static_cast<std::int64_t>(i) - before;
+        if (i == static_cast<std::size_t>(before) && before && result == previous) {
+            // A tie across the page's top: its place counts the better rows in the index.
             place = PlaceOf(read, table, rows[i], query.Day);
-        } else if (result != previous) {
-            place = query.Offset + static_cast<std::int64_t>(i) + 1;
+        } else if (i == static_cast<std::size_t>(before) || result != previous) {
+            // Each row takes its own place unless it ties the row before.
+            place = index + 1;
         }
         previous = result;
-        if (i > 0) out += ',';
+        if (i > static_cast<std::size_t>(before)) out += ',';
         out += RowJson(rows[i], place);
     }
     out += "]";
@@ -218,16 +226,40 @@ std::string OwnRow(pqxx::read_transaction& read, const TTableQuery& query) {
 
 } // namespace
 
+std::string TableHead(TRunKind kind, std::int32_t day) {
+    std::string out = "{\"table\":\"" + std::string(KindName(kind)) + "\"";
+    if (kind == TRunKind::Daily) out += ",\"day\":" + JsonString(DayText(day));
+    return out + ",\"rows\":[";
+}
+
+TTableTop ReadTableTop(pqxx::connection& db, TRunKind kind, std::int32_t day, int depth) {
+    TTableQuery query;
+    query.Kind = kind;
+    query.Day = day;
+    const TTableRead table(query);
+    pqxx::read_transaction read(db);
+    const pqxx::result rows = read.exec_params(
+        table.SelectRows() + " order by " + table.Order.By + " limit $2", table.Kind, depth, day);
+    TTableTop top;
+    top.Whole = rows.size() < static_cast<std::size_t>(depth);
+    top.Rows.reserve(rows.size());
+    // From the first place down, ties sharing the place of the first of them.
+    std::int64_t place = 0;
+    std::string previous;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string result = rows[i][table.Order.Result].c_str();
+        if (i == 0 || result != previous) place = static_cast<std::int64_t>(i) + 1;
+        previous = result;
+        top.Rows.push_back(RowJson(rows[i], place));
+    }
+    return top;
+}
+
 std::string ReadTable(pqxx::connection& db, const TTableQuery& query) {
     pqxx::read_transaction read(db);
     std::string out = TablePage(read, query);
     if (query.PlayerId) out += OwnRow(read, query);
     return out + "}";
-}
-
-std::string ReadTablePage(pqxx::connection& db, const TTableQuery& query) {
-    pqxx::read_transaction read(db);
-    return TablePage(read, query);
 }
 
 std::string ReadOwnRow(pqxx::connection& db, const TTableQuery& query) {

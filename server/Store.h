@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Config.h"
+#include "HotTables.h"
 #include "ReplayCheck.h"
 #include "Tokens.h"
 
@@ -62,10 +63,12 @@ struct TTableQuery {
 };
 // The table's rows as JSON, and the player's own best row and place when asked.
 std::string ReadTable(pqxx::connection& db, const TTableQuery& query);
-// The same in two parts, each in a read of its own, for a page kept hot (TTodayTable): the
-// page without its closing brace, and the player's own row as its ',"mine":...' member.
-std::string ReadTablePage(pqxx::connection& db, const TTableQuery& query);
+// The player's own row as its ',"mine":...' member, for a page cut from a table's top kept hot.
 std::string ReadOwnRow(pqxx::connection& db, const TTableQuery& query);
+// A page's opening up to its rows' bracket: '{"table":"normal","rows":['.
+std::string TableHead(TRunKind kind, std::int32_t day);
+// The table's first rows, each with its place (THotTables).
+TTableTop ReadTableTop(pqxx::connection& db, TRunKind kind, std::int32_t day, int depth);
 
 std::optional<std::vector<std::uint8_t>> ReadReplay(pqxx::connection& db, std::int64_t id);
 

@@ -211,6 +211,31 @@ describe('the server', () => {
     assert.ok(stages.rows[0].place === 1 && stages.rows[1].place === 2);
   });
 
+  it('gives tied rows one place, on every page, whether cut from the top kept hot or read deeper', async () => {
+    // A past day of the day's game, read from the database every time: 30 rows tied at 500,
+    // then 10 at 400.
+    const other = (await newPlayer('the tied')).id;
+    db.sql(`insert into runs (player_id, kind, score, total_time_ms, stage, day, started_at, offline,
+        submitted_at, replay_hash, replay)
+      select ${other}, 2, case when n <= 30 then 500 else 400 end, 60000, 1, 3, 3 * 86400, true, 3 * 86400,
+        sha256(('tied ' || n)::bytea), '\\x00'
+      from generate_series(1, 40) n`);
+    const places = async (table, offset, limit) =>
+      (await call(`${url}/table/${table}&offset=${offset}&limit=${limit}`)).json.rows.map((row) => row.place);
+    const day = 'daily?day=1970-01-04';
+    assert.deepEqual(await places(day, 0, 3), [1, 1, 1]);
+    assert.deepEqual(await places(day, 28, 4), [1, 1, 31, 31]);
+    assert.deepEqual(await places(day, 30, 2), [31, 31]);
+    assert.deepEqual(await places(day, 39, 5), [31]);
+    assert.deepEqual(await places(day, 40, 5), []);
+    // The normal table's first page is cut from its top, a page past the top read apart: the
+    // places of the same rows agree.
+    const top = await places('normal?', 1080, 20);
+    const deeper = await places('normal?', 1090, 20);
+    assert.equal(top.length, 20);
+    assert.deepEqual(top.slice(10), deeper.slice(0, 10));
+  });
+
   it('counts a place from the index alone, never reading the table', () => {
     for (const [kind, better] of [[0, 'score > 3000'], [1, 'total_time_ms < 62000'], [2, 'day = 1 and score > 3000']]) {
       const plan = db.sql(`explain select count(*) from runs where kind = ${kind} and ${better}`);
