@@ -64,4 +64,13 @@ void THotTables::Drop(TRunKind kind, std::int32_t day) {
     kept.Top = {};
 }
 
+void THotTables::DropAll() {
+    const std::lock_guard guard(Lock);
+    for (auto& [key, kept] : Tables) {
+        ++kept.Drops;
+        kept.Have = false;
+        kept.Top = {};
+    }
+}
+
 } // namespace vostral::server

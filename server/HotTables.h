@@ -56,6 +56,8 @@ public:
     void Abandon(TRunKind kind, std::int32_t day);
     // A run of that table was taken: its top is out of date.
     void Drop(TRunKind kind, std::int32_t day);
+    // Runs may have been taken unheard: every top is out of date.
+    void DropAll();
 
 private:
     struct TKept {

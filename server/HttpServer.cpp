@@ -6,9 +6,11 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/redirect_error.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
 
 #include <chrono>
 #include <ctime>
@@ -22,6 +24,7 @@ namespace vostral::server {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 namespace {
@@ -65,8 +68,8 @@ std::string THttpServer::ClientAddress(const std::string& peer, std::string_view
     return error ? peer : client.to_string();
 }
 
-THttpServer::THttpServer(const TConfig& config, TRoutes& routes, TMetrics& metrics)
-    : Config(config), Routes(routes), Metrics(metrics), Context(config.NetworkThreads),
+THttpServer::THttpServer(const TConfig& config, TRoutes& routes, TLiveFeed& live, TMetrics& metrics)
+    : Config(config), Routes(routes), Live(live), Metrics(metrics), Context(config.NetworkThreads),
       Acceptor(Context, {asio::ip::make_address(config.Address), config.Port}) {}
 
 void THttpServer::Run() {
@@ -99,7 +102,9 @@ asio::awaitable<void> THttpServer::Accept() {
             socket.close(error);
             continue;
         }
-        asio::co_spawn(socket.get_executor(), Serve(std::move(socket)), asio::detached);
+        // A strand for each connection: a live client's reader and writer take turns on it.
+        asio::co_spawn(asio::make_strand(socket.get_executor()), Serve(std::move(socket)),
+                       asio::detached);
     }
 }
 
@@ -144,7 +149,23 @@ asio::awaitable<void> THttpServer::Serve(tcp::socket socket) {
             request.IfNoneMatch = std::string(message[http::field::if_none_match]);
             request.Body = std::move(message.body());
             keepAlive = message.keep_alive();
-            answer = co_await Routes.Answer(request);
+            const bool live =
+                websocket::is_upgrade(message) && SplitTarget(request.Target).Path == "/live";
+            if (live && Live.Enter(request.Address)) {
+                LogRequest(request.Address, request.Method, "/live", 101, 0,
+                           std::chrono::microseconds(0));
+                co_await Live.Serve(std::move(stream), std::move(message), request.Address);
+                co_return;
+            }
+            if (live) {
+                answer = {429, "application/json",
+                          JsonError("too_many_live", "this address has " +
+                                                         std::to_string(TLiveFeed::MostPerAddress) +
+                                                         " live connections open already")};
+            } else {
+                // Not in a conditional expression: GCC 12 miscompiles a co_await there.
+                answer = co_await Routes.Answer(request);
+            }
         }
         // The body is the answer's own or a site file's, sent from where it is: a thousand
         // clients slow to read a picture hold no copies of it.

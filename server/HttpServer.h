@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Config.h"
+#include "LiveFeed.h"
 #include "Metrics.h"
 #include "Routes.h"
 
@@ -18,7 +19,8 @@ namespace vostral::server {
 
 class THttpServer {
 public:
-    THttpServer(const TConfig& config, TRoutes& routes, TMetrics& metrics);
+    // A request to upgrade at /live becomes a client of the live feed.
+    THttpServer(const TConfig& config, TRoutes& routes, TLiveFeed& live, TMetrics& metrics);
     // The port it listens on (the one the system chose when the configuration said 0).
     std::uint16_t Port() const { return Acceptor.local_endpoint().port(); }
     // Serves on the configured number of threads until Stop.
@@ -33,6 +35,7 @@ private:
 
     const TConfig& Config;
     TRoutes& Routes;
+    TLiveFeed& Live;
     TMetrics& Metrics;
     boost::asio::io_context Context;
     boost::asio::ip::tcp::acceptor Acceptor;

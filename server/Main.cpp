@@ -4,6 +4,7 @@
 #include "HttpServer.h"
 #include "Metrics.h"
 #include "Routes.h"
+#include "RunNotices.h"
 #include "Schema.h"
 #include "Site.h"
 
@@ -52,7 +53,15 @@ int main(int argc, char** argv) {
         server::TMetrics metrics;
         server::TDatabasePool database(config.Database, config.DatabaseThreads, metrics);
         server::TRoutes routes(config, database, metrics, site);
-        server::THttpServer http(config, routes, metrics);
+        server::TLiveFeed live(metrics);
+        const server::TRunListener listener(
+            config.Database,
+            [&](const server::TRunNotice& run) {
+                routes.HeardRun(run.Kind, run.Day);
+                live.Publish("{\"run\":" + run.Json + "}");
+            },
+            [&] { routes.MissedRuns(); });
+        server::THttpServer http(config, routes, live, metrics);
         std::thread waiter([&] {
             int signal = 0;
             sigwait(&signals, &signal);

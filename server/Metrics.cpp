@@ -34,6 +34,8 @@ std::string TMetrics::Text() const {
            std::to_string(static_cast<double>(RequestMicroseconds.load()) / 1e6) + "\n";
     Line(out, "vostral_open_connections", "gauge", "Connections open now.",
          static_cast<std::uint64_t>(std::max<std::int64_t>(0, OpenConnections.load())));
+    Line(out, "vostral_live_clients", "gauge", "Clients of the live feed now.",
+         static_cast<std::uint64_t>(std::max<std::int64_t>(0, LiveClients.load())));
     Line(out, "vostral_refused_connections_total", "counter",
          "Connections closed at once because the limit was reached.", RefusedConnections.load());
     Line(out, "vostral_runs_accepted_total", "counter", "Replays played again and written.",

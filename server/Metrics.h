@@ -14,6 +14,7 @@ struct TMetrics {
     std::array<std::atomic<std::uint64_t>, 6> ByClass{};
     std::atomic<std::uint64_t> RequestMicroseconds{0};
     std::atomic<std::int64_t> OpenConnections{0};
+    std::atomic<std::int64_t> LiveClients{0};
     std::atomic<std::uint64_t> RefusedConnections{0};
     std::atomic<std::uint64_t> Accepted{0};
     std::atomic<std::uint64_t> Duplicates{0};

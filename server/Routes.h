@@ -51,6 +51,10 @@ public:
     TRoutes(const TConfig& config, TDatabasePool& database, TMetrics& metrics, const TSite& site);
     ~TRoutes();
     boost::asio::awaitable<TResponse> Answer(const TRequest& request);
+    // A run taken by any server, heard from the database: that table's top is read again.
+    void HeardRun(TRunKind kind, std::int32_t day) { Hot.Drop(kind, day); }
+    // Runs may have been taken unheard (the listener's connection broke).
+    void MissedRuns() { Hot.DropAll(); }
 
 private:
     TResponse SiteFile(const TRequest& request, const TSiteFile& file) const;

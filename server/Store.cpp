@@ -1,6 +1,7 @@
 #include "Store.h"
 
 #include "Json.h"
+#include "RunNotices.h"
 #include "RunTimes.h"
 
 namespace vostral::server {
@@ -61,6 +62,8 @@ std::optional<TSubmitted> KnownRun(TTransaction& transaction, const TDigest& has
     return TSubmitted{known[0][0].as<std::int64_t>(), true, known[0][1].as<bool>()};
 }
 
+} // namespace
+
 const char* KindName(TRunKind kind) {
     switch (kind) {
     case TRunKind::Normal:
@@ -72,8 +75,6 @@ const char* KindName(TRunKind kind) {
     }
     return "normal";
 }
-
-} // namespace
 
 std::variant<TPlayer, TRefusal> CreatePlayer(pqxx::connection& db, const std::string& name,
                                              const TDigest& tokenHash) {
@@ -143,6 +144,9 @@ std::variant<TSubmitted, TRefusal> SubmitRun(pqxx::connection& db, const TSubmit
     if (seed)
         work.exec_params("update seeds set used = true where player_id = $1 and seed = $2",
                          playerId, run.StartSeconds);
+    // Sent as the row is committed, to every server listening, this one too.
+    work.exec_params("select pg_notify($1, $2)", RunsChannel,
+                     RunNoticePayload(run, made[0][0].as<std::int64_t>()));
     work.commit();
     return TSubmitted{made[0][0].as<std::int64_t>(), false, !seed.has_value()};
 }

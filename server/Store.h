@@ -65,6 +65,8 @@ struct TTableQuery {
 std::string ReadTable(pqxx::connection& db, const TTableQuery& query);
 // The player's own row as its ',"mine":...' member, for a page cut from a table's top kept hot.
 std::string ReadOwnRow(pqxx::connection& db, const TTableQuery& query);
+// The table's name in paths and answers: normal, stage, daily.
+const char* KindName(TRunKind kind);
 // A page's opening up to its rows' bracket: '{"table":"normal","rows":['.
 std::string TableHead(TRunKind kind, std::int32_t day);
 // The table's first rows, each with its place (THotTables).

@@ -4,7 +4,7 @@
 // the proxy the limits per address count the client that nginx names, never the proxy.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { now, record, scenario, sendTo, startNginx, startPostgres, startServer } from './support.mjs';
+import { now, openLive, record, scenario, sendTo, startNginx, startPostgres, startServer } from './support.mjs';
 
 let db;
 let servers = [];
@@ -64,6 +64,29 @@ describe('two servers behind nginx', () => {
     assert.ok((await ids(servers[0])).includes(submitted.json.id));
     await new Promise((resolve) => setTimeout(resolve, 1100));
     assert.ok((await ids(servers[1])).includes(submitted.json.id));
+  });
+
+  it('tell every live client of a run either of them took, and read the table again at once', async () => {
+    const made = await send(`${front}/player`, { method: 'POST', body: 'watched live' });
+    const clients = await Promise.all([openLive(servers[0].url), openLive(servers[1].url), openLive(front, { ca: certificate })]);
+    assert.deepEqual(clients.map((client) => client.status), [101, 101, 101]);
+    const ids = async (server) => (await send(`${server.url}/table/normal?limit=100`)).json.rows.map((row) => row.id);
+    // The second server keeps the normal table's top hot, without the run.
+    await ids(servers[1]);
+    const submitted = await send(`${servers[0].url}/replay`, { method: 'POST', body: record(scenario('replay-normal-game'), now() - 1800), token: made.json.token });
+    assert.equal(submitted.status, 201, JSON.stringify(submitted.json));
+    for (const client of clients) {
+      const message = await client.next(5000);
+      assert.equal(message?.run?.id, submitted.json.id, JSON.stringify(message));
+      assert.equal(message.run.table, 'normal');
+      assert.equal(message.run.replay, submitted.json.replay);
+    }
+    // Heard from the database, the other server dropped its top: no second to wait.
+    assert.ok((await ids(servers[1])).includes(submitted.json.id));
+    // The same replay again is no new run: nobody is told.
+    assert.equal((await send(`${servers[1].url}/replay`, { method: 'POST', body: record(scenario('replay-normal-game'), now() - 1800), token: made.json.token })).status, 200);
+    assert.equal(await clients[1].next(500), null);
+    for (const client of clients) client.close();
   });
 
   it('serve on through one when the other stops', async () => {

@@ -8,7 +8,7 @@ import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
 import { connect } from 'node:net';
 import { after, before, describe, it } from 'node:test';
-import { now, record, scenario, sendTo, startNginx, startPostgres, startServer } from './support.mjs';
+import { now, openLive, record, scenario, sendTo, startNginx, startPostgres, startServer } from './support.mjs';
 
 let db;
 let players = 0;
@@ -145,7 +145,8 @@ describe('PostgreSQL restarted under load', () => {
   it('is reconnected to, and keeps every row it acknowledged', async () => {
     const server = await serve();
     const token = await newPlayer(server.url);
-    const runs = replays(160);
+    const [later, ...runs] = replays(161);
+    const live = await openLive(server.url);
     let next = 0;
     const acknowledged = [];
     let failures = 0;
@@ -167,6 +168,14 @@ describe('PostgreSQL restarted under load', () => {
     assert.equal((await sendTo(`${server.url}/health`)).status, 200);
     const metrics = (await sendTo(`${server.url}/metrics`)).bytes.toString();
     assert.match(metrics, /^vostral_database_errors_total [1-9]/m, `no broken connection seen: ${failures} failures`);
+    // The live feed listens again on a connection of its own, and its client stayed open.
+    await new Promise((resolve) => setTimeout(resolve, 2500));
+    const taken_ = await submitUntilTaken(server.url, later, token);
+    let heard = null;
+    for (let message = await live.next(5000); message && !message.closed; message = await live.next(5000))
+      if (message.run?.id === taken_.answer.json.id) { heard = message; break; }
+    assert.ok(heard, 'the run taken after the restart reached no live client');
+    live.close();
   });
 });
 

@@ -8,7 +8,7 @@ import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { build, call, now, record, root, scenario, startPostgres, startServer } from './support.mjs';
+import { build, call, now, openLive, record, root, scenario, startPostgres, startServer } from './support.mjs';
 
 let db;
 const servers = [];
@@ -157,6 +157,29 @@ describe('a hostile client', () => {
     })()).bytes.toString();
     assert.match(metrics, /^vostral_refused_connections_total (\d+)$/m);
     assert.equal(Number(/^vostral_refused_connections_total (\d+)$/m.exec(metrics)[1]), 250);
+  });
+});
+
+describe('a hostile client of the live feed', () => {
+  it('holds at most eight live connections from one address, and gets one back when it closes one', async () => {
+    const server = await serve([]);
+    const clients = await Promise.all(Array.from({ length: 8 }, () => openLive(server.url)));
+    assert.deepEqual(clients.map((client) => client.status), Array(8).fill(101));
+    await assert.rejects(openLive(server.url), /answered 429/);
+    const metrics = (await call(`${server.url}/metrics`)).bytes.toString();
+    assert.match(metrics, /^vostral_live_clients 8$/m);
+    clients.pop().close();
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const again = await openLive(server.url);
+    assert.equal(again.status, 101);
+    // Another address is no concern of this one's.
+    const other = await openLive(server.url, { localAddress: '127.0.0.2' });
+    assert.equal(other.status, 101);
+    // What a client sends is dropped, a message over the limit closes it, and the server serves on.
+    again.socket.write(Buffer.from([0x81, 0xfe, 0x08, 0x00, 1, 2, 3, 4, ...Buffer.alloc(2048)]));
+    assert.deepEqual(await again.next(3000), { closed: true });
+    for (const client of [...clients, other]) client.close();
+    assert.equal((await call(`${server.url}/health`)).status, 200);
   });
 });
 

@@ -2,6 +2,7 @@
 // as scripts/server starts one), servers started on it on a port the system picks, replays
 // recorded by the simulator from scenarios, and requests on the loopback.
 import { spawn, spawnSync } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
 import { request as httpRequest } from 'node:http';
 import { request as httpsRequest } from 'node:https';
 import { connect, createServer } from 'node:net';
@@ -182,6 +183,14 @@ http {
       proxy_set_header X-Real-IP $remote_addr;
       proxy_next_upstream error timeout;
     }
+    location = /live {
+      proxy_pass http://vostral;
+      proxy_http_version 1.1;
+      proxy_set_header Upgrade $http_upgrade;
+      proxy_set_header Connection "upgrade";
+      proxy_set_header X-Real-IP $remote_addr;
+      proxy_read_timeout 1h;
+    }
   }
 }
 `);
@@ -228,5 +237,74 @@ export function sendTo(url, init = {}) {
     });
     outgoing.on('error', reject);
     outgoing.end(init.body);
+  });
+}
+
+/**
+ * A client of the server's live feed (the WebSocket at /live), of the test's own: the
+ * handshake, the server's unmasked text frames, pings answered. Resolves with next(ms), which
+ * resolves with the next message parsed (or null when none came within ms), and close().
+ * @param {string} baseUrl http://... of a server, or https://... of nginx with `ca`
+ * @param {{ ca?: Buffer, localAddress?: string }} [options]
+ */
+export function openLive(baseUrl, options = {}) {
+  const target = new URL('/live', baseUrl);
+  const request = target.protocol === 'https:' ? httpsRequest : httpRequest;
+  return new Promise((resolve, reject) => {
+    const asked = request(target, {
+      ca: options.ca,
+      localAddress: options.localAddress,
+      headers: { Connection: 'Upgrade', Upgrade: 'websocket', 'Sec-WebSocket-Version': '13',
+        'Sec-WebSocket-Key': randomBytes(16).toString('base64') },
+    });
+    asked.on('response', (answer) => reject(new Error(`/live answered ${answer.statusCode}, no upgrade`)));
+    asked.on('error', reject);
+    asked.on('upgrade', (answer, socket, head) => {
+      /** @type {any[]} */
+      const messages = [];
+      /** @type {((message: any) => void)[]} */
+      const waiting = [];
+      let bytes = Buffer.from(head);
+      const deliver = (message) => (waiting.length ? waiting.shift()(message) : messages.push(message));
+      // A client's frames are masked: a pong, or the close.
+      const send = (opcode, payload) => {
+        const mask = randomBytes(4);
+        const masked = Buffer.from(payload).map((byte, i) => byte ^ mask[i % 4]);
+        socket.write(Buffer.concat([Buffer.from([0x80 | opcode, 0x80 | masked.length]), mask, masked]));
+      };
+      socket.on('data', (chunk) => {
+        bytes = Buffer.concat([bytes, chunk]);
+        for (;;) {
+          if (bytes.length < 2) return;
+          let length = bytes[1] & 0x7f;
+          let at = 2;
+          if (length === 126) { if (bytes.length < 4) return; length = bytes.readUInt16BE(2); at = 4; }
+          if (length === 127) { if (bytes.length < 10) return; length = Number(bytes.readBigUInt64BE(2)); at = 10; }
+          if (bytes.length < at + length) return;
+          const opcode = bytes[0] & 0x0f;
+          const payload = bytes.subarray(at, at + length);
+          bytes = bytes.subarray(at + length);
+          if (opcode === 1) deliver(JSON.parse(payload.toString('utf8')));
+          if (opcode === 9) send(10, payload);
+          if (opcode === 8) deliver({ closed: true });
+        }
+      });
+      socket.on('close', () => deliver({ closed: true }));
+      resolve({
+        status: answer.statusCode,
+        /** @param {number} ms */
+        next(ms) {
+          if (messages.length) return Promise.resolve(messages.shift());
+          return new Promise((settle) => {
+            const timer = setTimeout(() => { waiting.splice(waiting.indexOf(got), 1); settle(null); }, ms);
+            const got = (message) => { clearTimeout(timer); settle(message); };
+            waiting.push(got);
+          });
+        },
+        close() { send(8, Buffer.alloc(0)); socket.end(); },
+        socket,
+      });
+    });
+    asked.end();
   });
 }
