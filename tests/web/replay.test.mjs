@@ -135,13 +135,14 @@ describe('a day\'s game played in the page', { skip }, () => {
     await page.keyboard.press('Enter');
     const table = await waitDialog(page, 'messageBox');
     assert.equal(table.title, '今日のゲーム（最近の7日）');
-    assert.match(table.text, new RegExp(`^\\d\\d/\\d\\d/\\d\\d\\t${shown}点\\t\\d+秒\\n$`));
+    // The row the game made is marked.
+    assert.match(table.text, new RegExp(`^\\d\\d/\\d\\d/\\d\\d\\t${shown}点\\t\\d+秒  ←\\n$`));
     await page.keyboard.press('Enter');
     await waitNoDialog(page);
     assert.equal(Number(await page.$eval('#edPoint', (e) => e.textContent)), shown);
-    // View > High scores > 今日のゲーム shows the same table again.
+    // View > High scores > 今日のゲーム shows the same table again, no row marked.
     await chooseMenu(page, 'KeyV', 'KeyH', 'KeyD');
-    assert.deepEqual(await waitDialog(page, 'messageBox'), table);
+    assert.deepEqual(await waitDialog(page, 'messageBox'), { ...table, text: table.text.replace('  ←', '') });
     await page.keyboard.press('Enter');
     await waitNoDialog(page);
 
