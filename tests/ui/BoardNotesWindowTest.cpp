@@ -6,6 +6,7 @@
 #include "ShownWindow.h"
 #include "UiTestSupport.h"
 
+#include <QAction>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,20 @@ TEST_F(NotesWindowTest, PauseIsShownOnTheBoardUntilTheGameGoesOn) {
     ASSERT_TRUE(Form->Timer->isActive());
     EXPECT_EQ(EmptyCellColour(Form->Board->Picture()), maroon);
     EXPECT_EQ(LightPixels(Form->Board->Picture(), 110, 200), 0);
+}
+
+// A language chosen while paused: the board says so in that language at once.
+TEST_F(NotesWindowTest, ThePauseSpeaksTheLanguageChosenAtOnce) {
+    StartWithAPair(*Form);
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    const QImage japanese = Form->Board->Picture();
+    ASSERT_GT(LightPixels(japanese, 118, 162), 100);
+    Form->findChild<QAction*>(QStringLiteral("mnLanguageEn"))->trigger();
+    const QImage english = Form->Board->Picture();
+    EXPECT_GT(LightPixels(english, 118, 162), 100) << "Paused";
+    EXPECT_NE(english.copy(0, 118, 316, 80), japanese.copy(0, 118, 316, 80));
+    Form->findChild<QAction*>(QStringLiteral("mnLanguageJa"))->trigger();
+    EXPECT_EQ(Form->Board->Picture().copy(0, 118, 316, 80), japanese.copy(0, 118, 316, 80));
 }
 
 TEST_F(NotesWindowTest, AStagePlayedShowsItsGoalAtTheTop) {

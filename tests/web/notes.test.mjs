@@ -1,5 +1,5 @@
 // The notes over the page's board, as the window draws them: the pause, through the page's own
-// keys, veils the board with its word until the game goes on; a stage played has its goal on a
+// keys, veils the board with its word, in the language chosen, until the game goes on; a stage played has its goal on a
 // band at the top; and the page's engine plans the same notes (the stage, the chain as it grows,
 // the pause) as the desktop's simulator in both languages.
 import assert from 'node:assert/strict';
@@ -7,7 +7,9 @@ import { readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
-import { canvasPixels, gameState, openGame, root, runPageSim, runSim, sleep, useTestSite } from './support.mjs';
+import {
+  canvasPixels, gameState, openGame, root, runPageSim, runSim, sleep, useTestSite, waitCanvasChange,
+} from './support.mjs';
 
 const session = useTestSite('vostral-notes-');
 const FrameSide = 316;
@@ -71,6 +73,13 @@ describe('the notes over the board', () => {
     const veiled = paused.at(18, 35 * 9 - 17);
     assert.ok(veiled[0] < maroon[0] && veiled[0] > 0, `the board shows through the veil: ${veiled}`);
     assert.equal(await gameState(page), 2);
+    // A language chosen while paused: the board says so in it at once.
+    const japanese = await canvasPixels(page, 'board');
+    await page.evaluate(() => /** @type {HTMLElement} */ (document.getElementById('mnLanguageEn')).click());
+    const english = await waitCanvasChange(page, 'board', japanese, 'the pause in English');
+    assert.ok((await board(page)).light(118, 162) > 100, 'Paused');
+    await page.evaluate(() => /** @type {HTMLElement} */ (document.getElementById('mnLanguageJa')).click());
+    await waitCanvasChange(page, 'board', english, 'the pause in Japanese again');
 
     await page.keyboard.press('Escape');
     await waitBoard(page, (shown) => shown.light(110, 200) === 0, 'the game going on');
