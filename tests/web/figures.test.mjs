@@ -4,20 +4,15 @@
 // recorded by the desktop from scenarios and for a game played in the page with its own keys.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
+import { pageEngineLine } from '../soak/replays.mjs';
 import {
-  chooseMenu, nativeBuild, openGame, root, sleep, unescapeSim, useTestSite, waitDialog, waitNoDialog, webBuild,
+  chooseMenu, openGame, root, simulator, sleep, unescapeSim, useBothEngines, waitDialog, waitNoDialog,
 } from './support.mjs';
 
-const sim = join(nativeBuild, 'tools/sim/vostral-sim');
-const testModule = join(webBuild, 'test-site/vostral-test.wasm');
-const missing = [testModule, sim].filter((file) => !existsSync(file));
-const skip = missing.length > 0 && `not built: ${missing.join(', ')}`;
-const session = skip
-  ? /** @type {ReturnType<typeof useTestSite>} */ (/** @type {unknown} */ (undefined))
-  : useTestSite('vostral-figures-');
+const { skip, session } = useBothEngines('vostral-figures-');
 
 // Games that end in a game-over box: a normal game, a stage run, a day's game, later games of a
 // session and a stopped one.
@@ -30,26 +25,9 @@ const Scenarios = ['replay-normal-game', 'replay-stage-game', 'replay-daily-game
  * @param {string} [input]
  */
 function simulate(args, input) {
-  const run = spawnSync(sim, args, { encoding: 'utf8', input, stdio: ['pipe', 'pipe', 'pipe'] });
+  const run = spawnSync(simulator, args, { encoding: 'utf8', input, stdio: ['pipe', 'pipe', 'pipe'] });
   if (run.status !== 0) throw new Error(`vostral-sim ${args.join(' ')} ended with ${run.status}: ${run.stderr}`);
   return run.stdout;
-}
-
-/**
- * The page engine's end of a replay and the game-over box its game showed, as --replay-box
- * prints them.
- * @param {import('puppeteer-core').Page} page
- * @param {Uint8Array} bytes
- */
-function pageEngineBox(page, bytes) {
-  return page.evaluate((list) => {
-    const { module } = /** @type {any} */ (window).vostral;
-    const address = module._malloc(list.length);
-    module.HEAPU8.set(list, address);
-    const said = module.UTF8ToString(module._vostral_test_replay_box(address, list.length));
-    module._free(address);
-    return said;
-  }, [...bytes]);
 }
 
 describe('the figures of a game', { skip }, () => {
@@ -65,7 +43,7 @@ describe('the figures of a game', { skip }, () => {
       assert.match(shown, /\\n\\n最長連鎖：\d+\\n置いた駒：\d+ 個/, `${name}: the box has the run's figures`);
       const expected = `${played[played.length - 1]}\n${shown}`;
       assert.equal(simulate(['--replay-box', file]).trimEnd(), expected, `${name}: vostral-sim plays it back`);
-      assert.equal(await pageEngineBox(page, readFileSync(file)), expected, `${name}: the page's engine agrees`);
+      assert.equal(await pageEngineLine(page, readFileSync(file), true), expected, `${name}: the page's engine agrees`);
     }
     assert.deepEqual(errors, []);
     await page.close();
@@ -108,7 +86,7 @@ describe('the figures of a game', { skip }, () => {
     const desktop = simulate(['--replay-box', file]).trimEnd();
     const [, box] = desktop.split('\n');
     assert.equal(unescapeSim(box ?? ''), `message ${over.title} | ${over.text}`, 'vostral-sim shows the box the page showed');
-    assert.equal(await pageEngineBox(page, bytes), desktop, 'the page\'s engine agrees');
+    assert.equal(await pageEngineLine(page, bytes, true), desktop, 'the page\'s engine agrees');
     t.diagnostic(box);
     assert.deepEqual(errors, []);
     await page.close();

@@ -4,23 +4,18 @@
 // with its own keys plays again on the desktop to the score the page showed.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { pageEngineLine as replayInPage } from '../soak/replays.mjs';
 import {
-  chooseMenu, nativeBuild, openGame, root, sleep, useTestSite, waitDialog, waitNoDialog, webBuild,
+  chooseMenu, openGame, root, simulator, sleep, useBothEngines, waitDialog, waitNoDialog,
 } from './support.mjs';
 
 // The project's test command runs this file too: without the browser edition's build (made by
 // scripts/web build) or the desktop's simulator there is nothing to compare, and it says so.
-const sim = join(nativeBuild, 'tools/sim/vostral-sim');
-const testModule = join(webBuild, 'test-site/vostral-test.wasm');
-const missing = [testModule, sim].filter((file) => !existsSync(file));
-const skip = missing.length > 0 && `not built: ${missing.join(', ')}`;
-const session = skip
-  ? /** @type {ReturnType<typeof useTestSite>} */ (/** @type {unknown} */ (undefined))
-  : useTestSite('vostral-replay-');
+const sim = simulator;
+const { skip, session } = useBothEngines('vostral-replay-');
 
 /**
  * Runs vostral-sim's --record or --replay (which read no input) and returns its last line.
