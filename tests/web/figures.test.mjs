@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { pageEngineLine } from '../soak/replays.mjs';
 import {
-  chooseMenu, openGame, root, simulator, sleep, unescapeSim, useBothEngines, waitDialog, waitNoDialog,
+  chooseMenu, openGame, pageReplay, root, simulator, sleep, unescapeSim, useBothEngines, waitDialog, waitNoDialog,
 } from './support.mjs';
 
 const { skip, session } = useBothEngines('vostral-figures-');
@@ -74,12 +74,7 @@ describe('the figures of a game', { skip }, () => {
     await waitDialog(page, 'messageBox'); // the table
     await page.keyboard.press('Enter');
     await waitNoDialog(page);
-    const bytes = Buffer.from(await page.evaluate(() => {
-      const { module } = /** @type {any} */ (window).vostral;
-      const size = module._vostral_test_write_replay();
-      const address = module._vostral_test_replay_file();
-      return [...module.HEAPU8.subarray(address, address + size)];
-    }));
+    const bytes = await pageReplay(page);
     assert.ok(bytes.length > 20, 'the page wrote a replay');
     const file = join(session.work, 'page-game.vsrp');
     writeFileSync(file, bytes);

@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { pageEngineLine as replayInPage } from '../soak/replays.mjs';
 import {
-  chooseMenu, openGame, root, simulator, sleep, useBothEngines, waitDialog, waitNoDialog,
+  chooseMenu, openGame, pageReplay, root, simulator, sleep, useBothEngines, waitDialog, waitNoDialog,
 } from './support.mjs';
 
 // The project's test command runs this file too: without the browser edition's build (made by
@@ -141,18 +141,13 @@ describe('a day\'s game played in the page', { skip }, () => {
     await page.keyboard.press('Enter');
     await waitNoDialog(page);
 
-    const bytes = await page.evaluate(() => {
-      const { module } = /** @type {any} */ (window).vostral;
-      const size = module._vostral_test_write_replay();
-      const address = module._vostral_test_replay_file();
-      return [...module.HEAPU8.subarray(address, address + size)];
-    });
+    const bytes = await pageReplay(page);
     assert.ok(bytes.length > 20, 'the page wrote a replay');
     const file = join(session.work, 'page-daily.vsrp');
-    writeFileSync(file, Buffer.from(bytes));
+    writeFileSync(file, bytes);
     const desktop = simulate(['--replay', file]);
     assert.match(desktop, new RegExp(`^replay score ${shown} total ${shown} time [1-9]\\d* stage 0 start 0 hash [0-9a-f]{16}$`));
-    assert.equal(await replayInPage(page, Buffer.from(bytes)), desktop);
+    assert.equal(await replayInPage(page, bytes), desktop);
     t.diagnostic(`the page's game, ${bytes.length} bytes: ${desktop}`);
     assert.deepEqual(errors, []);
     await page.close();

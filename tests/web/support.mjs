@@ -46,6 +46,20 @@ export function useBothEngines(prefix) {
 }
 
 /**
+ * The replay the page recorded of its last ended game (a page of the test site, opened with
+ * ?test), as its bytes; empty when no game has ended.
+ * @param {import('puppeteer-core').Page} page
+ */
+export async function pageReplay(page) {
+  return Buffer.from(await page.evaluate(() => {
+    const { module } = /** @type {any} */ (window).vostral;
+    const size = module._vostral_test_write_replay();
+    const address = module._vostral_test_replay_file();
+    return [...module.HEAPU8.subarray(address, address + size)];
+  }));
+}
+
+/**
  * For a test file: the test site served, a work folder made and the browser started before its
  * tests (Firefox saves downloads into the work folder's "downloads"), all stopped and removed
  * after them. The fields are set once the tests run.
