@@ -17,14 +17,15 @@
 
 namespace vostral::frame {
 
-// In drawing order: a later note lies over an earlier one.
-enum class TBoardNoteKind : std::uint8_t { Stage, Chain, Pause };
+// In drawing order: a later note lies over an earlier one, so that the stage's goal stays
+// readable over the pause's veil.
+enum class TBoardNoteKind : std::uint8_t { Chain, Pause, Stage };
 inline constexpr int BoardNoteKinds = 3;
 
 // A note and the numbers its words carry: the stage and its marked pieces left, or the chain's
 // steps and rate.
 struct TBoardNote {
-    TBoardNoteKind Kind = TBoardNoteKind::Stage;
+    TBoardNoteKind Kind = TBoardNoteKind::Chain;
     std::int32_t First = 0;
     std::int32_t Second = 0;
     friend constexpr bool operator==(const TBoardNote&, const TBoardNote&) = default;
@@ -59,12 +60,11 @@ inline constexpr TRgb NoteBandColour{0, 0, 0};
 inline constexpr TRgb NoteTextColour{255, 255, 255};
 inline constexpr TRgb ChainTextColour{255, 224, 64};
 
-// The stage and its goal on a thin band over the top of the board, where the pair enters, so
-// that the marked pieces below stay in sight; the chain over the upper middle, above the
-// pieces that a chain usually takes; the pause veils the whole board, which still shows
-// through (the pair can still be moved and turned while paused).
+// The chain over the upper middle, above the pieces that a chain usually takes; the pause veils
+// the whole board, which still shows through (the pair can still be moved and turned while
+// paused); the stage and its goal on a thin band over the top of the board, where the pair
+// enters, so that the marked pieces below stay in sight.
 inline constexpr std::array<TNoteStyle, BoardNoteKinds> NoteStyles{{
-    {{0, 0, FrameSide, 18}, NoteBandColour, 160, NoteTextColour, {2, 13, false}, {}},
     {{0, 84, FrameSide, 40}, NoteBandColour, 128, ChainTextColour, {88, 30, true}, {}},
     {{0, 0, FrameSide, FrameSide},
      NoteBandColour,
@@ -72,6 +72,7 @@ inline constexpr std::array<TNoteStyle, BoardNoteKinds> NoteStyles{{
      NoteTextColour,
      {118, 44, true},
      {176, 16, false}},
+    {{0, 0, FrameSide, 18}, NoteBandColour, 160, NoteTextColour, {2, 13, false}, {}},
 }};
 
 constexpr const TNoteStyle& NoteStyle(TBoardNoteKind kind) {
@@ -107,21 +108,21 @@ inline int TargetsLeft(const TGameView& view) {
     return left;
 }
 
-// The notes a frame of this view carries: the stage while one is played, the chain from its
-// first step until the next pair is due, the pause while the player has paused.
+// The notes a frame of this view carries, in drawing order: the chain from its first step until
+// the next pair is due, the pause while the player has paused, the stage while one is played.
 inline TBoardNotes PlanBoardNotes(const TGameView& view) {
     TBoardNotes notes;
     const auto add = [&notes](TBoardNote note) {
         notes.Notes[static_cast<std::size_t>(notes.Count++)] = note;
     };
     const TGameState state = view.State();
-    const bool played = state >= gsNextTurn && state <= gsStageClear;
-    if (played && view.Stage() >= 1 && view.Stage() <= TGame::LastStage)
-        add({TBoardNoteKind::Stage, view.Stage(), TargetsLeft(view)});
     const bool resolving = state >= gsPromotion && state <= gsRemoval;
     if (resolving && view.ChainSteps() > 0)
         add({TBoardNoteKind::Chain, view.ChainSteps(), view.ChainRate()});
     if (view.Paused()) add({TBoardNoteKind::Pause});
+    const bool played = state >= gsNextTurn && state <= gsStageClear;
+    if (played && view.Stage() >= 1 && view.Stage() <= TGame::LastStage)
+        add({TBoardNoteKind::Stage, view.Stage(), TargetsLeft(view)});
     return notes;
 }
 
@@ -151,7 +152,7 @@ inline TNoteWords NoteWords(const TBoardNote& note, const TTranslator& translato
 
 // The kinds as the simulator prints them.
 constexpr std::string_view BoardNoteName(TBoardNoteKind kind) {
-    constexpr std::array<std::string_view, BoardNoteKinds> names{"stage", "chain", "pause"};
+    constexpr std::array<std::string_view, BoardNoteKinds> names{"chain", "pause", "stage"};
     return names[static_cast<std::size_t>(kind)];
 }
 

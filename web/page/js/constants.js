@@ -332,9 +332,9 @@ export const Credits = Object.freeze({
 export const BoardNotes = Object.freeze({
   margin: 4,
   styles: Object.freeze([
-    Object.freeze({ band: { left: 0, top: 0, width: 316, height: 18 }, bandColour: "rgb(0, 0, 0)", bandAlpha: 160, textColour: "rgb(255, 255, 255)", title: { top: 2, pixels: 13, bold: false }, hint: { top: 0, pixels: 0, bold: false } }),
     Object.freeze({ band: { left: 0, top: 84, width: 316, height: 40 }, bandColour: "rgb(0, 0, 0)", bandAlpha: 128, textColour: "rgb(255, 224, 64)", title: { top: 88, pixels: 30, bold: true }, hint: { top: 0, pixels: 0, bold: false } }),
     Object.freeze({ band: { left: 0, top: 0, width: 316, height: 316 }, bandColour: "rgb(0, 0, 0)", bandAlpha: 150, textColour: "rgb(255, 255, 255)", title: { top: 118, pixels: 44, bold: true }, hint: { top: 176, pixels: 16, bold: false } }),
+    Object.freeze({ band: { left: 0, top: 0, width: 316, height: 18 }, bandColour: "rgb(0, 0, 0)", bandAlpha: 160, textColour: "rgb(255, 255, 255)", title: { top: 2, pixels: 13, bold: false }, hint: { top: 0, pixels: 0, bold: false } }),
   ]),
 });
 
