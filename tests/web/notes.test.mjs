@@ -88,21 +88,25 @@ describe('the notes over the board', () => {
     await page.close();
   });
 
-  it('shows the stage played with its goal on a band at the top', async () => {
-    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
-    assert.doesNotMatch(await runPageSim(page, ['stage 7']), /error/);
-    await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));
-    const chosen = await board(page);
-    assert.equal(chosen.light(0, 18), 0, 'a stage chosen and not yet played has no band');
-    assert.doesNotMatch(await runPageSim(page, ['start', 'tick']), /error/);
-    await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));
-    const played = await board(page);
-    assert.ok(played.light(1, 17) > 50, 'ステージ 7 — 目標の駒をすべて消す（残り 9）');
-    assert.ok(played.at(2, 9)[0] < chosen.at(2, 9)[0], 'the band darkens the board under it');
-    assert.deepEqual(played.at(18, 26), chosen.at(18, 26), 'below the band the board is as ever');
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
+  // On a plain screen, and on a phone's of two device pixels to a CSS pixel, where the frame is
+  // composed at that scale and the notes drawn over it at the same.
+  for (const scale of [1, 2]) {
+    it(`shows the stage played with its goal on a band at the top, at ${scale}×`, async () => {
+      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`, { scale });
+      assert.doesNotMatch(await runPageSim(page, ['stage 7']), /error/);
+      await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));
+      const chosen = await board(page);
+      assert.equal(chosen.light(0, 18), 0, 'a stage chosen and not yet played has no band');
+      assert.doesNotMatch(await runPageSim(page, ['start', 'tick']), /error/);
+      await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));
+      const played = await board(page);
+      assert.ok(played.light(1, 17) > 50, 'ステージ 7 — 目標の駒をすべて消す（残り 9）');
+      assert.ok(played.at(2, 9)[0] < chosen.at(2, 9)[0], 'the band darkens the board under it');
+      assert.deepEqual(played.at(18, 26), chosen.at(18, 26), 'below the band the board is as ever');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
 
   it('plans the same notes in the page\'s engine as on the desktop, in both languages', async () => {
     const scenario = readFileSync(join(root, 'tests/scenarios/board-notes.sim'), 'utf8');
