@@ -1,8 +1,8 @@
 // One whole frame of the window (DrawBoard: compose the board with its pieces, stretch it to
 // the board's size, draw the preview), at the normal size and stretched to 1000 × 1000, on a
-// crowded board with a pair falling. Runs on Qt's offscreen platform, in the game's folder
-// (for its pictures) and with a configuration folder of its own (the player's settings are
-// left alone).
+// crowded board with a pair falling, without and with the board's notes over it. Runs on Qt's
+// offscreen platform, in the game's folder (for its pictures) and with a configuration folder of
+// its own (the player's settings are left alone).
 #include "GameProbe.h"
 #include "ImageView.h"
 #include "MainForm.h"
@@ -49,6 +49,26 @@ void DrawBoardAtSize(benchmark::State& state) {
     state.SetLabel(std::to_string(side) + " x " + std::to_string(side));
 }
 BENCHMARK(DrawBoardAtSize)->Arg(316)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same frame with notes over it: a stage played, paused (its band and the pause's veil and
+// words, in the window's font).
+void DrawBoardWithNotes(benchmark::State& state) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    TfmMain form;
+    form.Game.Command(TCommand::Stage, 1);
+    form.Game.Command(TCommand::Start);
+    form.Game.Command(TCommand::Pause);
+    CrowdTheBoard(form.Game);
+    const auto side = static_cast<int>(state.range(0));
+    form.Board->resize(side, side);
+    for (auto _ : state) {
+        form.Host.DrawBoard();
+        benchmark::DoNotOptimize(form.Host.bmpView.constBits());
+    }
+    state.SetLabel(std::to_string(side) + " x " + std::to_string(side));
+}
+BENCHMARK(DrawBoardWithNotes)->Arg(316)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace vostral

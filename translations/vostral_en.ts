@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Board</name>
+    <message>
+        <source>一時停止</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>%1 で再開</source>
+        <translation>Press %1 to resume</translation>
+    </message>
+    <message>
+        <source>ステージ %1 — 目標の駒をすべて消す（残り %2）</source>
+        <translation>Stage %1 — clear every marked piece (%2 left)</translation>
+    </message>
+    <message>
+        <source>%1連鎖 ×%2</source>
+        <translation>%1-chain ×%2</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>ハイスコアです！！！</source>

@@ -150,6 +150,7 @@ void TGame::StartRun() {
     TotalTime = 0;
     Run = {};
     ChainSteps = 0;
+    PausedByPlayer = false;
     RunOpen = true;
     StartStage = Stage;
     LoadStage(Stage);
@@ -162,9 +163,12 @@ void TGame::StartRun() {
 void TGame::mnPauseClick() {
     if (State == gsWaiting) return;
     Timer.Enabled = !Timer.Enabled;
+    PausedByPlayer = !Timer.Enabled;
     Host.PauseResumeMusic();
     // Time spent paused counts neither as play time nor towards falling, gauge or turning.
     LastTime = HostClock();
+    // The board says that it is paused, and no longer once it is not.
+    Redraw();
 }
 
 void TGame::mnGameCancelClick() {
@@ -183,6 +187,11 @@ void TGame::mnGameCancelClick() {
 
 void TGame::GameOver() {
     Timer.Enabled = false;
+    if (PausedByPlayer) {
+        // The board behind the game-over box no longer says paused.
+        PausedByPlayer = false;
+        Redraw();
+    }
     Host.StopMusic();
     TotalPoint = SaturatingAdd(TotalPoint, Point);
     TotalTime = SaturatingAdd(TotalTime, PlayTime);

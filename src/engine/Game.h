@@ -290,6 +290,8 @@ private:
     // steps since the pieces last landed.
     TRunFigures Run{};
     std::int32_t ChainSteps = 0;
+    // The player paused the game (Pause): a box that stops the timer is no pause.
+    bool PausedByPlayer = false;
     bool RunOpen = false; // started, and its end not yet told
 
     // The controls the game writes.

@@ -25,6 +25,17 @@ public:
     // A game taken over from a replay: it is practice and goes into no table.
     bool Practice() const { return Game.Practice; }
     const TTimerModel& Timer() const { return Game.Timer; }
+    // The player paused the game under way, and it waits for the same command to go on; a
+    // box that holds the game meanwhile is no pause.
+    bool Paused() const {
+        return Game.PausedByPlayer && !Game.Timer.Enabled && Game.State != gsWaiting;
+    }
+    // The stage played (1 to TGame::LastStage), 0 in normal mode; the one chosen before a run.
+    int Stage() const { return Game.Stage; }
+    // The chain of the pieces that landed last: the removal steps so far, and the rate that
+    // has doubled with each, which the next step scores at.
+    int ChainSteps() const { return Game.ChainSteps; }
+    int ChainRate() const { return Game.ChainRate; }
     // The Stage menu by the items' tags, 0 "none" to TGame::LastStage.
     const TMenuItemModel& StageItem(int tag) const {
         return Game.mnStage[static_cast<std::size_t>(tag)];

@@ -55,8 +55,15 @@ void TGame::EntryDailyResult() {
     Daily = false;
     Stage = StageBeforeDaily;
     const TDailyResult result{DailyDay, TotalPoint, TotalTime / 1000};
-    if (KeepDailyResult(HiScore.Daily, result)) SaveRecord();
-    ShowHiScore(htDaily);
+    // The table marks the day's row when this run made it, as the other tables mark theirs.
+    int entered = -1;
+    if (KeepDailyResult(HiScore.Daily, result)) {
+        SaveRecord();
+        const auto& rows = HiScore.Daily.Rows;
+        for (int i = 0; i < HiScore.Daily.Count; ++i)
+            if (rows[static_cast<std::size_t>(i)] == result) entered = i;
+    }
+    ShowHiScore(htDaily, entered);
     State = gsWaiting;
 }
 
@@ -71,7 +78,7 @@ void TGame::FormClose() {
 
 void TGame::ShowHiScore(int mode, int newRow) {
     if (mode == htDaily) {
-        Host.ShowMessage({.Id = TMessageId::DailyTable, .Daily = HiScore.Daily});
+        Host.ShowMessage({.Id = TMessageId::DailyTable, .NewRow = newRow, .Daily = HiScore.Daily});
         return;
     }
     Host.ShowMessage({.Id = TMessageId::HiScoreTable,

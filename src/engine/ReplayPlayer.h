@@ -26,7 +26,12 @@ public:
     TWallClock WallClock() override;
     std::string EnterName(const TMessage& title) override;
     void DrawBoard() override {}
-    void ShowMessage(const TMessage&) override {}
+    // The game-over box is kept, so that its figures can be held to those the player saw.
+    void ShowMessage(const TMessage& message) override {
+        if (message.Id != TMessageId::GameOver) return;
+        GameOver = message;
+        GameOverShown = true;
+    }
     void PlaySound(TSound sound) override {
         if (Audience != nullptr) Audience->PlaySound(sound);
     }
@@ -40,12 +45,16 @@ public:
         Reader.Rewind();
         OutOfStep = false;
         ClockMs = 0;
+        GameOverShown = false;
     }
     // The clock as the game last read it (0 before its first reading).
     std::int64_t LastClock() const { return ClockMs; }
 
     bool OutOfStep = false;
     TGameHost* Audience = nullptr; // who hears the game's sounds, if anyone
+    // The last game-over box the game played back showed, if it showed one.
+    bool GameOverShown = false;
+    TMessage GameOver{};
 
 private:
     TReplayEvent Expect(TReplayEvent::TKind kind);
@@ -65,6 +74,10 @@ struct TReplayOutcome {
     TReplaySummary Reached;
     std::uint64_t Hash = 0;
     std::int64_t Commands = 0;
+    // The game-over box the game played back showed last, with the run's figures; none for a
+    // run that ended otherwise (the credits).
+    bool GameOverShown = false;
+    TMessage GameOver{};
 };
 
 // Checks the file, plays it from a first start and compares the end with its summary.

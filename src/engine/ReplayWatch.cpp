@@ -26,6 +26,8 @@ TReplayProblem TReplayWatch::Open(std::span<const std::uint8_t> file) {
     Through.Commands = Applied;
     Through.Reached = SummaryOf(*Played, Reader.Version());
     Through.Hash = ViewHash(Played->View());
+    Through.GameOverShown = Host.GameOverShown;
+    Through.GameOver = Host.GameOver;
     Through.Problem = Host.OutOfStep
                           ? TReplayProblem{.Id = TReplayProblemId::OutOfStep, .First = Applied}
                           : FigureNotReproduced(Reader.Summary(), Through.Reached);

@@ -60,6 +60,7 @@ bool TGame::TakeOver(const TGame& from) {
     edTime = from.edTime;
     ggJama = from.ggJama;
     Timer = from.Timer;
+    PausedByPlayer = from.PausedByPlayer;
     Ending = from.Ending;
     EndingTop = from.EndingTop;
     ShowEnding = from.ShowEnding;

@@ -18,7 +18,7 @@ enum class TMessageId : std::uint8_t {
     HiScoreTable,     // Mode: 0 the normal-mode table, 1 the stage-mode table; Rows; NewRow
     FirstPlace,       // the name dialog for the top row
     Place,            // the name dialog; Number: the place, 2 to 10
-    DailyTable,       // the day's games; Daily
+    DailyTable,       // the day's games; Daily; NewRow
 };
 
 struct TMessage {

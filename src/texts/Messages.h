@@ -336,4 +336,13 @@ inline constexpr TSourceText ReplaysNotKept{
 inline constexpr TSourceText WatchBarName{"Watch", QT_TRANSLATE_NOOP("Watch", "リプレイの操作")};
 inline constexpr TSourceText WatchPositionName{"Watch", QT_TRANSLATE_NOOP("Watch", "再生位置")};
 
+// The notes over the board: the pause and how to go on (%1 the key), the stage played (%1) with
+// its goal and the marked pieces left (%2), and the chain running (%1 its steps, %2 the rate the
+// next step scores at).
+inline constexpr TSourceText BoardPaused{"Board", QT_TRANSLATE_NOOP("Board", "一時停止")};
+inline constexpr TSourceText BoardResumeHint{"Board", QT_TRANSLATE_NOOP("Board", "%1 で再開")};
+inline constexpr TSourceText BoardStageGoal{
+    "Board", QT_TRANSLATE_NOOP("Board", "ステージ %1 — 目標の駒をすべて消す（残り %2）")};
+inline constexpr TSourceText BoardChain{"Board", QT_TRANSLATE_NOOP("Board", "%1連鎖 ×%2")};
+
 } // namespace vostral::text

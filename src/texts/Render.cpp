@@ -63,14 +63,23 @@ std::string Table(const TMessage& message, const TTranslator& translator) {
     return out;
 }
 
-std::string DailyTable(const TDailyTable& table, const TTranslator& translator) {
+std::string DailyTable(const TDailyTable& table, int newRow, const TTranslator& translator) {
     if (table.Count == 0) return translator.Translate(text::DailyTableEmpty);
     const std::string row = translator.Translate(text::DailyTableRow);
     std::string out;
     for (int i = 0; i < table.Count; ++i) {
         const TDailyResult& r = table.Rows[static_cast<std::size_t>(i)];
-        out += FormatText(row, {ShownDate(CalendarDateOf(OleDateOfUtcDay(r.Day)), translator),
-                                Number(r.Point), Number(r.Time)});
+        std::string line =
+            FormatText(row, {ShownDate(CalendarDateOf(OleDateOfUtcDay(r.Day)), translator),
+                             Number(r.Point), Number(r.Time)});
+        // A day's row has no name: the mark ends the row, before its line break.
+        if (i == newRow) {
+            const bool broken = !line.empty() && line.back() == '\n';
+            if (broken) line.pop_back();
+            line += NewRowMark;
+            if (broken) line += '\n';
+        }
+        out += line;
     }
     return out;
 }
@@ -137,7 +146,7 @@ TRenderedMessage RenderMessage(const TMessage& message, const TTranslator& trans
                 {}};
     case TMessageId::DailyTable:
         return {FormatText(tr(text::DailyTableCaption), {Number(TDailyTable::Days)}),
-                DailyTable(message.Daily, translator),
+                DailyTable(message.Daily, message.NewRow, translator),
                 {}};
     case TMessageId::FirstPlace:
         return {tr(text::FirstPlaceTitle), {}, {}};

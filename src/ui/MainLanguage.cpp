@@ -64,6 +64,8 @@ void TfmMain::ShowLanguage(TLanguage language) {
 void TfmMain::mnLanguageClick(TLanguage language) {
     Settings.Language = std::string(LanguageCode(language));
     ShowLanguage(language);
+    // The notes over the board (a pause's, a stage's) speak the new language at once.
+    Host.DrawBoard();
 }
 
 } // namespace vostral

@@ -1,5 +1,6 @@
 #include "WindowHost.h"
 
+#include "BoardNotesDrawing.h"
 #include "ErrorBox.h"
 #include "FramePlan.h"
 #include "Game.h"
@@ -64,6 +65,7 @@ void TWindowHost::DrawBoard() {
     }
     rendering::ComposeFrame(bmpWork, bmpBoard, ShownGame(), Charas);
     if (ShownGame().View().CreditsShown()) DrawEnding(bmpWork);
+    rendering::DrawBoardNotes(bmpWork, ShownGame(), Window.font());
     ShowFrame(bmpWork);
     rendering::ComposeNext(bmpNext, ShownGame(), Charas);
     ShowNext();

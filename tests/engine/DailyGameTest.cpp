@@ -96,7 +96,7 @@ TEST_F(DailyResultTest, GoesIntoTheDayTableOnlyAndIsKeptAtOnce) {
     EXPECT_EQ(Game.Record().Point, before.Point);
     EXPECT_EQ(Game.Record().Name, before.Name);
     ASSERT_FALSE(Host.Messages.empty());
-    EXPECT_EQ(Host.Messages.back(), "今日のゲーム（最近の7日） | 23/11/14\t0点\t0秒\n");
+    EXPECT_EQ(Host.Messages.back(), "今日のゲーム（最近の7日） | 23/11/14\t0点\t0秒  ←\n");
     EXPECT_EQ(Game.View().State(), gsWaiting);
 }
 

@@ -132,8 +132,9 @@ TEST_F(GameViewTest, EachCommandChangesItsBits) {
              return true;
          },
          vcGauge},
-        {"pause", command(TCommand::Pause), vcTimer},
-        {"resume", command(TCommand::Pause), vcTimer},
+        // The board says paused, and then no longer.
+        {"pause", command(TCommand::Pause), vcTimer | vcBoard},
+        {"resume", command(TCommand::Pause), vcTimer | vcBoard},
         // The game-over box; the board and the displays start again, the ranking is due.
         {"stop", command(TCommand::Cancel), vcScore | vcGauge | vcState | vcBoard},
         {"the ranking tick", command(TCommand::Tick), vcState | vcTimer},

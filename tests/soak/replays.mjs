@@ -61,20 +61,23 @@ export function simulatorLine(sim, file) {
 
 /**
  * Plays replay bytes in the page's engine (a page of the test site, opened with ?test); the
- * same line, or "error: " and why they were refused.
+ * same line, or "error: " and why they were refused. With box, the line and then the game-over
+ * box the replay's game showed, as vostral-sim --replay-box prints them.
  * @param {import('puppeteer-core').Page} page
  * @param {Uint8Array} bytes
+ * @param {boolean} [box]
  * @returns {Promise<string>}
  */
-export function pageEngineLine(page, bytes) {
-  return page.evaluate((list) => {
+export function pageEngineLine(page, bytes, box = false) {
+  return page.evaluate((list, withBox) => {
     const { module } = /** @type {any} */ (window).vostral;
     const address = module._malloc(list.length);
     module.HEAPU8.set(list, address);
-    const line = module.UTF8ToString(module._vostral_test_replay(address, list.length));
+    const play = withBox ? module._vostral_test_replay_box : module._vostral_test_replay;
+    const line = module.UTF8ToString(play(address, list.length));
     module._free(address);
     return line;
-  }, [...bytes]);
+  }, [...bytes], box);
 }
 
 /**

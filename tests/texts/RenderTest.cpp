@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <set>
 #include <string>
@@ -190,24 +191,44 @@ TEST(TableRenderTest, TheDaysTableShowsItsDatesInTheLanguagesOrder) {
     EXPECT_EQ(RenderMessage(message, TranslatorFor(En)).Text, "2027-01-04\t340 pts\t61 s\n");
 }
 
-// The row a run has just entered ends with the same mark in both languages; no other row does,
-// and a table without a new row marks none.
+// The row a run has just entered ends with the same mark in both languages, in the normal and
+// stage tables as in the day's table (whose rows end with the time); no other row does, and a
+// table without a new row marks none.
 TEST(TableRenderTest, TheNewRowIsMarkedAlone) {
     TShiftJisCodec codec;
-    for (const TLanguage language : {Ja, En}) {
-        for (const int newRow : {-1, 0, 4, 9}) {
-            const TMessage table{.Id = TMessageId::HiScoreTable,
-                                 .Rows = ReadHiScoreTable(test::DefaultRecord(), 0, codec),
-                                 .NewRow = newRow};
-            const std::string text = RenderMessage(table, TranslatorFor(language)).Text;
-            int row = 0;
-            for (std::size_t start = 0; start < text.size(); ++row) {
-                const std::size_t end = text.find('\n', start);
-                const std::string line = text.substr(start, end - start);
-                EXPECT_EQ(line.ends_with("  ←"), row == newRow) << line;
-                start = end + 1;
+    TDailyTable daily;
+    for (const std::int32_t day : {20820, 20821, 20822})
+        ASSERT_TRUE(KeepDailyResult(daily, {day, 100 + day % 10, 60}));
+    ASSERT_EQ(daily.Count, 3);
+    struct TTableCase {
+        TMessage Table;
+        int Rows = 0;
+    };
+    const std::array tables{
+        TTableCase{{.Id = TMessageId::HiScoreTable,
+                    .Rows = ReadHiScoreTable(test::DefaultRecord(), 0, codec)},
+                   10},
+        TTableCase{{.Id = TMessageId::HiScoreTable,
+                    .Mode = 1,
+                    .Rows = ReadHiScoreTable(test::DefaultRecord(), 1, codec)},
+                   10},
+        TTableCase{{.Id = TMessageId::DailyTable, .Daily = daily}, 3},
+    };
+    for (const TTableCase& shown : tables) {
+        for (const TLanguage language : {Ja, En}) {
+            for (const int newRow : {-1, 0, 2, shown.Rows - 1}) {
+                TMessage table = shown.Table;
+                table.NewRow = newRow;
+                const std::string text = RenderMessage(table, TranslatorFor(language)).Text;
+                int row = 0;
+                for (std::size_t start = 0; start < text.size(); ++row) {
+                    const std::size_t end = text.find('\n', start);
+                    const std::string line = text.substr(start, end - start);
+                    EXPECT_EQ(line.ends_with("  ←"), row == newRow) << line;
+                    start = end + 1;
+                }
+                EXPECT_EQ(row, shown.Rows) << text;
             }
-            EXPECT_EQ(row, 10);
         }
     }
 }

@@ -4,23 +4,18 @@
 // with its own keys plays again on the desktop to the score the page showed.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { pageEngineLine as replayInPage } from '../soak/replays.mjs';
 import {
-  chooseMenu, nativeBuild, openGame, root, sleep, useTestSite, waitDialog, waitNoDialog, webBuild,
+  chooseMenu, openGame, pageReplay, root, simulator, sleep, useBothEngines, waitDialog, waitNoDialog,
 } from './support.mjs';
 
 // The project's test command runs this file too: without the browser edition's build (made by
 // scripts/web build) or the desktop's simulator there is nothing to compare, and it says so.
-const sim = join(nativeBuild, 'tools/sim/vostral-sim');
-const testModule = join(webBuild, 'test-site/vostral-test.wasm');
-const missing = [testModule, sim].filter((file) => !existsSync(file));
-const skip = missing.length > 0 && `not built: ${missing.join(', ')}`;
-const session = skip
-  ? /** @type {ReturnType<typeof useTestSite>} */ (/** @type {unknown} */ (undefined))
-  : useTestSite('vostral-replay-');
+const sim = simulator;
+const { skip, session } = useBothEngines('vostral-replay-');
 
 /**
  * Runs vostral-sim's --record or --replay (which read no input) and returns its last line.
@@ -135,28 +130,24 @@ describe('a day\'s game played in the page', { skip }, () => {
     await page.keyboard.press('Enter');
     const table = await waitDialog(page, 'messageBox');
     assert.equal(table.title, '今日のゲーム（最近の7日）');
-    assert.match(table.text, new RegExp(`^\\d\\d/\\d\\d/\\d\\d\\t${shown}点\\t\\d+秒\\n$`));
+    // The row the game made is marked.
+    assert.match(table.text, new RegExp(`^\\d\\d/\\d\\d/\\d\\d\\t${shown}点\\t\\d+秒  ←\\n$`));
     await page.keyboard.press('Enter');
     await waitNoDialog(page);
     assert.equal(Number(await page.$eval('#edPoint', (e) => e.textContent)), shown);
-    // View > High scores > 今日のゲーム shows the same table again.
+    // View > High scores > 今日のゲーム shows the same table again, no row marked.
     await chooseMenu(page, 'KeyV', 'KeyH', 'KeyD');
-    assert.deepEqual(await waitDialog(page, 'messageBox'), table);
+    assert.deepEqual(await waitDialog(page, 'messageBox'), { ...table, text: table.text.replace('  ←', '') });
     await page.keyboard.press('Enter');
     await waitNoDialog(page);
 
-    const bytes = await page.evaluate(() => {
-      const { module } = /** @type {any} */ (window).vostral;
-      const size = module._vostral_test_write_replay();
-      const address = module._vostral_test_replay_file();
-      return [...module.HEAPU8.subarray(address, address + size)];
-    });
+    const bytes = await pageReplay(page);
     assert.ok(bytes.length > 20, 'the page wrote a replay');
     const file = join(session.work, 'page-daily.vsrp');
-    writeFileSync(file, Buffer.from(bytes));
+    writeFileSync(file, bytes);
     const desktop = simulate(['--replay', file]);
     assert.match(desktop, new RegExp(`^replay score ${shown} total ${shown} time [1-9]\\d* stage 0 start 0 hash [0-9a-f]{16}$`));
-    assert.equal(await replayInPage(page, Buffer.from(bytes)), desktop);
+    assert.equal(await replayInPage(page, bytes), desktop);
     t.diagnostic(`the page's game, ${bytes.length} bytes: ${desktop}`);
     assert.deepEqual(errors, []);
     await page.close();

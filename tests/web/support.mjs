@@ -2,7 +2,7 @@
 // Debian's Firefox ESR when VOSTRAL_BROWSER is "firefox"; both driven by puppeteer-core, nothing
 // is downloaded), and reading the page's canvases and dialogs.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before } from 'node:test';
@@ -23,6 +23,40 @@ export const inFirefox = process.env.VOSTRAL_BROWSER === 'firefox';
  */
 export function chromiumOnly(why) {
   return inFirefox ? why : false;
+}
+
+/** The desktop's simulator, beside the page's engine in the tests that hold the two together. */
+export const simulator = join(nativeBuild, 'tools/sim/vostral-sim');
+
+/**
+ * For a test file that compares the page's engine (the test module) with the desktop's
+ * simulator: why it is skipped when either is not built (false when both are), and its session
+ * (useTestSite) when they are. The project's test command runs such files without the browser
+ * edition's build too, and they say so.
+ * @param {string} prefix the work folder's name, before its random part
+ */
+export function useBothEngines(prefix) {
+  const testModule = join(webBuild, 'test-site/vostral-test.wasm');
+  const missing = [testModule, simulator].filter((file) => !existsSync(file));
+  const skip = missing.length > 0 && `not built: ${missing.join(', ')}`;
+  const session = skip
+    ? /** @type {ReturnType<typeof useTestSite>} */ (/** @type {unknown} */ (undefined))
+    : useTestSite(prefix);
+  return { skip, session };
+}
+
+/**
+ * The replay the page recorded of its last ended game (a page of the test site, opened with
+ * ?test), as its bytes; empty when no game has ended.
+ * @param {import('puppeteer-core').Page} page
+ */
+export async function pageReplay(page) {
+  return Buffer.from(await page.evaluate(() => {
+    const { module } = /** @type {any} */ (window).vostral;
+    const size = module._vostral_test_write_replay();
+    const address = module._vostral_test_replay_file();
+    return [...module.HEAPU8.subarray(address, address + size)];
+  }));
 }
 
 /**

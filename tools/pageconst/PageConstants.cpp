@@ -7,6 +7,7 @@
 // check holds every call to. The page types none of these facts itself.
 #include "Catalogues.h"
 #include "Command.h"
+#include "BoardNotes.h"
 #include "CreditsPlan.h"
 #include "FramePlan.h"
 #include "Game.h"
@@ -290,6 +291,27 @@ void PageNotices() {
         << Quoted(frame::HelpPageFor(TLanguage::English)) << "]);\n\n";
 }
 
+// The notes over the board, by their kind: each one's band and lines in the frame's pixels.
+void BoardNotes() {
+    const auto line = [](const plan::TNoteLine& l) {
+        return "{ top: " + std::to_string(l.Top) + ", pixels: " + std::to_string(l.Pixels) +
+               ", bold: " + (l.Bold ? "true" : "false") + " }";
+    };
+    out << "/** The notes over the board (the pause, the stage, the chain), by their kind: a band "
+           "over the frame (bandAlpha of 255 opaque), then a title and a hint centred across it, set smaller to fit inside "
+           "the margins. */\nexport const BoardNotes = Object.freeze({\n  margin: "
+        << plan::NoteMargin << ",\n  styles: Object.freeze([\n";
+    for (const plan::TNoteStyle& style : plan::NoteStyles) {
+        out << "    Object.freeze({ band: { left: " << style.Band.Left << ", top: " << style.Band.Top
+            << ", width: " << style.Band.Width << ", height: " << style.Band.Height
+            << " }, bandColour: " << Quoted(Css(style.BandColour))
+            << ", bandAlpha: " << static_cast<int>(style.BandAlpha)
+            << ", textColour: " << Quoted(Css(style.TextColour)) << ", title: " << line(style.Title)
+            << ", hint: " << line(style.Hint) << " }),\n";
+    }
+    out << "  ]),\n});\n\n";
+}
+
 void Layout() {
     Codes("The window's sizes in pixels: the frame, the sprites and their sheet, the panel.",
           "Layout",
@@ -354,6 +376,7 @@ void Layout() {
         << "  headingScale: " << plan::CreditHeadingScale << ",\n"
         << "  headingMark: " << Quoted(std::string(1, plan::CreditHeadingMark)) << ",\n"
         << "  stillSpacing: " << plan::StillCreditSpacing << ",\n});\n\n";
+    BoardNotes();
 }
 
 std::string_view ActionName(plan::TMenuAction action) {
@@ -543,6 +566,10 @@ void ModuleType() {
  * @property {() => number} _vostral_show_ending
  * @property {(i: number, lineHeight: number) => number} _vostral_ending_line_top
  * @property {(i: number) => number} _vostral_ending_line a C string
+ * @property {() => number} _vostral_board_notes how many notes the frame carries, planned now
+ * @property {(i: number) => number} _vostral_board_note_kind note i's index in BoardNotes.styles
+ * @property {(i: number, part: number) => number} _vostral_board_note_words a C string: note i's
+ *   title (0) or hint (1), empty for none
  * @property {() => number} _vostral_about a C string
  * @property {(part: number) => number} _vostral_statistics a C string: the statistics box's caption (0) or text (1)
  * @property {(character: number) => number} _vostral_name_char_bytes

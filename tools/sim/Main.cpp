@@ -6,6 +6,8 @@
 // vostral-sim --record-games OUT FILE  run a scenario, recording each game from its start to its
 //                               end as the front ends do, and write the last one's replay
 // vostral-sim --replay FILE     play a replay again and print where it ended
+// vostral-sim --replay-box FILE  the same, then the game-over box it showed last, whole, as a
+//                               scenario prints it after its figures command
 #include "Catalogues.h"
 #include "Registry.h"
 #include "Render.h"
@@ -122,7 +124,7 @@ int RecordGames(const char* outPath, const char* scriptPath) {
     return 0;
 }
 
-int Replay(const char* path) {
+int Replay(const char* path, bool box = false) {
     // A folder, a device or a pipe is no replay, and a pipe could keep the read waiting.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
@@ -150,6 +152,10 @@ int Replay(const char* path) {
         return 1;
     }
     PrintEnd(outcome.Reached, outcome.Hash);
+    if (box && outcome.GameOverShown)
+        std::cout << vostral::sim::GameOverBoxLine(outcome.GameOver,
+                                                   vostral::TranslatorFor(PrintedLanguage))
+                  << '\n';
     return 0;
 }
 
@@ -159,7 +165,8 @@ int Usage() {
                  "       vostral-sim --bless FILE...\n"
                  "       vostral-sim --record OUT FILE\n"
                  "       vostral-sim --record-games OUT FILE\n"
-                 "       vostral-sim --replay FILE\n";
+                 "       vostral-sim --replay FILE\n"
+                 "       vostral-sim --replay-box FILE\n";
     return 2;
 }
 
@@ -201,6 +208,8 @@ int main(int argc, char** argv) {
         return argc == 4 ? RecordGames(argv[2], argv[3]) : Usage();
     if (argc >= 2 && std::string_view(argv[1]) == "--replay")
         return argc == 3 ? Replay(argv[2]) : Usage();
+    if (argc >= 2 && std::string_view(argv[1]) == "--replay-box")
+        return argc == 3 ? Replay(argv[2], true) : Usage();
     if (argc > 2) return Usage();
     if (argc == 2) {
         std::ifstream file(argv[1]);

@@ -3,6 +3,8 @@
 // whichever engine played them.
 #pragma once
 
+#include "Message.h"
+#include "Render.h"
 #include "Replay.h"
 
 #include <cstdint>
@@ -12,5 +14,9 @@ namespace vostral::sim {
 
 // "replay score S total T time MS stage N start M hash H", H in 16 hexadecimal digits.
 std::string ReplayEndLine(const TReplaySummary& end, std::uint64_t hash);
+
+// A game-over box whole, with the run's figures under its score, as a scenario prints it after
+// its figures command: "message CAPTION | TEXT", escaped into one line.
+std::string GameOverBoxLine(const TMessage& gameOver, const TTranslator& translator);
 
 } // namespace vostral::sim

@@ -1,5 +1,7 @@
 #include "Scenario.h"
 
+#include "BoardNotes.h"
+
 #include "HiScoreTable.h"
 #include "SettingsFile.h"
 #include "Snapshot.h"
@@ -126,6 +128,7 @@ void TSimulation::Execute(std::string_view text) {
         {"stage", &TSimulation::ChooseStage},
         {"maxstage", &TSimulation::MaxStage},
         {"credits", &TSimulation::Credits},
+        {"notes", &TSimulation::Notes},
         {"load", &TSimulation::Load},
         {"save", &TSimulation::Save},
         {"hiscore", &TSimulation::HiScoreTable},
@@ -317,6 +320,25 @@ void TSimulation::MaxStage(const TCommandLine& line) {
 void TSimulation::Credits(const TCommandLine& line) {
     ExpectArgs(line, 0, 0);
     WriteCredits(Host.Output(), Engine);
+}
+
+// The notes a frame carries now, as the window and the page draw them over the board: the kind
+// and its numbers, then its words in the language chosen.
+void TSimulation::Notes(const TCommandLine& line) {
+    ExpectArgs(line, 0, 0);
+    std::ostream& out = Host.Output();
+    const frame::TBoardNotes notes = frame::PlanBoardNotes(Engine.View());
+    if (notes.Count == 0) out << "notes none\n";
+    for (int i = 0; i < notes.Count; ++i) {
+        const frame::TBoardNote& note = notes.Notes[static_cast<std::size_t>(i)];
+        const frame::TNoteWords words = frame::NoteWords(note, Host.Translation());
+        out << "note " << frame::BoardNoteName(note.Kind);
+        if (note.Kind != frame::TBoardNoteKind::Pause)
+            out << ' ' << note.First << ' ' << note.Second;
+        out << " | " << words.Title;
+        if (!words.Hint.empty()) out << " / " << words.Hint;
+        out << '\n';
+    }
 }
 
 void TSimulation::Print(const TCommandLine& line) {

@@ -89,6 +89,7 @@ private:
     void ChooseStage(const TCommandLine& line);
     void MaxStage(const TCommandLine& line);
     void Credits(const TCommandLine& line);
+    void Notes(const TCommandLine& line);
     void Load(const TCommandLine& line);
     void Save(const TCommandLine& line);
     void HiScoreTable(const TCommandLine& line);

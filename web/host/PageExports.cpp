@@ -6,6 +6,7 @@
 // suspend the game inside a call that the exception support routes through JavaScript.
 #include "Page.h"
 
+#include "BoardNotes.h"
 #include "Catalogues.h"
 #include "GameView.h"
 #include "PagePlan.h"
@@ -156,6 +157,32 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_ending_line(int i) {
     static std::array<char, 64> line{};
     if (i < 0 || i >= TGame::EndingLines) return Terminated(line, "");
     return Terminated(line, Shown().CreditLine(i));
+}
+
+// The notes over the board of the game on show (BoardNotes.h), planned and put into words in
+// the page's language by vostral_board_notes, which returns how many there are; then note i's
+// kind (its index in BoardNotes.styles) and its words: part 0 its title, 1 its hint.
+namespace {
+frame::TBoardNotes PlannedNotes;
+std::array<frame::TNoteWords, frame::BoardNoteKinds> PlannedWords;
+} // namespace
+
+EMSCRIPTEN_KEEPALIVE int vostral_board_notes() {
+    PlannedNotes = frame::PlanBoardNotes(Shown());
+    const auto& translator = TranslatorFor(Made->Host.Language);
+    for (int i = 0; i < PlannedNotes.Count; ++i)
+        PlannedWords[static_cast<std::size_t>(i)] =
+            frame::NoteWords(PlannedNotes.Notes[static_cast<std::size_t>(i)], translator);
+    return PlannedNotes.Count;
+}
+EMSCRIPTEN_KEEPALIVE int vostral_board_note_kind(int i) {
+    if (i < 0 || i >= PlannedNotes.Count) return -1;
+    return static_cast<int>(PlannedNotes.Notes[static_cast<std::size_t>(i)].Kind);
+}
+EMSCRIPTEN_KEEPALIVE const char* vostral_board_note_words(int i, int part) {
+    if (i < 0 || i >= PlannedNotes.Count) return "";
+    const frame::TNoteWords& words = PlannedWords[static_cast<std::size_t>(i)];
+    return (part == 0 ? words.Title : words.Hint).c_str();
 }
 
 // A text of the page (a caption, a button, a notice) in the page's language: the source text

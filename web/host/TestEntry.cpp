@@ -33,6 +33,14 @@ std::string Output;
 // The replay of the page's last game, as a test last asked for it.
 std::vector<std::uint8_t> PageReplay;
 
+// Where a replay played back ended, as vostral-sim prints it, or "error: " and why the replay
+// was refused.
+std::string EndOf(const TReplayOutcome& outcome) {
+    return outcome.Problem
+               ? "error: " + RenderReplayProblem(outcome.Problem, TranslatorFor(TLanguage::English))
+               : sim::ReplayEndLine(outcome.Reached, outcome.Hash);
+}
+
 } // namespace
 
 extern "C" {
@@ -81,10 +89,17 @@ EMSCRIPTEN_KEEPALIVE void vostral_sim_board_to_page() {
 // Plays replay bytes again in this engine, as vostral-sim --replay does on the desktop, and
 // returns the line it prints, or "error: " and why the replay was refused.
 EMSCRIPTEN_KEEPALIVE const char* vostral_test_replay(const std::uint8_t* bytes, int size) {
+    Output = EndOf(PlayReplay({bytes, static_cast<std::size_t>(std::max(size, 0))}));
+    return Output.c_str();
+}
+
+// The same, then on a line of its own the game-over box the replay's game showed last, whole
+// and in Japanese, as vostral-sim --replay-box prints them.
+EMSCRIPTEN_KEEPALIVE const char* vostral_test_replay_box(const std::uint8_t* bytes, int size) {
     const TReplayOutcome outcome = PlayReplay({bytes, static_cast<std::size_t>(std::max(size, 0))});
-    Output = outcome.Problem ? "error: " + RenderReplayProblem(outcome.Problem,
-                                                               TranslatorFor(TLanguage::English))
-                             : sim::ReplayEndLine(outcome.Reached, outcome.Hash);
+    Output = EndOf(outcome);
+    if (!outcome.Problem && outcome.GameOverShown)
+        Output += '\n' + sim::GameOverBoxLine(outcome.GameOver, TranslatorFor(TLanguage::Japanese));
     return Output.c_str();
 }
 

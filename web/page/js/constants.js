@@ -328,6 +328,16 @@ export const Credits = Object.freeze({
   stillSpacing: 1.5,
 });
 
+/** The notes over the board (the pause, the stage, the chain), by their kind: a band over the frame (bandAlpha of 255 opaque), then a title and a hint centred across it, set smaller to fit inside the margins. */
+export const BoardNotes = Object.freeze({
+  margin: 4,
+  styles: Object.freeze([
+    Object.freeze({ band: { left: 0, top: 84, width: 316, height: 40 }, bandColour: "rgb(0, 0, 0)", bandAlpha: 128, textColour: "rgb(255, 224, 64)", title: { top: 88, pixels: 30, bold: true }, hint: { top: 0, pixels: 0, bold: false } }),
+    Object.freeze({ band: { left: 0, top: 0, width: 316, height: 316 }, bandColour: "rgb(0, 0, 0)", bandAlpha: 150, textColour: "rgb(255, 255, 255)", title: { top: 118, pixels: 44, bold: true }, hint: { top: 176, pixels: 16, bold: false } }),
+    Object.freeze({ band: { left: 0, top: 0, width: 316, height: 18 }, bandColour: "rgb(0, 0, 0)", bandAlpha: 160, textColour: "rgb(255, 255, 255)", title: { top: 2, pixels: 13, bold: false }, hint: { top: 0, pixels: 0, bold: false } }),
+  ]),
+});
+
 /**
  * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language' | 'statistics',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
@@ -480,6 +490,10 @@ export const Watch = Object.freeze({
  * @property {() => number} _vostral_show_ending
  * @property {(i: number, lineHeight: number) => number} _vostral_ending_line_top
  * @property {(i: number) => number} _vostral_ending_line a C string
+ * @property {() => number} _vostral_board_notes how many notes the frame carries, planned now
+ * @property {(i: number) => number} _vostral_board_note_kind note i's index in BoardNotes.styles
+ * @property {(i: number, part: number) => number} _vostral_board_note_words a C string: note i's
+ *   title (0) or hint (1), empty for none
  * @property {() => number} _vostral_about a C string
  * @property {(part: number) => number} _vostral_statistics a C string: the statistics box's caption (0) or text (1)
  * @property {(character: number) => number} _vostral_name_char_bytes

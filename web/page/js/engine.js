@@ -257,6 +257,23 @@ export class Engine {
   endingLineTop(i, lineHeight) { return this.module._vostral_ending_line_top(i, lineHeight); }
   /** @param {number} i */
   endingLine(i) { return this.module.UTF8ToString(this.module._vostral_ending_line(i)); }
+  /**
+   * The notes over the board of the game on show, planned now in the page's language: each one's
+   * kind (its index in BoardNotes.styles), title and hint (empty for none).
+   * @returns {{kind: number, title: string, hint: string}[]}
+   */
+  boardNotes() {
+    const count = this.module._vostral_board_notes();
+    const notes = [];
+    for (let i = 0; i < count; ++i) {
+      notes.push({
+        kind: this.module._vostral_board_note_kind(i),
+        title: this.module.UTF8ToString(this.module._vostral_board_note_words(i, 0)),
+        hint: this.module.UTF8ToString(this.module._vostral_board_note_words(i, 1)),
+      });
+    }
+    return notes;
+  }
   /** @returns {{caption: string, text: string}} the statistics box, in the page's language */
   statistics() {
     return {

@@ -332,6 +332,8 @@ async function start() {
   /** The player's language from the menu: every text at once, and kept in the store file. */
   const chooseLanguage = (/** @type {number} */ language) => {
     const failure = texts.choose(language) || keepRecords();
+    // The notes over the board (a pause's, a stage's) speak the new language at once.
+    view?.frame();
     if (failure) showStoreFailure(failure);
   };
   // The window's own actions, and the commands the page answers itself; the rest go to the game.

@@ -4,7 +4,7 @@
 // for less motion); the displays, the gauge and the board's size, which follows the page's like
 // the desktop window's. A screen reader hears the score and the level when they change, never
 // the clock.
-import { Change, Colours, Credits, Layout, PanelDisplays, PanelLabels } from './constants.js';
+import { BoardNotes, Change, Colours, Credits, Layout, PanelDisplays, PanelLabels } from './constants.js';
 
 const { FrameSide, NextWidth, NextHeight, PanelWidth } = Layout;
 /** The score, level and time displays' change bits, in the order of PanelDisplays. */
@@ -107,6 +107,7 @@ export class View {
     this.viewMemory();
     this.boardContext.putImageData(this.frameImage, 0, 0);
     if (this.engine.showEnding) this.drawEnding();
+    this.drawNotes();
     if (this.nextChanged()) this.nextContext.putImageData(this.nextImage, 0, 0);
   }
 
@@ -135,6 +136,48 @@ export class View {
       context.font = `bold ${size}px ${Font}`;
       const x = Math.trunc(FrameSide / 2) - Math.trunc(context.measureText(text).width / 2);
       context.fillText(text, x, y);
+    }
+    context.restore();
+  }
+
+  /**
+   * The notes over the frame, as the window draws them: the pause veiling the board with its word
+   * and key, the stage's goal on a band at the top, the chain's count; each band, then its lines
+   * centred, set smaller where they would not fit inside the margins.
+   */
+  drawNotes() {
+    const notes = this.engine.boardNotes();
+    if (notes.length === 0) return;
+    const context = this.boardContext;
+    context.save();
+    context.setTransform(this.scale, 0, 0, this.scale, 0, 0);
+    context.textBaseline = 'top';
+    const room = FrameSide - 2 * BoardNotes.margin;
+    /** @param {string} text @param {{top: number, pixels: number, bold: boolean}} line */
+    const drawLine = (text, line) => {
+      if (!text || line.pixels <= 0) return;
+      const weight = line.bold ? 'bold ' : '';
+      context.font = `${weight}${line.pixels}px ${Font}`;
+      const measured = context.measureText(text).width;
+      let pixels = line.pixels;
+      if (measured > room) {
+        pixels = Math.max(1, Math.trunc(line.pixels * room / measured));
+        context.font = `${weight}${pixels}px ${Font}`;
+      }
+      const x = Math.trunc(FrameSide / 2) - Math.trunc(context.measureText(text).width / 2);
+      context.fillText(text, x, line.top + Math.trunc((line.pixels - pixels) / 2));
+    };
+    for (const note of notes) {
+      const style = BoardNotes.styles[note.kind];
+      if (!style) continue;
+      const { band } = style;
+      context.globalAlpha = style.bandAlpha / 255;
+      context.fillStyle = style.bandColour;
+      context.fillRect(band.left, band.top, band.width, band.height);
+      context.globalAlpha = 1;
+      context.fillStyle = style.textColour;
+      drawLine(note.title, style.title);
+      drawLine(note.hint, style.hint);
     }
     context.restore();
   }
