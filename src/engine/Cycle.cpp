@@ -52,17 +52,24 @@ void TGame::TimerTimer() {
     switch (State) {
     case gsNextTurn:
         Timer.Interval = TTimerModel::PlayInterval;
-        if (ggJama.Progress() >= TGauge::Max)
+        if (Versus != nullptr) {
+            // In a match what the opponent sent drops in place of the gauge's row.
+            if (const int due = HostObstruction(); due > 0)
+                DropJama(due);
+            else
+                NextPair();
+        } else if (ggJama.Progress() >= TGauge::Max) {
             DropJama();
-        else
+        } else {
             NextPair();
+        }
         FallCount = 0;
         JamaCount = 0;
         break;
     case gsPairFalling:
     case gsPairReleased:
-        // Only time spent while a pair falls fills the gauge.
-        if (JamaCount >= JamaWait) {
+        // Only time spent while a pair falls fills the gauge; in a match only the opponent does.
+        if (JamaCount >= JamaWait && Versus == nullptr) {
             ggJama.SetProgress(SaturatingAdd(ggJama.Progress(), JamaCount / JamaWait));
             JamaCount %= JamaWait;
         }
@@ -152,6 +159,11 @@ void TGame::StartRun() {
     ChainSteps = 0;
     PausedByPlayer = false;
     RunOpen = true;
+    // A match is always played in normal mode, on its own pairs.
+    if (Versus != nullptr) {
+        Daily = false;
+        Stage = 0;
+    }
     StartStage = Stage;
     LoadStage(Stage);
     if (Daily) SeedDailyPairs();
@@ -175,6 +187,14 @@ void TGame::mnGameCancelClick() {
     // Once the ranking is due the game is already over and its result waits for it; ending it
     // again would count its score twice.
     if (State == gsWaiting || State == gsRankingDue) return;
+    // A match stopped: the board stays as it was, and nothing is ranked.
+    if (Versus != nullptr) {
+        Stopped = true;
+        StoppedPoint = Point;
+        StoppedTime = PlayTime;
+        EndMatchGame();
+        return;
+    }
     // A cancel during the credits ends the roll as well.
     ShowEnding = false;
     Stopped = true;
@@ -204,6 +224,19 @@ void TGame::GameOver() {
         State = gsWaiting;
         ShowHiScore(1);
     }
+}
+
+// A match game ends where it stands: the match tells its result, and a match is neither
+// ranked nor counted in the statistics of single games.
+void TGame::EndMatchGame() {
+    Timer.Enabled = false;
+    Host.StopMusic();
+    TotalPoint = SaturatingAdd(TotalPoint, Point);
+    TotalTime = SaturatingAdd(TotalTime, PlayTime);
+    Run.Point = TotalPoint;
+    Run.PlayTimeMs = TotalTime;
+    RunOpen = false;
+    State = gsWaiting;
 }
 
 // The run's score and time, every stage's now counted in the totals; the host hears of the

@@ -23,6 +23,11 @@ std::string TReplayHost::EnterName(const TMessage&) {
     return std::string(event.Kind == TReplayEvent::Name ? event.Text : std::string_view());
 }
 
+int TReplayHost::ObstructionDue() {
+    const TReplayEvent event = Expect(TReplayEvent::Obstruction);
+    return event.Kind == TReplayEvent::Obstruction ? event.Milliseconds : 0;
+}
+
 TReplayEvent TReplayHost::Expect(TReplayEvent::TKind kind) {
     const TReplayEvent event = Reader.Next();
     if (event.Kind != kind) OutOfStep = true;

@@ -34,6 +34,9 @@ public:
     // normal speed, running. Returns no problem if the replay can be watched, otherwise what
     // is wrong with it (the watch is then closed).
     TReplayProblem Open(std::span<const std::uint8_t> file);
+    // The same for one player's record of a versus match (MatchReplay.h): its game plays in
+    // the match as it did, the obstruction that dropped on it answered from the record.
+    TReplayProblem OpenMatchRecord(std::span<const std::uint8_t> record);
     bool IsOpen() const { return Opened; }
     // How the play-through at the opening ended: the replay's end, its hash and any problem.
     const TReplayOutcome& Outcome() const { return Through; }
@@ -88,6 +91,10 @@ private:
         std::int64_t Commands = 0;
         std::int64_t Ms = 0;
     };
+    TReplayProblem OpenReader(std::span<const std::uint8_t> bytes) {
+        return MatchRecord ? Reader.OpenRecord(bytes) : Reader.Open(bytes);
+    }
+    bool MatchRecord = false;
     // A new game at a first start, the replay from its beginning.
     void Restart();
     // Carries out the next command; false at the end of the replay.
