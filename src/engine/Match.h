@@ -26,10 +26,10 @@ namespace vostral {
 
 // The numbers of a match (chosen by self-play: docs/versus.md).
 struct TMatchRules {
-    std::int32_t TargetPoints = 30;     // points that make one obstruction piece
+    std::int32_t TargetPoints = 3;      // points that make one obstruction piece
     std::int32_t MarginMs = 90'000;     // play time after which the target points fall
     std::int32_t MarginStepMs = 15'000; // after the margin, a quarter less every so often
-    std::int32_t RowsPerTurn = 2;       // rows that drop on a player at most in one turn
+    std::int32_t RowsPerTurn = 3;       // rows that drop on a player at most in one turn
     std::int32_t DelayMs = 1'000;       // an attack's time in flight
     // The target points at a moment of play: TargetPoints until the margin, then three
     // quarters of the step before at each MarginStepMs, never below 1.

@@ -66,6 +66,9 @@ void TMatchScenario::Run(std::int64_t ms, int player, int state) {
          left -= TTimerModel::PlayInterval) {
         Host.ClockMs += TTimerModel::PlayInterval;
         Match->Command(0, TCommand::Tick);
+        for (int i = 0; i < TMatch::Players; ++i)
+            if (Computers[static_cast<std::size_t>(i)])
+                Computers[static_cast<std::size_t>(i)]->Act(*Match, i, Host.ClockMs);
         if (player >= 0 && static_cast<int>(Match->Board(player).State()) == state) return;
     }
     if (player >= 0) Out << "until: state " << state << " not reached\n";
@@ -105,6 +108,14 @@ void TMatchScenario::Execute(const TCommandLine& line) {
         ExpectArgs(line, 2, 2);
         Run(IntMax, Player(line.Args[0]),
             static_cast<int>(ParseNumber(line.Args[1], "state", gsWaiting, gsRankingDue)));
+    } else if (name == "computer") {
+        ExpectArgs(line, 2, 3);
+        const int player = Player(line.Args[0]);
+        const auto level =
+            static_cast<int>(ParseNumber(line.Args[1], "level", 1, TComputerPlayer::Levels));
+        const auto seed = line.Args.size() == 3 ? ParseNumber(line.Args[2], "seed", 0, IntMax) : 0;
+        Computers[static_cast<std::size_t>(player)] =
+            std::make_unique<TComputerPlayer>(level, static_cast<std::uint64_t>(seed));
     } else if (name == "print") {
         ExpectArgs(line, 0, 0);
         WriteMatch(Out, *Match);

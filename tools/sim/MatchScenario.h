@@ -3,10 +3,12 @@
 // line; every line after it goes to the match.
 #pragma once
 
+#include "Computer.h"
 #include "Match.h"
 #include "Scenario.h"
 #include "VirtualClockHost.h"
 
+#include <array>
 #include <memory>
 #include <ostream>
 
@@ -34,6 +36,8 @@ private:
     std::ostream& Out;
     TVirtualClockHost Host;
     std::unique_ptr<TMatch> Match; // large: two games
+    // The computer players of a "computer" line, each acting at every tick.
+    std::array<std::unique_ptr<TComputerPlayer>, TMatch::Players> Computers;
 };
 
 // The line a match's view prints, and each player's: what waits and flies, and the figures.
