@@ -2,6 +2,7 @@
 
 #include "ReplayWatch.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace vostral {
@@ -25,7 +26,14 @@ std::string TReplayHost::EnterName(const TMessage&) {
 
 int TReplayHost::ObstructionDue() {
     const TReplayEvent event = Expect(TReplayEvent::Obstruction);
-    return event.Kind == TReplayEvent::Obstruction ? event.Milliseconds : 0;
+    const int pieces = event.Kind == TReplayEvent::Obstruction ? event.Milliseconds : 0;
+    Received += pieces;
+    return pieces;
+}
+
+void TReplayHost::Scored(std::int32_t /*points*/, std::int32_t chainStep) {
+    if (chainStep == 1) ++Chains;
+    LongestChain = std::max(LongestChain, chainStep);
 }
 
 TReplayEvent TReplayHost::Expect(TReplayEvent::TKind kind) {

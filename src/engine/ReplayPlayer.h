@@ -42,15 +42,21 @@ public:
 
     // A player's record of a match: the obstruction that dropped at each turn comes from it.
     int ObstructionDue() override;
-    void Scored(std::int32_t /*points*/, std::int32_t /*chainStep*/) override {}
+    void Scored(std::int32_t points, std::int32_t chainStep) override;
     void ToppedOut() override { Topped = true; }
-    bool Topped = false; // the game played back lost its match
+    // What the game played back did in its match: lost it, its chains, the longest, and the
+    // obstruction pieces that dropped on it.
+    bool Topped = false;
+    std::int32_t Chains = 0;
+    std::int32_t LongestChain = 0;
+    std::int32_t Received = 0;
 
     // Back to the replay's first event, in step again.
     void Restart() {
         Reader.Rewind();
         OutOfStep = false;
         Topped = false;
+        Chains = LongestChain = Received = 0;
         ClockMs = 0;
         GameOverShown = false;
     }

@@ -31,6 +31,12 @@ TReplayProblem TReplayWatch::Open(std::span<const std::uint8_t> file) {
     while (ApplyNext())
         if (Entered > Pairs()) Marks.push_back({Applied, ClockNow()});
     Through.Commands = Applied;
+    EndOfMatch = {Host.Topped,
+                  Host.Chains,
+                  Host.LongestChain,
+                  Host.Received,
+                  Played->RunSoFar().PiecesPlaced,
+                  Played->RunSoFar().PlayTimeMs};
     Through.Reached = SummaryOf(*Played, Reader.Version());
     Through.Hash = ViewHash(Played->View());
     Through.GameOverShown = Host.GameOverShown;

@@ -41,6 +41,18 @@ public:
     // How the play-through at the opening ended: the replay's end, its hash and any problem.
     const TReplayOutcome& Outcome() const { return Through; }
 
+    // For a player's record of a match, what its game had done when the play-through at the
+    // opening came to its end.
+    struct TMatchEnd {
+        bool Topped = false; // it lost the match
+        std::int32_t Chains = 0;
+        std::int32_t LongestChain = 0;
+        std::int32_t Received = 0;
+        std::int32_t PiecesPlaced = 0;
+        std::int32_t PlayTimeMs = 0;
+    };
+    const TMatchEnd& MatchEnd() const { return EndOfMatch; }
+
     // The game as it stands at the moment watched.
     const TGame& Game() const { return *Played; }
     // Whose and when: the name the player gave when the game entered a table (empty if it
@@ -95,6 +107,7 @@ private:
         return MatchRecord ? Reader.OpenRecord(bytes) : Reader.Open(bytes);
     }
     bool MatchRecord = false;
+    TMatchEnd EndOfMatch;
     // A new game at a first start, the replay from its beginning.
     void Restart();
     // Carries out the next command; false at the end of the replay.

@@ -51,10 +51,13 @@ TEST(PlacementTrialTest, RefusesWhatCannotBeReachedOrPlaced) {
         bool Fits;
     };
     const TCase cases[] = {
-        {{drRight, 9}, false},                        // the second half would be in the wall
-        {{drLeft, 1}, false},  {{drRight, 2}, false}, // the hidden row of column 3 is taken on the
-                                                      // way
-        {{drUp, 1}, false},    {{drRight, 4}, true},  {{drDown, 9}, true},
+        {{drRight, 9}, false}, // the second half would be in the wall
+        {{drLeft, 1}, false},
+        {{drRight, 2}, false}, // the hidden row of column 3 is taken on the
+                               // way
+        {{drUp, 1}, false},
+        {{drRight, 4}, true},
+        {{drDown, 9}, true},
     };
     for (const TCase& c : cases) {
         const TTrialResult result =

@@ -1,11 +1,14 @@
 #include "ComputerMatch.h"
 
 #include "Computer.h"
+#include "MatchScenario.h"
 #include "VirtualClockHost.h"
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <iomanip>
+#include <iostream>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -13,7 +16,8 @@
 namespace vostral::sim {
 
 TComputerMatchEnd PlayComputerMatch(int firstLevel, int secondLevel, std::int64_t seed,
-                                    const TMatchRules& rules) {
+                                    const TMatchRules& rules, TMatchRecording* recording,
+                                    std::vector<std::uint8_t>* file, std::string* lines) {
     TVirtualClockHost host;
     host.ClockMs = seed * 1000;
     const auto match = std::make_unique<TMatch>(host, rules);
@@ -21,6 +25,7 @@ TComputerMatchEnd PlayComputerMatch(int firstLevel, int secondLevel, std::int64_
         std::make_unique<TComputerPlayer>(firstLevel, static_cast<std::uint64_t>(seed) * 2);
     const auto second =
         std::make_unique<TComputerPlayer>(secondLevel, static_cast<std::uint64_t>(seed) * 2 + 1);
+    if (recording != nullptr) recording->Begin(*match);
     match->Command(0, TCommand::Start);
     const std::int64_t start = host.ClockMs;
     while (match->View().Result == TMatchResult::Playing) {
@@ -33,6 +38,11 @@ TComputerMatchEnd PlayComputerMatch(int firstLevel, int secondLevel, std::int64_
         first->Act(*match, 0, host.ClockMs);
         second->Act(*match, 1, host.ClockMs);
     }
+    if (recording != nullptr && file != nullptr) {
+        file->resize(TMatchRecording::MaxFileBytes);
+        file->resize(recording->WriteFile(*match, *file));
+    }
+    if (lines != nullptr) *lines = MatchEndLines(*match);
     const TMatchView view = match->View();
     TComputerMatchEnd end;
     end.Result = view.Result;
@@ -42,6 +52,27 @@ TComputerMatchEnd PlayComputerMatch(int firstLevel, int secondLevel, std::int64_
         end.LengthMs = std::max(end.LengthMs, match->Game(player).Figures().PlayTime);
     }
     return end;
+}
+
+int RecordComputerMatch(std::ostream& out, int firstLevel, int secondLevel, std::int64_t seed,
+                        const TMatchRules& rules, const char* path) {
+    const auto recording = std::make_unique<TMatchRecording>();
+    std::vector<std::uint8_t> file;
+    std::string lines;
+    PlayComputerMatch(firstLevel, secondLevel, seed, rules, recording.get(), &file, &lines);
+    if (file.empty()) {
+        std::cerr << "vostral-sim: the match is too long for a replay\n";
+        return 1;
+    }
+    std::ofstream written(path, std::ios::binary);
+    written.write(reinterpret_cast<const char*>(file.data()),
+                  static_cast<std::streamsize>(file.size()));
+    if (!written.flush()) {
+        std::cerr << "vostral-sim: cannot write " << path << '\n';
+        return 1;
+    }
+    out << lines;
+    return 0;
 }
 
 int RunComputerMatches(std::ostream& out, int firstLevel, int secondLevel, int count,

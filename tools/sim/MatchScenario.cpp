@@ -1,6 +1,11 @@
 #include "MatchScenario.h"
 
+#include "ReplayEnd.h"
+#include "ReplayPlayer.h"
 #include "Snapshot.h"
+
+#include <iostream>
+#include <vector>
 
 #include <array>
 #include <limits>
@@ -11,17 +16,11 @@ namespace {
 
 constexpr std::int64_t IntMax = std::numeric_limits<std::int32_t>::max();
 
-std::string_view ResultName(TMatchResult result) {
-    static constexpr std::array<std::string_view, 6> names{"not-started", "playing", "first-won",
-                                                           "second-won",  "draw",    "stopped"};
-    return names[static_cast<std::size_t>(result)];
-}
-
 } // namespace
 
 void WriteMatch(std::ostream& out, const TMatch& match) {
     const TMatchView view = match.View();
-    out << "match " << ResultName(view.Result) << (view.Paused ? " paused" : "") << " target "
+    out << "match " << MatchResultName(view.Result) << (view.Paused ? " paused" : "") << " target "
         << view.TargetPoints << '\n';
     for (int player = 0; player < TMatch::Players; ++player) {
         const TMatchSideView& side = view.Sides[static_cast<std::size_t>(player)];
@@ -116,6 +115,13 @@ void TMatchScenario::Execute(const TCommandLine& line) {
         const auto seed = line.Args.size() == 3 ? ParseNumber(line.Args[2], "seed", 0, IntMax) : 0;
         Computers[static_cast<std::size_t>(player)] =
             std::make_unique<TComputerPlayer>(level, static_cast<std::uint64_t>(seed));
+    } else if (name == "record") {
+        ExpectArgs(line, 0, 0);
+        if (!Recording) Recording = std::make_unique<TMatchRecording>();
+        Recording->Begin(*Match);
+    } else if (name == "replay") {
+        ExpectArgs(line, 0, 0);
+        Replay();
     } else if (name == "print") {
         ExpectArgs(line, 0, 0);
         WriteMatch(Out, *Match);
@@ -125,6 +131,43 @@ void TMatchScenario::Execute(const TCommandLine& line) {
     } else {
         throw TScenarioError("unknown command in a match: " + std::string(name));
     }
+}
+
+// The match recorded since the "record" line, written into its file and played back: its lines,
+// and whether they are the lines of the match as it was played.
+void TMatchScenario::Replay() {
+    if (!Recording) throw TScenarioError("replay: no match is being recorded (record first)");
+    std::vector<std::uint8_t> file(TMatchRecording::MaxFileBytes);
+    file.resize(Recording->WriteFile(*Match, file));
+    if (file.empty()) throw TScenarioError("replay: the match is too long for a replay");
+    const std::string played = MatchEndLines(*Match);
+    const TMatchReplayOutcome outcome = PlayMatchReplay(file);
+    if (outcome.Problem) {
+        Out << "replay refused: player " << outcome.Player << " problem "
+            << static_cast<int>(outcome.Problem.Id) << '\n';
+        return;
+    }
+    const std::string replayed = MatchEndLines(outcome);
+    Out << replayed << (replayed == played ? "replay agrees" : "replay differs") << " bytes "
+        << file.size() << '\n';
+}
+
+std::string MatchEndLines(const TMatch& match) {
+    const TMatchView view = match.View();
+    std::array<TMatchEndPlayer, TMatch::Players> players{};
+    for (int i = 0; i < TMatch::Players; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        players[index] = {SummaryOf(match.Game(i)), ViewHash(match.Board(i)),
+                          view.Sides[index].Figures};
+    }
+    return MatchEndLines(view.Result, players);
+}
+
+std::string MatchEndLines(const TMatchReplayOutcome& outcome) {
+    std::array<TMatchEndPlayer, TMatch::Players> players{};
+    for (std::size_t i = 0; i < players.size(); ++i)
+        players[i] = {outcome.Players[i].Reached, outcome.Players[i].Hash, outcome.Figures[i]};
+    return MatchEndLines(outcome.Result, players);
 }
 
 } // namespace vostral::sim

@@ -1,0 +1,76 @@
+// A match's replay file: both records play back to the match as it was, and a damaged file is
+// refused before or while it plays, never played into a wrong result.
+#include "MatchReplay.h"
+#include "Computer.h"
+#include "VirtualClockHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace vostral {
+namespace {
+
+struct TRecordedMatch {
+    TVirtualClockHost Host;
+    std::unique_ptr<TMatch> Match = std::make_unique<TMatch>(Host);
+    std::unique_ptr<TMatchRecording> Recording = std::make_unique<TMatchRecording>();
+    std::vector<std::uint8_t> File;
+
+    TRecordedMatch() {
+        TComputerPlayer first(4, 1);
+        TComputerPlayer second(2, 2);
+        Recording->Begin(*Match);
+        Match->Command(0, TCommand::Start);
+        while (Match->View().Result == TMatchResult::Playing) {
+            Host.ClockMs += TTimerModel::PlayInterval;
+            Match->Command(0, TCommand::Tick);
+            first.Act(*Match, 0, Host.ClockMs);
+            second.Act(*Match, 1, Host.ClockMs);
+        }
+        File.resize(TMatchRecording::MaxFileBytes);
+        File.resize(Recording->WriteFile(*Match, File));
+    }
+};
+
+const TRecordedMatch& Recorded() {
+    static const TRecordedMatch match;
+    return match;
+}
+
+TEST(MatchReplayTest, PlaysBackToTheMatchAsItWasPlayed) {
+    const TRecordedMatch& recorded = Recorded();
+    ASSERT_FALSE(recorded.File.empty());
+    ASSERT_TRUE(IsMatchReplay(recorded.File));
+    const TMatchReplayOutcome outcome = PlayMatchReplay(recorded.File);
+    ASSERT_FALSE(outcome.Problem) << static_cast<int>(outcome.Problem.Id);
+    const TMatchView view = recorded.Match->View();
+    EXPECT_EQ(outcome.Result, view.Result);
+    for (int player = 0; player < TMatch::Players; ++player) {
+        const auto index = static_cast<std::size_t>(player);
+        EXPECT_EQ(outcome.Players[index].Hash, ViewHash(recorded.Match->Board(player)));
+        EXPECT_EQ(outcome.Figures[index], view.Sides[index].Figures) << "player " << player;
+    }
+    EXPECT_GT(view.Sides[0].Figures.Received + view.Sides[1].Figures.Received, 0);
+}
+
+TEST(MatchReplayTest, RefusesEveryCutAndADamagedByte) {
+    const std::vector<std::uint8_t>& file = Recorded().File;
+    for (std::size_t size = 0; size < file.size(); size += 7)
+        EXPECT_TRUE(PlayMatchReplay(std::span(file).first(size)).Problem) << size;
+    for (const std::size_t at : {std::size_t{6}, file.size() / 2, file.size() - 5}) {
+        std::vector<std::uint8_t> damaged = file;
+        damaged[at] ^= 0x10U;
+        EXPECT_EQ(PlayMatchReplay(damaged).Problem.Id, TReplayProblemId::Checksum) << at;
+    }
+}
+
+TEST(MatchReplayTest, AMatchIsNoSingleGamesReplay) {
+    // The single game's reader does not take a match's file, nor a match's record as a file.
+    EXPECT_EQ(PlayReplay(Recorded().File).Problem.Id, TReplayProblemId::OtherVersion);
+    EXPECT_FALSE(IsMatchReplay(std::vector<std::uint8_t>{'V', 'S', 'R', 'P', 2}));
+}
+
+} // namespace
+} // namespace vostral
