@@ -127,6 +127,8 @@ bool TMatch::Command(int player, TCommand command, int argument) {
     switch (command) {
     case TCommand::KeyDown:
     case TCommand::KeyUp:
+        // A key of no player of this match is no command of it.
+        if (player < 0 || player >= Players) return false;
         if (Result != TMatchResult::Playing) return true;
         return Sides[Index(player)].Game.Command(command, argument);
     case TCommand::Tick:

@@ -101,7 +101,8 @@ public:
     // The one way in. Keys (KeyDown, KeyUp) go to the player's game; Tick ticks each game whose
     // own timer is due (a front end ticks the match at TTimerModel::PlayInterval); Start begins
     // a match (or a rematch once one has ended) on a seed read from the wall clock once; Pause
-    // pauses or resumes both; Cancel stops the match. Other commands are refused (false).
+    // pauses or resumes both; Cancel stops the match. Other commands, and keys of a player
+    // other than 0 and 1, are refused (false).
     bool Command(int player, TCommand command, int argument = 0);
     // Each player's board, read-only.
     TGameView Board(int player) const { return Sides[Index(player)].Game.View(); }

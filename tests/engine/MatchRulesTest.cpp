@@ -1,6 +1,10 @@
 // The numbers of a match that the scenarios do not print whole: the target points over time
 // and the tray's icons.
 #include "Match.h"
+#include "VirtualClockHost.h"
+#include "VirtualKeys.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,60 @@ TEST(MatchRulesTest, TheTrayShowsLargeIconsRowsAndSingles) {
         EXPECT_EQ(tray.Rows, c.Rows) << c.Pieces;
         EXPECT_EQ(tray.Singles, c.Singles) << c.Pieces;
     }
+}
+
+TEST(MatchRulesTest, APlayersKeysReachOnlyThatPlayersBoard) {
+    TVirtualClockHost host;
+    const auto match = std::make_unique<TMatch>(host);
+    match->Command(0, TCommand::Start);
+    for (int i = 0; i < 2; ++i) {
+        host.ClockMs += TTimerModel::PlayInterval;
+        match->Command(0, TCommand::Tick);
+    }
+    ASSERT_EQ(match->Board(0).State(), gsPairFalling);
+    ASSERT_EQ(match->Board(1).State(), gsPairFalling);
+    EXPECT_TRUE(match->Command(1, TCommand::KeyDown, VirtualKey::Left));
+    EXPECT_EQ(match->Board(1).Falling(0).X, TGame::EntryColumn - 1);
+    EXPECT_EQ(match->Board(0).Falling(0).X, TGame::EntryColumn);
+    EXPECT_TRUE(match->Command(0, TCommand::KeyDown, VirtualKey::Right));
+    EXPECT_EQ(match->Board(0).Falling(0).X, TGame::EntryColumn + 1);
+    EXPECT_EQ(match->Board(1).Falling(0).X, TGame::EntryColumn - 1);
+    // No third player: the key is refused and moves neither pair.
+    for (const int nobody : {2, -1}) {
+        EXPECT_FALSE(match->Command(nobody, TCommand::KeyDown, VirtualKey::Left));
+        EXPECT_EQ(match->Board(0).Falling(0).X, TGame::EntryColumn + 1);
+        EXPECT_EQ(match->Board(1).Falling(0).X, TGame::EntryColumn - 1);
+    }
+    // The same pairs for both, and the same next pair.
+    for (int slot = 0; slot < TGame::NextSlots; ++slot) {
+        EXPECT_EQ(match->Board(0).Falling(slot).Type, match->Board(1).Falling(slot).Type);
+        EXPECT_EQ(match->Board(0).Next(slot).Type, match->Board(1).Next(slot).Type);
+        EXPECT_EQ(match->Board(0).Next(slot).Dir, match->Board(1).Next(slot).Dir);
+    }
+}
+
+TEST(MatchRulesTest, PauseHoldsBothBoards) {
+    TVirtualClockHost host;
+    const auto match = std::make_unique<TMatch>(host);
+    match->Command(0, TCommand::Start);
+    host.ClockMs += TTimerModel::PlayInterval;
+    match->Command(0, TCommand::Tick);
+    match->Command(1, TCommand::Pause);
+    EXPECT_TRUE(match->View().Paused);
+    const std::int32_t first = match->Game(0).Figures().PlayTime;
+    const std::int32_t second = match->Game(1).Figures().PlayTime;
+    for (int i = 0; i < 20; ++i) {
+        host.ClockMs += TTimerModel::PlayInterval;
+        match->Command(0, TCommand::Tick);
+    }
+    EXPECT_EQ(match->Game(0).Figures().PlayTime, first);
+    EXPECT_EQ(match->Game(1).Figures().PlayTime, second);
+    match->Command(0, TCommand::Pause);
+    host.ClockMs += TTimerModel::PlayInterval;
+    match->Command(0, TCommand::Tick);
+    // Resumed, each board counts only the time since.
+    EXPECT_EQ(match->Game(0).Figures().PlayTime, first + TTimerModel::PlayInterval);
+    EXPECT_EQ(match->Game(1).Figures().PlayTime, second + TTimerModel::PlayInterval);
 }
 
 } // namespace
