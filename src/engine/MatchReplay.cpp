@@ -103,11 +103,12 @@ bool IsMatchReplay(std::span<const std::uint8_t> file) {
            file[F::Magic.size()] == F::MatchVersion;
 }
 
-TMatchReplayOutcome PlayMatchReplay(std::span<const std::uint8_t> file) {
-    TMatchReplayOutcome outcome;
+TMatchReplayParts SplitMatchReplay(std::span<const std::uint8_t> file) {
+    TMatchReplayParts parts;
     const auto refuse = [&](TReplayProblemId id) {
-        outcome.Problem = {.Id = id};
-        return outcome;
+        parts.Problem = {.Id = id};
+        parts.Records = {};
+        return parts;
     };
     if (file.size() > TMatchRecording::MaxFileBytes) return refuse(TReplayProblemId::TooLarge);
     if (file.size() < F::Magic.size() + 1) return refuse(TReplayProblemId::CutBeforeHeader);
@@ -129,41 +130,54 @@ TMatchReplayOutcome PlayMatchReplay(std::span<const std::uint8_t> file) {
         return refuse(TReplayProblemId::HeaderDamaged);
     for (std::uint64_t& rule : rules)
         if (!in.Number(rule, Int32Max)) return refuse(TReplayProblemId::HeaderDamaged);
-    outcome.Result = static_cast<TMatchResult>(result);
-    outcome.Rules = {static_cast<std::int32_t>(rules[0]), static_cast<std::int32_t>(rules[1]),
-                     static_cast<std::int32_t>(rules[2]), static_cast<std::int32_t>(rules[3]),
-                     static_cast<std::int32_t>(rules[4])};
-
-    std::array<bool, TMatch::Players> topped{};
-    for (int player = 0; player < TMatch::Players; ++player) {
-        outcome.Player = player;
-        TMatchFigures& figures = outcome.Figures[static_cast<std::size_t>(player)];
+    parts.Result = static_cast<TMatchResult>(result);
+    parts.Rules = {static_cast<std::int32_t>(rules[0]), static_cast<std::int32_t>(rules[1]),
+                   static_cast<std::int32_t>(rules[2]), static_cast<std::int32_t>(rules[3]),
+                   static_cast<std::int32_t>(rules[4])};
+    for (std::size_t player = 0; player < parts.Records.size(); ++player) {
         std::uint64_t length = 0;
-        if (!in.Signed(figures.Sent) || !in.Signed(figures.Cancelled) ||
+        if (!in.Signed(parts.Sent[player]) || !in.Signed(parts.Cancelled[player]) ||
             !in.Number(length, F::MaxFileBytes))
             return refuse(TReplayProblemId::HeaderDamaged);
         if (in.Bytes.size() - in.Position < length) return refuse(TReplayProblemId::CutShort);
-        const std::span<const std::uint8_t> record =
-            in.Bytes.subspan(in.Position, static_cast<std::size_t>(length));
+        parts.Records[player] = in.Bytes.subspan(in.Position, static_cast<std::size_t>(length));
         in.Position += static_cast<std::size_t>(length);
+    }
+    if (in.Position != in.Bytes.size()) return refuse(TReplayProblemId::BytesAfterEnd);
+    return parts;
+}
+
+TMatchReplayOutcome PlayMatchReplay(std::span<const std::uint8_t> file) {
+    TMatchReplayOutcome outcome;
+    const TMatchReplayParts parts = SplitMatchReplay(file);
+    outcome.Problem = parts.Problem;
+    outcome.Result = parts.Result;
+    outcome.Rules = parts.Rules;
+    if (outcome.Problem) return outcome;
+    std::array<bool, TMatch::Players> topped{};
+    for (int player = 0; player < TMatch::Players; ++player) {
+        const auto index = static_cast<std::size_t>(player);
+        outcome.Player = player;
+        TMatchFigures& figures = outcome.Figures[index];
+        figures.Sent = parts.Sent[index];
+        figures.Cancelled = parts.Cancelled[index];
         // The watch is large (its game's 132 pieces): on the heap, made before play.
         const auto watch = std::make_unique<TReplayWatch>();
-        watch->OpenMatchRecord(record);
-        TReplayOutcome& played = outcome.Players[static_cast<std::size_t>(player)];
+        watch->OpenMatchRecord(parts.Records[index]);
+        TReplayOutcome& played = outcome.Players[index];
         played = watch->Outcome();
         if (played.Problem) {
             outcome.Problem = played.Problem;
             return outcome;
         }
         const TReplayWatch::TMatchEnd& end = watch->MatchEnd();
-        topped[static_cast<std::size_t>(player)] = end.Topped;
+        topped[index] = end.Topped;
         figures.Chains = end.Chains;
         figures.LongestChain = end.LongestChain;
         figures.Received = end.Received;
         figures.PiecesPlaced = end.PiecesPlaced;
         figures.PlayTimeMs = end.PlayTimeMs;
     }
-    if (in.Position != in.Bytes.size()) return refuse(TReplayProblemId::BytesAfterEnd);
     // The result the file tells must be the one its records come to.
     const TMatchResult reached = topped[0] && topped[1] ? TMatchResult::Draw
                                  : topped[0]            ? TMatchResult::SecondWon
@@ -171,7 +185,7 @@ TMatchReplayOutcome PlayMatchReplay(std::span<const std::uint8_t> file) {
                                                         : TMatchResult::Stopped;
     if (reached != outcome.Result) {
         outcome.Player = 0;
-        return refuse(TReplayProblemId::HeaderDamaged);
+        outcome.Problem = {.Id = TReplayProblemId::HeaderDamaged};
     }
     return outcome;
 }

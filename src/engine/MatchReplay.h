@@ -44,6 +44,20 @@ struct TMatchReplayOutcome {
 // Whether a file is a match's replay (version 3), to choose the player before anything else.
 bool IsMatchReplay(std::span<const std::uint8_t> file);
 
+// A match's file taken apart, for a front end that watches it (a TReplayWatch for each record,
+// OpenMatchRecord) or plays it back: the header and the bytes of each record, which lie in the
+// file. Checked as far as the header goes (the magic, the version, the checksum, the numbers
+// and the records' lengths); each record is checked as it is opened.
+struct TMatchReplayParts {
+    TReplayProblem Problem;
+    TMatchResult Result = TMatchResult::NotStarted;
+    TMatchRules Rules;
+    std::array<std::int32_t, TMatch::Players> Sent{};
+    std::array<std::int32_t, TMatch::Players> Cancelled{};
+    std::array<std::span<const std::uint8_t>, TMatch::Players> Records{};
+};
+TMatchReplayParts SplitMatchReplay(std::span<const std::uint8_t> file);
+
 // Checks the file, plays each record from a first start and compares the ends.
 TMatchReplayOutcome PlayMatchReplay(std::span<const std::uint8_t> file);
 

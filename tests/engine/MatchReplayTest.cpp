@@ -2,6 +2,7 @@
 // refused before or while it plays, never played into a wrong result.
 #include "MatchReplay.h"
 #include "Computer.h"
+#include "ReplayWatch.h"
 #include "VirtualClockHost.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,48 @@ TEST(MatchReplayTest, RefusesEveryCutAndADamagedByte) {
         damaged[at] ^= 0x10U;
         EXPECT_EQ(PlayMatchReplay(damaged).Problem.Id, TReplayProblemId::Checksum) << at;
     }
+}
+
+// The file with its byte at changed to value and its checksum made right again.
+std::vector<std::uint8_t> Rewritten(std::vector<std::uint8_t> file, std::size_t at,
+                                    std::uint8_t value) {
+    file[at] = value;
+    const std::uint32_t sum = ReplayChecksum(std::span(file).first(file.size() - 4));
+    for (std::size_t i = 0; i < 4; ++i)
+        file[file.size() - 4 + i] = static_cast<std::uint8_t>(sum >> (8U * i));
+    return file;
+}
+
+TEST(MatchReplayTest, ARecordWatchedAloneComesToItsPlayersBoard) {
+    const TRecordedMatch& recorded = Recorded();
+    const TMatchReplayParts parts = SplitMatchReplay(recorded.File);
+    ASSERT_FALSE(parts.Problem);
+    for (int player = 0; player < TMatch::Players; ++player) {
+        const auto watch = std::make_unique<TReplayWatch>();
+        ASSERT_FALSE(watch->OpenMatchRecord(parts.Records[static_cast<std::size_t>(player)]));
+        watch->SeekEnd();
+        EXPECT_EQ(ViewHash(watch->Game().View()), ViewHash(recorded.Match->Board(player)));
+        // As a single game's file, a record is refused.
+        EXPECT_TRUE(PlayReplay(parts.Records[static_cast<std::size_t>(player)]).Problem);
+    }
+}
+
+TEST(MatchReplayTest, AResultItsRecordsDoNotComeToIsRefused) {
+    const TRecordedMatch& recorded = Recorded();
+    const auto result = static_cast<std::uint8_t>(recorded.Match->View().Result);
+    ASSERT_EQ(recorded.File[5], result);
+    for (const TMatchResult other : {TMatchResult::FirstWon, TMatchResult::SecondWon,
+                                     TMatchResult::Draw, TMatchResult::Stopped}) {
+        if (static_cast<std::uint8_t>(other) == result) continue;
+        const TMatchReplayOutcome outcome =
+            PlayMatchReplay(Rewritten(recorded.File, 5, static_cast<std::uint8_t>(other)));
+        EXPECT_EQ(outcome.Problem.Id, TReplayProblemId::HeaderDamaged) << static_cast<int>(other);
+    }
+    // No result at all, or one past the last, is no header either.
+    for (const std::uint8_t value : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{6}})
+        EXPECT_EQ(PlayMatchReplay(Rewritten(recorded.File, 5, value)).Problem.Id,
+                  TReplayProblemId::HeaderDamaged)
+            << int{value};
 }
 
 TEST(MatchReplayTest, AMatchIsNoSingleGamesReplay) {
