@@ -184,7 +184,7 @@ TMatchReplayOutcome PlayMatchReplay(std::span<const std::uint8_t> file) {
                                  : topped[1]            ? TMatchResult::FirstWon
                                                         : TMatchResult::Stopped;
     if (reached != outcome.Result) {
-        outcome.Player = 0;
+        outcome.Player = -1;
         outcome.Problem = {.Id = TReplayProblemId::HeaderDamaged};
     }
     return outcome;

@@ -32,9 +32,10 @@ private:
 
 struct TMatchReplayOutcome {
     // None when both records played through to their summaries and the result agrees with
-    // them; otherwise why not, and whose record (Player) it was.
+    // them; otherwise why not, and whose record it was (Player; -1 for the file's own header
+    // and checksum).
     TReplayProblem Problem;
-    int Player = 0;
+    int Player = -1;
     TMatchResult Result = TMatchResult::NotStarted;
     TMatchRules Rules;
     std::array<TReplayOutcome, TMatch::Players> Players{};

@@ -134,7 +134,10 @@ int RecordGames(const char* outPath, const char* scriptPath) {
 int ReplayMatch(const char* path, std::span<const std::uint8_t> file) {
     const vostral::TMatchReplayOutcome outcome = vostral::PlayMatchReplay(file);
     if (outcome.Problem) {
-        std::cerr << "vostral-sim: " << path << ": player " << outcome.Player + 1 << "'s record: "
+        std::cerr << "vostral-sim: " << path << ": "
+                  << (outcome.Player < 0
+                          ? std::string()
+                          : "player " + std::to_string(outcome.Player + 1) + "'s record: ")
                   << vostral::RenderReplayProblem(
                          outcome.Problem, vostral::TranslatorFor(vostral::TLanguage::English))
                   << '\n';
