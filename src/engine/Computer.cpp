@@ -160,6 +160,8 @@ void TComputerPlayer::Press(TMatch& match, int player, int key) {
 }
 
 void TComputerPlayer::Act(TMatch& match, int player, std::int64_t nowMs) {
+    // A paused match holds the computer's hands too: the game would take a side move.
+    if (match.View().Paused) return;
     const TGameView view = match.Board(player);
     if (match.View().Result != TMatchResult::Playing || view.State() != gsPairFalling) {
         // The pair has landed: the fast drop is let go, and the next pair is thought anew.

@@ -135,6 +135,26 @@ TEST(ComputerPlayerTest, TakesTheCaptureThereIsAndPlacesThePairThroughItsKeys) {
     }
 }
 
+TEST(ComputerPlayerTest, PressesNothingWhileTheMatchIsPaused) {
+    TComputerGame game;
+    game.Match->Command(0, TCommand::Start);
+    // The first turn of a game the program has just made rolls the pair that enters next.
+    game.Tick();
+    game.Tick();
+    ASSERT_EQ(game.Match->Board(0).State(), gsPairFalling);
+    TComputerPlayer computer(5, 1);
+    game.Match->Command(0, TCommand::Pause);
+    const int column = game.Match->Board(0).Falling(0).X;
+    const int second = game.Match->Board(0).Falling(1).X;
+    for (int i = 0; i < 50; ++i) {
+        game.Tick();
+        computer.Act(*game.Match, 0, game.Host.ClockMs);
+    }
+    EXPECT_EQ(game.Match->Board(0).Falling(0).X, column);
+    EXPECT_EQ(game.Match->Board(0).Falling(1).X, second);
+    EXPECT_FALSE(game.Match->Game(0).Figures().FastDrop);
+}
+
 TEST(ComputerPlayerTest, AHigherLevelPressesSooner) {
     for (int level = 2; level <= TComputerPlayer::Levels; ++level) {
         EXPECT_LT(TComputerPlayer::LevelOf(level).KeyMs, TComputerPlayer::LevelOf(level - 1).KeyMs);
