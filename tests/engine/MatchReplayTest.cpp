@@ -15,13 +15,16 @@ namespace {
 
 struct TRecordedMatch {
     TVirtualClockHost Host;
-    std::unique_ptr<TMatch> Match = std::make_unique<TMatch>(Host);
+    std::unique_ptr<TMatch> Match;
     std::unique_ptr<TMatchRecording> Recording = std::make_unique<TMatchRecording>();
     std::vector<std::uint8_t> File;
 
-    TRecordedMatch() {
-        TComputerPlayer first(4, 1);
-        TComputerPlayer second(2, 2);
+    explicit TRecordedMatch(const TMatchRules& rules = {}, std::int64_t seed = 1,
+                            int firstLevel = 4, int secondLevel = 2)
+        : Match(std::make_unique<TMatch>(Host, rules)) {
+        Host.ClockMs = seed * 1000;
+        TComputerPlayer first(firstLevel, static_cast<std::uint64_t>(seed));
+        TComputerPlayer second(secondLevel, static_cast<std::uint64_t>(seed) + 1);
         Recording->Begin(*Match);
         Match->Command(0, TCommand::Start);
         while (Match->View().Result == TMatchResult::Playing) {
@@ -54,6 +57,37 @@ TEST(MatchReplayTest, PlaysBackToTheMatchAsItWasPlayed) {
         EXPECT_EQ(outcome.Figures[index], view.Sides[index].Figures) << "player " << player;
     }
     EXPECT_GT(view.Sides[0].Figures.Received + view.Sides[1].Figures.Received, 0);
+}
+
+TEST(MatchReplayTest, EveryRuleAndLevelPlaysBackExactly) {
+    // From a piece a point, every attack a burst, to a tenth of that; no flight and a long one;
+    // a row a turn and nine; the margin at once and never.
+    struct TCase {
+        TMatchRules Rules;
+        int First, Second;
+    };
+    const TCase cases[] = {
+        {{1, 0, 1000, 1, 0}, 5, 5},
+        {{30, 600'000, 0, 9, 5000}, 1, 1},
+        {{3, 90'000, 15'000, 3, 1000}, 3, 4},
+        {{10, 20'000, 2000, 2, 300}, 2, 5},
+    };
+    for (const TCase& c : cases) {
+        for (std::int64_t seed = 1; seed <= 5; ++seed) {
+            const TRecordedMatch recorded(c.Rules, seed, c.First, c.Second);
+            const TMatchReplayOutcome outcome = PlayMatchReplay(recorded.File);
+            ASSERT_FALSE(outcome.Problem) << "seed " << seed << " target " << c.Rules.TargetPoints;
+            const TMatchView view = recorded.Match->View();
+            EXPECT_EQ(outcome.Result, view.Result);
+            EXPECT_EQ(outcome.Rules.TargetPoints, c.Rules.TargetPoints);
+            EXPECT_EQ(outcome.Rules.DelayMs, c.Rules.DelayMs);
+            for (int player = 0; player < TMatch::Players; ++player) {
+                const auto index = static_cast<std::size_t>(player);
+                EXPECT_EQ(outcome.Players[index].Hash, ViewHash(recorded.Match->Board(player)));
+                EXPECT_EQ(outcome.Figures[index], view.Sides[index].Figures);
+            }
+        }
+    }
 }
 
 TEST(MatchReplayTest, RefusesEveryCutAndADamagedByte) {
