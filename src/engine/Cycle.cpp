@@ -230,6 +230,11 @@ void TGame::GameOver() {
 // ranked nor counted in the statistics of single games.
 void TGame::EndMatchGame() {
     Timer.Enabled = false;
+    // A match stopped while paused: its board no longer says paused.
+    if (PausedByPlayer) {
+        PausedByPlayer = false;
+        Redraw();
+    }
     Host.StopMusic();
     TotalPoint = SaturatingAdd(TotalPoint, Point);
     TotalTime = SaturatingAdd(TotalTime, PlayTime);

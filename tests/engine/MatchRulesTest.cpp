@@ -4,6 +4,7 @@
 #include "VirtualClockHost.h"
 #include "VirtualKeys.h"
 
+#include <array>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,28 @@ TEST(MatchRulesTest, PauseHoldsBothBoards) {
     // Resumed, each board counts only the time since.
     EXPECT_EQ(match->Game(0).Figures().PlayTime, first + TTimerModel::PlayInterval);
     EXPECT_EQ(match->Game(1).Figures().PlayTime, second + TTimerModel::PlayInterval);
+}
+
+TEST(MatchRulesTest, AMatchStoppedWhilePausedRedrawsBothBoardsWithoutThePause) {
+    TVirtualClockHost host;
+    const auto match = std::make_unique<TMatch>(host);
+    match->Command(0, TCommand::Start);
+    host.ClockMs += TTimerModel::PlayInterval;
+    match->Command(0, TCommand::Tick);
+    match->Command(0, TCommand::Pause);
+    std::array<TViewLook, TMatch::Players> looks;
+    for (int player = 0; player < TMatch::Players; ++player) {
+        ASSERT_TRUE(match->Board(player).Paused());
+        looks[static_cast<std::size_t>(player)].Changes(match->Board(player));
+    }
+    match->Command(0, TCommand::Cancel);
+    EXPECT_EQ(match->View().Result, TMatchResult::Stopped);
+    for (int player = 0; player < TMatch::Players; ++player) {
+        EXPECT_FALSE(match->Board(player).Paused());
+        EXPECT_NE(looks[static_cast<std::size_t>(player)].Changes(match->Board(player), vcBoard),
+                  0U)
+            << "player " << player;
+    }
 }
 
 } // namespace
