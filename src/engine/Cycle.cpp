@@ -205,16 +205,22 @@ void TGame::mnGameCancelClick() {
     Redraw();
 }
 
-void TGame::GameOver() {
+// Whatever ends a game: the timer and the tune stop, the board no longer says paused, and the
+// game's score and time count in the run's totals.
+void TGame::StopPlay() {
     Timer.Enabled = false;
     if (PausedByPlayer) {
-        // The board behind the game-over box no longer says paused.
+        // The board behind the game-over box (or a match's end) no longer says paused.
         PausedByPlayer = false;
         Redraw();
     }
     Host.StopMusic();
     TotalPoint = SaturatingAdd(TotalPoint, Point);
     TotalTime = SaturatingAdd(TotalTime, PlayTime);
+}
+
+void TGame::GameOver() {
+    StopPlay();
     Host.ShowMessage({.Id = TMessageId::GameOver, .Number = Point, .Figures = EndRunFigures()});
     if (StartStage == 0) {
         // The next tick ranks the result.
@@ -229,15 +235,7 @@ void TGame::GameOver() {
 // A match game ends where it stands: the match tells its result, and a match is neither
 // ranked nor counted in the statistics of single games.
 void TGame::EndMatchGame() {
-    Timer.Enabled = false;
-    // A match stopped while paused: its board no longer says paused.
-    if (PausedByPlayer) {
-        PausedByPlayer = false;
-        Redraw();
-    }
-    Host.StopMusic();
-    TotalPoint = SaturatingAdd(TotalPoint, Point);
-    TotalTime = SaturatingAdd(TotalTime, PlayTime);
+    StopPlay();
     Run.Point = TotalPoint;
     Run.PlayTimeMs = TotalTime;
     RunOpen = false;

@@ -226,6 +226,7 @@ private:
     void mnPauseClick();
     void mnGameCancelClick();
     void GameOver();
+    void StopPlay();
     // The run's figures as it ends (TotalPoint and TotalTime hold every stage's), told to the
     // host unless it is practice.
     TRunFigures EndRunFigures();
