@@ -2,7 +2,9 @@
 // the checksum made right so that the events behind it are reached, and as the events alone in
 // a file made around them (the header's length and the checksum right), so that inserted bytes
 // reach the runs of ticks too. A file the reader takes must give a bounded count of events and
-// play back without harm.
+// play back without harm; a match's file (version 3) is played as a match's, its two records
+// reached the same way.
+#include "MatchReplay.h"
 #include "Replay.h"
 #include "ReplayPlayer.h"
 
@@ -14,6 +16,10 @@ namespace {
 
 void Read(const std::vector<std::uint8_t>& file) {
     using namespace vostral;
+    if (IsMatchReplay(file)) {
+        PlayMatchReplay(file);
+        return;
+    }
     TReplayReader reader;
     if (reader.Open(file)) {
         if (reader.Next().Kind != TReplayEvent::End) std::abort();

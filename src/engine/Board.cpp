@@ -84,6 +84,7 @@ void TGame::MakeGrid() {
 void TGame::InitBoard() {
     BoardSeconds = HostWall().Seconds;
     Random.Seed(static_cast<std::uint64_t>(BoardSeconds));
+    PairRandom.Seed(static_cast<std::uint64_t>(BoardSeconds), TRandom::MatchPairStream);
     MakeGrid();
     for (TChara* slot : Falling)
         slot->Kind = Empty;

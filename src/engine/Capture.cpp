@@ -72,6 +72,7 @@ void TGame::CountCapture(const TChara& removed) {
 void TGame::RemoveTaken() {
     bool stageDone = Stage != 0;
     bool removedAny = false;
+    std::int32_t stepPoints = 0;
     for (int x = FirstColumn; x <= LastColumn; ++x) {
         auto& column = Cells[x];
         // Top to bottom: a removal only moves cells above the current row, so every cell of
@@ -90,6 +91,7 @@ void TGame::RemoveTaken() {
                 }
                 cell->MakeEmpty();
                 Point = SaturatingAdd(Point, std::int64_t{ChainRate} * PointsPerCell);
+                stepPoints = SaturatingAdd(stepPoints, std::int64_t{ChainRate} * PointsPerCell);
                 edPoint.SetNumber(Point);
                 // A full gauge is no longer relieved: the drop is certain.
                 if (ggJama.Progress() < TGauge::Max)
@@ -102,6 +104,7 @@ void TGame::RemoveTaken() {
     if (removedAny) {
         ChainSteps = SaturatingAdd(ChainSteps, 1);
         Run.LongestChain = std::max(Run.LongestChain, ChainSteps);
+        if (Versus != nullptr) Versus->Scored(stepPoints, ChainSteps);
         Host.PlaySound(TSound::Tori);
         ChainRate = DoubledChainRate(ChainRate);
         // Pieces that dropped into their zone promote before the next scan.

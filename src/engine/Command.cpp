@@ -1,6 +1,8 @@
 // The one way in: every command of a player or a front end reaches the game here.
 #include "Game.h"
 
+#include <algorithm>
+
 namespace vostral {
 
 namespace {
@@ -54,6 +56,12 @@ TWallClock TGame::HostWall() {
     const TWallClock now = Host.WallClock();
     if (TReplayRecorder* const recorder = Recording()) recorder->Wall(now);
     return now;
+}
+
+int TGame::HostObstruction() {
+    const int due = std::clamp(Versus->ObstructionDue(), 0, FallingSlots);
+    if (TReplayRecorder* const recorder = Recording()) recorder->Obstruction(due);
+    return due;
 }
 
 std::string TGame::HostName(const TMessage& title) {

@@ -52,17 +52,24 @@ void TGame::TimerTimer() {
     switch (State) {
     case gsNextTurn:
         Timer.Interval = TTimerModel::PlayInterval;
-        if (ggJama.Progress() >= TGauge::Max)
+        if (Versus != nullptr) {
+            // In a match what the opponent sent drops in place of the gauge's row.
+            if (const int due = HostObstruction(); due > 0)
+                DropJama(due);
+            else
+                NextPair();
+        } else if (ggJama.Progress() >= TGauge::Max) {
             DropJama();
-        else
+        } else {
             NextPair();
+        }
         FallCount = 0;
         JamaCount = 0;
         break;
     case gsPairFalling:
     case gsPairReleased:
-        // Only time spent while a pair falls fills the gauge.
-        if (JamaCount >= JamaWait) {
+        // Only time spent while a pair falls fills the gauge; in a match only the opponent does.
+        if (JamaCount >= JamaWait && Versus == nullptr) {
             ggJama.SetProgress(SaturatingAdd(ggJama.Progress(), JamaCount / JamaWait));
             JamaCount %= JamaWait;
         }
@@ -152,6 +159,11 @@ void TGame::StartRun() {
     ChainSteps = 0;
     PausedByPlayer = false;
     RunOpen = true;
+    // A match is always played in normal mode, on its own pairs.
+    if (Versus != nullptr) {
+        Daily = false;
+        Stage = 0;
+    }
     StartStage = Stage;
     LoadStage(Stage);
     if (Daily) SeedDailyPairs();
@@ -175,6 +187,14 @@ void TGame::mnGameCancelClick() {
     // Once the ranking is due the game is already over and its result waits for it; ending it
     // again would count its score twice.
     if (State == gsWaiting || State == gsRankingDue) return;
+    // A match stopped: the board stays as it was, and nothing is ranked.
+    if (Versus != nullptr) {
+        Stopped = true;
+        StoppedPoint = Point;
+        StoppedTime = PlayTime;
+        EndMatchGame();
+        return;
+    }
     // A cancel during the credits ends the roll as well.
     ShowEnding = false;
     Stopped = true;
@@ -185,16 +205,22 @@ void TGame::mnGameCancelClick() {
     Redraw();
 }
 
-void TGame::GameOver() {
+// Whatever ends a game: the timer and the tune stop, the board no longer says paused, and the
+// game's score and time count in the run's totals.
+void TGame::StopPlay() {
     Timer.Enabled = false;
     if (PausedByPlayer) {
-        // The board behind the game-over box no longer says paused.
+        // The board behind the game-over box (or a match's end) no longer says paused.
         PausedByPlayer = false;
         Redraw();
     }
     Host.StopMusic();
     TotalPoint = SaturatingAdd(TotalPoint, Point);
     TotalTime = SaturatingAdd(TotalTime, PlayTime);
+}
+
+void TGame::GameOver() {
+    StopPlay();
     Host.ShowMessage({.Id = TMessageId::GameOver, .Number = Point, .Figures = EndRunFigures()});
     if (StartStage == 0) {
         // The next tick ranks the result.
@@ -204,6 +230,16 @@ void TGame::GameOver() {
         State = gsWaiting;
         ShowHiScore(1);
     }
+}
+
+// A match game ends where it stands: the match tells its result, and a match is neither
+// ranked nor counted in the statistics of single games.
+void TGame::EndMatchGame() {
+    StopPlay();
+    Run.Point = TotalPoint;
+    Run.PlayTimeMs = TotalTime;
+    RunOpen = false;
+    State = gsWaiting;
 }
 
 // The run's score and time, every stage's now counted in the totals; the host hears of the

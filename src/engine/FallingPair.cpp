@@ -25,14 +25,20 @@ void TGame::RollNextPiece(int i) {
     piece.Kind = Piece;
     piece.Remove = false;
     piece.Target = false;
-    piece.Type = PieceTypeFor(Random.Draw(20));
-    piece.Dir = FacingOfQuarter(Random.Draw(4));
+    TRandom& dealer = Versus != nullptr ? PairRandom : Random;
+    piece.Type = PieceTypeFor(dealer.Draw(20));
+    piece.Dir = FacingOfQuarter(dealer.Draw(4));
 }
 
 void TGame::NextPair() {
     if (Cells[EntryColumn][EntryRow]->Kind != Empty ||
         Cells[EntryColumn + 1][EntryRow]->Kind != Empty) {
-        GameOver();
+        if (Versus != nullptr) {
+            EndMatchGame();
+            Versus->ToppedOut();
+        } else {
+            GameOver();
+        }
         return;
     }
     for (int i = 0; i < NextSlots; ++i) {

@@ -21,6 +21,7 @@
 #include "Replay.h"
 #include "RunFigures.h"
 #include "ShiftJisCodec.h"
+#include "Versus.h"
 
 #include <array>
 #include <cstdint>
@@ -177,11 +178,25 @@ public:
     // player's own is under way (TakeOver.cpp).
     [[nodiscard]] bool TakeOver(const TGame& from);
 
+    // Playing in a versus match (Match.h), or a player's record of one played back: from the
+    // next start on, the game deals its pairs from a generator of their own (both players'
+    // games, seeded by the same wall clock, are dealt the same pairs whatever drops on them),
+    // its gauge no longer fills with time, each turn asks the link for the obstruction that
+    // drops now, each removal step tells it its points, and a pair that cannot enter tells it
+    // and stops the game with no box and no ranking. A game joined to no link (nullptr) plays
+    // alone, as ever. The link outlives the game or is detached first.
+    void JoinMatch(TVersusLink* link) { Versus = link; }
+    bool InMatch() const { return Versus != nullptr; }
+    // What the run has done so far: its longest chain, its pieces placed, its captures.
+    const TRunFigures& RunSoFar() const { return Run; }
+
 private:
     friend class TGameView;
     // White-box tests and benchmarks drive the inner steps one at a time and reach the
     // figures no command sets; play reaches them only through Command and the tick.
     friend class test::TGameProbe;
+    // The computer player's trials play the game's own capture rules on a board of its own.
+    friend class TPlacementTrial;
 
     // Inner steps of the cycle.
     static void SwapChara(TChara*& a, TChara*& b); // Board.cpp
@@ -211,6 +226,7 @@ private:
     void mnPauseClick();
     void mnGameCancelClick();
     void GameOver();
+    void StopPlay();
     // The run's figures as it ends (TotalPoint and TotalTime hold every stage's), told to the
     // host unless it is practice.
     TRunFigures EndRunFigures();
@@ -228,7 +244,9 @@ private:
     // A removed cell counted among the run's captures, by its type or as an obstruction piece.
     void CountCapture(const TChara& removed);
     // The obstruction row (Obstruction.cpp).
-    void DropJama();
+    // pieces: a whole row on every free column (the full gauge's row), or in a match fewer,
+    // in columns drawn at random.
+    void DropJama(int pieces = FallingSlots);
     // The Stage menu (Stages.cpp).
     void mnStageClick(int tag);
     // The credits (Ending.cpp).
@@ -336,6 +354,13 @@ private:
 
     TGameHost& Host;
     TReplayRecorder* Recorder = nullptr;
+    // The match this game plays in, and its pairs' own generator there (JoinMatch).
+    TVersusLink* Versus = nullptr;
+    TRandom PairRandom;
+    // The link's answer at a turn, written into the replay being recorded (Command.cpp).
+    int HostObstruction();
+    // A match game that ends: no box, no ranking, no statistics (Cycle.cpp).
+    void EndMatchGame();
     // Before a real game starts after practice (TakeOver.cpp).
     void EndPractice();
     // The recorder that takes this game's commands: none during practice.

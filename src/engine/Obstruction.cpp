@@ -2,13 +2,30 @@
 // once a second and lets the wandering kind step.
 #include "Game.h"
 
+#include <array>
+#include <utility>
+
 namespace vostral {
 
-void TGame::DropJama() {
+void TGame::DropJama(int pieces) {
     Host.PlaySound(TSound::Jama);
-    // One piece for every column whose hidden-row cell is free; slot i carries column i + 1.
+    // Fewer than a row go into columns drawn one after another from those not yet drawn.
+    std::array<bool, GridSize> chosen{};
+    if (pieces >= FallingSlots) {
+        chosen.fill(true);
+    } else {
+        std::array<int, FallingSlots> columns{};
+        for (int i = 0; i < FallingSlots; ++i)
+            columns[i] = FirstColumn + i;
+        for (int i = 0; i < pieces; ++i) {
+            std::swap(columns[i], columns[i + Random.Draw(FallingSlots - i)]);
+            chosen[columns[i]] = true;
+        }
+    }
+    // One piece for every chosen column whose hidden-row cell is free; slot i carries column
+    // i + 1. What finds its column blocked is lost.
     for (int x = FirstColumn; x <= LastColumn; ++x) {
-        if (Cells[x][EntryRow]->Kind != Empty) continue;
+        if (!chosen[x] || Cells[x][EntryRow]->Kind != Empty) continue;
         TChara& piece = *Falling[x - FirstColumn];
         piece.X = x;
         piece.Y = EntryRow;

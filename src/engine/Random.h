@@ -15,6 +15,9 @@ public:
     // The day's game draws from a stream of its own, seeded with the day: its pairs are no
     // ordinary game's that happened to start at that second.
     static constexpr std::uint64_t DailyStream = 3141592653589793238ULL;
+    // A match deals its pairs from a stream of their own, apart from the obstruction pieces'
+    // facings and steps, so that both players get the same pairs whatever drops on either.
+    static constexpr std::uint64_t MatchPairStream = 2718281828459045235ULL;
 
     void Seed(std::uint64_t seed, std::uint64_t stream = GameStream) {
         Increment = (stream << 1U) | 1U;

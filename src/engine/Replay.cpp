@@ -152,6 +152,28 @@ void TReplayRecorder::Name(std::string_view name) {
     KeepName(Reads[ReadCount++], name);
 }
 
+void TReplayRecorder::Obstruction(int pieces) {
+    if (!InCommand || ReadCount == Reads.size()) {
+        Overflow = true;
+        return;
+    }
+    TRead& read = Reads[ReadCount++];
+    read.Kind = TReplayEvent::Obstruction;
+    read.Value = pieces;
+}
+
+void TReplayRecorder::Clear() {
+    Size = 0;
+    Overflow = false;
+    Closed = false;
+    InCommand = false;
+    ReadCount = 0;
+    LastClock = 0;
+    LastWall = 0;
+    LastTickDelta = -1;
+    PendingTicks = 0;
+}
+
 void TReplayRecorder::TableName(std::string_view name) {
     if (InCommand || Overflow) return;
     FlushTicks();
@@ -186,6 +208,10 @@ void TReplayRecorder::WriteRead(const TRead& read) {
         PutSigned(read.Value - LastWall);
         PutNumber(static_cast<std::uint64_t>(read.Milliseconds));
         LastWall = read.Value;
+        break;
+    case TReplayEvent::Obstruction:
+        Put(F::ObstructionRead);
+        PutNumber(static_cast<std::uint64_t>(read.Value));
         break;
     default:
         Put(F::NameRead);
@@ -238,6 +264,16 @@ std::span<const std::uint8_t> TReplayRecorder::Events() {
 }
 
 std::size_t TReplayRecorder::WriteFile(const TReplaySummary& summary, std::span<std::uint8_t> out) {
+    return Write(summary, out, true);
+}
+
+std::size_t TReplayRecorder::WriteRecord(const TReplaySummary& summary,
+                                         std::span<std::uint8_t> out) {
+    return Write(summary, out, false);
+}
+
+std::size_t TReplayRecorder::Write(const TReplaySummary& summary, std::span<std::uint8_t> out,
+                                   bool whole) {
     const std::span<const std::uint8_t> events = Events();
     if (Overflow) return 0;
     std::array<std::uint8_t, 64> head{};
@@ -245,9 +281,11 @@ std::size_t TReplayRecorder::WriteFile(const TReplaySummary& summary, std::span<
     const auto number = [&](std::uint64_t value) {
         WriteNumber(value, [&](std::uint8_t byte) { head[size++] = byte; });
     };
-    for (const std::uint8_t byte : F::Magic)
-        head[size++] = byte;
-    head[size++] = F::Version;
+    if (whole) {
+        for (const std::uint8_t byte : F::Magic)
+            head[size++] = byte;
+        head[size++] = F::Version;
+    }
     number(static_cast<std::uint64_t>(summary.StartStage));
     number(ZigZag(summary.Score));
     number(ZigZag(summary.TotalPoint));
@@ -289,6 +327,21 @@ TReplayProblem TReplayReader::Open(std::span<const std::uint8_t> file) {
     if (!in.Byte(FileVersion)) return Refused(TReplayProblemId::CutBeforeHeader);
     if (FileVersion < F::OldestVersion || FileVersion > F::Version)
         return Refused(TReplayProblemId::OtherVersion);
+    return OpenBody(file, in.Position);
+}
+
+TReplayProblem TReplayReader::OpenRecord(std::span<const std::uint8_t> record) {
+    Events = {};
+    Header = {};
+    Rewind();
+    FileVersion = F::MatchVersion;
+    if (record.size() > F::MaxFileBytes) return Refused(TReplayProblemId::TooLarge);
+    return OpenBody(record, 0);
+}
+
+// The summary, the events and the checksum over every byte of file before it.
+TReplayProblem TReplayReader::OpenBody(std::span<const std::uint8_t> file, std::size_t from) {
+    TCursor in{file, from};
     std::int32_t eventBytes = 0;
     if (!in.Bounded(Header.StartStage, 0, 10, false) ||
         !in.Bounded(Header.Score, -Int32Max - 1, Int32Max, true) ||
@@ -366,6 +419,9 @@ TReplayProblem TReplayReader::Check() {
             if (in.Bytes.size() - in.Position < length)
                 return Refused(TReplayProblemId::NameCutShort);
             in.Position += static_cast<std::size_t>(length);
+        } else if (token == F::ObstructionRead && FileVersion >= F::MatchVersion) {
+            std::uint64_t pieces = 0;
+            if (!in.Number(pieces) || pieces > 9) return Refused(TReplayProblemId::UnknownEvent);
         } else if (token >= F::KeyDownBase && token < F::KeyDownBase + F::Keys.size()) {
         } else if (token >= F::KeyUpBase && token < F::KeyUpBase + F::Keys.size()) {
         } else if (token >= F::TickRunBase && token < F::TickRunBase + F::MaxTickRun) {
@@ -435,6 +491,11 @@ TReplayEvent TReplayReader::Next() {
         event.Text = {reinterpret_cast<const char*>(Events.data() + in.Position),
                       static_cast<std::size_t>(length)};
         in.Position += static_cast<std::size_t>(length);
+    } else if (token == F::ObstructionRead) {
+        std::uint64_t pieces = 0;
+        in.Number(pieces);
+        event.Kind = TReplayEvent::Obstruction;
+        event.Milliseconds = static_cast<int>(pieces);
     } else if (token >= F::TickRunBase) {
         TicksLeft = token - F::TickRunBase; // this one now, the rest after it
         TickReadDue = true;

@@ -23,6 +23,9 @@ struct TReplayFormat {
     // version of the game.
     static constexpr std::uint8_t Version = 2;
     static constexpr std::uint8_t OldestVersion = 1;
+    // A versus match: both players' records in one file (MatchReplay.h); a record of a match
+    // may hold the obstruction answers (ObstructionRead).
+    static constexpr std::uint8_t MatchVersion = 3;
     // An hour of play at the densest keying fits; a longer game stops being recorded.
     static constexpr std::size_t MaxEventBytes = 64 * 1024;
     // The header, the events and the checksum together never come near this.
@@ -41,12 +44,13 @@ struct TReplayFormat {
 
     // The event tokens.
     static constexpr std::uint8_t End = 0x00;
-    static constexpr std::uint8_t AnyCommand = 0x01;  // command byte, argument (zigzag)
-    static constexpr std::uint8_t ClockRead = 0x02;   // zigzag delta from the last reading
-    static constexpr std::uint8_t WallRead = 0x03;    // zigzag seconds delta, milliseconds
-    static constexpr std::uint8_t NameRead = 0x04;    // length, UTF-8 bytes
-    static constexpr std::uint8_t TickRead = 0x05;    // a tick reading the clock once: delta
-    static constexpr std::uint8_t KeyDownBase = 0x10; // + index into Keys
+    static constexpr std::uint8_t AnyCommand = 0x01;      // command byte, argument (zigzag)
+    static constexpr std::uint8_t ClockRead = 0x02;       // zigzag delta from the last reading
+    static constexpr std::uint8_t WallRead = 0x03;        // zigzag seconds delta, milliseconds
+    static constexpr std::uint8_t NameRead = 0x04;        // length, UTF-8 bytes
+    static constexpr std::uint8_t TickRead = 0x05;        // a tick reading the clock once: delta
+    static constexpr std::uint8_t ObstructionRead = 0x06; // a match's answer at a turn: pieces
+    static constexpr std::uint8_t KeyDownBase = 0x10;     // + index into Keys
     static constexpr std::uint8_t KeyUpBase = 0x20;
     static constexpr std::uint8_t TickRunBase = 0x40; // + n - 1: n ticks with the last delta
     static constexpr int MaxTickRun = 64;
@@ -75,6 +79,8 @@ public:
     void Clock(std::int64_t ms);
     void Wall(const TWallClock& clock);
     void Name(std::string_view name);
+    // A match's answer at a turn: how many obstruction pieces dropped (TVersusLink).
+    void Obstruction(int pieces);
     void EndCommand();
     // After the game: the name the player gave its row in a table. The ranking is not part of
     // a replay (it depends on the player's tables), so the name is kept after the last command,
@@ -88,6 +94,11 @@ public:
     std::span<const std::uint8_t> Events();
     // The whole file: magic, version, summary, events, checksum. Empty if the replay is full.
     std::size_t WriteFile(const TReplaySummary& summary, std::span<std::uint8_t> out);
+    // A player's record inside a match's file: the same without magic and version, its
+    // checksum over its own bytes. Empty if the replay is full.
+    std::size_t WriteRecord(const TReplaySummary& summary, std::span<std::uint8_t> out);
+    // Ready for another game, as a recorder just made.
+    void Clear();
 
 private:
     struct TRead {
@@ -102,6 +113,7 @@ private:
     void PutSigned(std::int64_t value);
     void FlushTicks();
     void WriteRead(const TRead& read);
+    std::size_t Write(const TReplaySummary& summary, std::span<std::uint8_t> out, bool whole);
     static void KeepName(TRead& read, std::string_view name);
 
     std::array<std::uint8_t, TReplayFormat::MaxEventBytes> Buffer{};
@@ -121,12 +133,12 @@ private:
 
 // One step of a replay, as the reader hands them out.
 struct TReplayEvent {
-    enum TKind : std::uint8_t { Command, Clock, Wall, Name, End };
+    enum TKind : std::uint8_t { Command, Clock, Wall, Name, End, Obstruction };
     TKind Kind = End;
     TCommand Command_ = TCommand::Tick;
     int Argument = 0;
-    std::int64_t Ms = 0; // the clock reading itself, or the wall clock's seconds
-    int Milliseconds = 0;
+    std::int64_t Ms = 0;  // the clock reading itself, or the wall clock's seconds
+    int Milliseconds = 0; // also the obstruction pieces of an Obstruction answer
     std::string_view Text;
 };
 
@@ -137,6 +149,8 @@ class TReplayReader {
 public:
     // Returns no problem if the file is a good replay, otherwise what is wrong with it.
     TReplayProblem Open(std::span<const std::uint8_t> file);
+    // A player's record inside a match's file (TReplayRecorder::WriteRecord), checked the same.
+    TReplayProblem OpenRecord(std::span<const std::uint8_t> record);
     const TReplaySummary& Summary() const { return Header; }
     std::uint8_t Version() const { return FileVersion; }
     // The next event; after the last one, End forever.
@@ -146,6 +160,7 @@ public:
 
 private:
     TReplayProblem Check();
+    TReplayProblem OpenBody(std::span<const std::uint8_t> file, std::size_t start);
     std::span<const std::uint8_t> Events;
     std::size_t Position = 0;
     std::int64_t LastClock = 0;

@@ -2,6 +2,7 @@
 
 #include "ReplayWatch.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace vostral {
@@ -21,6 +22,18 @@ TWallClock TReplayHost::WallClock() {
 std::string TReplayHost::EnterName(const TMessage&) {
     const TReplayEvent event = Expect(TReplayEvent::Name);
     return std::string(event.Kind == TReplayEvent::Name ? event.Text : std::string_view());
+}
+
+int TReplayHost::ObstructionDue() {
+    const TReplayEvent event = Expect(TReplayEvent::Obstruction);
+    const int pieces = event.Kind == TReplayEvent::Obstruction ? event.Milliseconds : 0;
+    Received += pieces;
+    return pieces;
+}
+
+void TReplayHost::Scored(std::int32_t /*points*/, std::int32_t chainStep) {
+    if (chainStep == 1) ++Chains;
+    LongestChain = std::max(LongestChain, chainStep);
 }
 
 TReplayEvent TReplayHost::Expect(TReplayEvent::TKind kind) {

@@ -18,7 +18,7 @@ namespace vostral {
 // that point means the game has gone out of step with it. Nothing is shown and no record is
 // kept: the game played back is only looked at, and heard only by an audience when there is
 // one (someone watching it at its pace).
-class TReplayHost final : public TGameHost {
+class TReplayHost final : public TGameHost, public TVersusLink {
 public:
     explicit TReplayHost(TReplayReader& reader) : Reader(reader) {}
 
@@ -40,10 +40,23 @@ public:
     void PauseResumeMusic() override {}
     void HiScoreChanged(THiScore& /*record*/) override {}
 
+    // A player's record of a match: the obstruction that dropped at each turn comes from it.
+    int ObstructionDue() override;
+    void Scored(std::int32_t points, std::int32_t chainStep) override;
+    void ToppedOut() override { Topped = true; }
+    // What the game played back did in its match: lost it, its chains, the longest, and the
+    // obstruction pieces that dropped on it.
+    bool Topped = false;
+    std::int32_t Chains = 0;
+    std::int32_t LongestChain = 0;
+    std::int32_t Received = 0;
+
     // Back to the replay's first event, in step again.
     void Restart() {
         Reader.Rewind();
         OutOfStep = false;
+        Topped = false;
+        Chains = LongestChain = Received = 0;
         ClockMs = 0;
         GameOverShown = false;
     }

@@ -6,17 +6,24 @@
 
 namespace vostral {
 
+TReplayProblem TReplayWatch::OpenMatchRecord(std::span<const std::uint8_t> record) {
+    MatchRecord = true;
+    const TReplayProblem problem = Open(record);
+    MatchRecord = false;
+    return problem;
+}
+
 TReplayProblem TReplayWatch::Open(std::span<const std::uint8_t> file) {
     Opened = false;
     Through = {};
     Marks.clear();
     // Checked where it lies before it is kept: a huge file is refused without a copy.
-    if (const TReplayProblem problem = Reader.Open(file)) {
+    if (const TReplayProblem problem = OpenReader(file)) {
         Through.Problem = problem;
         return problem;
     }
     File.assign(file.begin(), file.end());
-    Reader.Open(File);
+    OpenReader(File);
     ReadHeadlines();
     // Played through once: the replay must come to its recorded end, and every pair's entry
     // is marked for the steps and jumps.
@@ -24,6 +31,12 @@ TReplayProblem TReplayWatch::Open(std::span<const std::uint8_t> file) {
     while (ApplyNext())
         if (Entered > Pairs()) Marks.push_back({Applied, ClockNow()});
     Through.Commands = Applied;
+    EndOfMatch = {Host.Topped,
+                  Host.Chains,
+                  Host.LongestChain,
+                  Host.Received,
+                  Played->RunSoFar().PiecesPlaced,
+                  Played->RunSoFar().PlayTimeMs};
     Through.Reached = SummaryOf(*Played, Reader.Version());
     Through.Hash = ViewHash(Played->View());
     Through.GameOverShown = Host.GameOverShown;
@@ -88,6 +101,7 @@ void TReplayWatch::ReadHeadlines() {
 void TReplayWatch::Restart() {
     Host.Restart();
     Played.emplace(Host);
+    if (Reader.Version() >= TReplayFormat::MatchVersion) Played->JoinMatch(&Host);
     Applied = 0;
     Entered = 0;
     Finished = false;

@@ -34,9 +34,24 @@ public:
     // normal speed, running. Returns no problem if the replay can be watched, otherwise what
     // is wrong with it (the watch is then closed).
     TReplayProblem Open(std::span<const std::uint8_t> file);
+    // The same for one player's record of a versus match (MatchReplay.h): its game plays in
+    // the match as it did, the obstruction that dropped on it answered from the record.
+    TReplayProblem OpenMatchRecord(std::span<const std::uint8_t> record);
     bool IsOpen() const { return Opened; }
     // How the play-through at the opening ended: the replay's end, its hash and any problem.
     const TReplayOutcome& Outcome() const { return Through; }
+
+    // For a player's record of a match, what its game had done when the play-through at the
+    // opening came to its end.
+    struct TMatchEnd {
+        bool Topped = false; // it lost the match
+        std::int32_t Chains = 0;
+        std::int32_t LongestChain = 0;
+        std::int32_t Received = 0;
+        std::int32_t PiecesPlaced = 0;
+        std::int32_t PlayTimeMs = 0;
+    };
+    const TMatchEnd& MatchEnd() const { return EndOfMatch; }
 
     // The game as it stands at the moment watched.
     const TGame& Game() const { return *Played; }
@@ -88,6 +103,11 @@ private:
         std::int64_t Commands = 0;
         std::int64_t Ms = 0;
     };
+    TReplayProblem OpenReader(std::span<const std::uint8_t> bytes) {
+        return MatchRecord ? Reader.OpenRecord(bytes) : Reader.Open(bytes);
+    }
+    bool MatchRecord = false;
+    TMatchEnd EndOfMatch;
     // A new game at a first start, the replay from its beginning.
     void Restart();
     // Carries out the next command; false at the end of the replay.

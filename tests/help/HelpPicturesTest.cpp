@@ -259,12 +259,12 @@ TEST_P(HelpPageTest, IsInItsLanguageAndLinksToTheOther) {
 
 // Every section a player needs, by its anchor, in both pages alike: the rules, the keys with
 // the controllers and the touch buttons, stages, the daily game and the tables, replays,
-// languages and pieces, the browser edition.
+// languages and pieces, the browser edition, versus.
 TEST_P(HelpPageTest, CoversEverythingTheGameDoes) {
     const QString html = Html();
     for (const char* section :
          {"goal", "keys", "facing", "capture", "pieces", "move-marks", "promotion", "chain", "jama",
-          "level", "stage", "tables", "replays", "options", "browser"})
+          "level", "stage", "tables", "replays", "options", "browser", "versus"})
         EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(QString::fromLatin1(section))))
             << section;
     EXPECT_FALSE(html.contains(QStringLiteral("<section"))) << "no other language inside";

@@ -1,7 +1,8 @@
 // The proof that a replay can never drift: the same replay played again by the desktop's
 // engine (vostral-sim --replay) and by the page's WebAssembly engine (the test module) ends in
-// the same score, time, stage and hash of the final state; and a game played through the page
-// with its own keys plays again on the desktop to the score the page showed.
+// the same score, time, stage and hash of the final state, a versus match both boards' alike;
+// and a game played through the page with its own keys plays again on the desktop to the score
+// the page showed.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -97,6 +98,38 @@ describe('a recorded game', { skip }, () => {
     assert.match(refused.stderr, /checksum/);
     assert.match(await replayInPage(page, bytes), /^error: .*checksum/);
     assert.match(await replayInPage(page, bytes.subarray(0, 3)), /^error: /);
+    await page.close();
+  });
+});
+
+describe('a recorded versus match', { skip }, () => {
+  /**
+   * Runs vostral-sim and returns all it printed.
+   * @param {string[]} args
+   */
+  function simulateAll(args) {
+    const run = spawnSync(sim, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    if (run.status !== 0) throw new Error(`vostral-sim ${args.join(' ')} ended with ${run.status}: ${run.stderr}`);
+    return run.stdout.trimEnd();
+  }
+
+  it('ends the same, both boards to the hash, in the desktop\'s engine and in the page\'s', async () => {
+    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    // Computer matches between levels far apart and alike, each both players' records in one file.
+    for (const [first, second, seed] of [['5', '1', '3'], ['3', '3', '8'], ['4', '2', '21']]) {
+      const name = `match-${first}-${second}-${seed}`;
+      const file = join(session.work, `${name}.vsrp`);
+      const recorded = simulateAll(['--match', first, second, '--seed', seed, '--record', file]);
+      assert.match(recorded, /^match (first-won|second-won|draw)\nplayer 0 replay score .* hash [0-9a-f]{16}\nplayer 1 /, name);
+      assert.equal(simulateAll(['--replay', file]), recorded, `${name}: vostral-sim plays its own recording back`);
+      assert.equal((await replayInPage(page, readFileSync(file))).trimEnd(), recorded, `${name}: the page's engine agrees`);
+    }
+    // A damaged match is refused by both alike.
+    const file = join(session.work, 'match-5-1-3.vsrp');
+    const bytes = readFileSync(file);
+    bytes[bytes.length - 10] ^= 0xff;
+    assert.match(await replayInPage(page, bytes), /^error: .*checksum/);
+    assert.deepEqual(errors, []);
     await page.close();
   });
 });

@@ -8,7 +8,13 @@
 // vostral-sim --replay FILE     play a replay again and print where it ended
 // vostral-sim --replay-box FILE  the same, then the game-over box it showed last, whole, as a
 //                               scenario prints it after its figures command
+// vostral-sim --match A B [--count N] [--seed S] [--threads T]
+//                               N computer matches (level A against level B), their table
+// vostral-sim --match A B --seed S --record OUT  the match of seed S recorded into OUT
 #include "Catalogues.h"
+#include "ComputerMatch.h"
+#include "MatchReplay.h"
+#include "MatchScenario.h"
 #include "Registry.h"
 #include "Render.h"
 #include "ReplayEnd.h"
@@ -124,6 +130,23 @@ int RecordGames(const char* outPath, const char* scriptPath) {
     return 0;
 }
 
+// A match's replay: both records played back, and the lines --match --record printed.
+int ReplayMatch(const char* path, std::span<const std::uint8_t> file) {
+    const vostral::TMatchReplayOutcome outcome = vostral::PlayMatchReplay(file);
+    if (outcome.Problem) {
+        std::cerr << "vostral-sim: " << path << ": "
+                  << (outcome.Player < 0
+                          ? std::string()
+                          : "player " + std::to_string(outcome.Player + 1) + "'s record: ")
+                  << vostral::RenderReplayProblem(
+                         outcome.Problem, vostral::TranslatorFor(vostral::TLanguage::English))
+                  << '\n';
+        return 1;
+    }
+    std::cout << vostral::sim::MatchEndLines(outcome);
+    return 0;
+}
+
 int Replay(const char* path, bool box = false) {
     // A folder, a device or a pipe is no replay, and a pipe could keep the read waiting.
     std::error_code error;
@@ -137,12 +160,15 @@ int Replay(const char* path, bool box = false) {
         std::cerr << "vostral-sim: cannot read " << path << '\n';
         return 2;
     }
-    // One byte more than a replay may have tells a huge file without reading all of it.
-    std::vector<char> bytes(vostral::TReplayFormat::MaxFileBytes + 1);
+    // One byte more than a replay may have (a match's, the largest) tells a huge file without
+    // reading all of it.
+    std::vector<char> bytes(vostral::TMatchRecording::MaxFileBytes + 1);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    const vostral::TReplayOutcome outcome =
-        vostral::PlayReplay({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    const std::span<const std::uint8_t> file{reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                             bytes.size()};
+    if (vostral::IsMatchReplay(file)) return ReplayMatch(path, file);
+    const vostral::TReplayOutcome outcome = vostral::PlayReplay(file);
     if (outcome.Problem) {
         // In English whatever the language of the messages, as a tool's diagnostics are.
         std::cerr << "vostral-sim: " << path << ": "
@@ -159,6 +185,54 @@ int Replay(const char* path, bool box = false) {
     return 0;
 }
 
+// --match A B [--count N] [--seed S] [--threads T] [--rules TARGET MARGIN STEP ROWS DELAY]
+int ComputerMatches(int argc, char** argv) {
+    try {
+        const auto level = [](const char* text) {
+            return static_cast<int>(vostral::sim::ParseNumber(text, "level", 1, 5));
+        };
+        const int first = level(argv[2]);
+        const int second = level(argv[3]);
+        int count = 1;
+        std::int64_t seed = 1;
+        int threads = 1;
+        vostral::TMatchRules rules;
+        const char* record = nullptr;
+        for (int i = 4; i < argc; ++i) {
+            const std::string_view option = argv[i];
+            const auto value = [&](std::string_view what, std::int64_t min, std::int64_t max) {
+                if (i + 1 >= argc)
+                    throw vostral::sim::TScenarioError(std::string(option) + ": no value");
+                return vostral::sim::ParseNumber(argv[++i], what, min, max);
+            };
+            if (option == "--count") {
+                count = static_cast<int>(value("count", 1, 1'000'000));
+            } else if (option == "--seed") {
+                seed = value("seed", 0, 1LL << 40);
+            } else if (option == "--threads") {
+                threads = static_cast<int>(value("threads", 1, 4));
+            } else if (option == "--record" && i + 1 < argc) {
+                record = argv[++i];
+            } else if (option == "--rules") {
+                rules.TargetPoints = static_cast<std::int32_t>(value("target points", 1, 1 << 30));
+                rules.MarginMs = static_cast<std::int32_t>(value("margin", 0, 1 << 30));
+                rules.MarginStepMs = static_cast<std::int32_t>(value("margin step", 0, 1 << 30));
+                rules.RowsPerTurn = static_cast<std::int32_t>(value("rows a turn", 1, 100));
+                rules.DelayMs = static_cast<std::int32_t>(value("delay", 0, 1 << 30));
+            } else {
+                throw vostral::sim::TScenarioError("unknown option " + std::string(option));
+            }
+        }
+        if (record != nullptr)
+            return vostral::sim::RecordComputerMatch(std::cout, first, second, seed, rules, record);
+        return vostral::sim::RunComputerMatches(std::cout, first, second, count, seed, threads,
+                                                rules);
+    } catch (const vostral::sim::TScenarioError& error) {
+        std::cerr << "vostral-sim: --match: " << error.what() << '\n';
+        return 2;
+    }
+}
+
 int Usage() {
     std::cerr << "usage: vostral-sim [--language ja|en] [FILE]\n"
                  "       vostral-sim --check FILE...\n"
@@ -166,7 +240,10 @@ int Usage() {
                  "       vostral-sim --record OUT FILE\n"
                  "       vostral-sim --record-games OUT FILE\n"
                  "       vostral-sim --replay FILE\n"
-                 "       vostral-sim --replay-box FILE\n";
+                 "       vostral-sim --replay-box FILE\n"
+                 "       vostral-sim --match A B [--count N] [--seed S] [--threads T]\n"
+                 "       vostral-sim --match A B [--seed S] --record OUT\n"
+                 "                   [--rules TARGET MARGIN STEP ROWS DELAY]\n";
     return 2;
 }
 
@@ -210,6 +287,8 @@ int main(int argc, char** argv) {
         return argc == 3 ? Replay(argv[2]) : Usage();
     if (argc >= 2 && std::string_view(argv[1]) == "--replay-box")
         return argc == 3 ? Replay(argv[2], true) : Usage();
+    if (argc >= 2 && std::string_view(argv[1]) == "--match")
+        return argc >= 4 ? ComputerMatches(argc, argv) : Usage();
     if (argc > 2) return Usage();
     if (argc == 2) {
         std::ifstream file(argv[1]);

@@ -2,6 +2,7 @@
 
 #include "SimHost.h"
 
+#include <array>
 #include <iomanip>
 #include <sstream>
 
@@ -23,6 +24,28 @@ std::string GameOverBoxLine(const TMessage& gameOver, const TTranslator& transla
     line << " | ";
     WriteEscaped(line, BoxText(shown));
     return line.str();
+}
+
+std::string_view MatchResultName(TMatchResult result) {
+    static constexpr std::array<std::string_view, 6> names{"not-started", "playing", "first-won",
+                                                           "second-won",  "draw",    "stopped"};
+    return names[static_cast<std::size_t>(result)];
+}
+
+std::string MatchEndLines(TMatchResult result,
+                          const std::array<TMatchEndPlayer, TMatch::Players>& players) {
+    std::ostringstream lines;
+    lines << "match " << MatchResultName(result) << '\n';
+    for (std::size_t i = 0; i < players.size(); ++i)
+        lines << "player " << i << ' ' << ReplayEndLine(players[i].End, players[i].Hash) << '\n';
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const TMatchFigures& figures = players[i].Figures;
+        lines << "figures " << i << " chains " << figures.Chains << " longest "
+              << figures.LongestChain << " sent " << figures.Sent << " cancelled "
+              << figures.Cancelled << " received " << figures.Received << " pieces "
+              << figures.PiecesPlaced << " a-minute " << figures.PiecesPerMinute() << '\n';
+    }
+    return lines.str();
 }
 
 } // namespace vostral::sim

@@ -3,6 +3,7 @@
 #include "BoardNotes.h"
 
 #include "HiScoreTable.h"
+#include "MatchScenario.h"
 #include "SettingsFile.h"
 #include "Snapshot.h"
 #include "VirtualKeys.h"
@@ -44,6 +45,20 @@ TCommandLine Split(std::string_view line) {
     return command;
 }
 
+} // namespace
+
+std::int64_t ParseNumber(std::string_view text, std::string_view what, std::int64_t min,
+                         std::int64_t max) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        throw TScenarioError(std::string(what) + " is not a number: " + std::string(text));
+    if (value < min || value > max)
+        throw TScenarioError(std::string(what) + " " + std::string(text) + " out of range " +
+                             std::to_string(min) + ".." + std::to_string(max));
+    return value;
+}
+
 void ExpectArgs(const TCommandLine& line, std::size_t min, std::size_t max) {
     const std::size_t n = line.Args.size();
     if (n >= min && n <= max) return;
@@ -72,22 +87,10 @@ TPieceType ParseType(std::string_view text) {
     return static_cast<TPieceType>(ParseNumber(text, "type", ptKing, ptWanderingObstruction));
 }
 
-} // namespace
-
-std::int64_t ParseNumber(std::string_view text, std::string_view what, std::int64_t min,
-                         std::int64_t max) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size())
-        throw TScenarioError(std::string(what) + " is not a number: " + std::string(text));
-    if (value < min || value > max)
-        throw TScenarioError(std::string(what) + " " + std::string(text) + " out of range " +
-                             std::to_string(min) + ".." + std::to_string(max));
-    return value;
-}
-
 // A first start: no store, so the record keeps the defaults the game starts with.
 TSimulation::TSimulation(std::ostream& out) : Host(out), Engine(Host) {}
+
+TSimulation::~TSimulation() = default;
 
 void TSimulation::Send(vostral::TCommand command, int argument) {
     if (Games) Games->Before(Engine, command, argument);
@@ -102,6 +105,14 @@ void TSimulation::Send(vostral::TCommand command, int argument) {
 void TSimulation::Execute(std::string_view text) {
     const TCommandLine line = Split(text);
     if (line.Name.empty() || line.Name.front() == '#') return;
+    if (Versus) {
+        Versus->Execute(line);
+        return;
+    }
+    if (line.Name == "versus") {
+        Versus = std::make_unique<TMatchScenario>(Host.Output(), TMatchScenario::RulesOf(line));
+        return;
+    }
 
     using THandler = void (TSimulation::*)(const TCommandLine&);
     struct TCommand {

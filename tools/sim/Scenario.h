@@ -33,9 +33,12 @@ struct TCommandLine {
     std::string_view Rest; // everything after the command name, leading blanks removed
 };
 
+class TMatchScenario;
+
 class TSimulation {
 public:
     explicit TSimulation(std::ostream& out);
+    ~TSimulation();
 
     // Runs one line; blank lines and lines starting with '#' do nothing. Raises
     // TScenarioError for a line it cannot take, and lets ERegistryException from the settings
@@ -106,10 +109,19 @@ private:
     // The other game that "watched" lines play, as a replay watched beside the script's own
     // game plays; "takeover" plays on from it. Made with the first such line.
     std::unique_ptr<TSimulation> Watched;
+    // The match that a "versus" line began: every line after it goes there.
+    std::unique_ptr<TMatchScenario> Versus;
 };
 
 // A whole number from text, within [min, max]; names the argument in its error.
 std::int64_t ParseNumber(std::string_view text, std::string_view what, std::int64_t min,
                          std::int64_t max);
+// The count of a line's arguments, within [min, max].
+void ExpectArgs(const TCommandLine& line, std::size_t min, std::size_t max);
+TFacing ParseFacing(std::string_view text);
+// A cell where a piece can be: a column of the board, a row of the board or the hidden row.
+int ParseColumn(std::string_view text);
+int ParseRow(std::string_view text);
+TPieceType ParseType(std::string_view text);
 
 } // namespace vostral::sim

@@ -5,6 +5,8 @@
 
 #include "Catalogues.h"
 #include "GameView.h"
+#include "MatchReplay.h"
+#include "MatchScenario.h"
 #include "Registry.h"
 #include "Render.h"
 #include "ReplayEnd.h"
@@ -87,9 +89,22 @@ EMSCRIPTEN_KEEPALIVE void vostral_sim_board_to_page() {
 }
 
 // Plays replay bytes again in this engine, as vostral-sim --replay does on the desktop, and
-// returns the line it prints, or "error: " and why the replay was refused.
+// returns the line it prints (for a match's replay, its lines), or "error: " and why the
+// replay was refused.
 EMSCRIPTEN_KEEPALIVE const char* vostral_test_replay(const std::uint8_t* bytes, int size) {
-    Output = EndOf(PlayReplay({bytes, static_cast<std::size_t>(std::max(size, 0))}));
+    const std::span<const std::uint8_t> file{bytes, static_cast<std::size_t>(std::max(size, 0))};
+    if (IsMatchReplay(file)) {
+        const TMatchReplayOutcome match = PlayMatchReplay(file);
+        const std::string whose =
+            match.Player < 0 ? std::string()
+                             : "player " + std::to_string(match.Player + 1) + "'s record: ";
+        Output = match.Problem ? "error: " + whose +
+                                     RenderReplayProblem(match.Problem,
+                                                         TranslatorFor(TLanguage::English))
+                               : sim::MatchEndLines(match);
+        return Output.c_str();
+    }
+    Output = EndOf(PlayReplay(file));
     return Output.c_str();
 }
 
