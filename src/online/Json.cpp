@@ -1,0 +1,234 @@
+#include "Json.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace vostral::online {
+
+const TJson& TJson::operator[](std::string_view key) const {
+    static const TJson Null;
+    const TObject* object = Object();
+    if (object == nullptr) return Null;
+    const auto found = object->find(key);
+    return found == object->end() ? Null : found->second;
+}
+
+namespace {
+
+class TParser {
+public:
+    explicit TParser(std::string_view text) : Text(text) {}
+
+    bool Document(TJson& out) {
+        const bool read = Value(0, out);
+        SkipSpace();
+        return read && At == Text.size();
+    }
+
+private:
+    std::string_view Text;
+    std::size_t At = 0;
+
+    void SkipSpace() {
+        while (At < Text.size() &&
+               (Text[At] == ' ' || Text[At] == '\t' || Text[At] == '\n' || Text[At] == '\r'))
+            ++At;
+    }
+
+    bool Take(std::string_view word) {
+        if (Text.substr(At, word.size()) != word) return false;
+        At += word.size();
+        return true;
+    }
+
+    bool Value(int depth, TJson& out) {
+        if (depth > MaxJsonDepth) return false;
+        SkipSpace();
+        if (At >= Text.size()) return false;
+        switch (Text[At]) {
+        case '{':
+            return Object(depth, out);
+        case '[':
+            return Array(depth, out);
+        case '"': {
+            std::string text;
+            if (!String(text)) return false;
+            out = TJson(std::move(text));
+            return true;
+        }
+        case 't':
+            out = TJson(true);
+            return Take("true");
+        case 'f':
+            out = TJson(false);
+            return Take("false");
+        case 'n':
+            out = TJson();
+            return Take("null");
+        default:
+            return Number(out);
+        }
+    }
+
+    bool Object(int depth, TJson& out) {
+        ++At; // {
+        TJson::TObject members;
+        SkipSpace();
+        for (bool first = true;; first = false) {
+            SkipSpace();
+            if (first && Take("}")) break;
+            std::string key;
+            if (At >= Text.size() || Text[At] != '"' || !String(key)) return false;
+            SkipSpace();
+            if (!Take(":")) return false;
+            TJson value;
+            if (!Value(depth + 1, value)) return false;
+            members.insert_or_assign(std::move(key), std::move(value));
+            SkipSpace();
+            if (Take("}")) break;
+            if (!Take(",")) return false;
+        }
+        out = TJson(std::move(members));
+        return true;
+    }
+
+    bool Array(int depth, TJson& out) {
+        ++At; // [
+        TJson::TArray items;
+        SkipSpace();
+        if (!Take("]")) {
+            for (;;) {
+                TJson value;
+                if (!Value(depth + 1, value)) return false;
+                items.push_back(std::move(value));
+                SkipSpace();
+                if (Take("]")) break;
+                if (!Take(",")) return false;
+            }
+        }
+        out = TJson(std::move(items));
+        return true;
+    }
+
+    bool Number(TJson& out) {
+        // JSON's grammar: -?(0|[1-9]\d*)(\.\d+)?([eE][+-]?\d+)?
+        const std::size_t start = At;
+        auto digits = [this] {
+            const std::size_t first = At;
+            while (At < Text.size() && Text[At] >= '0' && Text[At] <= '9')
+                ++At;
+            return At - first;
+        };
+        if (At < Text.size() && Text[At] == '-') ++At;
+        if (At < Text.size() && Text[At] == '0')
+            ++At;
+        else if (digits() == 0)
+            return false;
+        if (At < Text.size() && Text[At] == '.') {
+            ++At;
+            if (digits() == 0) return false;
+        }
+        if (At < Text.size() && (Text[At] == 'e' || Text[At] == 'E')) {
+            ++At;
+            if (At < Text.size() && (Text[At] == '+' || Text[At] == '-')) ++At;
+            if (digits() == 0) return false;
+        }
+        double value = 0;
+        const auto [end, error] = std::from_chars(Text.data() + start, Text.data() + At, value);
+        if (error != std::errc{} || end != Text.data() + At) return false;
+        out = TJson(value);
+        return true;
+    }
+
+    std::optional<std::uint32_t> Hex4() {
+        if (At + 4 > Text.size()) return std::nullopt;
+        std::uint32_t unit = 0;
+        const auto [end, error] = std::from_chars(Text.data() + At, Text.data() + At + 4, unit, 16);
+        if (error != std::errc{} || end != Text.data() + At + 4) return std::nullopt;
+        At += 4;
+        return unit;
+    }
+
+    static void PutUtf8(std::string& out, std::uint32_t code) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    bool String(std::string& out) {
+        ++At; // "
+        while (At < Text.size()) {
+            const char c = Text[At++];
+            if (c == '"') return true;
+            if (static_cast<unsigned char>(c) < 0x20) return false;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (At >= Text.size()) return false;
+            const char escape = Text[At++];
+            switch (escape) {
+            case '"':
+            case '\\':
+            case '/':
+                out += escape;
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                std::optional<std::uint32_t> code = Hex4();
+                if (!code) return false;
+                if (*code >= 0xD800 && *code < 0xDC00) {
+                    // A high surrogate is one character only with the low one after it.
+                    if (!Take("\\u")) return false;
+                    const std::optional<std::uint32_t> low = Hex4();
+                    if (!low || *low < 0xDC00 || *low >= 0xE000) return false;
+                    *code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
+                } else if (*code >= 0xDC00 && *code < 0xE000) {
+                    return false;
+                }
+                PutUtf8(out, *code);
+                break;
+            }
+            default:
+                return false;
+            }
+        }
+        return false; // no closing quote
+    }
+};
+
+} // namespace
+
+std::optional<TJson> ParseJson(std::string_view text) {
+    TJson value;
+    if (!TParser(text).Document(value)) return std::nullopt;
+    return value;
+}
+
+} // namespace vostral::online
