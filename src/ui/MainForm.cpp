@@ -435,6 +435,7 @@ void TfmMain::Command(TCommand command, int argument) {
     }
     EndRecording();
     MirrorGame();
+    if (!WorldRunDue.empty() && Game.View().State() == gsWaiting) OfferWorldRunSoon();
 }
 
 // Runs after every event handed to the game: only what the view says has changed since the

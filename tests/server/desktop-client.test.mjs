@@ -1,0 +1,96 @@
+// The window's link to the world tables (TWorldLink: Qt Network under src/online), through
+// world-link-client, against a real server on a PostgreSQL the test starts: a run played while
+// the server is down waits in the desktop's outbox and goes once it is back, as one row however
+// often it is sent; the table comes with the player's row marked and their place; a row's
+// replay is fetched and opened by the game's engine; a refused run leaves with its reason.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { build, freePort, now, record, scenario, startPostgres, startServer } from './support.mjs';
+
+const client = join(build, 'tests/ui/world-link-client');
+const work = mkdtempSync(join(tmpdir(), 'vostral-desktop-client-'));
+const store = join(work, 'Vostral.reg');
+const outbox = join(work, 'outbox');
+let db;
+let server;
+let port;
+
+/** Runs the client and returns its lines; it ends with status (0: it did what it was asked). */
+function runEnding(status, ...args) {
+  const ran = spawnSync(client, [store, outbox, ...args], { encoding: 'utf8', timeout: 30000 });
+  assert.equal(ran.status, status, `${args.join(' ')}: ${ran.stdout}${ran.stderr}`);
+  return ran.stdout.trim().split('\n');
+}
+const run = (...args) => runEnding(0, ...args);
+
+before(async () => {
+  db = startPostgres();
+  port = await freePort();
+});
+after(async () => {
+  await server?.stop();
+  db?.stop();
+  rmSync(work, { recursive: true, force: true });
+});
+
+describe('the desktop edition and the world tables', () => {
+  it('keeps a run while the server is down and sends it once the server is back: one row', async () => {
+    run('set', `http://127.0.0.1:${port}`, 'Kaito');
+    const game = record(scenario('replay-normal-game'), now() - 600);
+    writeFileSync(join(work, 'game.vsrp'), game);
+    // Nothing listens: the run waits, and the game was never held up by it.
+    assert.deepEqual(run('queue', join(work, 'game.vsrp')), ['waiting 1']);
+    assert.deepEqual(run('flush'), ['waiting 1']);
+    assert.equal(readdirSync(outbox).filter((name) => name.startsWith('run-')).length, 1);
+
+    server = await startServer(db.url, ['--port', String(port)]);
+    assert.deepEqual(run('flush'), ['taken', 'waiting 0']);
+    assert.equal(db.sql('select count(*) from runs'), '1');
+    assert.equal(db.sql('select name from players'), 'Kaito');
+    // The token came back once and the store keeps it; it is in no log.
+    const token = /"Token"="([0-9a-f]{64})"/.exec(spawnSync('cat', [store], { encoding: 'utf8' }).stdout);
+    assert.ok(token, 'the store keeps the token');
+    assert.ok(!server.log.includes(token[1]) && !server.errors.includes(token[1]));
+
+    // The same run again (a second window, a copy of the outbox): still one row.
+    assert.deepEqual(run('queue', join(work, 'game.vsrp')), ['taken again', 'waiting 0']);
+    assert.equal(db.sql('select count(*) from runs'), '1');
+  });
+
+  it('shows the table with the player\'s row marked and their place, however far down', async () => {
+    // Rows of others above, enough that the player's is past the page the table shows.
+    db.sql(`insert into players (name, token_hash, created_at) values ('other', '\\x00', now())`);
+    db.sql(`insert into runs (player_id, kind, score, total_time_ms, stage, day, started_at, offline,
+        submitted_at, replay_hash, replay)
+      select (select id from players where name = 'other'), 0, 1000000 + i, 1000, 1, 20000, 0, true,
+        0, sha256(int4send(i)), '\\x00' from generate_series(1, 150) as i`);
+    const lines = run('table', '0');
+    const rows = lines.filter((line) => line.startsWith('row '));
+    assert.equal(rows.length, 100);
+    assert.ok(rows.every((row) => !row.includes(' own')));
+    const mine = lines.find((line) => line.startsWith('mine '));
+    assert.match(mine, /^mine 151 \/replay\/\d+$/);
+  });
+
+  it('fetches a row\'s replay and the game\'s engine plays it', () => {
+    const path = run('table', '0').find((line) => line.startsWith('mine ')).split(' ')[2];
+    const watched = run('watch', path);
+    assert.match(watched[0], /^watched \d+ pairs in \d+ ms$/);
+    assert.match(runEnding(1, 'watch', '/replay/999999')[0], /^no replay: no replay 999999$/);
+  });
+
+  it('lets a refused run go, with the server\'s reason said once', () => {
+    const cheat = Buffer.from(record(scenario('replay-normal-game'), now() - 300));
+    cheat[cheat.length - 10] ^= 0x55;
+    writeFileSync(join(work, 'cheat.vsrp'), cheat);
+    const lines = run('queue', join(work, 'cheat.vsrp'));
+    assert.equal(lines.length, 2);
+    assert.match(lines[0], /^refused: .+/);
+    assert.equal(lines[1], 'waiting 0');
+    assert.deepEqual(run('flush'), ['waiting 0']);
+  });
+});
