@@ -1,6 +1,8 @@
 #include "Json.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace vostral::online {
@@ -110,33 +112,50 @@ private:
         return true;
     }
 
+    // Read by hand, so that no locale's decimal point applies: the digits as a double (exact for
+    // the integers the server sends, up to 2^53), scaled by the fraction's and the exponent's
+    // powers of ten.
     bool Number(TJson& out) {
         // JSON's grammar: -?(0|[1-9]\d*)(\.\d+)?([eE][+-]?\d+)?
-        const std::size_t start = At;
-        auto digits = [this] {
+        double mantissa = 0;
+        int scale = 0;
+        auto digits = [this, &mantissa](int& count) {
             const std::size_t first = At;
-            while (At < Text.size() && Text[At] >= '0' && Text[At] <= '9')
+            while (At < Text.size() && Text[At] >= '0' && Text[At] <= '9') {
+                mantissa = mantissa * 10 + (Text[At] - '0');
+                ++count;
                 ++At;
+            }
             return At - first;
         };
-        if (At < Text.size() && Text[At] == '-') ++At;
+        int whole = 0;
+        int fraction = 0;
+        const bool negative = At < Text.size() && Text[At] == '-';
+        if (negative) ++At;
         if (At < Text.size() && Text[At] == '0')
             ++At;
-        else if (digits() == 0)
+        else if (digits(whole) == 0)
             return false;
         if (At < Text.size() && Text[At] == '.') {
             ++At;
-            if (digits() == 0) return false;
+            if (digits(fraction) == 0) return false;
+            scale -= fraction;
         }
         if (At < Text.size() && (Text[At] == 'e' || Text[At] == 'E')) {
             ++At;
+            const bool down = At < Text.size() && Text[At] == '-';
             if (At < Text.size() && (Text[At] == '+' || Text[At] == '-')) ++At;
-            if (digits() == 0) return false;
+            int exponent = 0;
+            const std::size_t first = At;
+            while (At < Text.size() && Text[At] >= '0' && Text[At] <= '9') {
+                exponent = std::min(exponent * 10 + (Text[At] - '0'), 100000);
+                ++At;
+            }
+            if (At == first) return false;
+            scale += down ? -exponent : exponent;
         }
-        double value = 0;
-        const auto [end, error] = std::from_chars(Text.data() + start, Text.data() + At, value);
-        if (error != std::errc{} || end != Text.data() + At) return false;
-        out = TJson(value);
+        const double value = scale == 0 ? mantissa : mantissa * std::pow(10.0, scale);
+        out = TJson(negative ? -value : value);
         return true;
     }
 
