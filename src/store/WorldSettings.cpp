@@ -32,26 +32,34 @@ TWorldConsent ConsentOf(TRegistry& registry) {
 
 } // namespace
 
+TWorldSettings ReadWorldSettings(TRegistry& registry) {
+    TWorldSettings settings;
+    if (registry.OpenKey(WorldKey, false)) {
+        settings.Server = StringOr(registry, "Server");
+        settings.Consent = ConsentOf(registry);
+        settings.Name = StringOr(registry, "Name");
+        settings.Token = StringOr(registry, "Token");
+    }
+    return settings;
+}
+
+void WriteWorldSettings(TRegistry& registry, const TWorldSettings& settings) {
+    registry.OpenKey(WorldKey, true);
+    registry.WriteString("Server", settings.Server);
+    registry.WriteInteger("Send", static_cast<std::int32_t>(settings.Consent));
+    registry.WriteString("Name", settings.Name);
+    registry.WriteString("Token", settings.Token);
+}
+
 TWorldSettings ReadWorldSettingsFile(const std::string& path) {
     TRegistryFile store(path);
-    TWorldSettings settings;
-    if (store.OpenKey(WorldKey, false)) {
-        settings.Server = StringOr(store, "Server");
-        settings.Consent = ConsentOf(store);
-        settings.Name = StringOr(store, "Name");
-        settings.Token = StringOr(store, "Token");
-    }
-    return settings; // read only: nothing is written back
+    return ReadWorldSettings(store); // read only: nothing is written back
 }
 
 void SaveWorldSettingsFile(const std::string& path, const TWorldSettings& settings) {
     const TStoreLock lock(path, TStoreLock::Patience);
     TRegistryFile store(path);
-    store.OpenKey(WorldKey, true);
-    store.WriteString("Server", settings.Server);
-    store.WriteInteger("Send", static_cast<std::int32_t>(settings.Consent));
-    store.WriteString("Name", settings.Name);
-    store.WriteString("Token", settings.Token);
+    WriteWorldSettings(store, settings);
     store.Release();
 }
 

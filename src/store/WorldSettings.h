@@ -26,6 +26,13 @@ struct TWorldSettings {
     std::string Token;
 };
 
+class TRegistry;
+
+// What the registry holds; leaves it open.
+TWorldSettings ReadWorldSettings(TRegistry& registry);
+// Writes every value of settings; leaves the registry open (Release writes it).
+void WriteWorldSettings(TRegistry& registry, const TWorldSettings& settings);
+
 // What the store at path holds; the defaults for no file.
 TWorldSettings ReadWorldSettingsFile(const std::string& path);
 

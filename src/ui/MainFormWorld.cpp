@@ -11,6 +11,7 @@
 #include "PlanText.h"
 #include "QtTexts.h"
 #include "WorldLink.h"
+#include "WorldRun.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -268,15 +269,10 @@ void TfmMain::AskWorldServer() {
     World->Flush();
 }
 
-// A game that the world tables rank has ended (a normal game or the day's over, a stage run
-// cleared to its credits): its replay is what goes. Its game ended before the ranking, so the
-// replay is the game as it was played.
+// A game that the world tables rank has ended (WorldRanks): its replay is what goes. Its game
+// ended before the ranking, so the replay is the game as it was played.
 void TfmMain::NoteWorldRun() {
-    const int state = Game.View().State();
-    const std::int32_t start = Game.Figures().StartStage;
-    const bool ranked =
-        (state == gsRankingDue && start == 0) || (state == gsCredits && (start == 0 || start == 1));
-    if (!ranked) return;
+    if (!online::WorldRanks(Game.View().State(), Game.Figures().StartStage)) return;
     const auto file = Recording.File();
     WorldRunDue.assign(file.begin(), file.end());
     WorldRunEndedMs = LastGameEndedMs;
