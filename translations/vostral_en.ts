@@ -1011,5 +1011,13 @@ Anyone can see a run sent, with its replay. You can change this at any time unde
         <source>%1 はサーバーのアドレスではありません。http:// か https:// で始めてください。</source>
         <translation>%1 is no server address. Begin it with http:// or https://.</translation>
     </message>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
 </context>
 </TS>

@@ -389,6 +389,9 @@ inline constexpr TSourceText WorldServerInvalid{
     "World",
     QT_TRANSLATE_NOOP("World", "%1 はサーバーのアドレスではありません。http:// か https:// "
                                "で始めてください。")};
+// The page's question's buttons (the window's are the desktop's own).
+inline constexpr TSourceText WorldYes{"World", QT_TRANSLATE_NOOP("World", "はい")};
+inline constexpr TSourceText WorldNo{"World", QT_TRANSLATE_NOOP("World", "いいえ")};
 inline constexpr TSourceText WorldNotSaved{
     "Error", QT_TRANSLATE_NOOP("Error", "世界ランキングの設定を保存できませんでした。")};
 inline constexpr TSourceText WorldRunNotQueued{

@@ -50,10 +50,10 @@ public:
     // The games whose statistics the store file could not take yet: added with the next.
     TStatistics UnsavedStatistics;
 
-private:
     // Tells the page that the store file was written (what is null) or why it was not.
     static void StoreWritten(const char* what);
 
+private:
     // The name dialog offers the name last confirmed in this run, and gives it back after a
     // cancel.
     std::string LastConfirmed;
