@@ -139,6 +139,8 @@ public:
     // A termination signal closes the window: from now on no box opens, errors go to standard
     // error only, so that the program ends at once.
     void TerminationSignal();
+    // The link to the world tables' server (MainFormWorld.cpp).
+    TWorldLink& WorldTables() const { return *World; }
     // Whether the save as the window closed failed: the program then ends with a non-zero
     // status.
     bool SaveFailed() const { return FailedToSave; }

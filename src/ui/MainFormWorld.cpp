@@ -102,8 +102,10 @@ void TfmMain::BuildWorldMenu() {
         connect(item, &QAction::triggered, this, [this, &plan] { WorldChosen(plan); });
         mnWorldItems[i] = item;
     }
-    // Runs that waited since the last time go once the window is up.
+    // Runs that waited since the last time go once the window is up, and the first game's seed
+    // is fetched.
     QTimer::singleShot(0, World, &TWorldLink::Flush);
+    QTimer::singleShot(0, World, &TWorldLink::FetchSeed);
 }
 
 void TfmMain::ApplyWorldTexts() {

@@ -1,6 +1,7 @@
 #include "WorldLink.h"
 
 #include "WorldRequests.h"
+#include "WorldRun.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -8,6 +9,7 @@
 #include <QUrl>
 
 #include <iostream>
+#include <utility>
 
 namespace vostral {
 
@@ -25,6 +27,43 @@ TWorldLink::TWorldLink(std::string storePath, std::optional<std::filesystem::pat
     Retry.setSingleShot(true);
     Retry.setInterval(RetryMs);
     connect(&Retry, &QTimer::timeout, this, &TWorldLink::Flush);
+    SeedRefresh.setInterval(SeedRefreshMs);
+    connect(&SeedRefresh, &QTimer::timeout, this, &TWorldLink::FetchSeed);
+    SeedRefresh.start();
+}
+
+void TWorldLink::FetchSeed() {
+    const TWorldSettings settings = Settings();
+    if (SeedAsking || settings.Consent != TWorldConsent::Send || !IsToken(settings.Token)) return;
+    QNetworkReply* reply = Send("POST", std::string(SeedPath), {}, settings.Token);
+    if (reply == nullptr) return;
+    SeedAsking = true;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        SeedAsking = false;
+        const QByteArray body = reply->readAll();
+        if (reply->error() != QNetworkReply::NoError) return; // the next game is offline
+        if (const auto seed =
+                ReadSeed(std::string_view(body.constData(), static_cast<std::size_t>(body.size()))))
+            KeepSeed(*seed);
+    });
+}
+
+void TWorldLink::KeepSeed(std::int64_t seed) {
+    Seed = seed;
+    SeedKept = std::chrono::steady_clock::now();
+}
+
+std::optional<std::int64_t> TWorldLink::TakeSeed(std::int64_t now) {
+    const std::optional<std::int64_t> seed = std::exchange(Seed, std::nullopt);
+    // The next game's, asked for once this one is under way.
+    QTimer::singleShot(0, this, &TWorldLink::FetchSeed);
+    if (!seed) return std::nullopt;
+    const auto age = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::steady_clock::now() - SeedKept)
+                         .count();
+    if (!SeedUsable(*seed, age, now)) return std::nullopt;
+    return seed;
 }
 
 TWorldSettings TWorldLink::Settings() const {
@@ -134,6 +173,7 @@ void TWorldLink::SendNext() {
                               << "\n";
             }
             Outbox->Remove(name);
+            if (!Seed) FetchSeed();
             emit RunTaken(outcome.Duplicate);
             SendNext();
             return;

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,6 +53,17 @@ public:
     // A run is on its way to the server.
     bool Busy() const { return Sending; }
 
+    // The seed of the next ranked game, fetched ahead (POST /seed, under the player's token,
+    // while the player sends runs): at the link's start, after a run was taken, after a seed
+    // was taken and every few minutes, so that it is fresh when a game starts. TakeSeed gives
+    // it once, if it suits a game starting at now (SeedUsable); none: the game is offline.
+    void FetchSeed();
+    std::optional<std::int64_t> TakeSeed(std::int64_t now);
+    // The seed the server answered, held from this moment on.
+    void KeepSeed(std::int64_t seed);
+    bool SeedAsked() const { return SeedAsking; }
+    static constexpr int SeedRefreshMs = 240000;
+
     // A table, with the player's own row when the store has a token. error is empty on success.
     using TTableAnswer = std::function<void(std::optional<online::TWorldTable>, QString error)>;
     void FetchTable(online::TWorldTableKind kind, TTableAnswer answer);
@@ -78,6 +90,10 @@ private:
     std::optional<online::TRunOutbox> Outbox;
     QNetworkAccessManager* Network;
     QTimer Retry;
+    QTimer SeedRefresh;
+    std::optional<std::int64_t> Seed;
+    std::chrono::steady_clock::time_point SeedKept;
+    bool SeedAsking = false;
     bool Sending = false;
     bool NameBlocked = false; // until the player gives another name
 };

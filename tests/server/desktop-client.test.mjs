@@ -40,7 +40,7 @@ after(async () => {
 describe('the desktop edition and the world tables', () => {
   it('keeps a run while the server is down and sends it once the server is back: one row', async () => {
     run('set', `http://127.0.0.1:${port}`, 'Kaito');
-    const game = record(scenario('replay-normal-game'), now() - 600);
+    const game = record(scenario('replay-normal-game'), now() - 900);
     writeFileSync(join(work, 'game.vsrp'), game);
     // Nothing listens: the run waits, and the game was never held up by it.
     assert.deepEqual(run('queue', join(work, 'game.vsrp')), ['waiting 1']);
@@ -59,6 +59,19 @@ describe('the desktop edition and the world tables', () => {
     // The same run again (a second window, a copy of the outbox): still one row.
     assert.deepEqual(run('queue', join(work, 'game.vsrp')), ['taken again', 'waiting 0']);
     assert.equal(db.sql('select count(*) from runs'), '1');
+  });
+
+  it('plays a ranked run on a seed the server issued: its row is no offline one', () => {
+    const [line] = run('seed');
+    assert.match(line, /^seed \d+$/);
+    const seed = Number(line.split(' ')[1]);
+    assert.ok(Math.abs(seed - now()) <= 5);
+    // The game was as long as the scenario's: its seed issued ten minutes before its end.
+    db.sql(`update seeds set seed = seed - 600, issued_at = issued_at - 600 where seed = ${seed}`);
+    writeFileSync(join(work, 'ranked.vsrp'), record(scenario('replay-normal-game'), seed - 600));
+    assert.deepEqual(run('queue', join(work, 'ranked.vsrp')), ['taken', 'waiting 0']);
+    assert.equal(db.sql(`select offline from runs where started_at = ${seed - 600}`), 'f');
+    assert.equal(db.sql('select count(*) from runs where offline'), '1');
   });
 
   it('shows the table with the player\'s row marked and their place, however far down', async () => {

@@ -13,6 +13,7 @@
 #include "WorldLink.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTimer>
 
 #include <fstream>
@@ -95,6 +96,18 @@ int main(int argc, char** argv) {
                             app.quit();
                         });
         app.exec();
+    } else if (command == "seed") {
+        link.FetchSeed();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+            if (!link.SeedAsked()) app.quit();
+        });
+        poll.start(20);
+        app.exec();
+        if (const auto seed = link.TakeSeed(QDateTime::currentSecsSinceEpoch()))
+            std::cout << "seed " << *seed << "\n";
+        else
+            std::cout << "no seed\n";
     } else if (command == "watch" && argc == 5) {
         link.FetchReplay(argv[4], [&](const QByteArray& bytes, const QString& error) {
             if (!error.isEmpty()) {
