@@ -2,7 +2,8 @@
 // question asked once after the first ranked game, a yes and a name making the player; a run
 // played while the server is down waiting in the browser's storage and going once it is back,
 // one row; the table with the player's row marked and their place; a row's replay watched; a
-// refused run gone with its reason; and, from a static server, no question and no table.
+// refused run gone with its reason; a run played on the seed the page fetched ahead ranked as
+// no offline one; and, from a static server, no question and no table.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
@@ -97,6 +98,9 @@ describe('the page and the world tables', { skip: built ? false : 'not built: sc
     const kept = await page.evaluate(() => localStorage.getItem('Vostral.reg') ?? '');
     assert.match(kept, /"Token"="[0-9a-f]{64}"/, 'the store file keeps the token, so that Download records carries it');
 
+    // The player made, the page fetches the next ranked game's seed ahead.
+    await page.waitForFunction(() => /** @type {any} */ (window).vostral.module._vostral_world_has_seed() === 1, { timeout: 5000 });
+
     await downServer();
     await playAndGiveUp(page);
     assert.equal(await worldDialog(page, 500), null, 'asked once only');
@@ -110,6 +114,8 @@ describe('the page and the world tables', { skip: built ? false : 'not built: sc
     for (let i = 0; i < 100 && runs() < 2; ++i) await sleep(50);
     assert.equal(runs(), 2);
     assert.equal(await waiting(page), 0);
+    // The first run was played before the player had a seed; the second on the server's.
+    assert.equal(db.sql('select string_agg(offline::text, \',\' order by id) from runs'), 'true,false');
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => document.body.dataset.ready === 'true');
     await sleep(300);

@@ -616,6 +616,8 @@ void ModuleType() {
  * @property {() => number} _vostral_world_run_size the bytes of the ended run that goes to the world tables, 0 for none
  * @property {() => number} _vostral_world_run the address of that run's replay
  * @property {() => void} _vostral_world_run_taken
+ * @property {(body: number) => void} _vostral_world_keep_seed POST /seed's answer kept for the next game
+ * @property {() => number} _vostral_world_has_seed
  * @property {(kind: number) => number} _vostral_world_table_path a C string
  * @property {(firstName: number) => number} _vostral_world_submit_path a C string
  * @property {(token: number) => number} _vostral_world_is_token

@@ -4,6 +4,7 @@
 // (fetch, at the page's own origin) and the queue in the browser's storage are the page's
 // (js/world.js).
 #include "Catalogues.h"
+#include "GameState.h"
 #include "Messages.h"
 #include "Page.h"
 #include "Render.h"
@@ -14,6 +15,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <utility>
 
 using namespace vostral;
 using namespace vostral::web;
@@ -23,6 +25,19 @@ void vostral::web::NoteWorldRun(TPage& page) {
     if (!WorldRanks(page.Game.View().State(), page.Game.Figures().StartStage)) return;
     const auto file = page.Recording.File();
     page.WorldRun.assign(file.begin(), file.end());
+}
+
+void vostral::web::BeginWorldBoard(TPage& page, TCommand command) {
+    if (command != TCommand::Start && command != TCommand::Daily) return;
+    if (page.Game.View().State() != gsWaiting) return;
+    const std::optional<std::int64_t> seed = std::exchange(page.WorldSeed, std::nullopt);
+    if (!seed) return;
+    const std::int64_t age = (page.Host.MonotonicMs() - page.WorldSeedKeptMs) / 1000;
+    if (SeedUsable(*seed, age, page.Host.WallClock().Seconds)) page.Host.BoardSeed = seed;
+}
+
+void vostral::web::EndWorldBoard(TPage& page) {
+    page.Host.BoardSeed.reset();
 }
 
 namespace {
@@ -71,6 +86,18 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* vostral_world_run() {
 }
 EMSCRIPTEN_KEEPALIVE void vostral_world_run_taken() {
     ThePage().WorldRun.clear();
+}
+
+// The answer of POST /seed, kept for the next game; whether the page holds one now.
+EMSCRIPTEN_KEEPALIVE void vostral_world_keep_seed(const char* body) {
+    TPage& page = ThePage();
+    if (const std::optional<std::int64_t> seed = ReadSeed(body)) {
+        page.WorldSeed = seed;
+        page.WorldSeedKeptMs = page.Host.MonotonicMs();
+    }
+}
+EMSCRIPTEN_KEEPALIVE int vostral_world_has_seed() {
+    return ThePage().WorldSeed ? 1 : 0;
 }
 
 // The path of a table (0 normal, 1 stage, 2 the day's), of a run's submission (name: a first

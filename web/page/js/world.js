@@ -11,6 +11,7 @@ import { fromBase64, toBase64 } from './replay-store.js';
 export const RunKeyPrefix = 'Vostral.world.run.';
 const RetryMs = 60000;
 const TimeoutMs = 10000;
+const SeedRefreshMs = 240000;
 
 /**
  * @param {object} parts
@@ -84,6 +85,7 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
         }
         if (token) save({ ...settings(), token });
         localStorage.removeItem(key);
+        if (module._vostral_world_has_seed() === 0) setTimeout(fetchSeed, 0);
         if (outcome === 'refused') runBox(() => showMessage(say(WorldText.Caption), say(WorldText.RunRefused, reason)));
       }
     } finally {
@@ -165,9 +167,35 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
     }
   }
 
+  /**
+   * The next ranked game's seed, fetched ahead while the player sends runs: at the page's
+   * start, after a run was taken, once each game is under way and every few minutes, so that a
+   * start never waits for it. The module keeps it and makes the next board at it when fresh.
+   */
+  let seedAsked = false;
+  async function fetchSeed() {
+    const kept = settings();
+    if (seedAsked || kept.consent !== 1 || !isToken(kept.token)) return;
+    seedAsked = true;
+    try {
+      const answer = await request('/seed', { method: 'POST', headers: { Authorization: `Bearer ${kept.token}` } });
+      if (answer?.status === 200) withStrings(module, [utf8(answer.body)], (body) => module._vostral_world_keep_seed(body));
+    } finally {
+      seedAsked = false;
+    }
+  }
+  setInterval(fetchSeed, SeedRefreshMs);
+  let seedForGame = false;
+
   /** The run that ended, once the board is at rest: asked about once, then queued and sent. */
   let offering = false;
   function afterCommand() {
+    // A game under way took the seed in hand, if one was: the next one's is fetched.
+    if (engine.state !== State.Waiting && !seedForGame) {
+      seedForGame = true;
+      if (module._vostral_world_has_seed() === 0) setTimeout(fetchSeed, 0);
+    }
+    if (engine.state === State.Waiting) seedForGame = false;
     if (offering || engine.busy || engine.state !== State.Waiting) return;
     if (!nameProblem && module._vostral_world_run_size() === 0) return;
     offering = true;
@@ -309,5 +337,6 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
   }
 
   setTimeout(flush, 0);
+  setTimeout(fetchSeed, 0);
   return { act, afterCommand, flush };
 }
