@@ -1,5 +1,7 @@
 #include "Json.h"
 
+#include "Utf16.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -168,24 +170,6 @@ private:
         return unit;
     }
 
-    static void PutUtf8(std::string& out, std::uint32_t code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
     bool String(std::string& out) {
         ++At; // "
         while (At < Text.size()) {
@@ -231,7 +215,7 @@ private:
                 } else if (*code >= 0xDC00 && *code < 0xE000) {
                     return false;
                 }
-                PutUtf8(out, *code);
+                AppendUtf8(out, *code);
                 break;
             }
             default:
