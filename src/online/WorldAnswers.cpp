@@ -88,11 +88,14 @@ TSubmitOutcome JudgeSubmission(int status, std::string_view body) {
     }
     // Busy, limited, timed out or down: the run itself is not at fault.
     if (status < 400 || status == 408 || status == 429 || status >= 500) return outcome;
-    outcome.Reason = RefusalMessage(body);
-    if (outcome.Reason.empty()) outcome.Reason = "HTTP " + std::to_string(status);
+    // A refusal is the server's only when it says why, as it always does: anything else (a
+    // proxy's page, an address that is no world server) leaves the run waiting.
     const std::optional<TJson> answer = ParseJson(body);
     const std::string* code = answer ? (*answer)["error"]["code"].String() : nullptr;
-    const bool nameAtFault = code != nullptr && (*code == "bad_name" || *code == "name_taken");
+    if (code == nullptr) return outcome;
+    outcome.Reason = RefusalMessage(body);
+    if (outcome.Reason.empty()) outcome.Reason = *code;
+    const bool nameAtFault = *code == "bad_name" || *code == "name_taken";
     outcome.Kind = nameAtFault ? TSubmitOutcome::NameRefused : TSubmitOutcome::Refused;
     return outcome;
 }
