@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <iostream>
+#include <memory>
 #include <utility>
 
 namespace vostral {
@@ -202,15 +203,23 @@ void TWorldLink::FetchTable(TWorldTableKind kind, TTableAnswer answer) {
         answer(std::nullopt, QStringLiteral("no server"));
         return;
     }
-    connect(reply, &QNetworkReply::finished, this, [reply, kind, answer = std::move(answer)] {
+    // A page of a hundred rows is some twenty kilobytes: an answer far beyond that is no table's,
+    // and is given up as it comes, Qt holding no more of it than its read buffer.
+    reply->setReadBufferSize(ReadChunkBytes);
+    auto body = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, body] {
+        body->append(reply->readAll());
+        if (body->size() > MaxTableBytes) reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [reply, kind, body, answer = std::move(answer)] {
         reply->deleteLater();
-        const QByteArray body = reply->readAll();
+        body->append(reply->readAll());
         if (reply->error() != QNetworkReply::NoError) {
-            answer(std::nullopt, ReplyProblem(*reply, body));
+            answer(std::nullopt, ReplyProblem(*reply, *body));
             return;
         }
         auto table = ReadWorldTable(
-            kind, std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+            kind, std::string_view(body->constData(), static_cast<std::size_t>(body->size())));
         answer(std::move(table), table ? QString() : QStringLiteral("the answer is no table"));
     });
 }

@@ -72,6 +72,8 @@ public:
     void FetchReplay(const std::string& path, TReplayAnswer answer);
 
     static constexpr int TimeoutMs = 10000;
+    static constexpr qint64 MaxTableBytes = 1 << 20;
+    static constexpr qint64 ReadChunkBytes = 64 << 10;
     static constexpr int RetryMs = 60000;
 
 signals:

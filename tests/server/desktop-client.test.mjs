@@ -4,8 +4,9 @@
 // often it is sent; the table comes with the player's row marked and their place; a row's
 // replay is fetched and opened by the game's engine; a refused run leaves with its reason.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
@@ -21,11 +22,23 @@ let port;
 
 /** Runs the client and returns its lines; it ends with status (0: it did what it was asked). */
 function runEnding(status, ...args) {
-  const ran = spawnSync(client, [store, outbox, ...args], { encoding: 'utf8', timeout: 30000 });
+  return runOn(store, status, ...args);
+}
+function runOn(storeFile, status, ...args) {
+  const ran = spawnSync(client, [storeFile, outbox, ...args], { encoding: 'utf8', timeout: 30000 });
   assert.equal(ran.status, status, `${args.join(' ')}: ${ran.stdout}${ran.stderr}`);
   return ran.stdout.trim().split('\n');
 }
 const run = (...args) => runEnding(0, ...args);
+/** The client run while this process goes on serving (a server of the test's own). */
+function runAsync(storeFile, ...args) {
+  return new Promise((resolve) => {
+    const child = spawn(client, [storeFile, outbox, ...args]);
+    let out = '';
+    child.stdout.on('data', (chunk) => { out += chunk; });
+    child.on('exit', (status) => resolve({ status, lines: out.trim().split('\n') }));
+  });
+}
 
 before(async () => {
   db = startPostgres();
@@ -94,6 +107,48 @@ describe('the desktop edition and the world tables', () => {
     const watched = run('watch', path);
     assert.match(watched[0], /^watched \d+ pairs in \d+ ms$/);
     assert.match(runEnding(1, 'watch', '/replay/999999')[0], /^no replay: no replay 999999$/);
+  });
+
+  it('gives up an answer far larger than any table as it comes, and a refusal that is no world server\'s keeps the run', async () => {
+    // A table that never ends: the bytes it could send before the client closed.
+    let sent = 0;
+    const hostile = createServer((request, response) => {
+      if (request.method === 'POST') {
+        response.writeHead(404, { 'Content-Type': 'text/html' });
+        response.end('<html>no such page</html>');
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': 'application/json' });
+      const chunk = Buffer.from('{"place":1},'.repeat(10000));
+      response.write('{"rows":[');
+      const more = () => {
+        while (!response.destroyed && sent < 1 << 30) {
+          sent += chunk.length;
+          if (!response.write(chunk)) return;
+        }
+        response.end();
+      };
+      response.on('drain', more);
+      response.on('close', () => response.off('drain', more));
+      more();
+    });
+    await new Promise((resolve) => hostile.listen(0, '127.0.0.1', resolve));
+    const other = join(work, 'Hostile.reg');
+    try {
+      const address = /** @type {import('node:net').AddressInfo} */ (hostile.address());
+      runOn(other, 0, 'set', `http://127.0.0.1:${address.port}`, 'Someone');
+      const table = await runAsync(other, 'table', '0');
+      assert.equal(table.status, 1);
+      assert.match(table.lines[0], /^no table: /);
+      assert.ok(sent < 64 << 20, `the client read ${sent} bytes of it`);
+      writeFileSync(join(work, 'kept.vsrp'), record(scenario('replay-normal-game'), now() - 120));
+      const queued = await runAsync(other, 'queue', join(work, 'kept.vsrp'));
+      assert.deepEqual(queued.lines, ['waiting 1']);
+    } finally {
+      hostile.close();
+      hostile.closeAllConnections();
+      for (const name of readdirSync(outbox)) rmSync(join(outbox, name));
+    }
   });
 
   it('lets a refused run go, with the server\'s reason said once', () => {
