@@ -105,6 +105,14 @@
         <source>保存した統計を読み込めませんでした</source>
         <translation>Could not read the saved statistics</translation>
     </message>
+    <message>
+        <source>世界ランキングの設定を保存できませんでした。</source>
+        <translation>The world tables&apos; settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>記録を世界ランキングに送る用意ができませんでした。</source>
+        <translation>The run could not be readied for the world tables.</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -370,6 +378,30 @@
     <message>
         <source>統計(&amp;T)...</source>
         <translation>S&amp;tatistics...</translation>
+    </message>
+    <message>
+        <source>世界ランキング(&amp;W)</source>
+        <translation>&amp;World tables</translation>
+    </message>
+    <message>
+        <source>通常モード(&amp;N)...</source>
+        <translation>&amp;Normal mode...</translation>
+    </message>
+    <message>
+        <source>ステージモード(&amp;S)...</source>
+        <translation>&amp;Stage mode...</translation>
+    </message>
+    <message>
+        <source>今日のゲーム(&amp;D)...</source>
+        <translation>Today&apos;s &amp;game...</translation>
+    </message>
+    <message>
+        <source>記録を送る(&amp;E)...</source>
+        <translation>S&amp;end my runs...</translation>
+    </message>
+    <message>
+        <source>サーバー(&amp;A)...</source>
+        <translation>Server &amp;address...</translation>
     </message>
 </context>
 <context>
@@ -883,6 +915,109 @@ The kept records are unchanged.</translation>
     <message>
         <source>再生位置</source>
         <translation>Position in the replay</translation>
+    </message>
+</context>
+<context>
+    <name>World</name>
+    <message>
+        <source>世界ランキング</source>
+        <translation>World tables</translation>
+    </message>
+    <message>
+        <source>世界ランキング（通常モード）</source>
+        <translation>World table (normal mode)</translation>
+    </message>
+    <message>
+        <source>世界ランキング（ステージモード）</source>
+        <translation>World table (stage mode)</translation>
+    </message>
+    <message>
+        <source>世界ランキング（今日のゲーム）</source>
+        <translation>World table (today&apos;s game)</translation>
+    </message>
+    <message>
+        <source>サーバーが設定されていません。
+表示 → 世界ランキング → サーバー で設定してください。</source>
+        <translation>No server is set.
+Set one under View → World tables → Server address.</translation>
+    </message>
+    <message>
+        <source>サーバーに接続できません：%1</source>
+        <translation>The server cannot be reached: %1</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>%1 点</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>（オフライン）</source>
+        <translation> (offline)</translation>
+    </message>
+    <message>
+        <source>あなたの順位：第%1位</source>
+        <translation>Your place: %1</translation>
+    </message>
+    <message>
+        <source>あなたの記録はまだありません。</source>
+        <translation>You have no run in this table yet.</translation>
+    </message>
+    <message>
+        <source>リプレイを見る</source>
+        <translation>Watch the replay</translation>
+    </message>
+    <message>
+        <source>記録を世界ランキングに送りますか？
+送った記録はリプレイとともに誰でも見られます。表示 → 世界ランキングでいつでも変えられます。</source>
+        <translation>Send your runs to the world tables?
+Anyone can see a run sent, with its replay. You can change this at any time under View → World tables.</translation>
+    </message>
+    <message>
+        <source>世界ランキングでの名前（あとから変えられません）：</source>
+        <translation>Your name in the world tables (it cannot be changed later):</translation>
+    </message>
+    <message>
+        <source>サーバーが記録を受け付けませんでした：%1</source>
+        <translation>The server did not take the run: %1</translation>
+    </message>
+    <message>
+        <source>その名前は使えません：%1</source>
+        <translation>That name cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>サーバーのアドレス（例：http://127.0.0.1:8080、空欄でなし）：</source>
+        <translation>The server&apos;s address (such as http://127.0.0.1:8080; empty for none):</translation>
+    </message>
+    <message>
+        <source>%1 はサーバーのアドレスではありません。http:// か https:// で始めてください。</source>
+        <translation>%1 is no server address. Begin it with http:// or https://.</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

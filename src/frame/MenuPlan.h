@@ -143,8 +143,7 @@ inline constexpr std::array MenuBar{
                1, 2),
     menu::Send("mnHiScoreDaily", QT_TRANSLATE_NOOP("Menu", "今日のゲーム(&D)"), TCommand::HiScore,
                2, 2),
-    menu::Window("mnStatistics", QT_TRANSLATE_NOOP("Menu", "統計(&T)..."),
-                 TMenuAction::Statistics),
+    menu::Window("mnStatistics", QT_TRANSLATE_NOOP("Menu", "統計(&T)..."), TMenuAction::Statistics),
     menu::Menu("mnPieces", QT_TRANSLATE_NOOP("Menu", "駒(&P)"), 1),
     menu::PieceSet("mnPiecesKanji", QT_TRANSLATE_NOOP("Menu", "漢字(&K)"), psKanji),
     menu::PieceSet("mnPiecesMoves", QT_TRANSLATE_NOOP("Menu", "動き(&M)"), psMoveMarks),
@@ -235,6 +234,37 @@ inline constexpr std::array WatchMenu{
                TWatchAction::PlayFromHere, 'P', "P"},
     TWatchItem{"mnWatchStop", QT_TRANSLATE_NOOP("Menu", "視聴をやめる(&Q)"), TWatchAction::Stop,
                'Q', "Q"},
+};
+
+// ---- The world tables: a submenu of View below Statistics.
+
+enum class TWorldAction : std::uint8_t {
+    Table,  // the world table Argument names (0 normal, 1 stage mode, 2 the day's game)
+    Send,   // whether the runs go to the world tables: asked again
+    Server, // the server's address
+};
+
+struct TWorldItem {
+    std::string_view Name;
+    std::string_view Caption;
+    TWorldAction Action = TWorldAction::Table;
+    int Argument = 0;
+};
+
+inline constexpr std::string_view WorldMenuName = "mnWorld";
+inline constexpr std::string_view WorldMenuCaption =
+    QT_TRANSLATE_NOOP("Menu", "世界ランキング(&W)");
+inline constexpr std::array WorldMenu{
+    TWorldItem{"mnWorldNormal", QT_TRANSLATE_NOOP("Menu", "通常モード(&N)..."), TWorldAction::Table,
+               0},
+    TWorldItem{"mnWorldStage", QT_TRANSLATE_NOOP("Menu", "ステージモード(&S)..."),
+               TWorldAction::Table, 1},
+    TWorldItem{"mnWorldDaily", QT_TRANSLATE_NOOP("Menu", "今日のゲーム(&D)..."),
+               TWorldAction::Table, 2},
+    TWorldItem{"mnWorldSend", QT_TRANSLATE_NOOP("Menu", "記録を送る(&E)..."), TWorldAction::Send,
+               0},
+    TWorldItem{"mnWorldServer", QT_TRANSLATE_NOOP("Menu", "サーバー(&A)..."), TWorldAction::Server,
+               0},
 };
 
 constexpr int CountStageItems() {

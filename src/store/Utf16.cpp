@@ -6,25 +6,6 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-void AppendUtf8(std::string& out, char32_t c) {
-    const auto byte = [&](char32_t bits) { out.push_back(static_cast<char>(bits)); };
-    if (c < 0x80) {
-        byte(c);
-    } else if (c < 0x800) {
-        byte(0xC0 | (c >> 6));
-        byte(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        byte(0xE0 | (c >> 12));
-        byte(0x80 | ((c >> 6) & 0x3F));
-        byte(0x80 | (c & 0x3F));
-    } else {
-        byte(0xF0 | (c >> 18));
-        byte(0x80 | ((c >> 12) & 0x3F));
-        byte(0x80 | ((c >> 6) & 0x3F));
-        byte(0x80 | (c & 0x3F));
-    }
-}
-
 void AppendUtf16(std::vector<std::uint8_t>& out, char32_t c) {
     const auto unit = [&](char32_t u) {
         out.push_back(static_cast<std::uint8_t>(u & 0xFF));
@@ -75,6 +56,25 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& c) {
 }
 
 } // namespace
+
+void AppendUtf8(std::string& out, char32_t c) {
+    const auto byte = [&](char32_t bits) { out.push_back(static_cast<char>(bits)); };
+    if (c < 0x80) {
+        byte(c);
+    } else if (c < 0x800) {
+        byte(0xC0 | (c >> 6));
+        byte(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        byte(0xE0 | (c >> 12));
+        byte(0x80 | ((c >> 6) & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    } else {
+        byte(0xF0 | (c >> 18));
+        byte(0x80 | ((c >> 12) & 0x3F));
+        byte(0x80 | ((c >> 6) & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    }
+}
 
 std::string Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
     std::string out;

@@ -345,4 +345,56 @@ inline constexpr TSourceText BoardStageGoal{
     "Board", QT_TRANSLATE_NOOP("Board", "ステージ %1 — 目標の駒をすべて消す（残り %2）")};
 inline constexpr TSourceText BoardChain{"Board", QT_TRANSLATE_NOOP("Board", "%1連鎖 ×%2")};
 
+// The world tables (View > World tables): the server's tables, the question whether to send
+// the runs, the player's world name and the server's address. %1 a reason as the server or the
+// network gives it.
+inline constexpr TSourceText WorldCaption{"World", QT_TRANSLATE_NOOP("World", "世界ランキング")};
+inline constexpr TSourceText WorldTableCaptions[] = {
+    {"World", QT_TRANSLATE_NOOP("World", "世界ランキング（通常モード）")},
+    {"World", QT_TRANSLATE_NOOP("World", "世界ランキング（ステージモード）")},
+    {"World", QT_TRANSLATE_NOOP("World", "世界ランキング（今日のゲーム）")},
+};
+inline constexpr TSourceText WorldNoServer{
+    "World", QT_TRANSLATE_NOOP("World", "サーバーが設定されていません。\n表示 → 世界ランキング → "
+                                        "サーバー で設定してください。")};
+inline constexpr TSourceText WorldUnreachable{
+    "World", QT_TRANSLATE_NOOP("World", "サーバーに接続できません：%1")};
+inline constexpr TSourceText WorldPlaceColumn{"World", QT_TRANSLATE_NOOP("World", "順位")};
+inline constexpr TSourceText WorldNameColumn{"World", QT_TRANSLATE_NOOP("World", "名前")};
+inline constexpr TSourceText WorldResultColumn{"World", QT_TRANSLATE_NOOP("World", "結果")};
+inline constexpr TSourceText WorldDateColumn{"World", QT_TRANSLATE_NOOP("World", "日付")};
+inline constexpr TSourceText WorldScore{"World", QT_TRANSLATE_NOOP("World", "%1 点")};
+inline constexpr TSourceText WorldSeconds{"World", QT_TRANSLATE_NOOP("World", "%1 秒")};
+// After the date of a run played on a seed of its own.
+inline constexpr TSourceText WorldOffline{"World", QT_TRANSLATE_NOOP("World", "（オフライン）")};
+// Under the table: the player's own best place, however far down.
+inline constexpr TSourceText WorldMine{"World", QT_TRANSLATE_NOOP("World", "あなたの順位：第%1位")};
+inline constexpr TSourceText WorldNotRanked{
+    "World", QT_TRANSLATE_NOOP("World", "あなたの記録はまだありません。")};
+inline constexpr TSourceText WorldWatch{"World", QT_TRANSLATE_NOOP("World", "リプレイを見る")};
+inline constexpr TSourceText WorldAskSend{
+    "World",
+    QT_TRANSLATE_NOOP("World", "記録を世界ランキングに送りますか？\n送った記録はリプレイとともに"
+                               "誰でも見られます。表示 → 世界ランキングでいつでも変えられます。")};
+inline constexpr TSourceText WorldAskName{
+    "World", QT_TRANSLATE_NOOP("World", "世界ランキングでの名前（あとから変えられません）：")};
+inline constexpr TSourceText WorldRunRefused{
+    "World", QT_TRANSLATE_NOOP("World", "サーバーが記録を受け付けませんでした：%1")};
+inline constexpr TSourceText WorldNameRefused{
+    "World", QT_TRANSLATE_NOOP("World", "その名前は使えません：%1")};
+inline constexpr TSourceText WorldServerPrompt{
+    "World",
+    QT_TRANSLATE_NOOP("World", "サーバーのアドレス（例：http://127.0.0.1:8080、空欄でなし）：")};
+inline constexpr TSourceText WorldServerInvalid{
+    "World",
+    QT_TRANSLATE_NOOP("World", "%1 はサーバーのアドレスではありません。http:// か https:// "
+                               "で始めてください。")};
+// The page's question's buttons (the window's are the desktop's own).
+inline constexpr TSourceText WorldYes{"World", QT_TRANSLATE_NOOP("World", "はい")};
+inline constexpr TSourceText WorldNo{"World", QT_TRANSLATE_NOOP("World", "いいえ")};
+inline constexpr TSourceText WorldNotSaved{
+    "Error", QT_TRANSLATE_NOOP("Error", "世界ランキングの設定を保存できませんでした。")};
+inline constexpr TSourceText WorldRunNotQueued{
+    "Error", QT_TRANSLATE_NOOP("Error", "記録を世界ランキングに送る用意ができませんでした。")};
+
 } // namespace vostral::text

@@ -10,6 +10,7 @@
 #include "ReplayShelf.h"
 #include "SettingsFile.h"
 #include "WindowBounds.h"
+#include "WorldLink.h"
 #include "WindowPads.h"
 
 #include <QAction>
@@ -428,13 +429,20 @@ void TfmMain::Command(TCommand command, int argument) {
         }
         return;
     }
+    // A game begun from rest has its board made at the world tables' seed when one is fresh:
+    // every wall-clock reading until it has started (the chosen stage's board, the run's) is it.
+    if ((command == TCommand::Start || command == TCommand::Daily) &&
+        Game.View().State() == gsWaiting && World != nullptr)
+        Host.BoardSeed = World->TakeSeed(Host.WallClock().Seconds);
     Recording.Before(Game, command, argument);
     if (!Game.Command(command, argument)) {
         if (command == TCommand::Help) mnHelpContentsClick();
         if (command == TCommand::Version) mnAboutClick();
     }
+    Host.BoardSeed.reset();
     EndRecording();
     MirrorGame();
+    if (!WorldRunDue.empty() && Game.View().State() == gsWaiting) OfferWorldRunSoon();
 }
 
 // Runs after every event handed to the game: only what the view says has changed since the

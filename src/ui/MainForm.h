@@ -15,6 +15,8 @@
 #include "SourceText.h"
 #include "WatchController.h"
 #include "WindowHost.h"
+#include "WorldAnswers.h"
+#include "WorldSettings.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -46,6 +48,7 @@ class TImageView;
 class TInputBox;
 class TReplayShelf;
 class TWindowPads;
+class TWorldLink;
 
 class TfmMain : public QMainWindow {
     Q_OBJECT
@@ -136,6 +139,8 @@ public:
     // A termination signal closes the window: from now on no box opens, errors go to standard
     // error only, so that the program ends at once.
     void TerminationSignal();
+    // The link to the world tables' server (MainFormWorld.cpp).
+    TWorldLink& WorldTables() const { return *World; }
     // Whether the save as the window closed failed: the program then ends with a non-zero
     // status.
     bool SaveFailed() const { return FailedToSave; }
@@ -264,6 +269,27 @@ private:
     TViewLook BoardLook;
     void BuildWatchMenu();
     void EnableWatchMenu(bool watching);
+    // The world tables (MainFormWorld.cpp): View's submenu, the table box, the question whether
+    // to send, the world name and the server's address; a ranked run noted as its game ends and
+    // offered once the board is at rest.
+    void BuildWorldMenu();
+    void ApplyWorldTexts();
+    void WorldChosen(const frame::TWorldItem& item);
+    void ShowWorldTable(online::TWorldTableKind kind);
+    void ShowWorldRows(const online::TWorldTable& table);
+    TWorldConsent AskWorldConsent();
+    bool AskWorldName(const QString& problem);
+    void AskWorldServer();
+    void NoteWorldRun();
+    void OfferWorldRunSoon();
+    void OfferWorldRun();
+    TWorldLink* World = nullptr;
+    QMenu* mnWorld = nullptr;
+    std::array<QAction*, frame::WorldMenu.size()> mnWorldItems{};
+    std::vector<std::uint8_t> WorldRunDue;
+    std::int64_t WorldRunEndedMs = 0;
+    bool WorldOfferPlanned = false;
+    QString WorldNameProblem;
     // A frame of the watch: it moves on by the time since the last one.
     void WatchFrame();
     // After the watch moved: the frame, the panel, the line under the pair and the menu.

@@ -48,6 +48,7 @@ void TfmMain::EndRecording() {
     if (Recording.After(Game)) {
         LastGameDue = true;
         LastGameEndedMs = Host.WallClock().Seconds * 1000 + Host.WallClock().Milliseconds;
+        NoteWorldRun();
     }
     const int state = Game.View().State();
     if (state != gsCredits && state != gsRankingDue) KeepLastGame();

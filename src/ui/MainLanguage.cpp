@@ -34,6 +34,7 @@ void TfmMain::ApplyTexts() {
     for (std::size_t i = 0; i < frame::WatchMenu.size(); ++i)
         if (mnWatchItems[i] != nullptr)
             mnWatchItems[i]->setText(Translated(context::Menu, frame::WatchMenu[i].Caption));
+    ApplyWorldTexts();
     for (const frame::TPanelLabel& label : frame::PanelLabels) {
         if (auto* shown = findChild<QLabel*>(PlanText(label.Name))) {
             shown->setText(Translated(context::Panel, label.Caption));

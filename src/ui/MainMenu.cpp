@@ -115,6 +115,7 @@ void TfmMain::BuildMenu() {
     mnHelpContents = find("mnHelpContents");
     mnAbout = find("mnAbout");
     BuildWatchMenu();
+    BuildWorldMenu();
 }
 
 // The replay items: Open in the Game menu above Exit, the rest in a submenu below it (the menu

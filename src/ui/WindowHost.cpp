@@ -22,6 +22,7 @@ namespace vostral {
 TWindowHost::TWindowHost(QWidget& window) : Window(window) {}
 
 TWallClock TWindowHost::WallClock() {
+    if (BoardSeed) return {*BoardSeed, 0};
     if (ReportedWallClock) return ReportedWallClock();
     using namespace std::chrono;
     const auto sinceEpoch =

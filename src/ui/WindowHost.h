@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,9 @@ public:
 
     // Stand in for the clocks when set (tests).
     std::function<TWallClock()> ReportedWallClock;
+    // While a ranked game's board is made: the second the world tables' server issued, which
+    // every wall-clock reading answers until the game has started (WorldRun.h).
+    std::optional<std::int64_t> BoardSeed;
     std::function<std::int64_t()> ReportedMonotonicMs;
 
     // The tune and the effects; silent until the window opens them.

@@ -89,15 +89,19 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     stages << QStringLiteral("ステージ 1&0");
     EXPECT_EQ(Captions(top[1]->menu()->actions()), stages);
     const QList<QAction*> view = top[2]->menu()->actions();
-    EXPECT_EQ(Captions(view), QStringList({"ハイスコア(&H)", "統計(&T)...", "駒(&P)", "-",
-                                           "標準サイズ(&N)", "言語(&L)"}));
-    ASSERT_NE(view[5]->menu(), nullptr);
-    EXPECT_EQ(Captions(view[5]->menu()->actions()), QStringList({"日本語(&J)", "&English"}));
+    EXPECT_EQ(Captions(view), QStringList({"ハイスコア(&H)", "統計(&T)...", "世界ランキング(&W)",
+                                           "駒(&P)", "-", "標準サイズ(&N)", "言語(&L)"}));
+    ASSERT_NE(view[6]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[6]->menu()->actions()), QStringList({"日本語(&J)", "&English"}));
+    ASSERT_NE(view[2]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[2]->menu()->actions()),
+              QStringList({"通常モード(&N)...", "ステージモード(&S)...", "今日のゲーム(&D)...", "-",
+                           "記録を送る(&E)...", "サーバー(&A)..."}));
     ASSERT_NE(view[0]->menu(), nullptr);
     EXPECT_EQ(Captions(view[0]->menu()->actions()),
               QStringList({"通常モード(&N)", "ステージモード(&S)", "今日のゲーム(&D)"}));
-    ASSERT_NE(view[2]->menu(), nullptr);
-    EXPECT_EQ(Captions(view[2]->menu()->actions()), QStringList({"漢字(&K)", "動き(&M)"}));
+    ASSERT_NE(view[3]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[3]->menu()->actions()), QStringList({"漢字(&K)", "動き(&M)"}));
     EXPECT_EQ(Captions(top[3]->menu()->actions()), QStringList({"目次(&C)", "バージョン情報(&A)"}));
 }
 

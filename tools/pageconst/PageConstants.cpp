@@ -367,6 +367,25 @@ void Layout() {
         << ",\n  Load: " << text(text::LoadRecords)
         << ",\n  NameTooLong: " << text(text::NameTooLong)
         << ",\n  NameUnkept: " << text(text::NameUnkept) << ",\n});\n\n";
+    out << "/** The world tables' texts: the box, its columns, the questions, the refusals. */\n"
+           "export const WorldText = Object.freeze({\n  Caption: "
+        << text(text::WorldCaption) << ",\n  Tables: Object.freeze(["
+        << text(text::WorldTableCaptions[0]) << ", " << text(text::WorldTableCaptions[1]) << ", "
+        << text(text::WorldTableCaptions[2])
+        << "]),\n  Unreachable: " << text(text::WorldUnreachable)
+        << ",\n  Place: " << text(text::WorldPlaceColumn)
+        << ",\n  Name: " << text(text::WorldNameColumn)
+        << ",\n  Result: " << text(text::WorldResultColumn)
+        << ",\n  Date: " << text(text::WorldDateColumn) << ",\n  Score: " << text(text::WorldScore)
+        << ",\n  Seconds: " << text(text::WorldSeconds)
+        << ",\n  Offline: " << text(text::WorldOffline) << ",\n  Mine: " << text(text::WorldMine)
+        << ",\n  NotRanked: " << text(text::WorldNotRanked)
+        << ",\n  Watch: " << text(text::WorldWatch) << ",\n  AskSend: " << text(text::WorldAskSend)
+        << ",\n  AskName: " << text(text::WorldAskName)
+        << ",\n  RunRefused: " << text(text::WorldRunRefused)
+        << ",\n  NameRefused: " << text(text::WorldNameRefused)
+        << ",\n  Yes: " << text(text::WorldYes) << ",\n  No: " << text(text::WorldNo)
+        << ",\n});\n\n";
     out << "/** A record keeps a name of this many bytes of code page 932, and its NUL. */\n"
         << "export const NameBytes = " << THiScore::NameBytes - 1 << ";\n\n";
     PageNotices();
@@ -397,10 +416,31 @@ std::string_view ActionName(plan::TMenuAction action) {
     return "command";
 }
 
+// The world tables' submenu after the statistics, at depth: its tables and the question
+// whether to send ('world' items: the argument is the table, or -1 for the question). The page's
+// server is its own origin, so the desktop's address item has no place here.
+void WorldMenu(int depth) {
+    const std::string indent(static_cast<std::size_t>(depth) * 2 + 2, ' ');
+    out << "\n"
+        << indent << "{ name: " << Quoted(plan::WorldMenuName)
+        << ", caption: " << Quoted(plan::WorldMenuCaption) << ", items: [";
+    for (const plan::TWorldItem& item : plan::WorldMenu) {
+        if (item.Action == plan::TWorldAction::Server) continue;
+        if (item.Action == plan::TWorldAction::Send)
+            out << "\n" << indent << "  { separator: true, name: \"mnWorldLine\" },";
+        out << "\n"
+            << indent << "  { name: " << Quoted(item.Name) << ", caption: " << Quoted(item.Caption)
+            << ", action: 'world', command: 0, argument: "
+            << (item.Action == plan::TWorldAction::Table ? item.Argument : -1)
+            << ", shortcut: \"\", shortcutKey: 0, radio: false },";
+    }
+    out << "\n" << indent << "] },";
+}
+
 void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
-           "'normalSize' | 'pieceSet' | 'language' | 'statistics',\n"
+           "'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
            " *   radio: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"
@@ -437,6 +477,7 @@ void Menu() {
             break;
         }
         depth = entry.Depth;
+        if (entry.Action == plan::TMenuAction::Statistics) WorldMenu(entry.Depth);
     }
     close(0);
     out << "\n];\n\n/** The Start stage items, tags 0 (none) to 10. */\nexport const StageItems = "
@@ -572,6 +613,21 @@ void ModuleType() {
  *   title (0) or hint (1), empty for none
  * @property {() => number} _vostral_about a C string
  * @property {(part: number) => number} _vostral_statistics a C string: the statistics box's caption (0) or text (1)
+ * @property {() => number} _vostral_world_run_size the bytes of the ended run that goes to the world tables, 0 for none
+ * @property {() => number} _vostral_world_run the address of that run's replay
+ * @property {() => void} _vostral_world_run_taken
+ * @property {(body: number) => void} _vostral_world_keep_seed POST /seed's answer kept for the next game
+ * @property {() => number} _vostral_world_has_seed
+ * @property {(kind: number) => number} _vostral_world_table_path a C string
+ * @property {(firstName: number) => number} _vostral_world_submit_path a C string
+ * @property {(token: number) => number} _vostral_world_is_token
+ * @property {(status: number, body: number) => number} _vostral_world_judge a C string: the
+ *   outcome, the new token and the reason, at tabs
+ * @property {(kind: number, body: number, ownName: number) => number} _vostral_world_table a C
+ *   string: the rows' lines at tabs, then "mine"'s; empty for no table
+ * @property {(part: number) => number} _vostral_world_settings a C string: the consent (0), the name (1), the token (2)
+ * @property {(consent: number, name: number, token: number) => number} _vostral_world_save a C
+ *   string, empty or the failure
  * @property {(character: number) => number} _vostral_name_char_bytes
  * @property {() => number} _vostral_write_store a C string, empty or the failure
  * @property {(path: number) => number} _vostral_load_records a C string, empty or the failure

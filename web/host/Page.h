@@ -31,6 +31,13 @@ struct TPage {
     // The replay on show (PageWatch.cpp) and its bytes for a link, while the page's own game
     // waits.
     TWatchController Watcher{Game};
+    // The replay of the last ended game that the world tables rank, until the page takes it
+    // (PageWorld.cpp).
+    std::vector<std::uint8_t> WorldRun;
+    // The seed of the next ranked game, fetched ahead by the page, and when it came (the
+    // host's monotonic milliseconds).
+    std::optional<std::int64_t> WorldSeed;
+    std::int64_t WorldSeedKeptMs = 0;
 };
 
 TPage& ThePage();
@@ -41,6 +48,12 @@ TPage& MakePage();
 // as the latest of the last games when the game ends.
 void BeforeCommand(TPage& page, TCommand command, int argument);
 void AfterCommand(TPage& page);
+// The game just ended: its replay waits for the page if the world tables rank it.
+void NoteWorldRun(TPage& page);
+// Before command: a game begun from rest has its board made at the seed in hand, if it is fresh
+// (WorldRun.h); the host answers it until the command is done (EndWorldBoard).
+void BeginWorldBoard(TPage& page, TCommand command);
+void EndWorldBoard(TPage& page);
 // The ranking saved the record: the ended game's row keeps its replay, and the rows that left
 // the tables take theirs with them. The row is found in the record as the game entered it
 // (entered), before another tab's rows were merged in: a row of the same score and time that

@@ -83,8 +83,10 @@ EMSCRIPTEN_KEEPALIVE void vostral_command(int command, int argument) {
     const auto given = static_cast<TCommand>(command);
     // While a replay is on show the page's game waits: its keys and timer are the watch's.
     if (Made->Watcher.TakesCommand(given)) return;
+    BeginWorldBoard(*Made, given);
     BeforeCommand(*Made, given, argument);
     Made->Game.Command(given, argument);
+    EndWorldBoard(*Made);
     AfterCommand(*Made);
 }
 

@@ -72,6 +72,7 @@ void vostral::web::BeforeCommand(TPage& page, TCommand command, int argument) {
 
 void vostral::web::AfterCommand(TPage& page) {
     if (!page.Recording.After(page.Game)) return;
+    NoteWorldRun(page);
     OnShelf(page, [&](const TReplayShelf& shelf, std::string& why) {
         const TWallClock now = page.Host.WallClock();
         shelf.KeepLastGame(page.Recording.File(), now.Seconds * 1000 + now.Milliseconds, why);

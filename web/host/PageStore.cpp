@@ -10,6 +10,7 @@
 #include "Registry.h"
 #include "RegistryFile.h"
 #include "Render.h"
+#include "WorldSettings.h"
 
 #include <emscripten.h>
 
@@ -227,6 +228,45 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_statistics(int part) {
     const TRenderedMessage shown = RenderStatistics(statistics, TranslatorFor(page.Host.Language));
     said = part == 0 ? shown.Caption : shown.Text;
     return said.c_str();
+}
+
+// The world tables' settings in the store file, as the window keeps them (WorldSettings.h), so
+// that "Download records" carries the player's token: part 0 the consent ("0" not asked, "1"
+// send, "2" not), 1 the world name, 2 the token. A store that cannot be read holds none.
+EMSCRIPTEN_KEEPALIVE const char* vostral_world_settings(int part) {
+    static std::string said;
+    TWorldSettings settings;
+    try {
+        TRegistryFile store = KeptStore();
+        settings = ReadWorldSettings(store);
+    } catch (const std::exception&) {
+        settings = {};
+    }
+    said = part == 0   ? std::to_string(static_cast<int>(settings.Consent))
+           : part == 1 ? settings.Name
+                       : settings.Token;
+    return said.c_str();
+}
+
+// Writes them into the store file the browser keeps now; "" or what went wrong.
+EMSCRIPTEN_KEEPALIVE const char* vostral_world_save(int consent, const char* name,
+                                                    const char* token) {
+    try {
+        TRegistryFile store = KeptStore();
+        TWorldSettings settings = ReadWorldSettings(store);
+        settings.Consent = consent == 1   ? TWorldConsent::Send
+                           : consent == 2 ? TWorldConsent::DontSend
+                                          : TWorldConsent::NotAsked;
+        settings.Name = name;
+        settings.Token = token;
+        WriteWorldSettings(store, settings);
+        store.Release();
+        TWebHost::StoreWritten(nullptr);
+        return "";
+    } catch (const std::exception& error) {
+        TWebHost::StoreWritten(error.what());
+        return Failure(error);
+    }
 }
 
 } // extern "C"

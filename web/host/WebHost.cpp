@@ -41,6 +41,7 @@ EM_ASYNC_JS(char*, PageInput, (const char* title, const char* caption, const cha
 } // namespace
 
 TWallClock TWebHost::WallClock() {
+    if (BoardSeed) return {*BoardSeed, 0};
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     return {ms / 1000, static_cast<int>(ms % 1000)};

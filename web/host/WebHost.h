@@ -12,6 +12,8 @@
 #include "PagePlan.h"
 #include "Settings.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vostral::web {
@@ -23,6 +25,9 @@ inline constexpr const char* StoreFile = PageStoreFile;
 class TWebHost final : public TGameHost {
 public:
     TWallClock WallClock() override;
+    // While a ranked game's board is made: the second the world tables' server issued, which
+    // every wall-clock reading answers until the game has started (PageWorld.cpp).
+    std::optional<std::int64_t> BoardSeed;
     std::int64_t MonotonicMs() override;
     void DrawBoard() override;
     void ShowMessage(const TMessage& message) override;
@@ -50,10 +55,10 @@ public:
     // The games whose statistics the store file could not take yet: added with the next.
     TStatistics UnsavedStatistics;
 
-private:
     // Tells the page that the store file was written (what is null) or why it was not.
     static void StoreWritten(const char* what);
 
+private:
     // The name dialog offers the name last confirmed in this run, and gives it back after a
     // cancel.
     std::string LastConfirmed;

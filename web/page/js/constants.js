@@ -259,6 +259,29 @@ export const PageText = Object.freeze({
   NameUnkept: { context: "Dialog", source: "記録できない文字は「?」になります：%1" },
 });
 
+/** The world tables' texts: the box, its columns, the questions, the refusals. */
+export const WorldText = Object.freeze({
+  Caption: { context: "World", source: "世界ランキング" },
+  Tables: Object.freeze([{ context: "World", source: "世界ランキング（通常モード）" }, { context: "World", source: "世界ランキング（ステージモード）" }, { context: "World", source: "世界ランキング（今日のゲーム）" }]),
+  Unreachable: { context: "World", source: "サーバーに接続できません：%1" },
+  Place: { context: "World", source: "順位" },
+  Name: { context: "World", source: "名前" },
+  Result: { context: "World", source: "結果" },
+  Date: { context: "World", source: "日付" },
+  Score: { context: "World", source: "%1 点" },
+  Seconds: { context: "World", source: "%1 秒" },
+  Offline: { context: "World", source: "（オフライン）" },
+  Mine: { context: "World", source: "あなたの順位：第%1位" },
+  NotRanked: { context: "World", source: "あなたの記録はまだありません。" },
+  Watch: { context: "World", source: "リプレイを見る" },
+  AskSend: { context: "World", source: "記録を世界ランキングに送りますか？\u000a送った記録はリプレイとともに誰でも見られます。表示 → 世界ランキングでいつでも変えられます。" },
+  AskName: { context: "World", source: "世界ランキングでの名前（あとから変えられません）：" },
+  RunRefused: { context: "World", source: "サーバーが記録を受け付けませんでした：%1" },
+  NameRefused: { context: "World", source: "その名前は使えません：%1" },
+  Yes: { context: "World", source: "はい" },
+  No: { context: "World", source: "いいえ" },
+});
+
 /** A record keeps a name of this many bytes of code page 932, and its NUL. */
 export const NameBytes = 19;
 
@@ -339,7 +362,7 @@ export const BoardNotes = Object.freeze({
 });
 
 /**
- * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language' | 'statistics',
+ * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
  *   radio: boolean}} MenuItem
  * @typedef {{separator: true, name: string}} MenuSeparator
@@ -380,6 +403,13 @@ export const MenuBar = [
       { name: "mnHiScoreDaily", caption: "今日のゲーム(&D)", action: 'command', command: 8, argument: 2, shortcut: "", shortcutKey: 0, radio: false },
     ] },
     { name: "mnStatistics", caption: "統計(&T)...", action: 'statistics', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnWorld", caption: "世界ランキング(&W)", items: [
+      { name: "mnWorldNormal", caption: "通常モード(&N)...", action: 'world', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+      { name: "mnWorldStage", caption: "ステージモード(&S)...", action: 'world', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
+      { name: "mnWorldDaily", caption: "今日のゲーム(&D)...", action: 'world', command: 0, argument: 2, shortcut: "", shortcutKey: 0, radio: false },
+      { separator: true, name: "mnWorldLine" },
+      { name: "mnWorldSend", caption: "記録を送る(&E)...", action: 'world', command: 0, argument: -1, shortcut: "", shortcutKey: 0, radio: false },
+    ] },
     { name: "mnPieces", caption: "駒(&P)", items: [
       { name: "mnPiecesKanji", caption: "漢字(&K)", action: 'pieceSet', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: true },
       { name: "mnPiecesMoves", caption: "動き(&M)", action: 'pieceSet', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: true },
@@ -496,6 +526,21 @@ export const Watch = Object.freeze({
  *   title (0) or hint (1), empty for none
  * @property {() => number} _vostral_about a C string
  * @property {(part: number) => number} _vostral_statistics a C string: the statistics box's caption (0) or text (1)
+ * @property {() => number} _vostral_world_run_size the bytes of the ended run that goes to the world tables, 0 for none
+ * @property {() => number} _vostral_world_run the address of that run's replay
+ * @property {() => void} _vostral_world_run_taken
+ * @property {(body: number) => void} _vostral_world_keep_seed POST /seed's answer kept for the next game
+ * @property {() => number} _vostral_world_has_seed
+ * @property {(kind: number) => number} _vostral_world_table_path a C string
+ * @property {(firstName: number) => number} _vostral_world_submit_path a C string
+ * @property {(token: number) => number} _vostral_world_is_token
+ * @property {(status: number, body: number) => number} _vostral_world_judge a C string: the
+ *   outcome, the new token and the reason, at tabs
+ * @property {(kind: number, body: number, ownName: number) => number} _vostral_world_table a C
+ *   string: the rows' lines at tabs, then "mine"'s; empty for no table
+ * @property {(part: number) => number} _vostral_world_settings a C string: the consent (0), the name (1), the token (2)
+ * @property {(consent: number, name: number, token: number) => number} _vostral_world_save a C
+ *   string, empty or the failure
  * @property {(character: number) => number} _vostral_name_char_bytes
  * @property {() => number} _vostral_write_store a C string, empty or the failure
  * @property {(path: number) => number} _vostral_load_records a C string, empty or the failure

@@ -15,6 +15,7 @@ import { keepStore, restoreStore, setAsideDamaged } from './storage.js';
 import { ReplayStore } from './replay-store.js';
 import { followOtherTabs } from './other-tabs.js';
 import { setUpWatching } from './watch.js';
+import { setUpWorld } from './world.js';
 import { setUpTouch } from './touch.js';
 import { View } from './view.js';
 import { Loader, compileModule, decodePicture } from './loader.js';
@@ -105,6 +106,8 @@ async function start() {
   let view = null;
   /** @type {ReturnType<typeof setUpWatching> | null} */
   let watching = null;
+  /** @type {ReturnType<typeof setUpWorld> | null} */
+  let world = null;
   const sound = new Sound();
   const status = /** @type {HTMLElement} */ (document.getElementById('status'));
 
@@ -287,6 +290,7 @@ async function start() {
     syncTimer();
     if (!view) return;
     watching?.afterBox();
+    world?.afterCommand();
     const changes = engine.changes();
     view.mirror(changes);
     if (changes & Change.Stages) {
@@ -346,11 +350,13 @@ async function start() {
     else if (item.action === 'pieceSet') choosePieces(item.argument);
     else if (item.action === 'language') chooseLanguage(item.argument);
     else if (item.action === 'statistics') statistics();
+    else if (item.action === 'world') world?.act(item.argument);
     else if (pageCommands[item.command]) pageCommands[item.command]();
     else engine.run(item.command, item.argument);
   };
   const watch = setUpWatching({ engine, texts, showMessage, runBox });
   watching = watch;
+  world = setUpWorld({ module, engine, texts, showMessage, runBox, watch: watch.open });
   texts.shown.push(() => watch.recaption());
   const menus = menuItems(MenuPlan, act);
   // The replays' items in the Game menu, above its last line and 終了.

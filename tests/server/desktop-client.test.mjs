@@ -1,0 +1,164 @@
+// The window's link to the world tables (TWorldLink: Qt Network under src/online), through
+// world-link-client, against a real server on a PostgreSQL the test starts: a run played while
+// the server is down waits in the desktop's outbox and goes once it is back, as one row however
+// often it is sent; the table comes with the player's row marked and their place; a row's
+// replay is fetched and opened by the game's engine; a refused run leaves with its reason.
+import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { build, freePort, now, record, scenario, startPostgres, startServer } from './support.mjs';
+
+const client = join(build, 'tests/ui/world-link-client');
+const work = mkdtempSync(join(tmpdir(), 'vostral-desktop-client-'));
+const store = join(work, 'Vostral.reg');
+const outbox = join(work, 'outbox');
+let db;
+let server;
+let port;
+
+/** Runs the client and returns its lines; it ends with status (0: it did what it was asked). */
+function runEnding(status, ...args) {
+  return runOn(store, status, ...args);
+}
+function runOn(storeFile, status, ...args) {
+  const ran = spawnSync(client, [storeFile, outbox, ...args], { encoding: 'utf8', timeout: 30000 });
+  assert.equal(ran.status, status, `${args.join(' ')}: ${ran.stdout}${ran.stderr}`);
+  return ran.stdout.trim().split('\n');
+}
+const run = (...args) => runEnding(0, ...args);
+/** The client run while this process goes on serving (a server of the test's own). */
+function runAsync(storeFile, ...args) {
+  return new Promise((resolve) => {
+    const child = spawn(client, [storeFile, outbox, ...args]);
+    let out = '';
+    child.stdout.on('data', (chunk) => { out += chunk; });
+    child.on('exit', (status) => resolve({ status, lines: out.trim().split('\n') }));
+  });
+}
+
+before(async () => {
+  db = startPostgres();
+  port = await freePort();
+});
+after(async () => {
+  await server?.stop();
+  db?.stop();
+  rmSync(work, { recursive: true, force: true });
+});
+
+describe('the desktop edition and the world tables', () => {
+  it('keeps a run while the server is down and sends it once the server is back: one row', async () => {
+    run('set', `http://127.0.0.1:${port}`, 'Kaito');
+    const game = record(scenario('replay-normal-game'), now() - 900);
+    writeFileSync(join(work, 'game.vsrp'), game);
+    // Nothing listens: the run waits, and the game was never held up by it.
+    assert.deepEqual(run('queue', join(work, 'game.vsrp')), ['waiting 1']);
+    assert.deepEqual(run('flush'), ['waiting 1']);
+    assert.equal(readdirSync(outbox).filter((name) => name.startsWith('run-')).length, 1);
+
+    server = await startServer(db.url, ['--port', String(port)]);
+    assert.deepEqual(run('flush'), ['taken', 'waiting 0']);
+    assert.equal(db.sql('select count(*) from runs'), '1');
+    assert.equal(db.sql('select name from players'), 'Kaito');
+    // The token came back once and the store keeps it; it is in no log.
+    const token = /"Token"="([0-9a-f]{64})"/.exec(spawnSync('cat', [store], { encoding: 'utf8' }).stdout);
+    assert.ok(token, 'the store keeps the token');
+    assert.ok(!server.log.includes(token[1]) && !server.errors.includes(token[1]));
+
+    // The same run again (a second window, a copy of the outbox): still one row.
+    assert.deepEqual(run('queue', join(work, 'game.vsrp')), ['taken again', 'waiting 0']);
+    assert.equal(db.sql('select count(*) from runs'), '1');
+  });
+
+  it('plays a ranked run on a seed the server issued: its row is no offline one', () => {
+    const [line] = run('seed');
+    assert.match(line, /^seed \d+$/);
+    const seed = Number(line.split(' ')[1]);
+    assert.ok(Math.abs(seed - now()) <= 5);
+    // The game was as long as the scenario's: its seed issued ten minutes before its end.
+    db.sql(`update seeds set seed = seed - 600, issued_at = issued_at - 600 where seed = ${seed}`);
+    writeFileSync(join(work, 'ranked.vsrp'), record(scenario('replay-normal-game'), seed - 600));
+    assert.deepEqual(run('queue', join(work, 'ranked.vsrp')), ['taken', 'waiting 0']);
+    assert.equal(db.sql(`select offline from runs where started_at = ${seed - 600}`), 'f');
+    assert.equal(db.sql('select count(*) from runs where offline'), '1');
+  });
+
+  it('shows the table with the player\'s row marked and their place, however far down', async () => {
+    // Rows of others above, enough that the player's is past the page the table shows.
+    db.sql(`insert into players (name, token_hash, created_at) values ('other', '\\x00', now())`);
+    db.sql(`insert into runs (player_id, kind, score, total_time_ms, stage, day, started_at, offline,
+        submitted_at, replay_hash, replay)
+      select (select id from players where name = 'other'), 0, 1000000 + i, 1000, 1, 20000, 0, true,
+        0, sha256(int4send(i)), '\\x00' from generate_series(1, 150) as i`);
+    const lines = run('table', '0');
+    const rows = lines.filter((line) => line.startsWith('row '));
+    assert.equal(rows.length, 100);
+    assert.ok(rows.every((row) => !row.includes(' own')));
+    const mine = lines.find((line) => line.startsWith('mine '));
+    assert.match(mine, /^mine 151 \/replay\/\d+$/);
+  });
+
+  it('fetches a row\'s replay and the game\'s engine plays it', () => {
+    const path = run('table', '0').find((line) => line.startsWith('mine ')).split(' ')[2];
+    const watched = run('watch', path);
+    assert.match(watched[0], /^watched \d+ pairs in \d+ ms$/);
+    assert.match(runEnding(1, 'watch', '/replay/999999')[0], /^no replay: no replay 999999$/);
+  });
+
+  it('gives up an answer far larger than any table as it comes, and a refusal that is no world server\'s keeps the run', async () => {
+    // A table that never ends: the bytes it could send before the client closed.
+    let sent = 0;
+    const hostile = createServer((request, response) => {
+      if (request.method === 'POST') {
+        response.writeHead(404, { 'Content-Type': 'text/html' });
+        response.end('<html>no such page</html>');
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': 'application/json' });
+      const chunk = Buffer.from('{"place":1},'.repeat(10000));
+      response.write('{"rows":[');
+      const more = () => {
+        while (!response.destroyed && sent < 1 << 30) {
+          sent += chunk.length;
+          if (!response.write(chunk)) return;
+        }
+        response.end();
+      };
+      response.on('drain', more);
+      response.on('close', () => response.off('drain', more));
+      more();
+    });
+    await new Promise((resolve) => hostile.listen(0, '127.0.0.1', resolve));
+    const other = join(work, 'Hostile.reg');
+    try {
+      const address = /** @type {import('node:net').AddressInfo} */ (hostile.address());
+      runOn(other, 0, 'set', `http://127.0.0.1:${address.port}`, 'Someone');
+      const table = await runAsync(other, 'table', '0');
+      assert.equal(table.status, 1);
+      assert.match(table.lines[0], /^no table: /);
+      assert.ok(sent < 64 << 20, `the client read ${sent} bytes of it`);
+      writeFileSync(join(work, 'kept.vsrp'), record(scenario('replay-normal-game'), now() - 120));
+      const queued = await runAsync(other, 'queue', join(work, 'kept.vsrp'));
+      assert.deepEqual(queued.lines, ['waiting 1']);
+    } finally {
+      hostile.close();
+      hostile.closeAllConnections();
+      for (const name of readdirSync(outbox)) rmSync(join(outbox, name));
+    }
+  });
+
+  it('lets a refused run go, with the server\'s reason said once', () => {
+    const cheat = Buffer.from(record(scenario('replay-normal-game'), now() - 300));
+    cheat[cheat.length - 10] ^= 0x55;
+    writeFileSync(join(work, 'cheat.vsrp'), cheat);
+    const lines = run('queue', join(work, 'cheat.vsrp'));
+    assert.equal(lines.length, 2);
+    assert.match(lines[0], /^refused: .+/);
+    assert.equal(lines[1], 'waiting 0');
+    assert.deepEqual(run('flush'), ['waiting 0']);
+  });
+});
