@@ -345,4 +345,12 @@ inline constexpr TSourceText BoardStageGoal{
     "Board", QT_TRANSLATE_NOOP("Board", "ステージ %1 — 目標の駒をすべて消す（残り %2）")};
 inline constexpr TSourceText BoardChain{"Board", QT_TRANSLATE_NOOP("Board", "%1連鎖 ×%2")};
 
+// The options under 表示 / View: the volume dialog.
+inline constexpr TSourceText VolumeTitle{"Options", QT_TRANSLATE_NOOP("Options", "音量")};
+inline constexpr TSourceText MusicVolumeLabel{"Options",
+                                              QT_TRANSLATE_NOOP("Options", "音楽(&M)：")};
+inline constexpr TSourceText EffectsVolumeLabel{"Options",
+                                                QT_TRANSLATE_NOOP("Options", "効果音(&E)：")};
+inline constexpr TSourceText MuteLabel{"Options", QT_TRANSLATE_NOOP("Options", "消音(&U)")};
+
 } // namespace vostral::text

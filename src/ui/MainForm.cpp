@@ -70,6 +70,9 @@ TfmMain::TfmMain(QWidget* parent)
     ShowLanguage(LanguageFromCode(Settings.Language).value_or(LanguageFromEnvironment()));
     Host.LoadPictures();
     MirrorPieceSet();
+    // Shown full screen from the first frame, as the window was left.
+    if (Settings.Options.FullScreen) setWindowState(windowState() | Qt::WindowFullScreen);
+    ApplyOptions();
     MirrorGame();
 }
 
@@ -386,6 +389,11 @@ void TfmMain::keyReleaseEvent(QKeyEvent* event) {
 void TfmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ReleaseHeldKeys();
+    if (event->type() == QEvent::WindowStateChange && mnFullScreen != nullptr) {
+        mnFullScreen->setChecked(isFullScreen());
+        // Written at the close with the other settings, once any option is kept.
+        Settings.Options.FullScreen = isFullScreen();
+    }
 }
 
 void TfmMain::focusOutEvent(QFocusEvent* event) {

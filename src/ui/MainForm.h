@@ -198,6 +198,20 @@ private:
 
     // The statistics over all games: the store's, with the games it could not keep yet.
     void mnStatisticsClick();
+
+    // The options (MainOptions.cpp), each kept in the store the moment it changes: the
+    // volumes in a dialog whose sliders are heard as they move (Cancel puts them back), mute,
+    // full screen and the high-contrast highlights, the last three checked in the menu.
+    void mnVolumeClick();
+    void mnMuteClick();
+    void mnFullScreenClick();
+    void mnHighContrastClick();
+    // The options as the settings hold them, given to the sound, the frames and the menu.
+    void ApplyOptions();
+    void KeepOptions();
+    QAction* mnMute = nullptr;
+    QAction* mnFullScreen = nullptr;
+    QAction* mnHighContrast = nullptr;
     // An item of the menu plan was chosen: its command, or the window's own action.
     void MenuChosen(const frame::TMenuEntry& entry);
     // The one way to the game: the command goes in, and the window mirrors the game's view.

@@ -391,6 +391,14 @@ std::string_view ActionName(plan::TMenuAction action) {
         return "language";
     case plan::TMenuAction::Statistics:
         return "statistics";
+    case plan::TMenuAction::Volume:
+        return "volume";
+    case plan::TMenuAction::Mute:
+        return "mute";
+    case plan::TMenuAction::FullScreen:
+        return "fullScreen";
+    case plan::TMenuAction::HighContrast:
+        return "highContrast";
     case plan::TMenuAction::Command:
         break;
     }
@@ -400,7 +408,8 @@ std::string_view ActionName(plan::TMenuAction action) {
 void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
-           "'normalSize' | 'pieceSet' | 'language' | 'statistics',\n"
+           "'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'volume' | 'mute' |\n"
+           " *   'fullScreen' | 'highContrast',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
            " *   radio: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"

@@ -339,7 +339,8 @@ export const BoardNotes = Object.freeze({
 });
 
 /**
- * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language' | 'statistics',
+ * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'volume' | 'mute' |
+ *   'fullScreen' | 'highContrast',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
  *   radio: boolean}} MenuItem
  * @typedef {{separator: true, name: string}} MenuSeparator
@@ -386,6 +387,11 @@ export const MenuBar = [
     ] },
     { separator: true, name: "N2" },
     { name: "mnNomalSize", caption: "標準サイズ(&N)", action: 'normalSize', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnVolume", caption: "音量(&V)...", action: 'volume', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnMute", caption: "消音(&U)", action: 'mute', command: 0, argument: 0, shortcut: "F8", shortcutKey: 119, radio: false },
+    { name: "mnFullScreen", caption: "全画面(&F)", action: 'fullScreen', command: 0, argument: 0, shortcut: "F11", shortcutKey: 122, radio: false },
+    { name: "mnHighContrast", caption: "ハイコントラスト(&C)", action: 'highContrast', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { separator: true, name: "N3" },
     { name: "mnLanguage", caption: "言語(&L)", items: [
       { name: "mnLanguageJa", caption: "日本語(&J)", action: 'language', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
       { name: "mnLanguageEn", caption: "&English", action: 'language', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
