@@ -22,6 +22,8 @@ public:
     // The levels of the tune and the effects (Options.h's gains), kept for the players until
     // the module is there: the window sets them from its settings before it opens the sound.
     void SetGains(double music, double effects);
+    double MusicGiven() const { return MusicGain; }
+    double EffectsGiven() const { return EffectsGain; }
 
     // Why there is no sound at all, if so: the module could not be loaded, or it could not
     // open the audio device.
