@@ -89,6 +89,10 @@ public:
     QAction* mnOpenReplay = nullptr;
     QAction* mnKeptReplays = nullptr;
     std::array<QAction*, frame::WatchMenu.size()> mnWatchItems{};
+    // The options checked while on.
+    QAction* mnMute = nullptr;
+    QAction* mnFullScreen = nullptr;
+    QAction* mnHighContrast = nullptr;
 
     // The folder of the help pages that F1 opens: the one installed beside the program.
     QString HelpFolder;
@@ -209,9 +213,6 @@ private:
     // The options as the settings hold them, given to the sound, the frames and the menu.
     void ApplyOptions();
     void KeepOptions();
-    QAction* mnMute = nullptr;
-    QAction* mnFullScreen = nullptr;
-    QAction* mnHighContrast = nullptr;
     // An item of the menu plan was chosen: its command, or the window's own action.
     void MenuChosen(const frame::TMenuEntry& entry);
     // The one way to the game: the command goes in, and the window mirrors the game's view.
