@@ -53,7 +53,7 @@ describe('the page', () => {
       '保存したリプレイ(K)...', 'リプレイの再生(W)', '一時停止(P)Space', '遅く(L)Down', '速く(F)Up', '一手戻る(B)Left',
       '一手進む(N)Right', '最初へ(S)Home', '最後へ(E)End', '時刻へ移動(J)...J', 'ここから遊ぶ(H)P', '視聴をやめる(Q)Q', 'リンクをコピー(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
       'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '今日のゲーム(D)', '統計(T)...', '駒(P)', '漢字(K)', '動き(M)', '標準サイズ(N)',
-      '言語(L)', '日本語(J)', 'English', '目次(C)F1', 'バージョン情報(A)']);
+      '音量(V)...', '消音(U)F8', '全画面(F)F11', 'ハイコントラスト(C)', '言語(L)', '日本語(J)', 'English', '目次(C)F1', 'バージョン情報(A)']);
     const labels = await page.$$eval('.panel .label', (list) => list.map((i) => i.textContent));
     assert.deepEqual(labels, ['得点：', 'レベル：', '時間：', 'NEXT：']);
     assert.deepEqual(errors, []);
