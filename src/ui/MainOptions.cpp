@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "ErrorBox.h"
+#include "GameView.h"
 #include "Messages.h"
 #include "QtTexts.h"
 #include "SettingsFile.h"
@@ -53,6 +54,11 @@ void TfmMain::KeepOptions() {
 }
 
 void TfmMain::mnVolumeClick() {
+    // A game in play waits paused behind the dialog, which keeps its keys from it; the player
+    // goes on with Esc, as after any pause.
+    const TGameView view = Game.View();
+    if (!IsWatching() && view.State() != gsWaiting && view.Timer().Enabled)
+        Command(TCommand::Pause);
     const TOptions before = Settings.Options;
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("dlgVolume"));
@@ -82,6 +88,12 @@ void TfmMain::mnVolumeClick() {
     connect(music, &QSlider::valueChanged, &dialog, preview);
     connect(effects, &QSlider::valueChanged, &dialog, preview);
     connect(mute, &QCheckBox::toggled, &dialog, preview);
+    // The effects' level is heard in a piece's click once the slider stops.
+    const auto sample = [this] { Host.Sounds.PlaySound(TSound::Ochi); };
+    connect(effects, &QSlider::sliderReleased, &dialog, sample);
+    connect(effects, &QSlider::valueChanged, &dialog, [effects, sample] {
+        if (!effects->isSliderDown()) sample();
+    });
     if (dialog.exec() != QDialog::Accepted) {
         Settings.Options = before;
         ApplyOptions();

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 
 #include "GameProbe.h"
+#include "GameView.h"
 #include "ImageView.h"
 #include "SettingsFile.h"
 #include "ShownWindow.h"
@@ -94,6 +95,26 @@ TEST_F(OptionsWindowTest, TheVolumesReachTheSoundAndCancelPutsThemBack) {
     Restart();
     EXPECT_DOUBLE_EQ(Form->Host.Sounds.MusicGiven(), 0.4);
     EXPECT_DOUBLE_EQ(Form->Host.Sounds.EffectsGiven(), 0.7);
+}
+
+// The dialog keeps the keys from a game in play: the game waits paused behind it, and after it.
+TEST_F(OptionsWindowTest, AGameInPlayWaitsPausedBehindTheVolumeDialog) {
+    Choose("mnStart");
+    Form->TimerTimer();
+    ASSERT_TRUE(Form->Game.View().Timer().Enabled);
+    bool pausedBehind = false;
+    test::WhenModalOpens([&](QWidget& modal) {
+        pausedBehind = !Form->Game.View().Timer().Enabled;
+        dynamic_cast<QDialog&>(modal).accept();
+    });
+    Choose("mnVolume");
+    EXPECT_TRUE(pausedBehind);
+    EXPECT_FALSE(Form->Game.View().Timer().Enabled);
+    EXPECT_NE(Form->Game.View().State(), gsWaiting);
+    // A game already paused stays so: the dialog does not resume it.
+    test::WhenModalOpens([](QWidget& modal) { dynamic_cast<QDialog&>(modal).reject(); });
+    Choose("mnVolume");
+    EXPECT_FALSE(Form->Game.View().Timer().Enabled);
 }
 
 TEST_F(OptionsWindowTest, MuteOnF8SilencesBothAndSurvivesARestart) {

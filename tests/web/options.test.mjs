@@ -92,6 +92,23 @@ describe('the options', () => {
     await page.close();
   });
 
+  it('pause a game in play behind the volume dialog', async () => {
+    const { page, errors } = await openGame(session.chromium.browser, session.server.url);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => /** @type {any} */ (window).vostral.engine.timerEnabled);
+    await chooseMenu(page, 'KeyV', 'v');
+    await waitDialog(page, 'volumeBox');
+    assert.equal(await page.evaluate(() => /** @type {any} */ (window).vostral.engine.timerEnabled), false);
+    await page.click('#volumeOk');
+    await waitNoDialog(page);
+    assert.deepEqual(await page.evaluate(() => {
+      const game = /** @type {any} */ (window).vostral.engine;
+      return [game.playing, game.timerEnabled];
+    }), [true, false], 'still paused after the dialog');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   it('fill the screen on F11 and from the menu, and leave it again', async () => {
     const { page, errors } = await openGame(session.chromium.browser, session.server.url);
     assert.equal(await page.evaluate(() => document.getElementById('mnFullScreen')?.hidden), false);
@@ -100,7 +117,8 @@ describe('the options', () => {
     await page.waitForFunction(() => document.getElementById('mnFullScreen')?.getAttribute('aria-checked') === 'true');
     await chooseMenu(page, 'KeyV', 'f');
     await page.waitForFunction(() => document.fullscreenElement === null);
-    assert.equal(await checked(page, 'mnFullScreen'), 'false');
+    // The check follows the browser's own event, which comes a moment after.
+    await page.waitForFunction(() => document.getElementById('mnFullScreen')?.getAttribute('aria-checked') === 'false');
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -166,10 +166,11 @@ export async function enterName(title, caption, text, bytesOf, say) {
  * sets is heard at once (preview); Cancel puts back what was there.
  * @param {Volumes} volumes
  * @param {(volumes: Volumes) => void} preview
+ * @param {() => void} sample plays an effect at the effects' level, once their slider stops
  * @param {(text: {context: string, source: string}) => string} translate
  * @returns {Promise<Volumes | null>} what was set, or null for a cancel
  */
-export async function chooseVolumes(volumes, preview, translate) {
+export async function chooseVolumes(volumes, preview, sample, translate) {
   const dialog = /** @type {HTMLDialogElement} */ (element('volumeBox'));
   const music = /** @type {HTMLInputElement} */ (element('musicVolume'));
   const effects = /** @type {HTMLInputElement} */ (element('effectsVolume'));
@@ -191,10 +192,12 @@ export async function chooseVolumes(volumes, preview, translate) {
   const set = () => ({ music: Number(music.value), effects: Number(effects.value), muted: mute.checked });
   const changed = () => preview(set());
   for (const input of [music, effects, mute]) input.addEventListener('input', changed);
+  effects.addEventListener('change', sample);
   const closed = showModal(dialog);
   music.focus();
   const result = await closed;
   for (const input of [music, effects, mute]) input.removeEventListener('input', changed);
+  effects.removeEventListener('change', sample);
   if (result === 'ok') return set();
   preview(volumes);
   return null;

@@ -1,6 +1,7 @@
 // The page's start: the module, the pictures, the kept records, the menu, the keys, the timer.
 import {
-  Change, Command, Files, HelpPages, LanguageCodes, Layout, MenuBar as MenuPlan, Music, PageNotice, PageText, PanelLabels, StageItems,
+  Change, Command, Files, HelpPages, LanguageCodes, Layout, MenuBar as MenuPlan, Music, PageNotice, PageText, PanelLabels,
+  Sound as Effect, StageItems,
   TextContext, Watch,
 } from './constants.js';
 import {
@@ -362,10 +363,12 @@ async function start() {
     if (unkept) showStoreFailure(unkept);
   };
   const chooseVolume = () => {
+    // A game in play waits paused behind the dialog, as in a hidden tab; Esc goes on.
+    if (engine.playing && engine.timerEnabled && !engine.busy && !engine.watching) engine.run(Command.Pause);
     runBox(async () => {
       const { music, effects, muted } = engine.options();
       const chosen = await chooseVolumes({ music, effects, muted }, (heard) => changeOptions(heard, false),
-        (text) => texts.get(text.context, text.source));
+        () => sound.play(Effect.Ochi), (text) => texts.get(text.context, text.source));
       if (chosen) changeOptions(chosen);
     });
   };
