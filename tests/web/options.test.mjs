@@ -132,6 +132,8 @@ describe('the options', () => {
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => document.body.dataset.ready === 'true');
     assert.equal(await page.evaluate(() => document.getElementById('mnFullScreen')?.hidden), true);
+    await page.keyboard.press('F11');
+    assert.equal(await page.evaluate(() => document.fullscreenElement), null);
     assert.deepEqual(errors, []);
     await page.close();
   });

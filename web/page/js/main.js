@@ -374,6 +374,8 @@ async function start() {
   };
   /** The page fills the screen, or leaves it; the item's check follows the browser's state. */
   const toggleFullScreen = () => {
+    // F11 where the item is not shown: the browser's own key, if it has one.
+    if (!document.fullscreenEnabled) return;
     const asked = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
     asked.catch((/** @type {Error} */ error) => showNotice(error.message, null, 'fullScreen'));
   };
