@@ -228,13 +228,18 @@ void TfmMain::FitStoredBoundsToFrame() {
 void TfmMain::SaveSettings() {
     Settings.MainPicture = Host.MainPicture.toStdString();
     Settings.BoardPicture = Host.BoardPicture.toStdString();
+    KeepOuterBounds();
+    Game.ChangeRecord([this](THiScore& record) { Host.SaveStore(Settings, record); });
+    PruneReplays(Game.Record());
+}
+
+void TfmMain::KeepOuterBounds() {
+    if (isFullScreen()) return;
     Settings.Form.Left = x();
     Settings.Form.Top = y();
     const QSize outer = OuterSize(size(), FrameMargins());
     Settings.Form.Width = outer.width();
     Settings.Form.Height = outer.height();
-    Game.ChangeRecord([this](THiScore& record) { Host.SaveStore(Settings, record); });
-    PruneReplays(Game.Record());
 }
 
 void TfmMain::FormShow() {

@@ -254,6 +254,9 @@ private:
     void ApplyTexts();
     void LoadSettings();
     void SaveSettings();
+    // The window's outer bounds as the store keeps them: where its frame's corner is and its
+    // size, frame included. Full screen keeps those the window had before, to go back to.
+    void KeepOuterBounds();
     // Once the window manager has framed the window, its inner size is made smaller by the
     // frame, so that the outer size is the stored one.
     void FitStoredBoundsToFrame();

@@ -112,6 +112,7 @@ void TfmMain::mnMuteClick() {
 // The window state goes to the window manager; changeEvent hears it come back (also when the
 // desktop ends full screen by a key of its own) and keeps what the window now is.
 void TfmMain::mnFullScreenClick() {
+    KeepOuterBounds(); // the store keeps the window's bounds, not the screen's
     setWindowState(windowState() ^ Qt::WindowFullScreen);
     Settings.Options.FullScreen = windowState().testFlag(Qt::WindowFullScreen);
     ApplyOptions();

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace vostral {
@@ -137,8 +138,11 @@ TEST_F(OptionsWindowTest, MuteOnF8SilencesBothAndSurvivesARestart) {
 }
 
 TEST_F(OptionsWindowTest, FullScreenOnF11IsKeptAndNormalSizeLeavesIt) {
+    Form->resize(500, 420);
     QTest::keyClick(Form.get(), Qt::Key_F11);
     EXPECT_TRUE(Form->windowState().testFlag(Qt::WindowFullScreen));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->size() != QSize(500, 420); }))
+        << "the screen's size";
     EXPECT_TRUE(Checked("mnFullScreen"));
     EXPECT_TRUE(Stored().FullScreen);
 
@@ -147,6 +151,12 @@ TEST_F(OptionsWindowTest, FullScreenOnF11IsKeptAndNormalSizeLeavesIt) {
     EXPECT_TRUE(Checked("mnFullScreen"));
     QTest::keyClick(Form.get(), Qt::Key_F11);
     EXPECT_FALSE(Form->windowState().testFlag(Qt::WindowFullScreen));
+    // Back at the window's own size, which the store kept, not the screen's (give or take the
+    // frame, which the window manager puts round a window only once it is no longer full screen).
+    const auto near = [&] {
+        return std::abs(Form->width() - 500) <= 10 && std::abs(Form->height() - 420) <= 10;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(near)) << Form->width() << " x " << Form->height();
     EXPECT_FALSE(Checked("mnFullScreen"));
     EXPECT_FALSE(Stored().FullScreen);
 
