@@ -1,8 +1,9 @@
 // One whole frame of the window (DrawBoard: compose the board with its pieces, stretch it to
 // the board's size, draw the preview), at the normal size and stretched to 1000 × 1000, on a
-// crowded board with a pair falling, without and with the board's notes over it. Runs on Qt's
-// offscreen platform, in the game's folder (for its pictures) and with a configuration folder of
-// its own (the player's settings are left alone).
+// crowded board with a pair falling, without and with the board's notes over it, and at the
+// normal size in the high-contrast highlights, whose marks take several rectangles each. Runs on
+// Qt's offscreen platform, in the game's folder (for its pictures) and with a configuration folder
+// of its own (the player's settings are left alone).
 #include "GameProbe.h"
 #include "ImageView.h"
 #include "MainForm.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -35,40 +38,43 @@ void CrowdTheBoard(TGame& game) {
     }
 }
 
-void DrawBoardAtSize(benchmark::State& state) {
+// Draws the crowded board side pixels a side in the highlights given, after setUp.
+void DrawBoard(benchmark::State& state, int side, const frame::THighlightSet& highlights,
+               const std::function<void(TGame&)>& setUp = {}) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     TfmMain form;
+    if (setUp) setUp(form.Game);
     CrowdTheBoard(form.Game);
-    const auto side = static_cast<int>(state.range(0));
+    form.Host.Highlights = &highlights;
     form.Board->resize(side, side);
     for (auto _ : state) {
         form.Host.DrawBoard();
         benchmark::DoNotOptimize(form.Host.bmpView.constBits());
     }
     state.SetLabel(std::to_string(side) + " x " + std::to_string(side));
+}
+
+void DrawBoardAtSize(benchmark::State& state) {
+    DrawBoard(state, static_cast<int>(state.range(0)), frame::PlainHighlights);
 }
 BENCHMARK(DrawBoardAtSize)->Arg(316)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The same frame with notes over it: a stage played, paused (its band and the pause's veil and
 // words, in the window's font).
 void DrawBoardWithNotes(benchmark::State& state) {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    TfmMain form;
-    form.Game.Command(TCommand::Stage, 1);
-    form.Game.Command(TCommand::Start);
-    form.Game.Command(TCommand::Pause);
-    CrowdTheBoard(form.Game);
-    const auto side = static_cast<int>(state.range(0));
-    form.Board->resize(side, side);
-    for (auto _ : state) {
-        form.Host.DrawBoard();
-        benchmark::DoNotOptimize(form.Host.bmpView.constBits());
-    }
-    state.SetLabel(std::to_string(side) + " x " + std::to_string(side));
+    DrawBoard(state, static_cast<int>(state.range(0)), frame::PlainHighlights, [](TGame& game) {
+        game.Command(TCommand::Stage, 1);
+        game.Command(TCommand::Start);
+        game.Command(TCommand::Pause);
+    });
 }
 BENCHMARK(DrawBoardWithNotes)->Arg(316)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void DrawBoardInHighContrast(benchmark::State& state) {
+    DrawBoard(state, frame::FrameSide, frame::HighContrastHighlights);
+}
+BENCHMARK(DrawBoardInHighContrast)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace vostral

@@ -403,6 +403,22 @@
         <source>サーバー(&amp;A)...</source>
         <translation>Server &amp;address...</translation>
     </message>
+    <message>
+        <source>音量(&amp;V)...</source>
+        <translation>&amp;Volume...</translation>
+    </message>
+    <message>
+        <source>消音(&amp;U)</source>
+        <translation>M&amp;ute</translation>
+    </message>
+    <message>
+        <source>全画面(&amp;F)</source>
+        <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <source>ハイコントラスト(&amp;C)</source>
+        <translation>High &amp;contrast</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -479,6 +495,25 @@ File not found.</translation>
     <message>
         <source>%1/%2/%3</source>
         <translation>%4-%2-%3</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>音楽(&amp;M)：</source>
+        <translation>&amp;Music:</translation>
+    </message>
+    <message>
+        <source>効果音(&amp;E)：</source>
+        <translation>&amp;Effects:</translation>
+    </message>
+    <message>
+        <source>消音(&amp;U)</source>
+        <translation>M&amp;ute</translation>
     </message>
 </context>
 <context>

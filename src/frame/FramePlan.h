@@ -87,11 +87,65 @@ struct TRect {
     int Height = 0;
 };
 
+// How a highlighted cell is marked. The plain set fills it with one colour; the high-contrast
+// set gives each mark a shape of its own as well, so that a player who cannot tell the
+// colours apart still tells a capture from a capturer and a stage target, in the parts of the
+// cell that the piece leaves showing.
+enum class THighlightShape : std::uint8_t {
+    Solid,   // the cell filled with Colour
+    Stripes, // level bands of Colour on Second, StripePitch apart
+    Checks,  // a chequer of Colour and Second, CheckSide squares
+    Ring,    // a band of Colour round the cell's edge, lined inside with Second; the board shows
+             // in the middle
+};
+inline constexpr int StripePitch = 6; // a band of half the pitch, then a gap as wide
+inline constexpr int CheckSide = 6;
+inline constexpr int RingWidth = 4;
+
+struct THighlightStyle {
+    TRgb Colour;
+    TRgb Second;
+    THighlightShape Shape = THighlightShape::Solid;
+};
+
+// The highlight of each mark, by the priority PlanChara picks them in.
+struct THighlightSet {
+    THighlightStyle TakenAndTaker;
+    THighlightStyle Taken;
+    THighlightStyle Taker;
+    THighlightStyle Target;
+};
+
+inline constexpr THighlightSet PlainHighlights{
+    {TakenAndTakerColour, {}, THighlightShape::Solid},
+    {TakenColour, {}, THighlightShape::Solid},
+    {TakerColour, {}, THighlightShape::Solid},
+    {TargetColour, {}, THighlightShape::Solid},
+};
+
+// Strong colours apart in lightness as well as hue: a captured piece striped yellow on black,
+// a capturer sky blue, one that is both chequered in the two, a stage target ringed in white.
+inline constexpr TRgb StrongYellow{255, 215, 0};
+inline constexpr TRgb StrongSkyBlue{0, 170, 255};
+inline constexpr TRgb StrongWhite{255, 255, 255};
+inline constexpr TRgb StrongBlack{0, 0, 0};
+inline constexpr THighlightSet HighContrastHighlights{
+    {StrongYellow, StrongSkyBlue, THighlightShape::Checks},
+    {StrongYellow, StrongBlack, THighlightShape::Stripes},
+    {StrongSkyBlue, {}, THighlightShape::Solid},
+    {StrongWhite, StrongBlack, THighlightShape::Ring},
+};
+
+constexpr const THighlightSet& HighlightsFor(bool highContrast) {
+    return highContrast ? HighContrastHighlights : PlainHighlights;
+}
+
 // How one chara (a piece object) is drawn: an optional coloured square over its cell, then an
 // optional sprite with its top-left corner at (SpriteLeft, SpriteTop).
 struct TCharaDrawing {
     bool Highlighted = false;
-    TRgb Highlight;
+    TRgb Highlight; // its colour
+    THighlightStyle Style;
     TRect Square;
     int Sprite = -1; // number in the sprite list; -1 draws no sprite
     int SpriteLeft = 0;
@@ -104,17 +158,19 @@ constexpr TRect CellInterior(int x, int y) {
     return {pitch * x - (pitch - 1), pitch * y - (pitch - 1), pitch - 1, pitch - 1};
 }
 
-constexpr TCharaDrawing PlanChara(const TGame::TChara& chara) {
+constexpr TCharaDrawing PlanChara(const TGame::TChara& chara,
+                                  const THighlightSet& highlights = PlainHighlights) {
     TCharaDrawing drawing;
     if (chara.Taken || chara.Taker || chara.Target) {
         drawing.Highlighted = true;
-        drawing.Highlight = TargetColour;
+        drawing.Style = highlights.Target;
         if (chara.Taken && chara.Taker)
-            drawing.Highlight = TakenAndTakerColour;
+            drawing.Style = highlights.TakenAndTaker;
         else if (chara.Taken)
-            drawing.Highlight = TakenColour;
+            drawing.Style = highlights.Taken;
         else if (chara.Taker)
-            drawing.Highlight = TakerColour;
+            drawing.Style = highlights.Taker;
+        drawing.Highlight = drawing.Style.Colour;
         // The square marks the cell itself; a falling offset does not move it.
         drawing.Square = CellInterior(chara.X, chara.Y);
     }
@@ -125,6 +181,56 @@ constexpr TCharaDrawing PlanChara(const TGame::TChara& chara) {
         drawing.SpriteTop = pitch * chara.Y + chara.Offset - 33;
     }
     return drawing;
+}
+
+// The rectangles that mark a highlighted chara's square, in the order they are filled, each
+// with its colour; later ones over earlier ones. Both renderers fill exactly these.
+template <class Fill>
+void ForEachHighlightRect(const TCharaDrawing& drawing, Fill&& fill) {
+    if (!drawing.Highlighted) return;
+    const TRect& square = drawing.Square;
+    const THighlightStyle& style = drawing.Style;
+    const auto clipped = [&](int left, int top, int width, int height) {
+        const int right =
+            left + width < square.Left + square.Width ? left + width : square.Left + square.Width;
+        const int bottom =
+            top + height < square.Top + square.Height ? top + height : square.Top + square.Height;
+        fill(TRect{left, top, right - left, bottom - top}, style.Colour);
+    };
+    switch (style.Shape) {
+    case THighlightShape::Solid:
+        fill(square, style.Colour);
+        return;
+    case THighlightShape::Stripes:
+        fill(square, style.Second);
+        for (int y = 0; y < square.Height; y += StripePitch)
+            clipped(square.Left, square.Top + y, square.Width, StripePitch / 2);
+        return;
+    case THighlightShape::Checks:
+        fill(square, style.Second);
+        for (int y = 0; y < square.Height; y += CheckSide)
+            for (int x = (y / CheckSide) % 2 * CheckSide; x < square.Width; x += 2 * CheckSide)
+                clipped(square.Left + x, square.Top + y, CheckSide, CheckSide);
+        return;
+    case THighlightShape::Ring: {
+        const int inner = square.Width - 2 * RingWidth;
+        fill(TRect{square.Left, square.Top, square.Width, RingWidth}, style.Colour);
+        fill(TRect{square.Left, square.Top + square.Height - RingWidth, square.Width, RingWidth},
+             style.Colour);
+        fill(TRect{square.Left, square.Top + RingWidth, RingWidth, inner}, style.Colour);
+        fill(
+            TRect{square.Left + square.Width - RingWidth, square.Top + RingWidth, RingWidth, inner},
+            style.Colour);
+        // The lining: one pixel inside the band, all round.
+        const int left = square.Left + RingWidth;
+        const int top = square.Top + RingWidth;
+        fill(TRect{left, top, inner, 1}, style.Second);
+        fill(TRect{left, top + inner - 1, inner, 1}, style.Second);
+        fill(TRect{left, top + 1, 1, inner - 2}, style.Second);
+        fill(TRect{left + inner - 1, top + 1, 1, inner - 2}, style.Second);
+        return;
+    }
+    }
 }
 
 // The charas of a frame in drawing order: rows 1 to 9 of the grid (the hidden row 0 and the

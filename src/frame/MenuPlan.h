@@ -26,7 +26,18 @@ enum class TMenuAction : std::uint8_t {
     PieceSet,   // the pieces drawn from the sheet of PieceSheetNames[Argument]
     Language,   // the texts in the language Argument names (a TLanguage), at once
     Statistics, // the box of the statistics kept over all games
+    // The options, kept in the store (Options.h); the last three are checked while on.
+    Volume,       // the dialog of the music's and the effects' volumes and mute
+    Mute,         // the sound off, or on again at its volumes
+    FullScreen,   // the window fills the screen, or goes back to its size
+    HighContrast, // the highlights marked by shape as well as colour, or as before
 };
+
+// Whether an item of this action shows a check while its option is on.
+constexpr bool IsOptionToggle(TMenuAction action) {
+    return action == TMenuAction::Mute || action == TMenuAction::FullScreen ||
+           action == TMenuAction::HighContrast;
+}
 
 enum class TMenuEntryKind : std::uint8_t { Menu, Item, Separator };
 
@@ -150,6 +161,16 @@ inline constexpr std::array MenuBar{
     menu::Separator("N2"),
     menu::Window("mnNomalSize", QT_TRANSLATE_NOOP("Menu", "標準サイズ(&N)"),
                  TMenuAction::NormalSize),
+    // The options: no game key and no other shortcut uses F8 or F11.
+    menu::Window("mnVolume", QT_TRANSLATE_NOOP("Menu", "音量(&V)..."), TMenuAction::Volume),
+    menu::Shortcut(menu::Window("mnMute", QT_TRANSLATE_NOOP("Menu", "消音(&U)"), TMenuAction::Mute),
+                   VirtualKey::F1 + 7, "F8"),
+    menu::Shortcut(menu::Window("mnFullScreen", QT_TRANSLATE_NOOP("Menu", "全画面(&F)"),
+                                TMenuAction::FullScreen),
+                   VirtualKey::F1 + 10, "F11"),
+    menu::Window("mnHighContrast", QT_TRANSLATE_NOOP("Menu", "ハイコントラスト(&C)"),
+                 TMenuAction::HighContrast),
+    menu::Separator("N3"),
     menu::Menu("mnLanguage", QT_TRANSLATE_NOOP("Menu", "言語(&L)"), 1),
     menu::Language("mnLanguageJa", QT_TRANSLATE_NOOP("Menu", "日本語(&J)"), TLanguage::Japanese),
     menu::Language("mnLanguageEn", QT_TRANSLATE_NOOP("Menu", "&English"), TLanguage::English),

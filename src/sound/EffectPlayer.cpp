@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace vostral {
@@ -90,7 +91,13 @@ void TEffectPlayer::Close() {
 
 void TEffectPlayer::Play() {
     if (!Usable() || Playing()) return;
+    Mix_Volume(Channel, MixerVolume);
     Mix_PlayChannel(Channel, Chunk, 0);
+}
+
+void TEffectPlayer::SetGain(double gain) {
+    MixerVolume = static_cast<int>(MIX_MAX_VOLUME * std::clamp(gain, 0.0, 1.0) + 0.5);
+    if (Usable()) Mix_Volume(Channel, MixerVolume);
 }
 
 bool TEffectPlayer::Playing() const {

@@ -24,6 +24,10 @@ public:
     // is. Does nothing on a player that is switched off or not open.
     void Play();
     bool Playing() const;
+    // The share of its full level the effect sounds at, from 0 to 1; at once, even while it
+    // plays, and kept for a player opened later.
+    void SetGain(double gain);
+    int Volume() const { return MixerVolume; }
 
     bool Enabled() const { return IsEnabled; }
     const std::string& Error() const { return Reason; }
@@ -36,6 +40,7 @@ private:
 
     Mix_Chunk* Chunk = nullptr;
     void* Samples = nullptr; // the chunk's sound, in the mixer's format
+    int MixerVolume = 128;   // the mixer's full level
     bool IsEnabled = true;
     std::string Reason;
 };

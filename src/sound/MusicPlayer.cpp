@@ -6,6 +6,8 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include <iostream>
 
 namespace vostral {
@@ -131,8 +133,18 @@ void TMusicPlayer::Mix(void* player, std::uint8_t* stream, int length) {
     // its source stands still.
     if (self.Run != TRun::Playing || self.RanOut) return;
     const int frames = length / int(sizeof(std::int16_t)) / self.Channels;
-    self.Source->Render(reinterpret_cast<std::int16_t*>(stream), frames, self.Channels);
+    auto* const samples = reinterpret_cast<std::int16_t*>(stream);
+    self.Source->Render(samples, frames, self.Channels);
+    // The tune goes on at any volume, silent too, so that it is where it would be when the
+    // sound comes back.
+    if (const double level = self.Level; level < 1.0)
+        for (int i = 0; i < frames * self.Channels; ++i)
+            samples[i] = static_cast<std::int16_t>(samples[i] * level);
     if (self.Source->Ended()) self.RanOut = true;
+}
+
+void TMusicPlayer::SetGain(double gain) {
+    Level = std::clamp(gain, 0.0, 1.0);
 }
 
 void TMusicPlayer::Play() {

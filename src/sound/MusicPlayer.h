@@ -45,6 +45,11 @@ public:
     void Pause();
     void Resume();
 
+    // The share of its full level the tune sounds at, from 0 to 1, from the next buffer the
+    // mixer asks for; kept for a player opened later.
+    void SetGain(double gain);
+    double Gain() const { return Level; }
+
     TMode Mode() const;
     TOrigin Origin() const;
     bool Enabled() const { return IsEnabled; }
@@ -104,6 +109,7 @@ private:
     std::atomic<bool> RanOut{false};  // the source has stopped by itself
     bool IsEnabled = true;
     std::atomic<bool> Available{false};
+    std::atomic<double> Level{1.0}; // read by the audio thread
     std::string Reason;
 };
 

@@ -24,7 +24,14 @@ void TSoundPlayers::StartSound(const std::function<void()>& start) {
         start();
 }
 
+void TSoundPlayers::SetGains(double music, double effects) {
+    mpBgm.SetGain(music);
+    for (TEffectPlayer* effect : {&mpJama, &mpTori, &mpOchi})
+        effect->SetGain(effects);
+}
+
 void TSoundPlayers::PlaySound(TSound sound) {
+    if (mpOchi.Volume() == 0) return; // the effects share one level
     switch (sound) {
     case TSound::Ochi:
         StartSound([this] { mpOchi.Play(); });

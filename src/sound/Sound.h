@@ -35,6 +35,8 @@ public:
     void WaitForTune();
     // A playing tune pauses, a paused one resumes; a stopped one stays stopped.
     void PauseResumeMusic() override;
+    // The tune's and the effects' levels; a silenced effect does not wake the device.
+    void SetGains(double music, double effects) override;
 
     // Why there is no sound at all, when the device could not be opened.
     std::string DeviceError() const override { return Device ? Device->Error() : std::string(); }

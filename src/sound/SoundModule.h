@@ -18,6 +18,9 @@ public:
     virtual void KeepMusicAlive() = 0;
     virtual void StopMusic() = 0;
     virtual void PauseResumeMusic() = 0;
+    // The tune's and the effects' shares of their full levels, 0 to 1 (Options.h's gains): at
+    // once, and kept for players that open later.
+    virtual void SetGains(double music, double effects) = 0;
     virtual std::string DeviceError() const = 0;
 };
 
@@ -27,7 +30,7 @@ inline constexpr const char* SoundModuleFile = "vostral-sound.so";
 // whose players would not answer these calls). The interface's name carries a number, raised
 // with any change to ISoundPlayers.
 inline constexpr const char* SoundModuleEntry = "VostralMakeSoundPlayers";
-inline constexpr const char* SoundPlayersInterface = "vostral.ISoundPlayers/1";
+inline constexpr const char* SoundPlayersInterface = "vostral.ISoundPlayers/2";
 using TMakeSoundPlayers = ISoundPlayers* (*)(const char* wanted);
 
 } // namespace vostral

@@ -56,6 +56,41 @@ std::int32_t ReadCount(TRegistry& registry, std::string_view name) {
     }
 }
 
+// An option of another type (a hand-edited file) costs that option alone. One that is there
+// marks the options as kept.
+std::int32_t ReadOption(TRegistry& registry, std::string_view name, std::int32_t fallback,
+                        TOptions& options) {
+    try {
+        if (!registry.ValueExists(name)) return fallback;
+        options.Kept = true;
+        return registry.ReadInteger(name);
+    } catch (const ERegistryException&) {
+        return fallback;
+    }
+}
+
+// The options under the key already open.
+TOptions ReadOptions(TRegistry& registry) {
+    TOptions options;
+    options.MusicVolume =
+        ClampVolume(ReadOption(registry, "MusicVolume", TOptions::MaxVolume, options));
+    options.EffectsVolume =
+        ClampVolume(ReadOption(registry, "EffectsVolume", TOptions::MaxVolume, options));
+    options.Muted = ReadOption(registry, "Mute", 0, options) != 0;
+    options.FullScreen = ReadOption(registry, "FullScreen", 0, options) != 0;
+    options.HighContrast = ReadOption(registry, "HighContrast", 0, options) != 0;
+    return options;
+}
+
+void WriteOptions(TRegistry& registry, const TOptions& options) {
+    registry.OpenKey(OptionKey, true);
+    registry.WriteInteger("MusicVolume", ClampVolume(options.MusicVolume));
+    registry.WriteInteger("EffectsVolume", ClampVolume(options.EffectsVolume));
+    registry.WriteInteger("Mute", options.Muted ? 1 : 0);
+    registry.WriteInteger("FullScreen", options.FullScreen ? 1 : 0);
+    registry.WriteInteger("HighContrast", options.HighContrast ? 1 : 0);
+}
+
 std::string CapturedValue(std::size_t kind) {
     if (kind == static_cast<std::size_t>(ObstructionCaptures)) return "CapturedJama";
     return "Captured" + std::string(1, static_cast<char>('0' + kind / 10)) +
@@ -106,8 +141,11 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
     }
 
     settings.Language.clear();
-    if (registry.OpenKey(OptionKey, false))
+    settings.Options = TOptions{};
+    if (registry.OpenKey(OptionKey, false)) {
         settings.Language = ReadStringOr(registry, "Language", "");
+        settings.Options = ReadOptions(registry);
+    }
 
     if (!ReadHiScore(registry, hiScore)) ClearHiScore(hiScore);
     registry.Release();
@@ -155,6 +193,7 @@ void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore
         registry.OpenKey(OptionKey, true);
         registry.WriteString("Language", settings.Language);
     }
+    if (settings.Options.Kept) WriteOptions(registry, settings.Options);
     WriteHiScore(registry, hiScore);
     registry.Release();
 }
@@ -162,6 +201,11 @@ void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore
 void SaveLanguage(TRegistry& registry, std::string_view language) {
     registry.OpenKey(OptionKey, true);
     registry.WriteString("Language", std::string(language));
+    registry.Release();
+}
+
+void SaveOptions(TRegistry& registry, const TOptions& options) {
+    WriteOptions(registry, options);
     registry.Release();
 }
 

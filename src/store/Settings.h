@@ -7,6 +7,8 @@
 //                                       "Daily"   the day's games' table, binary (DailyTable.h)
 //                                       "ScoreNames"                      binary (FullNames.h)
 //   \Software\Kelvane\Vostral\Option    "Language"                        string, "ja" or "en"
+//                                       "MusicVolume", "EffectsVolume"    32-bit, 0 to 100
+//                                       "Mute", "FullScreen", "HighContrast" 32-bit, 0 or 1
 //   \Software\Kelvane\Vostral\Statistics "Games", "PlayTime" (seconds), "BestScore",
 //                                       "LongestChain", "Captured00" ... "Captured11" (by
 //                                       the piece's type), "CapturedJama"  32-bit integers
@@ -14,6 +16,8 @@
 // The statistics are kept over all games, added to by every game that ends (AddStatistics
 // reads what the store holds first, so that two windows' games are both counted); a value
 // that is missing, of another type or negative reads as zero, and costs nothing else.
+// The options (Options.h) are later values too, written once the player has changed one; a
+// volume out of its range is brought within it, and one of another type reads as its default.
 // The language is a later value: written only once the player has chosen one, and ignored by
 // a version that does not know it, as it ignores any value it does not read.
 // "ScoreNames" holds the players' names in full beside the record's code page 932 ones; a
@@ -24,6 +28,7 @@
 #pragma once
 
 #include "HiScore.h"
+#include "Options.h"
 #include "Registry.h"
 #include "Statistics.h"
 
@@ -66,6 +71,7 @@ struct TSettings {
     // The language the player chose from the menu, as its code ("ja", "en"); empty until then,
     // when the game follows the desktop's locale.
     std::string Language;
+    TOptions Options;
 };
 
 // Reads every setting, each missing one taking its default; a store without "Score" gives
@@ -80,8 +86,8 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore);
 // the game's key open.
 bool ReadHiScore(TRegistry& registry, THiScore& hiScore);
 
-// Writes all eight values and the language if one was chosen, the record last, and releases
-// the store (a file is written then).
+// Writes all eight values, the language if one was chosen and the options if they are kept, the
+// record last, and releases the store (a file is written then).
 void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore& hiScore);
 
 // Writes "Score" and its "ScoreNames", and leaves the game's key open.
@@ -89,6 +95,9 @@ void WriteHiScore(TRegistry& registry, const THiScore& hiScore);
 
 // Writes only "Language", and releases the store: the page keeps the player's choice at once.
 void SaveLanguage(TRegistry& registry, std::string_view language);
+
+// Writes only the options, and releases the store: an option is kept the moment it changes.
+void SaveOptions(TRegistry& registry, const TOptions& options);
 
 // The statistics the store holds, each damaged or missing value as zero. Leaves the key open.
 TStatistics ReadStatistics(TRegistry& registry);

@@ -150,6 +150,13 @@ TStatistics AddStatisticsFile(const std::string& path, const TStatistics& more,
     return AddStatistics(store, more);
 }
 
+void SaveOptionsFile(const std::string& path, const TOptions& options,
+                     std::chrono::milliseconds patience) {
+    const TStoreLock lock(path, patience);
+    TRegistryFile store(path);
+    SaveOptions(store, options);
+}
+
 int TidyStore(const std::string& path) {
     try {
         // Every save holds the lock from before its temporary file is made until after it is

@@ -37,6 +37,10 @@ void SaveSettingsFile(const std::string& path, const TSettings& settings, THiSco
 void SaveHiScoreFile(const std::string& path, THiScore& hiScore,
                      std::chrono::milliseconds patience = TStoreLock::Patience);
 
+// Only the options, under the store's lock: the player's change is kept at once.
+void SaveOptionsFile(const std::string& path, const TOptions& options,
+                     std::chrono::milliseconds patience = TStoreLock::Patience);
+
 // The statistics the file holds (Settings.h); none for no file.
 TStatistics ReadStatisticsFile(const std::string& path);
 

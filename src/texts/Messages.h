@@ -396,5 +396,12 @@ inline constexpr TSourceText WorldNotSaved{
     "Error", QT_TRANSLATE_NOOP("Error", "世界ランキングの設定を保存できませんでした。")};
 inline constexpr TSourceText WorldRunNotQueued{
     "Error", QT_TRANSLATE_NOOP("Error", "記録を世界ランキングに送る用意ができませんでした。")};
+// The options under 表示 / View: the volume dialog.
+inline constexpr TSourceText VolumeTitle{"Options", QT_TRANSLATE_NOOP("Options", "音量")};
+inline constexpr TSourceText MusicVolumeLabel{"Options",
+                                              QT_TRANSLATE_NOOP("Options", "音楽(&M)：")};
+inline constexpr TSourceText EffectsVolumeLabel{"Options",
+                                                QT_TRANSLATE_NOOP("Options", "効果音(&E)：")};
+inline constexpr TSourceText MuteLabel{"Options", QT_TRANSLATE_NOOP("Options", "消音(&U)")};
 
 } // namespace vostral::text

@@ -125,6 +125,8 @@ std::string HelpText(std::string_view storePath) {
                        "  X (keypad 8)              turn the pair clockwise\n"
                        "  Down (keypad 2)           drop fast while held\n"
                        "  F1                        the help page\n"
+                       "  F8                        mute, or the sound back\n"
+                       "  F11                       full screen, or the window back\n"
                        "\n"
                        "Settings and high scores are kept in ";
     text += storePath;

@@ -27,7 +27,14 @@ void TLoadedSounds::Open(const std::string& folder) {
         LoadError = "the sound module " + path + " was built for another version of the game";
         return;
     }
+    Players->SetGains(MusicGain, EffectsGain);
     Players->Open();
+}
+
+void TLoadedSounds::SetGains(double music, double effects) {
+    MusicGain = music;
+    EffectsGain = effects;
+    if (Players) Players->SetGains(music, effects);
 }
 
 void TLoadedSounds::PlaySound(TSound sound) {

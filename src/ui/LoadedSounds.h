@@ -19,6 +19,11 @@ public:
     void KeepMusicAlive();
     void StopMusic();
     void PauseResumeMusic();
+    // The levels of the tune and the effects (Options.h's gains), kept for the players until
+    // the module is there: the window sets them from its settings before it opens the sound.
+    void SetGains(double music, double effects);
+    double MusicGiven() const { return MusicGain; }
+    double EffectsGiven() const { return EffectsGain; }
 
     // Why there is no sound at all, if so: the module could not be loaded, or it could not
     // open the audio device.
@@ -27,6 +32,8 @@ public:
 
 private:
     bool Tried = false;
+    double MusicGain = 1.0;
+    double EffectsGain = 1.0;
     std::string LoadError;
     std::unique_ptr<ISoundPlayers> Players;
 };

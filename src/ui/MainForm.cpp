@@ -71,6 +71,9 @@ TfmMain::TfmMain(QWidget* parent)
     ShowLanguage(LanguageFromCode(Settings.Language).value_or(LanguageFromEnvironment()));
     Host.LoadPictures();
     MirrorPieceSet();
+    // Shown full screen from the first frame, as the window was left.
+    if (Settings.Options.FullScreen) setWindowState(windowState() | Qt::WindowFullScreen);
+    ApplyOptions();
     MirrorGame();
 }
 
@@ -226,13 +229,18 @@ void TfmMain::FitStoredBoundsToFrame() {
 void TfmMain::SaveSettings() {
     Settings.MainPicture = Host.MainPicture.toStdString();
     Settings.BoardPicture = Host.BoardPicture.toStdString();
+    KeepOuterBounds();
+    Game.ChangeRecord([this](THiScore& record) { Host.SaveStore(Settings, record); });
+    PruneReplays(Game.Record());
+}
+
+void TfmMain::KeepOuterBounds() {
+    if (isFullScreen()) return;
     Settings.Form.Left = x();
     Settings.Form.Top = y();
     const QSize outer = OuterSize(size(), FrameMargins());
     Settings.Form.Width = outer.width();
     Settings.Form.Height = outer.height();
-    Game.ChangeRecord([this](THiScore& record) { Host.SaveStore(Settings, record); });
-    PruneReplays(Game.Record());
 }
 
 void TfmMain::FormShow() {
@@ -387,6 +395,11 @@ void TfmMain::keyReleaseEvent(QKeyEvent* event) {
 void TfmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ReleaseHeldKeys();
+    if (event->type() == QEvent::WindowStateChange && mnFullScreen != nullptr) {
+        mnFullScreen->setChecked(isFullScreen());
+        // Written at the close with the other settings, once any option is kept.
+        Settings.Options.FullScreen = isFullScreen();
+    }
 }
 
 void TfmMain::focusOutEvent(QFocusEvent* event) {

@@ -92,6 +92,10 @@ public:
     QAction* mnOpenReplay = nullptr;
     QAction* mnKeptReplays = nullptr;
     std::array<QAction*, frame::WatchMenu.size()> mnWatchItems{};
+    // The options checked while on.
+    QAction* mnMute = nullptr;
+    QAction* mnFullScreen = nullptr;
+    QAction* mnHighContrast = nullptr;
 
     // The folder of the help pages that F1 opens: the one installed beside the program.
     QString HelpFolder;
@@ -203,6 +207,17 @@ private:
 
     // The statistics over all games: the store's, with the games it could not keep yet.
     void mnStatisticsClick();
+
+    // The options (MainOptions.cpp), each kept in the store the moment it changes: the
+    // volumes in a dialog whose sliders are heard as they move (Cancel puts them back), mute,
+    // full screen and the high-contrast highlights, the last three checked in the menu.
+    void mnVolumeClick();
+    void mnMuteClick();
+    void mnFullScreenClick();
+    void mnHighContrastClick();
+    // The options as the settings hold them, given to the sound, the frames and the menu.
+    void ApplyOptions();
+    void KeepOptions();
     // An item of the menu plan was chosen: its command, or the window's own action.
     void MenuChosen(const frame::TMenuEntry& entry);
     // The one way to the game: the command goes in, and the window mirrors the game's view.
@@ -244,6 +259,9 @@ private:
     void ApplyTexts();
     void LoadSettings();
     void SaveSettings();
+    // The window's outer bounds as the store keeps them: where its frame's corner is and its
+    // size, frame included. Full screen keeps those the window had before, to go back to.
+    void KeepOuterBounds();
     // Once the window manager has framed the window, its inner size is made smaller by the
     // frame, so that the outer size is the stored one.
     void FitStoredBoundsToFrame();

@@ -94,6 +94,8 @@ void TfmMain::BuildMenu() {
             else
                 mnStageItems[static_cast<std::size_t>(entry.Argument)] = item;
         }
+        // Checked while its option is on; the window sets the check, as it does the radios'.
+        if (frame::IsOptionToggle(entry.Action)) item->setCheckable(true);
         if (entry.Action == frame::TMenuAction::Language) {
             if (mnLanguageGroup == nullptr) mnLanguageGroup = new QActionGroup(this);
             item->setCheckable(true);
@@ -114,6 +116,9 @@ void TfmMain::BuildMenu() {
     mnNomalSize = find("mnNomalSize");
     mnHelpContents = find("mnHelpContents");
     mnAbout = find("mnAbout");
+    mnMute = find("mnMute");
+    mnFullScreen = find("mnFullScreen");
+    mnHighContrast = find("mnHighContrast");
     BuildWatchMenu();
     BuildWorldMenu();
 }
@@ -178,6 +183,18 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
         return;
     case frame::TMenuAction::Statistics:
         mnStatisticsClick();
+        return;
+    case frame::TMenuAction::Volume:
+        mnVolumeClick();
+        return;
+    case frame::TMenuAction::Mute:
+        mnMuteClick();
+        return;
+    case frame::TMenuAction::FullScreen:
+        mnFullScreenClick();
+        return;
+    case frame::TMenuAction::HighContrast:
+        mnHighContrastClick();
         return;
     }
 }

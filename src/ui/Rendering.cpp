@@ -105,26 +105,28 @@ TSpriteList LoadCharasAtScale(const QString& mainPicture, int scale, const TSpri
     return plain;
 }
 
-void DrawChara(QPainter& painter, const TGame::TChara& chara, const TSpriteList& charas) {
-    const frame::TCharaDrawing drawing = frame::PlanChara(chara);
-    if (drawing.Highlighted) {
-        const frame::TRect& square = drawing.Square;
-        painter.fillRect(square.Left, square.Top, square.Width, square.Height,
-                         QColor(ToQRgb(drawing.Highlight)));
-    }
+void DrawChara(QPainter& painter, const TGame::TChara& chara, const TSpriteList& charas,
+               const frame::THighlightSet& highlights) {
+    const frame::TCharaDrawing drawing = frame::PlanChara(chara, highlights);
+    frame::ForEachHighlightRect(drawing, [&](const frame::TRect& rect, frame::TRgb colour) {
+        painter.fillRect(rect.Left, rect.Top, rect.Width, rect.Height, QColor(ToQRgb(colour)));
+    });
     if (drawing.Sprite < 0 || static_cast<std::size_t>(drawing.Sprite) >= charas.size()) return;
     painter.drawImage(drawing.SpriteLeft, drawing.SpriteTop,
                       charas[static_cast<std::size_t>(drawing.Sprite)]);
 }
 
-void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas) {
+void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas,
+                  const frame::THighlightSet& highlights) {
     CopyPixels(board, work);
     QPainter painter(&work);
-    frame::ForEachFrameChara(
-        game.View(), [&](const TGame::TChara& chara) { DrawChara(painter, chara, charas); });
+    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara) {
+        DrawChara(painter, chara, charas, highlights);
+    });
 }
 
-void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas) {
+void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas,
+                 const frame::THighlightSet& highlights) {
     const qreal scale = charas.empty() ? 1.0 : charas.front().devicePixelRatio();
     const QSize pixels = NextSize * scale;
     if (next.size() != pixels || next.format() != QImage::Format_RGB32) {
@@ -133,8 +135,9 @@ void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas) {
     }
     next.fill(WindowColour);
     QPainter painter(&next);
-    frame::ForEachNextChara(
-        game.View(), [&](const TGame::TChara& waiting) { DrawChara(painter, waiting, charas); });
+    frame::ForEachNextChara(game.View(), [&](const TGame::TChara& waiting) {
+        DrawChara(painter, waiting, charas, highlights);
+    });
 }
 
 QFont CellFont(QFont face, int cellHeight) {

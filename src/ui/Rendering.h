@@ -64,14 +64,18 @@ QString AtScale(const QString& path, int scale);
 // otherwise. plain are the sprites of the plain sheet.
 TSpriteList LoadCharasAtScale(const QString& mainPicture, int scale, const TSpriteList& plain);
 
-// One record: its highlight square, then its sprite at its falling offset.
-void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList& charas);
+// One record: its highlight square (in the set of highlights given), then its sprite at its
+// falling offset.
+void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList& charas,
+               const frame::THighlightSet& highlights = frame::PlainHighlights);
 
 // The board with the pieces of rows 1 to 9 and the falling pieces over them, composed in work.
-void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas);
+void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas,
+                  const frame::THighlightSet& highlights = frame::PlainHighlights);
 
 // The waiting pair on the window's green, at the sprites' scale.
-void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas);
+void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas,
+                 const frame::THighlightSet& highlights = frame::PlainHighlights);
 
 // The credit lines over the frame: navy, bold, a fifteenth of its height (headings, marked by a
 // leading "#", one and a half times that), centred, with the board showing between the letters.

@@ -64,11 +64,11 @@ void TWindowHost::DrawBoard() {
             std::cerr << "vostral: " << error.what() << '\n';
         }
     }
-    rendering::ComposeFrame(bmpWork, bmpBoard, ShownGame(), Charas);
+    rendering::ComposeFrame(bmpWork, bmpBoard, ShownGame(), Charas, *Highlights);
     if (ShownGame().View().CreditsShown()) DrawEnding(bmpWork);
     rendering::DrawBoardNotes(bmpWork, ShownGame(), Window.font());
     ShowFrame(bmpWork);
-    rendering::ComposeNext(bmpNext, ShownGame(), Charas);
+    rendering::ComposeNext(bmpNext, ShownGame(), Charas, *Highlights);
     ShowNext();
 }
 

@@ -83,6 +83,8 @@ public:
     QImage bmpWork;
     QImage bmpView;
     QImage bmpNext;
+    // The highlights the frames are drawn with: plain, or high contrast (View > ハイコントラスト).
+    const frame::THighlightSet* Highlights = &frame::PlainHighlights;
 
     // The board and the sprites for the screen the window is on, from the stored paths.
     // Throws rendering::TPictureError when the piece picture cannot be read.

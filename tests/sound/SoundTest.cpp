@@ -193,6 +193,65 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectTest,
                          ::testing::Values(TSound::Jama, TSound::Tori, TSound::Ochi),
                          [](const auto& testInfo) { return SoundName(testInfo.param); });
 
+// The effects' volume scales each sample the mixer puts out; at none the effect is not played
+// at all, and the device stays at rest.
+TEST_P(EffectTest, SoundsAtTheEffectsVolume) {
+    const auto wave = WaveSamples(SoundName(GetParam()) + ".wav");
+    int loudestInFile = 0;
+    for (const std::int16_t sample : wave)
+        loudestInFile = std::max(loudestInFile, std::abs(int{sample}));
+    CopySoundFiles();
+    for (const double gain : {0.5, 0.0}) {
+        SCOPED_TRACE(gain);
+        Record();
+        OpenPlayers();
+        Players->SetGains(1.0, gain);
+        ASSERT_TRUE(WaitFor([&] { return !Players->DeviceRunning(); }));
+        Players->PlaySound(GetParam());
+        EXPECT_EQ(Players->DeviceRunning(), gain > 0);
+        EXPECT_TRUE(WaitFor([&] { return !Effect(GetParam()).Playing(); }));
+        std::this_thread::sleep_for(100ms); // the last buffer reaches the file
+        ClosePlayers();
+        const TRecording recording = Recorded();
+        int loudest = 0;
+        for (std::size_t i = 0; i < recording.Frames(); ++i)
+            loudest = std::max(loudest, std::abs(int{recording.Left[i]}));
+        EXPECT_NEAR(loudest, loudestInFile * gain, loudestInFile * 0.02);
+    }
+}
+
+// The tune's volume scales it from the next buffer on; silent, it still plays on.
+TEST_F(SoundTest, TheTuneSoundsAtTheMusicVolumeAndGoesOnSilent) {
+    CopySoundFiles();
+    Record();
+    OpenPlayers();
+    Players->WaitForTune();
+    Players->KeepMusicAlive();
+    std::this_thread::sleep_for(1000ms);
+    const std::size_t full = Recorded().Frames();
+    Players->SetGains(0.5, 1.0);
+    std::this_thread::sleep_for(1000ms);
+    const std::size_t half = Recorded().Frames();
+    Players->SetGains(0.0, 1.0);
+    std::this_thread::sleep_for(600ms);
+    const std::size_t silent = Recorded().Frames();
+    EXPECT_EQ(Players->mpBgm.Mode(), TMode::Playing);
+    Players->SetGains(1.0, 1.0);
+    std::this_thread::sleep_for(600ms);
+    ClosePlayers();
+
+    const TRecording recording = Recorded();
+    // A buffer's length (about 23 ms) either side of each change is left out.
+    constexpr std::size_t Margin = 2048;
+    const double loud = recording.Rms(Margin, full);
+    const double quieter = recording.Rms(full + Margin, half);
+    ASSERT_GT(loud, Audible);
+    EXPECT_GT(quieter, loud * 0.3);
+    EXPECT_LT(quieter, loud * 0.7);
+    EXPECT_EQ(recording.Rms(half + Margin, silent), 0);
+    EXPECT_GT(recording.Rms(silent + Margin, recording.Frames()), Audible) << "the tune came back";
+}
+
 // A player may put a tune of their own in place of the game's: it is what plays.
 TEST_F(SoundTest, APlayersOwnTuneIsHeard) {
     // A short middle C on the piano, then four seconds of nothing before the tune goes round.

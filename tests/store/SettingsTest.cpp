@@ -127,6 +127,60 @@ TEST_F(SettingsTest, AStoreWithTheLanguageStillGivesEveryOtherValue) {
     EXPECT_NE(Folder.Read("Kelvane/Vostral.reg").find("\"Language\"=\"ja\""), std::string::npos);
 }
 
+TEST_F(SettingsTest, TheOptionsAreKeptOnceChangedAndComeBack) {
+    Save();
+    Load();
+    EXPECT_EQ(Settings.Options, TOptions{}); // full volumes, sound on, a window, plain colours
+    EXPECT_EQ(Folder.Read("Kelvane/Vostral.reg").find("Option"), std::string::npos);
+
+    TOptions chosen;
+    chosen.MusicVolume = 30;
+    chosen.EffectsVolume = 0;
+    chosen.Muted = true;
+    chosen.FullScreen = true;
+    chosen.HighContrast = true;
+    chosen.Kept = true;
+    {
+        TRegistryFile store(StorePath());
+        SaveOptions(store, chosen);
+    }
+    Load();
+    EXPECT_EQ(Settings.Options, chosen);
+    // The close writes them again with the rest; the language beside them stays absent.
+    Save();
+    Load();
+    EXPECT_EQ(Settings.Options, chosen);
+    EXPECT_EQ(Settings.Language, "");
+}
+
+TEST_F(SettingsTest, ADamagedOptionCostsThatOptionAlone) {
+    WriteStore("[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Option]\n"
+               "\"MusicVolume\"=dword:ffffffff\n\"EffectsVolume\"=dword:00000400\n"
+               "\"Mute\"=\"yes\"\n\"FullScreen\"=dword:00000002\n\"Language\"=\"en\"\n");
+    Load();
+    EXPECT_EQ(Settings.Options.MusicVolume, 0);                     // -1 brought up to silence
+    EXPECT_EQ(Settings.Options.EffectsVolume, TOptions::MaxVolume); // 1024 down to the full level
+    EXPECT_FALSE(Settings.Options.Muted);                           // a string: the default
+    EXPECT_TRUE(Settings.Options.FullScreen);                       // any other number than 0 is on
+    EXPECT_FALSE(Settings.Options.HighContrast);
+    EXPECT_TRUE(Settings.Options.Kept);
+    EXPECT_EQ(Settings.Language, "en");
+}
+
+TEST(OptionsTest, TheGainFollowsTheVolumeAndMuteSilencesBoth) {
+    TOptions options;
+    EXPECT_EQ(MusicGain(options), 1.0);
+    options.MusicVolume = 25;
+    options.EffectsVolume = 0;
+    EXPECT_EQ(MusicGain(options), 0.25);
+    EXPECT_EQ(EffectsGain(options), 0.0);
+    options.EffectsVolume = 250; // out of range, as a damaged file may hold it
+    EXPECT_EQ(EffectsGain(options), 1.0);
+    options.Muted = true;
+    EXPECT_EQ(MusicGain(options), 0.0);
+    EXPECT_EQ(EffectsGain(options), 0.0);
+}
+
 TEST_F(SettingsTest, AWholeRecordComesBackIdentical) {
     Record = test::DefaultRecord();
     Record.MaxStage = 7;
@@ -320,6 +374,11 @@ TEST(SettingsOrderTest, LoadingAsksForEachValueInTurn) {
                                   "open \\Software\\Kelvane\\Vostral\\Form",
                                   "open \\Software\\Kelvane\\Vostral\\Option",
                                   "exists Language",
+                                  "exists MusicVolume",
+                                  "exists EffectsVolume",
+                                  "exists Mute",
+                                  "exists FullScreen",
+                                  "exists HighContrast",
                                   "open \\Software\\Kelvane\\Vostral create",
                                   "exists Score",
                                   "release",

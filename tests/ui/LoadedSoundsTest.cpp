@@ -54,7 +54,9 @@ std::vector<std::int16_t> ReadSamples(const std::string& path) {
     return samples;
 }
 
-TEST(LoadedSoundsTest, TheModuleBesideTheProgramPlaysTheEffects) {
+// The loudest sample of a piece's click through the module beside the program, the effects'
+// gain given to the sound before it opens, as the window gives its settings' volumes.
+int LoudestClick(std::optional<double> effectsGain) {
     test::TTempFolder folder;
     // SDL's disk driver writes what the mixer puts out; the players find their files in the
     // folder they run in, as the game does.
@@ -62,9 +64,10 @@ TEST(LoadedSoundsTest, TheModuleBesideTheProgramPlaysTheEffects) {
     const TEnvironmentSetting output("SDL_DISKAUDIOFILE", folder.File("out.raw"));
     const TEnvironmentSetting cache("XDG_CACHE_HOME", folder.File("cache"));
     const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(VOSTRAL_GAME_DIR)));
+    EXPECT_TRUE(QDir::setCurrent(QStringLiteral(VOSTRAL_GAME_DIR)));
     {
         TLoadedSounds sounds;
+        if (effectsGain) sounds.SetGains(1.0, *effectsGain);
         sounds.Open(VOSTRAL_GAME_DIR);
         EXPECT_EQ(sounds.ModuleError(), "");
         EXPECT_EQ(sounds.DeviceError(), "");
@@ -74,11 +77,21 @@ TEST(LoadedSoundsTest, TheModuleBesideTheProgramPlaysTheEffects) {
     QDir::setCurrent(before);
 
     const std::vector<std::int16_t> samples = ReadSamples(folder.File("out.raw"));
-    ASSERT_FALSE(samples.empty());
     int loudest = 0;
     for (const std::int16_t sample : samples)
         loudest = std::max(loudest, std::abs(int{sample}));
-    EXPECT_GT(loudest, 1000) << "the piece's click was not heard";
+    return loudest;
+}
+
+TEST(LoadedSoundsTest, TheModuleBesideTheProgramPlaysTheEffects) {
+    EXPECT_GT(LoudestClick(std::nullopt), 1000) << "the piece's click was not heard";
+}
+
+TEST(LoadedSoundsTest, TheVolumesGivenBeforeTheModuleOpensReachItsPlayers) {
+    const int full = LoudestClick(1.0);
+    ASSERT_GT(full, 1000);
+    EXPECT_NEAR(LoudestClick(0.5), full / 2, full / 50);
+    EXPECT_EQ(LoudestClick(0.0), 0) << "muted, the click was heard";
 }
 
 struct TBrokenModule {

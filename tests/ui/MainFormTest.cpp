@@ -89,10 +89,14 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     stages << QStringLiteral("ステージ 1&0");
     EXPECT_EQ(Captions(top[1]->menu()->actions()), stages);
     const QList<QAction*> view = top[2]->menu()->actions();
-    EXPECT_EQ(Captions(view), QStringList({"ハイスコア(&H)", "統計(&T)...", "世界ランキング(&W)",
-                                           "駒(&P)", "-", "標準サイズ(&N)", "言語(&L)"}));
-    ASSERT_NE(view[6]->menu(), nullptr);
-    EXPECT_EQ(Captions(view[6]->menu()->actions()), QStringList({"日本語(&J)", "&English"}));
+    EXPECT_EQ(Captions(view),
+              QStringList({"ハイスコア(&H)", "統計(&T)...", "世界ランキング(&W)", "駒(&P)", "-",
+                           "標準サイズ(&N)", "音量(&V)...", "消音(&U)", "全画面(&F)",
+                           "ハイコントラスト(&C)", "-", "言語(&L)"}));
+    ASSERT_NE(view[11]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[11]->menu()->actions()), QStringList({"日本語(&J)", "&English"}));
+    for (const int toggle : {7, 8, 9})
+        EXPECT_TRUE(view[toggle]->isCheckable()) << view[toggle]->text().toStdString();
     ASSERT_NE(view[2]->menu(), nullptr);
     EXPECT_EQ(Captions(view[2]->menu()->actions()),
               QStringList({"通常モード(&N)...", "ステージモード(&S)...", "今日のゲーム(&D)...", "-",
@@ -105,7 +109,7 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     EXPECT_EQ(Captions(top[3]->menu()->actions()), QStringList({"目次(&C)", "バージョン情報(&A)"}));
 }
 
-TEST_F(MainFormTest, EnterEscAndF1AreTheOnlyShortcuts) {
+TEST_F(MainFormTest, EnterEscF1AndTheOptionsF8AndF11AreTheOnlyShortcuts) {
     EXPECT_EQ(Form->mnStart->shortcuts(),
               QList<QKeySequence>({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}));
     // The menu names the key as the player knows it.
@@ -113,10 +117,13 @@ TEST_F(MainFormTest, EnterEscAndF1AreTheOnlyShortcuts) {
               QStringLiteral("Enter"));
     EXPECT_EQ(Form->mnPause->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_Escape)}));
     EXPECT_EQ(Form->mnHelpContents->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F1)}));
+    // Keys that no game key and no watching key uses.
+    EXPECT_EQ(Form->mnMute->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F8)}));
+    EXPECT_EQ(Form->mnFullScreen->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F11)}));
     int withShortcut = 0;
     for (const QAction* action : Form->findChildren<QAction*>())
         if (!action->shortcuts().isEmpty()) ++withShortcut;
-    EXPECT_EQ(withShortcut, 3);
+    EXPECT_EQ(withShortcut, 5);
 }
 
 TEST_F(MainFormTest, StageItemsAreOneRadioGroupThatFollowsTheGame) {

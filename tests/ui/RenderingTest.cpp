@@ -215,6 +215,76 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(name.param.Name);
     });
 
+// The shape of a highlighted cell, its colours left aside: which of its interior's pixels
+// show the colour of its top-left pixel.
+std::vector<bool> ShapeOfCell(const QImage& frame, int x, int y) {
+    const frame::TRect square = frame::CellInterior(x, y);
+    const QRgb corner = At(frame, square.Left, square.Top);
+    std::vector<bool> shape;
+    for (int py = square.Top; py < square.Top + square.Height; ++py)
+        for (int px = square.Left; px < square.Left + square.Width; ++px)
+            shape.push_back(At(frame, px, py) == corner);
+    return shape;
+}
+
+// The plain set tells its marks apart by colour alone; the high-contrast set gives each mark
+// a shape of its own, drawn in the colours of the set.
+TEST_F(RenderingTest, HighContrastHighlightsDifferInShapeNotOnlyInColour) {
+    struct TMark {
+        const char* Name;
+        bool Taken, Taker, Target;
+    };
+    const TMark marks[] = {{"both", true, true, false},
+                           {"taken", true, false, false},
+                           {"taker", false, true, false},
+                           {"target", false, false, true}};
+    for (int i = 0; i < 4; ++i) {
+        TGame::TChara& cell = Cell(1 + 2 * i, 5);
+        cell.Taken = marks[i].Taken;
+        cell.Taker = marks[i].Taker;
+        cell.Target = marks[i].Target;
+    }
+    QImage plain;
+    ComposeFrame(plain, Board, Game, Charas, frame::PlainHighlights);
+    QImage strong;
+    ComposeFrame(strong, Board, Game, Charas, frame::HighContrastHighlights);
+    std::set<std::vector<bool>> plainShapes, strongShapes;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(marks[i].Name);
+        plainShapes.insert(ShapeOfCell(plain, 1 + 2 * i, 5));
+        strongShapes.insert(ShapeOfCell(strong, 1 + 2 * i, 5));
+    }
+    EXPECT_EQ(plainShapes.size(), 1U) << "the plain marks are all one filled square";
+    EXPECT_EQ(strongShapes.size(), 4U) << "two high-contrast marks have the same shape";
+
+    const auto colour = [](frame::TRgb rgb) { return ToQRgb(rgb); };
+    const frame::TRect both = frame::CellInterior(1, 5);
+    EXPECT_EQ(At(strong, both.Left, both.Top), colour(frame::StrongYellow));
+    EXPECT_EQ(At(strong, both.Left + frame::CheckSide, both.Top), colour(frame::StrongSkyBlue));
+    EXPECT_EQ(At(strong, both.Left + frame::CheckSide, both.Top + frame::CheckSide),
+              colour(frame::StrongYellow));
+    const frame::TRect taken = frame::CellInterior(3, 5);
+    EXPECT_EQ(At(strong, taken.Left + 20, taken.Top), colour(frame::StrongYellow));
+    EXPECT_EQ(At(strong, taken.Left + 20, taken.Top + frame::StripePitch / 2),
+              colour(frame::StrongBlack));
+    EXPECT_EQ(At(strong, taken.Left + 20, taken.Top + frame::StripePitch),
+              colour(frame::StrongYellow));
+    const frame::TRect taker = frame::CellInterior(5, 5);
+    EXPECT_EQ(At(strong, taker.Left + 17, taker.Top + 17), colour(frame::StrongSkyBlue));
+    const frame::TRect target = frame::CellInterior(7, 5);
+    EXPECT_EQ(At(strong, target.Left, target.Top + 17), colour(frame::StrongWhite));
+    EXPECT_EQ(At(strong, target.Left + frame::RingWidth, target.Top + 17),
+              colour(frame::StrongBlack));
+    EXPECT_EQ(At(strong, target.Left + 17, target.Top + 17), PlainBoardColour)
+        << "the board shows inside the ring";
+    EXPECT_EQ(At(strong, target.Left + target.Width - 1, target.Top + target.Height - 1),
+              colour(frame::StrongWhite));
+    // Nothing strays over the grid lines round a cell.
+    EXPECT_EQ(At(strong, target.Left - 1, target.Top + 17), PlainGridColour);
+    EXPECT_EQ(At(strong, target.Left + target.Width, target.Top + 17), PlainGridColour);
+    EXPECT_EQ(At(strong, taken.Left + 17, taken.Top + taken.Height), PlainGridColour);
+}
+
 TEST_F(RenderingTest, GridPieceSpriteSitsOnePixelInsideItsCell) {
     Place(Cell(3, 4), 3, 4, 5, 2); // rook facing left: image 21, top-left at (72, 107)
     const QImage frame = Frame();

@@ -2,12 +2,13 @@
 // (compiled into the test build of the module) are drawn by the page and by vostral-frame,
 // which draws with the desktop's renderer, and compared pixel by pixel; on a plain screen, and
 // on phones of two and three device pixels to a CSS pixel, where both draw from the larger
-// pictures at that many pixels to each.
+// pictures at that many pixels to each. With the high-contrast highlights chosen in the page's
+// menu, the page's frame is the desktop renderer's high-contrast frame, and not the plain one.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  canvasPixels, nativeBuild, openGame, readPpm, runPageSim, runTool, useTestSite,
+  canvasPixels, chooseMenu, nativeBuild, openGame, readPpm, runPageSim, runTool, useTestSite,
 } from './support.mjs';
 
 /** @type {Record<string, string[]>} */
@@ -75,6 +76,37 @@ describe('frames', () => {
       if (name === 'highlights') {
         for (const marker of ['x', 'o', '*']) assert.match(printed, new RegExp(`\\d+[udlr]${marker === '*' ? '\\*' : ''}`));
       }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  for (const scale of [1, 2, 3]) {
+    it(`of the board "highlights" in high contrast at scale ${scale} equal the desktop renderer's`, async () => {
+      const lines = Boards.highlights;
+      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`, { scale });
+      const printed = await runPageSim(page, lines);
+      assert.doesNotMatch(printed, /^error:/m);
+      await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));
+      const highContrast = () => page.evaluate(() => document.getElementById('mnHighContrast')?.getAttribute('aria-checked'));
+      const toggle = () => chooseMenu(page, 'KeyV', 'c');
+      // The store file keeps the choice: the pages of this browser start with what the last left.
+      assert.equal(await highContrast(), 'false');
+      await toggle();
+      assert.equal(await highContrast(), 'true');
+      const prefix = join(session.work, `contrast-${scale}`);
+      const tool = join(nativeBuild, 'tools/frame/vostral-frame');
+      const pictures = join(nativeBuild, 'game');
+      await runTool(tool, ['--high-contrast', pictures, prefix, String(scale)], `${lines.join('\n')}\n`, session.work);
+      await runTool(tool, [pictures, `${prefix}-plain`, String(scale)], `${lines.join('\n')}\n`, session.work);
+      const desktop = readPpm(`${prefix}-frame.ppm`);
+      const plain = readPpm(`${prefix}-plain-frame.ppm`);
+      const shown = await canvasPixels(page, 'board');
+      const frame = compare(shown, desktop.pixels, desktop.width);
+      assert.equal(frame.count, 0, `frame pixels differ, first at ${frame.first}`);
+      assert.ok(compare(shown, plain.pixels, plain.width).count > 0, 'the high-contrast frame is the plain one');
+      await toggle();
+      assert.equal(await highContrast(), 'false');
       assert.deepEqual(errors, []);
       await page.close();
     });

@@ -1,11 +1,12 @@
-// vostral-frame PICTURES OUT [SCALE] < SCENARIO
+// vostral-frame [--high-contrast] PICTURES OUT [SCALE] < SCENARIO
 //
 // Runs a scenario of vostral-sim and draws the game it leaves behind as the desktop window
 // would: the 316 × 316 frame and the 71 × 36 next pair, from the pictures in the folder
 // PICTURES, written as binary PPM files OUT-frame.ppm and OUT-next.ppm. With a SCALE of 2 or 3
 // they are drawn as on a screen of that scale, from the pictures drawn at it (Shogi@3x.bmp),
 // at that many pixels to each. The browser edition's tests compare its own frames with these,
-// pixel by pixel.
+// pixel by pixel. With --high-contrast the highlights are the high-contrast set's, as the window
+// draws them with View > ハイコントラスト on.
 #include "Rendering.h"
 #include "Scenario.h"
 
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -40,11 +42,17 @@ bool WritePpm(const QImage& image, const std::string& path) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    const bool highContrast = argc > 1 && std::string_view(argv[1]) == "--high-contrast";
+    if (highContrast) {
+        --argc;
+        ++argv;
+    }
     const int scale = argc == 4 ? std::atoi(argv[3]) : 1;
     if ((argc != 3 && argc != 4) || scale < 1 || scale > vostral::frame::LargestPictureScale) {
-        std::cerr << "usage: vostral-frame PICTURES OUT [SCALE] < SCENARIO\n";
+        std::cerr << "usage: vostral-frame [--high-contrast] PICTURES OUT [SCALE] < SCENARIO\n";
         return 2;
     }
+    const vostral::frame::THighlightSet& highlights = vostral::frame::HighlightsFor(highContrast);
     const QDir pictures(QString::fromLocal8Bit(argv[1]));
     const std::string out = argv[2];
 
@@ -67,9 +75,9 @@ int main(int argc, char** argv) {
         const QString sheet = pictures.filePath(QStringLiteral("Shogi.bmp"));
         const TSpriteList charas = LoadCharasAtScale(sheet, scale, LoadCharas(sheet));
         QImage work;
-        ComposeFrame(work, board, simulation.Game(), charas);
+        ComposeFrame(work, board, simulation.Game(), charas, highlights);
         QImage next;
-        ComposeNext(next, simulation.Game(), charas);
+        ComposeNext(next, simulation.Game(), charas, highlights);
         if (!WritePpm(work, out + "-frame.ppm") || !WritePpm(next, out + "-next.ppm")) {
             std::cerr << "vostral-frame: cannot write " << out << "-frame.ppm or -next.ppm\n";
             return 1;

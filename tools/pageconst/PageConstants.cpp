@@ -19,6 +19,7 @@
 #include "Language.h"
 #include "MenuPlan.h"
 #include "Messages.h"
+#include "Options.h"
 #include "PagePlan.h"
 #include "PanelPlan.h"
 #include "Replay.h"
@@ -152,6 +153,14 @@ void Commands() {
     Codes(
         "The sound effects the game plays (TSound).", "Sound",
         {{"Ochi", Code(TSound::Ochi)}, {"Tori", Code(TSound::Tori)}, {"Jama", Code(TSound::Jama)}});
+    Codes("The options the page keeps in its store file (TPageOption), for vostral_option.",
+          "PageOption",
+          {{"MusicVolume", Code(page::TPageOption::MusicVolume)},
+           {"EffectsVolume", Code(page::TPageOption::EffectsVolume)},
+           {"Muted", Code(page::TPageOption::Muted)},
+           {"HighContrast", Code(page::TPageOption::HighContrast)}});
+    Codes("The volume sliders' range and step.", "Volume",
+          {{"Max", TOptions::MaxVolume}, {"Step", TOptions::VolumeStep}});
     Codes("What the game asks of the tune (TMusicCall).", "Music",
           {{"KeepAlive", Code(page::TMusicCall::KeepAlive)},
            {"Stop", Code(page::TMusicCall::Stop)},
@@ -366,7 +375,11 @@ void Layout() {
         << ",\n  Download: " << text(text::DownloadRecords)
         << ",\n  Load: " << text(text::LoadRecords)
         << ",\n  NameTooLong: " << text(text::NameTooLong)
-        << ",\n  NameUnkept: " << text(text::NameUnkept) << ",\n});\n\n";
+        << ",\n  NameUnkept: " << text(text::NameUnkept)
+        << ",\n  Volume: " << text(text::VolumeTitle)
+        << ",\n  MusicVolume: " << text(text::MusicVolumeLabel)
+        << ",\n  EffectsVolume: " << text(text::EffectsVolumeLabel)
+        << ",\n  Mute: " << text(text::MuteLabel) << ",\n});\n\n";
     out << "/** The world tables' texts: the box, its columns, the questions, the refusals. */\n"
            "export const WorldText = Object.freeze({\n  Caption: "
         << text(text::WorldCaption) << ",\n  Tables: Object.freeze(["
@@ -410,6 +423,14 @@ std::string_view ActionName(plan::TMenuAction action) {
         return "language";
     case plan::TMenuAction::Statistics:
         return "statistics";
+    case plan::TMenuAction::Volume:
+        return "volume";
+    case plan::TMenuAction::Mute:
+        return "mute";
+    case plan::TMenuAction::FullScreen:
+        return "fullScreen";
+    case plan::TMenuAction::HighContrast:
+        return "highContrast";
     case plan::TMenuAction::Command:
         break;
     }
@@ -440,9 +461,10 @@ void WorldMenu(int depth) {
 void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
-           "'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world',\n"
+           "'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world' | 'volume' | 'mute' |\n"
+           " *   'fullScreen' | 'highContrast',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
-           " *   radio: boolean}} MenuItem\n"
+           " *   radio: boolean, toggle: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"
            " * @typedef {{name: string, caption: string, items: MenuEntry[]}} Menu\n"
            " * @typedef {MenuItem | MenuSeparator | Menu} MenuEntry\n"
@@ -473,7 +495,8 @@ void Menu() {
                 << (entry.Action == plan::TMenuAction::Command ? Code(entry.Command) : 0)
                 << ", argument: " << entry.Argument << ", shortcut: " << Quoted(entry.ShortcutLabel)
                 << ", shortcutKey: " << entry.Shortcut
-                << ", radio: " << (entry.Radio ? "true" : "false") << " },";
+                << ", radio: " << (entry.Radio ? "true" : "false")
+                << ", toggle: " << (plan::IsOptionToggle(entry.Action) ? "true" : "false") << " },";
             break;
         }
         depth = entry.Depth;
@@ -635,6 +658,11 @@ void ModuleType() {
  *   string, empty or the failure
  * @property {(preferences: number) => number} _vostral_language the page's language: a C string, "ja" or "en"
  * @property {(language: number) => number} _vostral_choose_language a C string, empty or the failure
+ * @property {(which: number) => number} _vostral_option an option the store file keeps (PageOption)
+ * @property {(music: number) => number} _vostral_gain the share of its full level the tune (1) or
+ *   the effects (0) sound at
+ * @property {(music: number, effects: number, muted: number, highContrast: number, keep: number) => number}
+ *   _vostral_set_options a C string, empty or the failure to keep them
  * @property {(context: number, source: number) => number} _vostral_translate a C string
  * @property {() => number} _vostral_replays_start the kept replays' shelf opened; a C string, empty or the failure
  * @property {(rowsToo: number) => number} _vostral_drop_replay_for_room the kept replay removed to

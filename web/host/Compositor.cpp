@@ -84,9 +84,10 @@ void TCompositor::CutSheet(const TPicture& sheet) {
 }
 
 void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara) {
-    const frame::TCharaDrawing drawing = frame::PlanChara(chara);
-    if (drawing.Highlighted)
-        Fill(target, targetWidth, drawing.Square, PictureScale, Opaque(drawing.Highlight));
+    const frame::TCharaDrawing drawing = frame::PlanChara(chara, *Highlights);
+    frame::ForEachHighlightRect(drawing, [&](const frame::TRect& rect, frame::TRgb colour) {
+        Fill(target, targetWidth, rect, PictureScale, Opaque(colour));
+    });
     if (drawing.Sprite < 0 || drawing.Sprite >= SpriteCount) return;
     const auto index = static_cast<std::size_t>(drawing.Sprite);
     const auto tilePixels = static_cast<std::size_t>(SpriteSide * SpriteSide);

@@ -41,6 +41,10 @@ public:
     // sheet does not have the plan's layout at that scale.
     bool UsePictures(const TPicture& sheet, const TPicture& board, int scale);
 
+    // The highlights of the frames composed from now on: the plain set or the high-contrast one.
+    void UseHighlights(const frame::THighlightSet& highlights) { Highlights = &highlights; }
+    bool HighContrast() const { return Highlights == &frame::HighContrastHighlights; }
+
     void ComposeFrame(const TGame& game);
     void ComposeNext(const TGame& game);
 
@@ -54,6 +58,7 @@ private:
     void Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara);
 
     int PictureScale = 1;
+    const frame::THighlightSet* Highlights = &frame::PlainHighlights;
     int SpriteSide = frame::SpriteSide;
     // The sprites one after another, SpriteSide × SpriteSide pixels each.
     std::vector<TPixel> Charas;

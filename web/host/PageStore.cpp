@@ -109,8 +109,55 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_start() {
         result = Failure(error);
     }
     page.Game.ReplaceRecord(record);
+    page.Host.Compositor.UseHighlights(frame::HighlightsFor(page.Settings.Options.HighContrast));
     page.Host.DrawBoard();
     return result;
+}
+
+// An option the store file keeps (a TPageOption): a volume, or 1 for an option that is on.
+EMSCRIPTEN_KEEPALIVE int vostral_option(int which) {
+    const TOptions& options = ThePage().Settings.Options;
+    switch (static_cast<TPageOption>(which)) {
+    case TPageOption::MusicVolume:
+        return options.MusicVolume;
+    case TPageOption::EffectsVolume:
+        return options.EffectsVolume;
+    case TPageOption::Muted:
+        return options.Muted ? 1 : 0;
+    case TPageOption::HighContrast:
+        return options.HighContrast ? 1 : 0;
+    }
+    return 0;
+}
+
+// The share of its full level the tune (music 1) or the effects sound at, as on the desktop.
+EMSCRIPTEN_KEEPALIVE double vostral_gain(int music) {
+    const TOptions& options = ThePage().Settings.Options;
+    return music != 0 ? MusicGain(options) : EffectsGain(options);
+}
+
+// The player changed the options: the frames are drawn with their highlights from now on, and
+// the store file keeps them unless keep is 0 (a volume heard while its slider moves). Returns ""
+// or what went wrong while keeping them.
+EMSCRIPTEN_KEEPALIVE const char* vostral_set_options(int music, int effects, int muted,
+                                                     int highContrast, int keep) {
+    TPage& page = ThePage();
+    TOptions& options = page.Settings.Options;
+    options.MusicVolume = ClampVolume(music);
+    options.EffectsVolume = ClampVolume(effects);
+    options.Muted = muted != 0;
+    options.HighContrast = highContrast != 0;
+    page.Host.Compositor.UseHighlights(frame::HighlightsFor(options.HighContrast));
+    page.Host.DrawBoard();
+    if (keep == 0) return "";
+    options.Kept = true;
+    try {
+        TRegistryFile store = KeptStore();
+        SaveOptions(store, options);
+    } catch (const std::exception& error) {
+        return Failure(error);
+    }
+    return "";
 }
 
 // The page's language: the player's choice kept in the store file, or else the browser's

@@ -115,4 +115,13 @@ enum class TMusicCall : std::uint8_t {
     PauseResume = 2, // a playing tune pauses, a paused one resumes
 };
 
+// ---- The options the page keeps in its store file (Options.h), by the number vostral_option
+// reads each under.
+enum class TPageOption : std::uint8_t {
+    MusicVolume = 0,
+    EffectsVolume = 1,
+    Muted = 2,
+    HighContrast = 3,
+};
+
 } // namespace vostral::web

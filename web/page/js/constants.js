@@ -52,6 +52,20 @@ export const Sound = Object.freeze({
   Jama: 2,
 });
 
+/** The options the page keeps in its store file (TPageOption), for vostral_option. */
+export const PageOption = Object.freeze({
+  MusicVolume: 0,
+  EffectsVolume: 1,
+  Muted: 2,
+  HighContrast: 3,
+});
+
+/** The volume sliders' range and step. */
+export const Volume = Object.freeze({
+  Max: 100,
+  Step: 10,
+});
+
 /** What the game asks of the tune (TMusicCall). */
 export const Music = Object.freeze({
   KeepAlive: 0,
@@ -257,6 +271,10 @@ export const PageText = Object.freeze({
   Load: { context: "Page", source: "記録を読み込む" },
   NameTooLong: { context: "Dialog", source: "名前は%1バイト（全角なら%2文字）までです。" },
   NameUnkept: { context: "Dialog", source: "記録できない文字は「?」になります：%1" },
+  Volume: { context: "Options", source: "音量" },
+  MusicVolume: { context: "Options", source: "音楽(&M)：" },
+  EffectsVolume: { context: "Options", source: "効果音(&E)：" },
+  Mute: { context: "Options", source: "消音(&U)" },
 });
 
 /** The world tables' texts: the box, its columns, the questions, the refusals. */
@@ -362,9 +380,10 @@ export const BoardNotes = Object.freeze({
 });
 
 /**
- * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world',
+ * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world' | 'volume' | 'mute' |
+ *   'fullScreen' | 'highContrast',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
- *   radio: boolean}} MenuItem
+ *   radio: boolean, toggle: boolean}} MenuItem
  * @typedef {{separator: true, name: string}} MenuSeparator
  * @typedef {{name: string, caption: string, items: MenuEntry[]}} Menu
  * @typedef {MenuItem | MenuSeparator | Menu} MenuEntry
@@ -376,33 +395,33 @@ export const BoardNotes = Object.freeze({
  */
 export const MenuBar = [
   { name: "mnGame", caption: "ゲーム(&G)", items: [
-    { name: "mnStart", caption: "開始(&S)", action: 'command', command: 4, argument: 0, shortcut: "Enter", shortcutKey: 13, radio: false },
-    { name: "mnPause", caption: "一時停止(&P)", action: 'command', command: 5, argument: 0, shortcut: "Esc", shortcutKey: 27, radio: false },
-    { name: "mnGameCancel", caption: "中止(&C)", action: 'command', command: 6, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
-    { name: "mnDaily", caption: "今日のゲーム(&D)", action: 'command', command: 12, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnStart", caption: "開始(&S)", action: 'command', command: 4, argument: 0, shortcut: "Enter", shortcutKey: 13, radio: false, toggle: false },
+    { name: "mnPause", caption: "一時停止(&P)", action: 'command', command: 5, argument: 0, shortcut: "Esc", shortcutKey: 27, radio: false, toggle: false },
+    { name: "mnGameCancel", caption: "中止(&C)", action: 'command', command: 6, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+    { name: "mnDaily", caption: "今日のゲーム(&D)", action: 'command', command: 12, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
     { separator: true, name: "N1" },
-    { name: "mnExit", caption: "終了(&X)", action: 'exit', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnExit", caption: "終了(&X)", action: 'exit', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
   ] },
   { name: "mnStage", caption: "開始ステージ(&S)", items: [
-    { name: "mnStage00", caption: "なし(&N) ", action: 'command', command: 7, argument: 0, shortcut: "", shortcutKey: 0, radio: true },
-    { name: "mnStage01", caption: "ステージ &1", action: 'command', command: 7, argument: 1, shortcut: "", shortcutKey: 0, radio: true },
-    { name: "mnStage02", caption: "ステージ &2", action: 'command', command: 7, argument: 2, shortcut: "", shortcutKey: 0, radio: true },
-    { name: "mnStage03", caption: "ステージ &3", action: 'command', command: 7, argument: 3, shortcut: "", shortcutKey: 0, radio: true },
-    { name: "mnStage04", caption: "ステージ &4", action: 'command', command: 7, argument: 4, shortcut: "", shortcutKey: 0, radio: true },
-    { name: "mnStage05", caption: "ステージ &5", action: 'command', command: 7, argument: 5, shortcut: "", shortcutKey: 0, radio: true },
-    { name: "mnStage06", caption: "ステージ &6", action: 'command', command: 7, argument: 6, shortcut: "", shortcutKey: 0, radio: true },
-    { name: "mnStage07", caption: "ステージ &7", action: 'command', command: 7, argument: 7, shortcut: "", shortcutKey: 0, radio: true },
-    { name: "mnStage08", caption: "ステージ &8", action: 'command', command: 7, argument: 8, shortcut: "", shortcutKey: 0, radio: true },
-    { name: "mnStage09", caption: "ステージ &9", action: 'command', command: 7, argument: 9, shortcut: "", shortcutKey: 0, radio: true },
-    { name: "mnStage10", caption: "ステージ 1&0", action: 'command', command: 7, argument: 10, shortcut: "", shortcutKey: 0, radio: true },
+    { name: "mnStage00", caption: "なし(&N) ", action: 'command', command: 7, argument: 0, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
+    { name: "mnStage01", caption: "ステージ &1", action: 'command', command: 7, argument: 1, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
+    { name: "mnStage02", caption: "ステージ &2", action: 'command', command: 7, argument: 2, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
+    { name: "mnStage03", caption: "ステージ &3", action: 'command', command: 7, argument: 3, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
+    { name: "mnStage04", caption: "ステージ &4", action: 'command', command: 7, argument: 4, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
+    { name: "mnStage05", caption: "ステージ &5", action: 'command', command: 7, argument: 5, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
+    { name: "mnStage06", caption: "ステージ &6", action: 'command', command: 7, argument: 6, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
+    { name: "mnStage07", caption: "ステージ &7", action: 'command', command: 7, argument: 7, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
+    { name: "mnStage08", caption: "ステージ &8", action: 'command', command: 7, argument: 8, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
+    { name: "mnStage09", caption: "ステージ &9", action: 'command', command: 7, argument: 9, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
+    { name: "mnStage10", caption: "ステージ 1&0", action: 'command', command: 7, argument: 10, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
   ] },
   { name: "mnView", caption: "表示(&V)", items: [
     { name: "mnHiScore", caption: "ハイスコア(&H)", items: [
-      { name: "mnHiScoreNormal", caption: "通常モード(&N)", action: 'command', command: 8, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
-      { name: "mnHiScoreStage", caption: "ステージモード(&S)", action: 'command', command: 8, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
-      { name: "mnHiScoreDaily", caption: "今日のゲーム(&D)", action: 'command', command: 8, argument: 2, shortcut: "", shortcutKey: 0, radio: false },
+      { name: "mnHiScoreNormal", caption: "通常モード(&N)", action: 'command', command: 8, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+      { name: "mnHiScoreStage", caption: "ステージモード(&S)", action: 'command', command: 8, argument: 1, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+      { name: "mnHiScoreDaily", caption: "今日のゲーム(&D)", action: 'command', command: 8, argument: 2, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
     ] },
-    { name: "mnStatistics", caption: "統計(&T)...", action: 'statistics', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnStatistics", caption: "統計(&T)...", action: 'statistics', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
     { name: "mnWorld", caption: "世界ランキング(&W)", items: [
       { name: "mnWorldNormal", caption: "通常モード(&N)...", action: 'world', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
       { name: "mnWorldStage", caption: "ステージモード(&S)...", action: 'world', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
@@ -411,19 +430,24 @@ export const MenuBar = [
       { name: "mnWorldSend", caption: "記録を送る(&E)...", action: 'world', command: 0, argument: -1, shortcut: "", shortcutKey: 0, radio: false },
     ] },
     { name: "mnPieces", caption: "駒(&P)", items: [
-      { name: "mnPiecesKanji", caption: "漢字(&K)", action: 'pieceSet', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: true },
-      { name: "mnPiecesMoves", caption: "動き(&M)", action: 'pieceSet', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: true },
+      { name: "mnPiecesKanji", caption: "漢字(&K)", action: 'pieceSet', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
+      { name: "mnPiecesMoves", caption: "動き(&M)", action: 'pieceSet', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
     ] },
     { separator: true, name: "N2" },
-    { name: "mnNomalSize", caption: "標準サイズ(&N)", action: 'normalSize', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnNomalSize", caption: "標準サイズ(&N)", action: 'normalSize', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+    { name: "mnVolume", caption: "音量(&V)...", action: 'volume', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+    { name: "mnMute", caption: "消音(&U)", action: 'mute', command: 0, argument: 0, shortcut: "F8", shortcutKey: 119, radio: false, toggle: true },
+    { name: "mnFullScreen", caption: "全画面(&F)", action: 'fullScreen', command: 0, argument: 0, shortcut: "F11", shortcutKey: 122, radio: false, toggle: true },
+    { name: "mnHighContrast", caption: "ハイコントラスト(&C)", action: 'highContrast', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: true },
+    { separator: true, name: "N3" },
     { name: "mnLanguage", caption: "言語(&L)", items: [
-      { name: "mnLanguageJa", caption: "日本語(&J)", action: 'language', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
-      { name: "mnLanguageEn", caption: "&English", action: 'language', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
+      { name: "mnLanguageJa", caption: "日本語(&J)", action: 'language', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+      { name: "mnLanguageEn", caption: "&English", action: 'language', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
     ] },
   ] },
   { name: "mnHelp", caption: "ヘルプ(&H)", items: [
-    { name: "mnHelpContents", caption: "目次(&C)", action: 'command', command: 9, argument: 0, shortcut: "F1", shortcutKey: 112, radio: false },
-    { name: "mnAbout", caption: "バージョン情報(&A)", action: 'command', command: 10, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
+    { name: "mnHelpContents", caption: "目次(&C)", action: 'command', command: 9, argument: 0, shortcut: "F1", shortcutKey: 112, radio: false, toggle: false },
+    { name: "mnAbout", caption: "バージョン情報(&A)", action: 'command', command: 10, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
   ] },
 ];
 
@@ -548,6 +572,11 @@ export const Watch = Object.freeze({
  *   string, empty or the failure
  * @property {(preferences: number) => number} _vostral_language the page's language: a C string, "ja" or "en"
  * @property {(language: number) => number} _vostral_choose_language a C string, empty or the failure
+ * @property {(which: number) => number} _vostral_option an option the store file keeps (PageOption)
+ * @property {(music: number) => number} _vostral_gain the share of its full level the tune (1) or
+ *   the effects (0) sound at
+ * @property {(music: number, effects: number, muted: number, highContrast: number, keep: number) => number}
+ *   _vostral_set_options a C string, empty or the failure to keep them
  * @property {(context: number, source: number) => number} _vostral_translate a C string
  * @property {() => number} _vostral_replays_start the kept replays' shelf opened; a C string, empty or the failure
  * @property {(rowsToo: number) => number} _vostral_drop_replay_for_room the kept replay removed to

@@ -1,7 +1,7 @@
 // The message box and the name dialog as modal dialogs of the page, with the desktop's texts,
 // buttons and keys: Enter confirms, Esc cancels. Each returns a promise that settles when the
 // player closes it.
-import { NameBytes, PageText } from './constants.js';
+import { NameBytes, PageText, Volume } from './constants.js';
 
 /**
  * A text of the catalogue in the page's language, its %1, %2, ... filled in.
@@ -155,6 +155,52 @@ export async function enterName(title, caption, text, bytesOf, say) {
   input.removeEventListener('input', limit);
   input.removeEventListener('compositionend', composed);
   return result === 'ok' ? input.value : null;
+}
+
+/**
+ * @typedef {{music: number, effects: number, muted: boolean}} Volumes
+ */
+
+/**
+ * The volume dialog: a slider for the music and one for the effects, and mute. What the player
+ * sets is heard at once (preview); Cancel puts back what was there.
+ * @param {Volumes} volumes
+ * @param {(volumes: Volumes) => void} preview
+ * @param {() => void} sample plays an effect at the effects' level, once their slider stops
+ * @param {(text: {context: string, source: string}) => string} translate
+ * @returns {Promise<Volumes | null>} what was set, or null for a cancel
+ */
+export async function chooseVolumes(volumes, preview, sample, translate) {
+  const dialog = /** @type {HTMLDialogElement} */ (element('volumeBox'));
+  const music = /** @type {HTMLInputElement} */ (element('musicVolume'));
+  const effects = /** @type {HTMLInputElement} */ (element('effectsVolume'));
+  const mute = /** @type {HTMLInputElement} */ (element('muteVolume'));
+  // The desktop's access keys mean nothing on the page's labels.
+  const label = (/** @type {{context: string, source: string}} */ text) => translate(text).replace('&', '');
+  element('volumeTitle').textContent = label(PageText.Volume);
+  element('musicVolumeLabel').textContent = label(PageText.MusicVolume);
+  element('effectsVolumeLabel').textContent = label(PageText.EffectsVolume);
+  element('muteVolumeLabel').textContent = label(PageText.Mute);
+  for (const slider of [music, effects]) {
+    slider.min = '0';
+    slider.max = String(Volume.Max);
+    slider.step = String(Volume.Step / 2);
+  }
+  music.value = String(volumes.music);
+  effects.value = String(volumes.effects);
+  mute.checked = volumes.muted;
+  const set = () => ({ music: Number(music.value), effects: Number(effects.value), muted: mute.checked });
+  const changed = () => preview(set());
+  for (const input of [music, effects, mute]) input.addEventListener('input', changed);
+  effects.addEventListener('change', sample);
+  const closed = showModal(dialog);
+  music.focus();
+  const result = await closed;
+  for (const input of [music, effects, mute]) input.removeEventListener('input', changed);
+  effects.removeEventListener('change', sample);
+  if (result === 'ok') return set();
+  preview(volumes);
+  return null;
 }
 
 /** Whether one of the page's dialogs is open. */

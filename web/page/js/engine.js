@@ -2,7 +2,7 @@
 // that opens a dialog keeps the game busy until the player closes it; meanwhile no tick, key
 // or menu command reaches the game, as no event reaches the desktop window under a modal box.
 
-import { Command, Files, StageItemBits, State } from './constants.js';
+import { Command, Files, PageOption, StageItemBits, State } from './constants.js';
 import { cancelDialogsNow } from './dialogs.js';
 
 export { Command };
@@ -283,6 +283,35 @@ export class Engine {
   }
   /** @returns {string} */
   aboutText() { return this.module.UTF8ToString(this.module._vostral_about()); }
+
+  /**
+   * The options the store file keeps: the volumes, mute and the high-contrast highlights.
+   * @returns {{music: number, effects: number, muted: boolean, highContrast: boolean}}
+   */
+  options() {
+    const option = (/** @type {number} */ which) => this.module._vostral_option(which);
+    return {
+      music: option(PageOption.MusicVolume),
+      effects: option(PageOption.EffectsVolume),
+      muted: option(PageOption.Muted) !== 0,
+      highContrast: option(PageOption.HighContrast) !== 0,
+    };
+  }
+
+  /** @returns {{music: number, effects: number}} the shares of their full levels the tune and the effects sound at */
+  gains() { return { music: this.module._vostral_gain(1), effects: this.module._vostral_gain(0) }; }
+
+  /**
+   * The options changed: the board drawn with their highlights, and the store file keeping them
+   * unless they are only heard for a moment (keep false: a slider moving).
+   * @param {{music: number, effects: number, muted: boolean, highContrast: boolean}} options
+   * @param {boolean} keep
+   * @returns {string} "" or what went wrong while keeping them
+   */
+  setOptions({ music, effects, muted, highContrast }, keep) {
+    return this.module.UTF8ToString(
+      this.module._vostral_set_options(music, effects, Number(muted), Number(highContrast), Number(keep)));
+  }
 
   /**
    * The pieces and the board drawn from these pictures, at their scale.

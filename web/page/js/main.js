@@ -1,12 +1,13 @@
 // The page's start: the module, the pictures, the kept records, the menu, the keys, the timer.
 import {
-  Change, Command, Files, HelpPages, LanguageCodes, Layout, MenuBar as MenuPlan, Music, PageNotice, PageText, PanelLabels, StageItems,
+  Change, Command, Files, HelpPages, LanguageCodes, Layout, MenuBar as MenuPlan, Music, PageNotice, PageText, PanelLabels,
+  Sound as Effect, StageItems,
   TextContext, Watch,
 } from './constants.js';
 import {
   Engine, StoreFile, loadRecords, nameCharacterBytes, startGame, startKeptReplays, writeStore,
 } from './engine.js';
-import { dialogOpen, enterName, showMessage } from './dialogs.js';
+import { chooseVolumes, dialogOpen, enterName, showMessage } from './dialogs.js';
 import { MenuBar } from './menu.js';
 import { virtualKeyCode } from './keys.js';
 import { layOutWindow } from './layout.js';
@@ -44,6 +45,7 @@ function menuItems(entries, act) {
       // The languages are checked as the game's radio items are: the one the page speaks.
       name: entry.name, caption: entry.caption, shortcut: entry.shortcut || undefined,
       radio: entry.radio || entry.action === 'language',
+      checkbox: entry.toggle,
       action: () => act(entry),
     };
   });
@@ -177,8 +179,10 @@ async function start() {
     }
     const ok = texts.get(PageText.Ok.context, PageText.Ok.source);
     for (const button of document.querySelectorAll('dialog button[value="ok"]')) button.textContent = ok;
-    /** @type {HTMLElement} */ (document.getElementById('inputCancel')).textContent =
-      texts.get(PageText.Cancel.context, PageText.Cancel.source);
+    for (const id of ['inputCancel', 'volumeCancel']) {
+      /** @type {HTMLElement} */ (document.getElementById(id)).textContent =
+        texts.get(PageText.Cancel.context, PageText.Cancel.source);
+    }
     /** @type {HTMLElement} */ (document.getElementById('ggJama')).setAttribute('aria-label',
       texts.get(PageText.Gauge.context, PageText.Gauge.source));
     /** @type {HTMLElement} */ (document.getElementById('board')).setAttribute('aria-label',
@@ -194,6 +198,7 @@ async function start() {
   texts.shown.push(showTexts);
   const engine = new Engine(module, () => mirror());
   started = engine;
+  sound.setLevels(engine.gains());
   /** Takes what another tab kept while a box held the game: nothing until the page runs. */
   let takeOtherTabs = () => {};
   view = new View(module, engine);
@@ -340,6 +345,45 @@ async function start() {
     view?.frame();
     if (failure) showStoreFailure(failure);
   };
+  /** @type {Map<string, HTMLElement>} the options' checked items, by their action */
+  const optionItems = new Map();
+  /** Each option's item checked while it is on. */
+  const markOptions = () => {
+    const options = engine.options();
+    const on = { mute: options.muted, highContrast: options.highContrast, fullScreen: document.fullscreenElement !== null };
+    for (const [action, item] of optionItems) item.setAttribute('aria-checked', String(on[/** @type {keyof on} */ (action)]));
+  };
+  /**
+   * The options as the player now has them: heard and drawn at once, and kept unless only heard
+   * for a moment.
+   * @param {Partial<ReturnType<Engine['options']>>} change
+   * @param {boolean} [keep]
+   */
+  const changeOptions = (change, keep = true) => {
+    const failure = engine.setOptions({ ...engine.options(), ...change }, keep);
+    sound.setLevels(engine.gains());
+    markOptions();
+    const unkept = failure || (keep ? keepRecords() : '');
+    if (unkept) showStoreFailure(unkept);
+  };
+  const chooseVolume = () => {
+    // A game in play waits paused behind the dialog, as in a hidden tab; Esc goes on.
+    if (engine.playing && engine.timerEnabled && !engine.busy && !engine.watching) engine.run(Command.Pause);
+    runBox(async () => {
+      const { music, effects, muted } = engine.options();
+      const chosen = await chooseVolumes({ music, effects, muted }, (heard) => changeOptions(heard, false),
+        () => sound.play(Effect.Ochi), (text) => texts.get(text.context, text.source));
+      if (chosen) changeOptions(chosen);
+    });
+  };
+  /** The page fills the screen, or leaves it; the item's check follows the browser's state. */
+  const toggleFullScreen = () => {
+    // F11 where the item is not shown: the browser's own key, if it has one.
+    if (!document.fullscreenEnabled) return;
+    const asked = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+    asked.catch((/** @type {Error} */ error) => showNotice(error.message, null, 'fullScreen'));
+  };
+  document.addEventListener('fullscreenchange', markOptions);
   // The window's own actions, and the commands the page answers itself; the rest go to the game.
   /** @type {Record<number, () => void>} */
   const pageCommands = { [Command.Help]: openHelp, [Command.Version]: about };
@@ -351,6 +395,10 @@ async function start() {
     else if (item.action === 'language') chooseLanguage(item.argument);
     else if (item.action === 'statistics') statistics();
     else if (item.action === 'world') world?.act(item.argument);
+    else if (item.action === 'volume') chooseVolume();
+    else if (item.action === 'mute') changeOptions({ muted: !engine.options().muted });
+    else if (item.action === 'highContrast') changeOptions({ highContrast: !engine.options().highContrast });
+    else if (item.action === 'fullScreen') toggleFullScreen();
     else if (pageCommands[item.command]) pageCommands[item.command]();
     else engine.run(item.command, item.argument);
   };
@@ -377,7 +425,12 @@ async function start() {
     if (item.action === 'language') languageItems[item.argument] = element;
     else if (item.radio && item.action === 'pieceSet') pieceItems[item.argument] = element;
     else if (item.radio) stageItems[item.argument] = element;
+    else if (item.toggle) optionItems.set(item.action, element);
   }
+  // A browser without the Fullscreen API for a page (an iPhone's) has no such item.
+  const fullScreen = optionItems.get('fullScreen');
+  if (fullScreen) fullScreen.hidden = !document.fullscreenEnabled;
+  markOptions();
   markPieceSet();
   const markLanguage = () => languageItems.forEach((item, language) =>
     item.setAttribute('aria-checked', String(LanguageCodes[language] === document.documentElement.lang)));

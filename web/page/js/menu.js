@@ -10,6 +10,7 @@
  * @property {string} [shortcut] the key shown beside the caption
  * @property {boolean} [separator]
  * @property {boolean} [radio] one of a radio group
+ * @property {boolean} [checkbox] checked while an option is on
  * @property {() => void} [action]
  * @property {MenuItem[]} [items] a submenu
  */
@@ -153,7 +154,7 @@ export class MenuBar {
       button.type = 'button';
       button.tabIndex = -1;
       button.id = item.name ?? '';
-      button.setAttribute('role', item.radio ? 'menuitemradio' : 'menuitem');
+      button.setAttribute('role', item.radio ? 'menuitemradio' : item.checkbox ? 'menuitemcheckbox' : 'menuitem');
       const label = document.createElement('span');
       const parsed = parseCaption(this.translate(item.caption ?? ''));
       label.append(...parsed.nodes);

@@ -6,7 +6,9 @@
 // runs silent. A sound that cannot be loaded is left out, as on the desktop. The output rests
 // whenever nothing sounds: the audio context is suspended between effects, and the tune's element
 // is paused on the title and in a pause; both rest in a hidden tab. The next sound wakes them, as
-// the desktop's sound device rests between sounds.
+// the desktop's sound device rests between sounds. The effects sound through a gain node at the
+// effects' volume, the tune's element at the music's; the levels come from the game's module,
+// which works them out as the desktop does (silent when muted).
 
 import { Sound as Effect } from './constants.js';
 
@@ -30,6 +32,10 @@ export class Sound {
     this.missing = [];
     /** @type {boolean | null} whether the context was last asked to run; null before it is asked */
     this.awake = null;
+    /** @type {GainNode | null} the effects' volume, between them and the output */
+    this.effectsGain = null;
+    /** the shares of their full levels the tune and the effects sound at */
+    this.levels = { music: 1, effects: 1 };
     document.addEventListener('visibilitychange', () => {
       this.restOrWake();
       this.tuneFollowsVisibility();
@@ -43,6 +49,9 @@ export class Sound {
       return;
     }
     this.context = new AudioContext();
+    this.effectsGain = this.context.createGain();
+    this.effectsGain.gain.value = this.levels.effects;
+    this.effectsGain.connect(this.context.destination);
     this.restOrWake();
     EffectFiles.forEach((file, i) => {
       this.load(file).then((buffer) => { this.effects[i] = buffer; });
@@ -59,6 +68,7 @@ export class Sound {
     tune.loop = true;
     tune.preload = 'auto';
     tune.addEventListener('loadedmetadata', () => {
+      tune.volume = this.levels.music;
       this.tune = tune;
       if (this.mode === 'playing') this.playTune();
     }, { once: true });
@@ -88,10 +98,11 @@ export class Sound {
    */
   play(which) {
     const buffer = this.effects[which];
-    if (!this.context || !buffer || this.playing[which]) return;
+    // A silenced effect does not wake the output.
+    if (!this.context || !this.effectsGain || !buffer || this.playing[which] || this.levels.effects === 0) return;
     const source = this.context.createBufferSource();
     source.buffer = buffer;
-    source.connect(this.context.destination);
+    source.connect(this.effectsGain);
     source.onended = () => {
       this.playing[which] = null;
       this.restOrWake();
@@ -99,6 +110,17 @@ export class Sound {
     this.playing[which] = source;
     source.start();
     this.restOrWake();
+  }
+
+  /**
+   * The levels of the tune and the effects, at once: an effect or the tune that is playing goes
+   * on at the new level.
+   * @param {{music: number, effects: number}} levels
+   */
+  setLevels(levels) {
+    this.levels = { ...levels };
+    if (this.effectsGain) this.effectsGain.gain.value = levels.effects;
+    if (this.tune) this.tune.volume = levels.music;
   }
 
   /** Whether an effect is playing or waiting to. */
