@@ -240,6 +240,8 @@ private:
 
     void BuildControls();
     void BuildMenu();
+    // A menu closed without a choice hands the keys back to the board.
+    void KeysBackFromMenuBar();
     // Every caption of the menu, the panel and the name dialog in the language now installed.
     void ApplyTexts();
     void LoadSettings();
@@ -311,8 +313,8 @@ private:
     void PruneReplays(const THiScore& record);
     bool LastGameDue = false;
     std::int64_t LastGameEndedMs = 0;
-    // The shelf, opened when first needed; null, having said why on standard error, if it
-    // cannot be (ShelfProblem).
+    // The shelf, opened when first needed; null if it cannot be, keeping why (ShelfProblem)
+    // for the replays it costs to say.
     const TReplayShelf* Shelf();
     std::unique_ptr<TReplayShelf> ReplayShelf;
     bool ShelfTried = false;
