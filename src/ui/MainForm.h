@@ -26,6 +26,7 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -112,6 +113,8 @@ public:
     // that says which file and why; these return whether the replay is on show.
     // rowName: the table row's name for a row's kept replay, shown for a replay that gives none.
     bool WatchFile(const QString& path, const std::string& rowName = {});
+    // A file named by the system's bytes, as on the command line: read by those very bytes.
+    bool WatchFile(const std::filesystem::path& file);
     bool WatchBytes(std::span<const std::uint8_t> bytes, const QString& where,
                     const std::string& rowName = {});
     // A small list of replays by their labels; the one chosen is watched.
@@ -224,6 +227,9 @@ private:
     void Command(TCommand command, int argument = 0);
     // The box that refuses a replay: where it came from and why, in the player's language.
     bool RefuseReplay(const QString& where, const QString& why);
+    // The file watched, or refused naming it as shown.
+    bool WatchFileAt(const std::filesystem::path& file, const QString& shown,
+                     const std::string& rowName);
     // A small list of replays by their labels: the index of the one chosen, none if cancelled.
     std::optional<std::size_t> ChooseReplay(const QStringList& labels);
     // The list of the kept replays (each table row's and the last games'), and the one chosen
@@ -255,6 +261,8 @@ private:
 
     void BuildControls();
     void BuildMenu();
+    // A menu closed without a choice hands the keys back to the board.
+    void KeysBackFromMenuBar();
     // Every caption of the menu, the panel and the name dialog in the language now installed.
     void ApplyTexts();
     void LoadSettings();
@@ -329,8 +337,8 @@ private:
     void PruneReplays(const THiScore& record);
     bool LastGameDue = false;
     std::int64_t LastGameEndedMs = 0;
-    // The shelf, opened when first needed; null, having said why on standard error, if it
-    // cannot be (ShelfProblem).
+    // The shelf, opened when first needed; null if it cannot be, keeping why (ShelfProblem)
+    // for the replays it costs to say.
     const TReplayShelf* Shelf();
     std::unique_ptr<TReplayShelf> ReplayShelf;
     bool ShelfTried = false;

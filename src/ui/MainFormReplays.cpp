@@ -27,7 +27,7 @@ const TReplayShelf* TfmMain::Shelf() {
         if (const auto folder = DefaultReplayFolder())
             if (auto shelf = TReplayShelf::Open(*folder, ShelfProblem))
                 ReplayShelf = std::make_unique<TReplayShelf>(std::move(*shelf));
-        if (!ReplayShelf) ReportError(text::ReplaysNotKeepable, ShelfProblem);
+        // Not told here: it is told with each replay it costs (KeepLastGame), once a game.
     }
     return ReplayShelf.get();
 }

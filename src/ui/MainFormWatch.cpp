@@ -8,12 +8,17 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <vector>
 
 namespace vostral {
@@ -31,6 +36,54 @@ void GameButtons(QInputDialog& dialog) {
     dialog.setCancelButtonText(Translated(text::Cancel));
 }
 
+// A replay's file read by its name as the system gives it, bytes that need not be UTF-8 (a
+// Linux file name may hold any) and would not come back from text. None, saying why, for a
+// file that is not there or cannot be read; a folder, a device or a pipe is no replay, and the
+// size is known before anything is read.
+std::optional<std::vector<std::uint8_t>> ReadReplayFile(const std::filesystem::path& file,
+                                                        QString& why) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) {
+        why = Translated(text::ReplayNoSuchFile);
+        return std::nullopt;
+    }
+    if (error) {
+        why = QString::fromStdString(error.message());
+        return std::nullopt;
+    }
+    if (!fs::is_regular_file(status)) {
+        why = Translated(text::ReplayNotAFile);
+        return std::nullopt;
+    }
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (!error && size > TReplayFormat::MaxFileBytes) {
+        why = Translated(text::ReplayFileTooLarge).arg(size);
+        return std::nullopt;
+    }
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const auto failed = [&] {
+        why = QString::fromStdString(std::error_code(errno, std::generic_category()).message());
+        if (descriptor >= 0) ::close(descriptor);
+        return std::nullopt;
+    };
+    if (descriptor < 0) return failed();
+    // One byte more than a replay may take: a file that grew since is refused as too large.
+    std::vector<std::uint8_t> bytes(TReplayFormat::MaxFileBytes + 1);
+    std::size_t length = 0;
+    while (length < bytes.size()) {
+        const ssize_t n = ::read(descriptor, bytes.data() + length, bytes.size() - length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failed();
+        if (n == 0) break;
+        length += static_cast<std::size_t>(n);
+    }
+    ::close(descriptor);
+    bytes.resize(length);
+    return bytes;
+}
+
 } // namespace
 
 const TGame& TfmMain::ShownGame() const {
@@ -38,20 +91,19 @@ const TGame& TfmMain::ShownGame() const {
 }
 
 bool TfmMain::WatchFile(const QString& path, const std::string& rowName) {
-    const auto refuse = [&](const QString& why) { return RefuseReplay(path, why); };
-    // A folder, a device or a pipe is no replay; the size is known before anything is read.
-    const QFileInfo info(path);
-    if (!info.exists()) return refuse(Translated(text::ReplayNoSuchFile));
-    if (!info.isFile()) return refuse(Translated(text::ReplayNotAFile));
-    if (info.size() > static_cast<qint64>(TReplayFormat::MaxFileBytes))
-        return refuse(Translated(text::ReplayFileTooLarge).arg(info.size()));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
-    const QByteArray bytes = file.read(static_cast<qint64>(TReplayFormat::MaxFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError) return refuse(file.errorString());
-    return WatchBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                static_cast<std::size_t>(bytes.size())),
-                      path, rowName);
+    return WatchFileAt(QFile::encodeName(path).toStdString(), path, rowName);
+}
+
+bool TfmMain::WatchFile(const std::filesystem::path& file) {
+    return WatchFileAt(file, QFile::decodeName(file.c_str()), {});
+}
+
+bool TfmMain::WatchFileAt(const std::filesystem::path& file, const QString& shown,
+                          const std::string& rowName) {
+    QString why;
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadReplayFile(file, why);
+    if (!bytes) return RefuseReplay(shown, why);
+    return WatchBytes(*bytes, shown, rowName);
 }
 
 bool TfmMain::RefuseReplay(const QString& where, const QString& why) {

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -73,6 +74,10 @@ void TfmMain::BuildMenu() {
             const QString caption = Translated(context::Menu, entry.Caption);
             QMenu* menu = depth == 0 ? bar.addMenu(caption) : open[depth - 1]->addMenu(caption);
             menu->setObjectName(PlanText(entry.Name));
+            // Queued: Esc gives the menu bar the keys after its menu has gone.
+            if (depth == 0)
+                connect(menu, &QMenu::aboutToHide, this, &TfmMain::KeysBackFromMenuBar,
+                        Qt::QueuedConnection);
             open[depth] = menu;
             continue;
         }
@@ -121,6 +126,15 @@ void TfmMain::BuildMenu() {
     mnHighContrast = find("mnHighContrast");
     BuildWatchMenu();
     BuildWorldMenu();
+}
+
+// Esc closes a menu opened with its Alt key and leaves the menu bar with the keys, so that the
+// game's next ↓ would open a menu and its X pick Exit. Once no menu is open, the board takes
+// them back (the menu bar leaves its keyboard mode as it loses them), as a game window should;
+// Alt opens and walks the menus as ever, and Left and Right move between open ones.
+void TfmMain::KeysBackFromMenuBar() {
+    if (QApplication::activePopupWidget() == nullptr && menuBar()->hasFocus())
+        setFocus(Qt::OtherFocusReason);
 }
 
 // The replay items: Open in the Game menu above Exit, the rest in a submenu below it (the menu

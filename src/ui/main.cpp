@@ -8,10 +8,10 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -75,10 +75,9 @@ int main(int argc, char* argv[]) {
     // The replay opens once the event loop runs, so that a box it shows (a refused file) is one
     // the loop closes on a termination signal with the window, and the program ends then.
     if (!command.Replay.empty())
-        QTimer::singleShot(0, fmMain.get(),
-                           [&fmMain, path = QFile::decodeName(command.Replay.c_str())] {
-                               fmMain->WatchFile(path);
-                           });
+        QTimer::singleShot(
+            0, fmMain.get(),
+            [&fmMain, file = std::filesystem::path(command.Replay)] { fmMain->WatchFile(file); });
     const int status = QApplication::exec();
     fmMain->FormDestroy();
     const bool kept = !fmMain->SaveFailed();

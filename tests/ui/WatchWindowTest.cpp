@@ -28,6 +28,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,10 @@ protected:
     }
     std::uint64_t WatchedHash() const { return ViewHash(Form->Watched()->Game().View()); }
     std::uint64_t GameHash() const { return ViewHash(Form->Game.View()); }
-    // Opens the file expecting a box: returns its caption and text, and whether it opened.
-    std::pair<QString, bool> Refusal(const QString& path) {
+    // Opens the file (by its name as text, or as the system's bytes) expecting a box: returns
+    // its caption and text, and whether it opened.
+    template <typename TPath>
+    std::pair<QString, bool> Refusal(const TPath& path) {
         QString said;
         test::WhenModalOpens([&](QWidget& modal) {
             auto* box = qobject_cast<QMessageBox*>(&modal);
@@ -433,6 +436,48 @@ TEST_F(WatchWindowTest, AKeptReplayInAFolderWhoseNameIsNotUtf8IsWatched) {
     EXPECT_EQ(WatchedHash(), Recorded().FinalHash);
     // Qt's own removal of the test's folder goes through names as text.
     std::filesystem::remove_all(data);
+}
+
+// A replay named on the command line by a name that is no UTF-8 (a byte 0xFF, as a Linux file
+// name may hold): the file of those very bytes is watched, and one that cannot be is refused
+// naming it as near as text can and saying why.
+TEST_F(WatchWindowTest, AReplayWhoseNameIsNotUtf8IsWatchedByThatName) {
+    const std::filesystem::path folder = QFile::encodeName(Folder.Path()).toStdString();
+    const std::filesystem::path named = folder / "best\xff.vsrp";
+    const std::filesystem::path missing = folder / "gone\xff.vsrp";
+    const std::filesystem::path notAFile = folder / "dir\xff.vsrp";
+    // Qt's own removal of the test's folder goes through names as text.
+    const std::shared_ptr<void> removed(nullptr, [&](void*) {
+        std::filesystem::remove(named);
+        std::filesystem::remove(notAFile);
+    });
+    {
+        std::ofstream file(named, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(Recorded().File.data()),
+                   static_cast<std::streamsize>(Recorded().File.size()));
+    }
+    ASSERT_TRUE(std::filesystem::create_directory(notAFile));
+    bool watched = false;
+    const QStringList boxes = test::OkEveryBox([&] { watched = Form->WatchFile(named); });
+    EXPECT_EQ(boxes.join('\n').toStdString(), "");
+    ASSERT_TRUE(watched);
+    ASSERT_TRUE(Form->IsWatching());
+    Form->findChild<QAction*>(QStringLiteral("mnWatchEnd"))->trigger();
+    EXPECT_EQ(WatchedHash(), Recorded().FinalHash);
+
+    struct TCase {
+        std::filesystem::path File;
+        QString Why;
+    };
+    for (const TCase& c : {TCase{missing, QStringLiteral("ファイルがありません")},
+                           TCase{notAFile, QStringLiteral("ファイルではありません")}}) {
+        const auto [said, opened] = Refusal(c.File);
+        EXPECT_FALSE(opened);
+        // The byte that is no UTF-8 is shown as the replacement character.
+        EXPECT_EQ(said, QStringLiteral("リプレイを再生できません | ") +
+                            QFile::decodeName(c.File.c_str()) + QStringLiteral("：") + c.Why);
+        EXPECT_TRUE(said.contains(QChar(0xfffd))) << said.toStdString();
+    }
 }
 
 TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {

@@ -183,9 +183,21 @@ TEST_F(WindowReplayTest, AGamePlayedByKeysIsKeptAndPlaysBackToTheTablesScore) {
 
 // A replays folder that cannot be made is told in the window when the first game's replay
 // cannot be kept, once: the second game's is lost without a box, and the records are saved.
+// Standard error says it once for each game, in one line that says where.
 TEST_F(WindowReplayTest, AReplayThatCannotBeKeptIsToldOnceInTheWindow) {
     std::ofstream(Folder.Path().toStdString() + "/vostral") << "not a folder";
+    ::testing::internal::CaptureStderr();
     const auto [captions, texts] = PlayGames(QStringLiteral("Zoë"), 2);
+    const QStringList said = QString::fromStdString(::testing::internal::GetCapturedStderr())
+                                 .split('\n', Qt::SkipEmptyParts)
+                                 .filter(QStringLiteral("replay"), Qt::CaseInsensitive);
+    const QString line = QStringLiteral("vostral: The replays cannot be kept: cannot create the "
+                                        "folder ") +
+                         Folder.Path();
+    ASSERT_EQ(said.size(), 2) << said.join('\n').toStdString();
+    for (const QString& told : said)
+        EXPECT_TRUE(told.startsWith(line) && told.endsWith(QStringLiteral("Not a directory")))
+            << told.toStdString();
     ASSERT_EQ(captions.count(QStringLiteral("ハイスコア（通常モード）")), 2)
         << captions.join(',').toStdString();
     const QStringList told = texts.filter(QStringLiteral("リプレイを保存できません"));
