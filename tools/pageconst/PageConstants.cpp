@@ -453,7 +453,7 @@ void WorldMenu(int depth) {
             << indent << "  { name: " << Quoted(item.Name) << ", caption: " << Quoted(item.Caption)
             << ", action: 'world', command: 0, argument: "
             << (item.Action == plan::TWorldAction::Table ? item.Argument : -1)
-            << ", shortcut: \"\", shortcutKey: 0, radio: false },";
+            << ", shortcut: \"\", shortcutKey: 0, radio: false, toggle: false },";
     }
     out << "\n" << indent << "] },";
 }

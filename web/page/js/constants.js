@@ -423,11 +423,11 @@ export const MenuBar = [
     ] },
     { name: "mnStatistics", caption: "統計(&T)...", action: 'statistics', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
     { name: "mnWorld", caption: "世界ランキング(&W)", items: [
-      { name: "mnWorldNormal", caption: "通常モード(&N)...", action: 'world', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false },
-      { name: "mnWorldStage", caption: "ステージモード(&S)...", action: 'world', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: false },
-      { name: "mnWorldDaily", caption: "今日のゲーム(&D)...", action: 'world', command: 0, argument: 2, shortcut: "", shortcutKey: 0, radio: false },
+      { name: "mnWorldNormal", caption: "通常モード(&N)...", action: 'world', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+      { name: "mnWorldStage", caption: "ステージモード(&S)...", action: 'world', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+      { name: "mnWorldDaily", caption: "今日のゲーム(&D)...", action: 'world', command: 0, argument: 2, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
       { separator: true, name: "mnWorldLine" },
-      { name: "mnWorldSend", caption: "記録を送る(&E)...", action: 'world', command: 0, argument: -1, shortcut: "", shortcutKey: 0, radio: false },
+      { name: "mnWorldSend", caption: "記録を送る(&E)...", action: 'world', command: 0, argument: -1, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
     ] },
     { name: "mnPieces", caption: "駒(&P)", items: [
       { name: "mnPiecesKanji", caption: "漢字(&K)", action: 'pieceSet', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: true, toggle: false },
