@@ -117,12 +117,18 @@ describe('a touch screen', () => {
     await waitCanvasChange(page, 'board', empty, 'the pair comes into view');
     await sleep(500);
     assert.notEqual(await gameState(page), 0);
+    // Paused, the board stands still under the pause's note.
     const pause = find('一時停止');
     await page.touchscreen.tap(pause.x, pause.y);
     await sleep(150);
-    const before = leftmostChange(await canvasPixels(page, 'board'), empty);
-    // Paused, the pair does not move; resumed, each tap on → moves it one cell to the right.
+    const paused = await canvasPixels(page, 'board');
+    await sleep(400);
+    assert.ok((await canvasPixels(page, 'board')) === paused, 'the paused board stands still');
+    // Resumed, each tap on → moves the pair one cell to the right (the board without the note
+    // is measured: the note's veil covers the whole board).
     await page.touchscreen.tap(pause.x, pause.y);
+    await sleep(150);
+    const before = leftmostChange(await canvasPixels(page, 'board'), empty);
     const right = find('右');
     // Each tap is let go and handled before the next, as a thumb does; two taps in quick
     // succession could reach a loaded browser as one.
@@ -130,8 +136,6 @@ describe('a touch screen', () => {
       await page.touchscreen.tap(right.x, right.y);
       await sleep(300);
     }
-    await page.touchscreen.tap(pause.x, pause.y);
-    await sleep(150);
     const after = leftmostChange(await canvasPixels(page, 'board'), empty);
     assert.ok(before >= 0, 'a pair is on the board');
     // Compared by cell: the pair fell a little while it moved, and the leftmost pixel of a piece
