@@ -100,6 +100,7 @@ void TSimulation::Send(vostral::TCommand command, int argument) {
     LastGame.File.assign(file.begin(), file.end());
     LastGame.Reached = SummaryOf(Engine);
     LastGame.Hash = ViewHash(Engine.View());
+    LastGame.Assisted = Engine.View().RunAssisted();
 }
 
 void TSimulation::Execute(std::string_view text) {
@@ -136,6 +137,8 @@ void TSimulation::Execute(std::string_view text) {
         {"figures", &TSimulation::ShowFigures},
         {"statistics", &TSimulation::ShowStatistics},
         {"print", &TSimulation::Print},
+        {"assists", &TSimulation::SetAssists},
+        {"landing", &TSimulation::Landing},
         {"stage", &TSimulation::ChooseStage},
         {"maxstage", &TSimulation::MaxStage},
         {"credits", &TSimulation::Credits},
@@ -355,6 +358,18 @@ void TSimulation::Notes(const TCommandLine& line) {
 void TSimulation::Print(const TCommandLine& line) {
     ExpectArgs(line, 0, 0);
     WriteSnapshot(Host.Output(), Engine);
+}
+
+// The View menu's assist items: the bits of those on, sent as the window sends them.
+void TSimulation::SetAssists(const TCommandLine& line) {
+    ExpectArgs(line, 1, 1);
+    Send(vostral::TCommand::Assists,
+         static_cast<int>(ParseNumber(line.Args[0], "assists", 0, vostral::AllAssists)));
+}
+
+void TSimulation::Landing(const TCommandLine& line) {
+    ExpectArgs(line, 0, 0);
+    WriteLanding(Host.Output(), Engine);
 }
 
 // The settings as the window reads them when it is made; the stage menu follows the record.
