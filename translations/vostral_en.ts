@@ -496,6 +496,10 @@ File not found.</translation>
         <source>%1/%2/%3</source>
         <translation>%4-%2-%3</translation>
     </message>
+    <message>
+        <source>（補助あり）</source>
+        <translation> (assisted)</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

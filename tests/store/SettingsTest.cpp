@@ -379,6 +379,7 @@ TEST(SettingsOrderTest, LoadingAsksForEachValueInTurn) {
                                   "exists Mute",
                                   "exists FullScreen",
                                   "exists HighContrast",
+                                  "exists Assists",
                                   "open \\Software\\Kelvane\\Vostral create",
                                   "exists Score",
                                   "release",
@@ -400,10 +401,15 @@ TEST(SettingsOrderTest, SavingWritesEveryValueAndStopsAtAFailedWrite) {
                                   "write Top",
                                   "write Width",
                                   "write Height",
+                                  // No assist on, and none was kept before.
+                                  "open \\Software\\Kelvane\\Vostral\\Option",
+                                  "exists Assists",
                                   "open \\Software\\Kelvane\\Vostral create",
                                   "write Score 724",
-                                  // No name needs keeping in full, and none was kept before.
+                                  // No name needs keeping in full, and none was kept before;
+                                  // no row is marked as played with an assist.
                                   "exists ScoreNames",
+                                  "exists ScoreAssists",
                                   "release",
                               }));
 
