@@ -107,6 +107,8 @@ public:
     // as the player's choice.
     TLanguage Language() const { return ShownLanguage; }
     void mnLanguageClick(TLanguage language);
+    void mnAssistClick(int assist);
+    void MirrorAssists();
     // Watching a replay (MainFormWatch.cpp). The watched game is shown in place of the
     // window's own, which waits paused and is never touched, until "play from here" hands it
     // the position on show as practice. A file that cannot be watched is refused in a box
@@ -182,6 +184,7 @@ private:
     std::array<QAction*, frame::PieceSheetNames.size()> mnPieceItems{};
     QActionGroup* mnPieceGroup = nullptr;
     QActionGroup* mnLanguageGroup = nullptr;
+    QList<QAction*> mnAssistItems;
     QMenu* mnWatch = nullptr;
 
     // The settings as read from the store when the window was made; written back when it

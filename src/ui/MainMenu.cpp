@@ -101,6 +101,11 @@ void TfmMain::BuildMenu() {
         }
         // Checked while its option is on; the window sets the check, as it does the radios'.
         if (frame::IsOptionToggle(entry.Action)) item->setCheckable(true);
+        if (entry.Action == frame::TMenuAction::Assist) {
+            item->setCheckable(true);
+            item->setData(entry.Argument);
+            mnAssistItems.push_back(item);
+        }
         if (entry.Action == frame::TMenuAction::Language) {
             if (mnLanguageGroup == nullptr) mnLanguageGroup = new QActionGroup(this);
             item->setCheckable(true);
@@ -209,8 +214,23 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
         return;
     case frame::TMenuAction::HighContrast:
         mnHighContrastClick();
+    case frame::TMenuAction::Assist:
+        mnAssistClick(entry.Argument);
         return;
     }
+}
+
+// The assist is turned on or off in the game, whose replay records it, and kept as the
+// player's preference.
+void TfmMain::mnAssistClick(int assist) {
+    Settings.Assists ^= assist;
+    Command(TCommand::Assists, Settings.Assists);
+    MirrorAssists();
+}
+
+void TfmMain::MirrorAssists() {
+    for (QAction* item : mnAssistItems)
+        item->setChecked((Settings.Assists & item->data().toInt()) != 0);
 }
 
 void TfmMain::mnStartClick() {

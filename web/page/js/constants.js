@@ -15,6 +15,7 @@ export const Command = Object.freeze({
   Version: 10,
   Close: 11,
   Daily: 12,
+  Assists: 13,
 });
 
 /** The bits of vostral_changes: what changed since the page last looked (TViewChange). */
