@@ -346,7 +346,7 @@ async function start() {
   };
   /** An assist turned on or off from the menu, in the game and kept in the store file. */
   const chooseAssist = (/** @type {number} */ assist) => {
-    const failure = engine.chooseAssists(engine.assists ^ assist);
+    const failure = engine.chooseAssists(engine.assists ^ assist) || keepRecords();
     if (failure) showStoreFailure(failure);
     markAssists();
   };
