@@ -3,6 +3,7 @@
 // record, and a damaged stored form marks nothing.
 #include "AssistMarks.h"
 
+#include "DamagedRowKeys.h"
 #include "DefaultRecord.h"
 #include "HiScoreBytes.h"
 #include "HiScoreMerge.h"
@@ -94,17 +95,7 @@ TEST_F(AssistMarksTest, ADamagedValueMarksNothing) {
     Enter(0, 20000, 70, true);
     Enter(1, 5000, 3, true);
     const std::vector<std::uint8_t> good = Stored(Record);
-    std::vector<std::vector<std::uint8_t>> damaged;
-    damaged.push_back({}); // empty
-    damaged.push_back(good);
-    damaged.back()[0] = 2;                             // another version
-    damaged.push_back({good.begin(), good.end() - 1}); // cut short
-    damaged.push_back(good);
-    damaged.back().push_back(0); // a byte left over
-    damaged.push_back(good);
-    damaged.back()[1] = 2; // a third table
-    damaged.push_back(good);
-    damaged.back()[18] = 21; // a name field longer than 20
+    const std::vector<std::vector<std::uint8_t>> damaged = test::DamagedRowKeys(good);
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         THiScore read = Record;
         EXPECT_FALSE(AttachAssistMarks(read, damaged[i])) << "case " << i;

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-  chooseMenu, gameState, openGame, restartWithEmptyTables, runPageSim, useTestSite, waitDialog,
+  chooseMenu, fillToTheEntry, gameState, openGame, restartWithEmptyTables, useTestSite, waitDialog,
   waitNoDialog, waitReady,
 } from './support.mjs';
 
@@ -35,12 +35,7 @@ function choose(page, name) {
  */
 async function playIntoTheTable(page, name) {
   await page.keyboard.press('Enter');
-  await page.keyboard.press('Escape');
-  const fill = ['empty'];
-  for (let y = 3; y <= 9; ++y) for (let x = 1; x <= 9; ++x) fill.push(`put ${x} ${y} 0 12`);
-  assert.doesNotMatch(await runPageSim(page, fill), /error/);
-  await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_board_to_page());
-  await page.keyboard.press('Escape');
+  await fillToTheEntry(page);
   await page.keyboard.down('ArrowDown');
   await waitDialog(page, 'messageBox', 60000);
   await page.keyboard.up('ArrowDown');

@@ -4,7 +4,7 @@ import { mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  EmptyTables, canvasPixels, chooseMenu, gameState, inFirefox, openGame, runPageSim, runSim, sleep, unescapeSim,
+  EmptyTables, canvasPixels, chooseMenu, fillToTheEntry, gameState, inFirefox, openGame, runSim, sleep, unescapeSim,
   useTestSite, waitCanvasChange, waitDialog, waitNoDialog,
 } from './support.mjs';
 
@@ -117,20 +117,6 @@ describe('the page', () => {
     await page.close();
   });
 });
-
-/**
- * Fills the running game's board up to the second row with obstruction pieces, which capture
- * nothing, paused meanwhile: the next pairs fill the entry soon.
- * @param {import('puppeteer-core').Page} page
- */
-async function fillToTheEntry(page) {
-  await page.keyboard.press('Escape');
-  const fill = ['empty'];
-  for (let y = 3; y <= 9; ++y) for (let x = 1; x <= 9; ++x) fill.push(`put ${x} ${y} 0 12`);
-  assert.doesNotMatch(await runPageSim(page, fill), /error/);
-  await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_board_to_page());
-  await page.keyboard.press('Escape');
-}
 
 /**
  * From now on the page's commands to its module are written down, to be read with sentKeys.
