@@ -14,9 +14,10 @@ int RestingRow(const TCells& cells, int x, int y) {
     return y;
 }
 
-bool OnBoard(const TGame::TChara& cell) {
-    return cell.X >= TGame::FirstColumn && cell.X <= TGame::LastColumn && cell.Y >= TGame::TopRow &&
-           cell.Y <= TGame::BottomRow;
+// A cell where a piece can be captured: the board and the hidden row above it, not the walls.
+bool Capturable(const TGame::TChara& cell) {
+    return cell.X >= TGame::FirstColumn && cell.X <= TGame::LastColumn &&
+           cell.Y >= TGame::EntryRow && cell.Y <= TGame::BottomRow;
 }
 
 } // namespace
@@ -55,7 +56,8 @@ TGame::TReachedCells TGame::ReachOf(int half) const {
         *Cells[landing->X][landing->Y], landing->Type, landing->Dir,
         [&](const TChara& cell) { return cell.Kind != Empty || &cell == partnerCell; },
         [&](const TChara* cell) {
-            if (!OnBoard(*cell) || reached.Count == static_cast<int>(reached.Cells.size())) return;
+            if (!Capturable(*cell) || reached.Count == static_cast<int>(reached.Cells.size()))
+                return;
             const bool captures = cell == partnerCell ? partner->Dir == against
                                                       : cell->Kind == Piece && cell->Dir == against;
             reached.Cells[static_cast<std::size_t>(reached.Count++)] = {cell->X, cell->Y, captures};

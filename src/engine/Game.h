@@ -155,14 +155,16 @@ public:
         TPieceType Type = ptKing;
         TFacing Dir = fcUp;
     };
-    // A cell of the board that a landed half reaches, and whether it captures the piece there.
+    // A cell that a landed half reaches, on the board or in the hidden row above it (where a
+    // piece can be captured, though it is not drawn), and whether it captures the piece there.
     struct TReachedCell {
         int X = 0;
         int Y = 0;
         bool Captures = false;
     };
     struct TReachedCells {
-        // A dragon in the middle of the empty board reaches 20 cells, the most of any piece.
+        // A dragon in the middle of the empty board reaches 20 cells, the most of any piece; a
+        // slide up a column ends in the hidden row at the latest, one cell more.
         std::array<TReachedCell, 24> Cells{};
         int Count = 0;
     };

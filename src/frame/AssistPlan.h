@@ -84,6 +84,7 @@ void ForEachAssistMark(const TGameView& view, Fill&& fill) {
             const TGame::TReachedCells reach = view.Reach(half);
             for (int i = 0; i < reach.Count; ++i) {
                 const TGame::TReachedCell& cell = reach.Cells[static_cast<std::size_t>(i)];
+                if (cell.Y < TGame::TopRow) continue; // the hidden row is never drawn
                 TickCorners(cell.X, cell.Y, cell.Captures ? CaptureTick : ReachTick,
                             cell.Captures ? CaptureReachColour : ReachColour, fill);
             }
