@@ -108,6 +108,9 @@ public:
     TLanguage Language() const { return ShownLanguage; }
     void mnLanguageClick(TLanguage language);
     void mnAssistClick(int assist);
+    // The assists on (TAssist bits) from now on, as the menu turns them on: kept for the next
+    // start. A lesson that offers them turns them on through this too.
+    void ChooseAssists(int assists);
     void MirrorAssists();
     // Watching a replay (MainFormWatch.cpp). The watched game is shown in place of the
     // window's own, which waits paused and is never touched, until "play from here" hands it

@@ -220,10 +220,14 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
     }
 }
 
-// The assist is turned on or off in the game, whose replay records it, and kept as the
-// player's preference.
 void TfmMain::mnAssistClick(int assist) {
-    Settings.Assists ^= assist;
+    ChooseAssists(Settings.Assists ^ assist);
+}
+
+// The assists on from now on, in the game, whose replay records them, and kept as the
+// player's preference; the menu checks them.
+void TfmMain::ChooseAssists(int assists) {
+    Settings.Assists = assists & static_cast<int>(AllAssists);
     Command(TCommand::Assists, Settings.Assists);
     MirrorAssists();
 }
