@@ -360,11 +360,13 @@ void TSimulation::Print(const TCommandLine& line) {
     WriteSnapshot(Host.Output(), Engine);
 }
 
-// The View menu's assist items: the bits of those on, sent as the window sends them.
+// The View menu's assist items: the bits of those on, sent as the window sends them and kept
+// in its settings, which a save writes.
 void TSimulation::SetAssists(const TCommandLine& line) {
     ExpectArgs(line, 1, 1);
-    Send(vostral::TCommand::Assists,
-         static_cast<int>(ParseNumber(line.Args[0], "assists", 0, vostral::AllAssists)));
+    Settings.Assists =
+        static_cast<int>(ParseNumber(line.Args[0], "assists", 0, vostral::AllAssists));
+    Send(vostral::TCommand::Assists, Settings.Assists);
 }
 
 void TSimulation::Landing(const TCommandLine& line) {
@@ -379,6 +381,8 @@ void TSimulation::Load(const TCommandLine& line) {
     const std::string path(line.Rest);
     Engine.ChangeRecord([&](THiScore& record) { LoadSettingsFile(path, Settings, record); });
     Host.StorePath = path;
+    // The assists the store keeps on, sent as the window sends them when it is made.
+    Send(vostral::TCommand::Assists, Settings.Assists);
 }
 
 // The settings as the window writes them when it closes, the file's record merged in.
