@@ -254,6 +254,8 @@ export class Engine {
    * @returns {string} "" or what went wrong keeping them
    */
   chooseAssists(assists) {
+    // While a box holds the game the menu waits too: nothing changes, nothing is kept.
+    if (this.busy) return '';
     this.run(Command.Assists, assists);
     return this.module.UTF8ToString(this.module._vostral_keep_assists(assists));
   }
