@@ -214,6 +214,7 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
         return;
     case frame::TMenuAction::HighContrast:
         mnHighContrastClick();
+        return;
     case frame::TMenuAction::Assist:
         mnAssistClick(entry.Argument);
         return;
