@@ -1,9 +1,9 @@
 // One whole frame of the window (DrawBoard: compose the board with its pieces, stretch it to
 // the board's size, draw the preview), at the normal size and stretched to 1000 × 1000, on a
 // crowded board with a pair falling, without and with the board's notes over it, and at the
-// normal size in the high-contrast highlights, whose marks take several rectangles each. Runs on
-// Qt's offscreen platform, in the game's folder (for its pictures) and with a configuration folder
-// of its own (the player's settings are left alone).
+// normal size in the high-contrast highlights, whose marks take several rectangles each, and with
+// every assist drawn. Runs on Qt's offscreen platform, in the game's folder (for its pictures)
+// and with a configuration folder of its own (the player's settings are left alone).
 #include "GameProbe.h"
 #include "ImageView.h"
 #include "MainForm.h"
@@ -70,6 +70,16 @@ void DrawBoardWithNotes(benchmark::State& state) {
     });
 }
 BENCHMARK(DrawBoardWithNotes)->Arg(316)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same frame with every assist drawn: the pair under the player's control, each half's
+// landing cell outlined, the cells it reaches from there ticked, its promotion lines.
+void DrawBoardWithAssists(benchmark::State& state) {
+    DrawBoard(state, static_cast<int>(state.range(0)), frame::PlainHighlights, [](TGame& game) {
+        test::Probe(game).State() = gsPairFalling;
+        game.Command(TCommand::Assists, static_cast<int>(AllAssists));
+    });
+}
+BENCHMARK(DrawBoardWithAssists)->Arg(316)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void DrawBoardInHighContrast(benchmark::State& state) {
     DrawBoard(state, frame::FrameSide, frame::HighContrastHighlights);

@@ -419,6 +419,22 @@
         <source>ハイコントラスト(&amp;C)</source>
         <translation>High &amp;contrast</translation>
     </message>
+    <message>
+        <source>補助表示(&amp;A)</source>
+        <translation>&amp;Assists</translation>
+    </message>
+    <message>
+        <source>落ちる場所(&amp;F)</source>
+        <translation>&amp;Landing place</translation>
+    </message>
+    <message>
+        <source>駒の動き(&amp;M)</source>
+        <translation>&amp;Move range</translation>
+    </message>
+    <message>
+        <source>成りの線(&amp;P)</source>
+        <translation>&amp;Promotion lines</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -495,6 +511,10 @@ File not found.</translation>
     <message>
         <source>%1/%2/%3</source>
         <translation>%4-%2-%3</translation>
+    </message>
+    <message>
+        <source>（補助あり）</source>
+        <translation> (assisted)</translation>
     </message>
 </context>
 <context>

@@ -23,29 +23,13 @@ void TGame::CheckTake() {
         for (int y = TopRow; y <= BottomRow; ++y) {
             TChara* attacker = Cells[x][y];
             if (attacker->Kind != Piece) continue;
-            if (attacker->Type == JumpingPiece) {
-                // A knight jumps: whatever lies between does not matter.
-                for (TChara* target : attacker->KnightTargets())
-                    if (target->Kind == Piece && FaceEachOther(*target, *attacker))
-                        MarkTaken(target, attacker);
-                continue;
-            }
-            if (attacker->Type < ptKing || attacker->Type >= MoveTypes) continue;
-            const auto& row = Moves[static_cast<std::size_t>(attacker->Type)];
-            for (int k = 0; k < MoveDirections; ++k) {
-                const TReach reach = row[static_cast<std::size_t>(k)];
-                if (reach == rNone) continue;
-                const int dir = Turned(k, attacker->Dir);
-                // A slide passes empty cells and ends at the first cell that holds anything,
-                // at the latest a wall; that cell is the last one examined.
-                TChara* cursor = attacker;
-                for (;;) {
-                    cursor = cursor->Neighbor(dir);
-                    if (cursor->Kind == Piece && FaceEachOther(*cursor, *attacker))
-                        MarkTaken(cursor, attacker);
-                    if (cursor->Kind != Empty || reach != rSlide) break;
-                }
-            }
+            ForEachReachedCell(
+                *attacker, attacker->Type, attacker->Dir,
+                [](const TChara& cell) { return cell.Kind != Empty; },
+                [&](TChara* cell) {
+                    if (cell->Kind == Piece && FaceEachOther(*cell, *attacker))
+                        MarkTaken(cell, attacker);
+                });
         }
     }
     State = gsRemoval;

@@ -102,6 +102,9 @@ bool TGame::Carry(TCommand command, int argument) {
     case TCommand::Daily:
         mnDailyClick();
         return true;
+    case TCommand::Assists:
+        SetAssists(argument);
+        return true;
     // The help page and the version box are the front end's own: the game has no part in
     // them, and the host needs no call for them.
     case TCommand::Help:

@@ -20,9 +20,19 @@ enum class TCommand : std::uint8_t {
     Version = 10, // Help > About: the version box
     Close = 11,   // the window closes: a finished run still waiting is ranked now
     Daily = 12,   // Game > Today's game: a normal-mode game on the pairs of the UTC date
+    Assists = 13, // argument: the TAssist bits of the assists turned on, 0 for none
 };
 // The highest number a command has: anything above it is no command of this game.
-inline constexpr TCommand LastCommand = TCommand::Daily;
+inline constexpr TCommand LastCommand = TCommand::Assists;
+
+// What the game draws to help a player see what will happen, one bit each (View > the assist
+// items). A run played with any of them on is marked so in its replay and its table row.
+enum TAssist : std::uint32_t {
+    asLanding = 1u << 0,   // where each half of the falling pair will land
+    asMoves = 1u << 1,     // the cells each half will reach from there
+    asPromotion = 1u << 2, // the promotion lines of the pieces that fall
+};
+inline constexpr std::uint32_t AllAssists = asLanding | asMoves | asPromotion;
 
 // What changed since a front end last looked at the game's view, one bit each, so that it
 // redraws only that.

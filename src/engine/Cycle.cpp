@@ -159,6 +159,7 @@ void TGame::StartRun() {
     ChainSteps = 0;
     PausedByPlayer = false;
     RunOpen = true;
+    RunAssisted = Assists != 0;
     // A match is always played in normal mode, on its own pairs.
     if (Versus != nullptr) {
         Daily = false;

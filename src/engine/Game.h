@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -127,6 +128,46 @@ public:
     static constexpr char CreditHeadingMark = '#';
     static constexpr int StageLayouts = 12; // normal mode, stages 1 to 10, an empty spare
     static constexpr int LastStage = 10;
+    // A piece promotes in the three lines in front of it: the top rows for a piece facing up,
+    // the left columns for one facing left, and so on. The hidden row is in no zone.
+    static constexpr int PromotionDepth = 3;
+    static constexpr bool InPromotionZone(int x, int y, TFacing facing) {
+        if (x < FirstColumn || x > LastColumn || y < TopRow || y > BottomRow) return false;
+        switch (facing) {
+        case fcUp:
+            return y < TopRow + PromotionDepth;
+        case fcLeft:
+            return x < FirstColumn + PromotionDepth;
+        case fcDown:
+            return y > BottomRow - PromotionDepth;
+        case fcRight:
+            return x > LastColumn - PromotionDepth;
+        }
+        return false;
+    }
+
+    // Where a half of the falling pair comes to rest if the player touches nothing more, and
+    // the piece it is there: promoted when it rests in its zone, as the promotion pass that
+    // follows the landing makes it (Assists.cpp).
+    struct TLanding {
+        int X = 0;
+        int Y = 0;
+        TPieceType Type = ptKing;
+        TFacing Dir = fcUp;
+    };
+    // A cell that a landed half reaches, on the board or in the hidden row above it (where a
+    // piece can be captured, though it is not drawn), and whether it captures the piece there.
+    struct TReachedCell {
+        int X = 0;
+        int Y = 0;
+        bool Captures = false;
+    };
+    struct TReachedCells {
+        // A dragon in the middle of the empty board reaches 20 cells, the most of any piece; a
+        // slide up a column ends in the hidden row at the latest, one cell more.
+        std::array<TReachedCell, 24> Cells{};
+        int Count = 0;
+    };
 
     explicit TGame(TGameHost& host);
     TGame(const TGame&) = delete;
@@ -264,6 +305,43 @@ private:
 
     // How far each type reaches in each direction relative to its facing.
     TMoveTable Moves{};
+    // The two cells a knight facing facing would jump to from the cell of from (Moves.cpp).
+    static std::array<TChara*, 2> KnightTargetsOf(const TChara& from, TFacing facing);
+    // Every cell that a piece of type and facing on the cell of from examines, as the capture
+    // scan walks them: a knight's two jumps; else each direction of its moves, a step the
+    // adjacent cell and a slide every cell up to and including the first that holds something
+    // (occupied(cell)), at the latest a wall. examine(cell) is called for each.
+    template <class TOccupied, class TExamine>
+    void ForEachReachedCell(const TChara& from, TPieceType type, TFacing facing,
+                            TOccupied&& occupied, TExamine&& examine) const {
+        if (type == JumpingPiece) {
+            for (TChara* target : KnightTargetsOf(from, facing))
+                examine(target);
+            return;
+        }
+        if (type < ptKing || type >= MoveTypes) return;
+        const auto& row = Moves[static_cast<std::size_t>(type)];
+        for (int k = 0; k < MoveDirections; ++k) {
+            const TReach reach = row[static_cast<std::size_t>(k)];
+            if (reach == rNone) continue;
+            const int dir = Turned(k, facing);
+            const TChara* cursor = &from;
+            for (;;) {
+                TChara* cell = cursor->Neighbor(dir);
+                examine(cell);
+                if (occupied(*cell) || reach != rSlide) break;
+                cursor = cell;
+            }
+        }
+    }
+
+    // The assists (Assists.cpp): the bits on, and whether any was on at some moment of the run
+    // under way or last played.
+    std::uint32_t Assists = 0;
+    bool RunAssisted = false;
+    void SetAssists(int bits);
+    std::optional<TLanding> LandingOf(int half) const;
+    TReachedCells ReachOf(int half) const;
 
     // The board layouts: 0 is the empty board of normal mode, 1 to 10 the stages, 11 stays
     // empty. Entries are "XYD" followed by the type, separated by commas.

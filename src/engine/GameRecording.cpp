@@ -17,6 +17,9 @@ void TGameRecording::Before(TGame& game, TCommand command, int /*argument*/) {
     Named = false;
     EndedBytes = 0;
     game.SetRecorder(&Recorder);
+    // The assists the player has on are said first too, so that the replay's run has them
+    // from its start, as the recorded one had, and is marked as played with them.
+    if (view.Assists() != 0) game.Command(TCommand::Assists, static_cast<int>(view.Assists()));
     if (Daily) return; // the day's game starts at its own first stage, whatever is chosen
     int chosen = 0;
     for (int tag = 0; tag <= TGame::LastStage; ++tag)

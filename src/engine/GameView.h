@@ -61,6 +61,18 @@ public:
         return Game.Ending[static_cast<std::size_t>(i)].View();
     }
 
+    // The assists on (TAssist bits), and whether any was on at some moment of the run under
+    // way or last played: such a run is marked in its table row and its replay.
+    std::uint32_t Assists() const { return Game.Assists; }
+    bool RunAssisted() const { return Game.RunAssisted; }
+    // Where half 0 or 1 of the falling pair comes to rest if the player touches nothing more,
+    // as the piece it will be there; none while no pair falls, or for a half already landed.
+    std::optional<TGame::TLanding> Landing(int half) const { return Game.LandingOf(half); }
+    // The cells that half reaches from where it comes to rest, with the other half landed too,
+    // and which of them it captures in: the board's and the hidden row's; none from the hidden
+    // row, where a piece never captures.
+    TGame::TReachedCells Reach(int half) const { return Game.ReachOf(half); }
+
     // Counts the board's changes: every frame the game asks for and every set-up step.
     std::uint32_t BoardChanges() const { return Game.BoardChanges; }
 

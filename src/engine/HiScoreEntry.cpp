@@ -40,6 +40,8 @@ void TGame::EntryHiScore() {
             // The field keeps what code page 932 can hold; the table shows a name it cannot hold
             // in full.
             KeepFullName(HiScore, table, place, name, NameCodec);
+            HiScore.Assisted[static_cast<std::size_t>(table)][static_cast<std::size_t>(place)] =
+                RunAssisted;
             SaveRecord();
             entered = place;
         }

@@ -17,46 +17,28 @@ void TGame::InitMoves() {
 }
 
 void TGame::TChara::Promote() {
-    switch (Type) {
-    case ptSilver:
-    case ptKnight:
-    case ptLance:
-        Type = ptPromotedSilverKnightLance;
-        break;
-    case ptRook:
-        Type = ptDragon;
-        break;
-    case ptBishop:
-        Type = ptHorse;
-        break;
-    case ptPawn:
-        Type = ptTokin;
-        break;
-    default: // kings, golds, promoted and obstruction pieces stay as they are
-        break;
-    }
+    Type = PromotedType(Type);
 }
 
 std::array<TGame::TChara*, 2> TGame::TChara::KnightTargets() const {
-    const int forward = Turned(Forward, Dir);
-    const TChara* ahead = this;
+    return KnightTargetsOf(*this, Dir);
+}
+
+std::array<TGame::TChara*, 2> TGame::KnightTargetsOf(const TChara& from, TFacing facing) {
+    const int forward = Turned(Forward, facing);
+    const TChara* ahead = &from;
     for (int cell = 0; cell < JumpAhead; ++cell)
         ahead = ahead->Neighbor(forward);
-    return {ahead->Neighbor(Turned(RightSide, Dir)), ahead->Neighbor(Turned(LeftSide, Dir))};
+    return {ahead->Neighbor(Turned(RightSide, facing)), ahead->Neighbor(Turned(LeftSide, facing))};
 }
 
 void TGame::PromoteCharas() {
-    // Line i of each zone, at depth j from the far edge: the top rows for pieces facing up,
-    // the left columns for pieces facing left, and so on. The hidden row is in no zone.
-    const auto promoteIf = [](TChara* cell, TFacing facing) {
-        if (cell->Kind == Piece && cell->Dir == facing) cell->Promote();
-    };
-    for (int i = TopRow; i <= BottomRow; ++i) {
-        for (int j = 0; j <= 2; ++j) {
-            promoteIf(Cells[i][TopRow + j], fcUp);
-            promoteIf(Cells[FirstColumn + j][i], fcLeft);
-            promoteIf(Cells[i][BottomRow - j], fcDown);
-            promoteIf(Cells[LastColumn - j][i], fcRight);
+    // Each piece has one facing and promotion is done once, so the order of the cells does not
+    // matter. The hidden row is in no zone.
+    for (int x = FirstColumn; x <= LastColumn; ++x) {
+        for (int y = TopRow; y <= BottomRow; ++y) {
+            TChara* cell = Cells[x][y];
+            if (cell->Kind == Piece && InPromotionZone(x, y, cell->Dir)) cell->Promote();
         }
     }
     State = gsCaptureScan;

@@ -30,4 +30,23 @@ constexpr bool IsObstruction(TPieceType type) {
     return type > ptTokin;
 }
 
+// What a piece becomes when it promotes; kings, golds, promoted and obstruction pieces stay as
+// they are.
+constexpr TPieceType PromotedType(TPieceType type) {
+    switch (type) {
+    case ptSilver:
+    case ptKnight:
+    case ptLance:
+        return ptPromotedSilverKnightLance;
+    case ptRook:
+        return ptDragon;
+    case ptBishop:
+        return ptHorse;
+    case ptPawn:
+        return ptTokin;
+    default:
+        return type;
+    }
+}
+
 } // namespace vostral

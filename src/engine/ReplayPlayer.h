@@ -91,6 +91,8 @@ struct TReplayOutcome {
     // run that ended otherwise (the credits).
     bool GameOverShown = false;
     TMessage GameOver{};
+    // The game was played with an assist on at some moment (TGameView::RunAssisted).
+    bool Assisted = false;
 };
 
 // Checks the file, plays it from a first start and compares the end with its summary.

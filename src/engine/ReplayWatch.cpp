@@ -41,6 +41,7 @@ TReplayProblem TReplayWatch::Open(std::span<const std::uint8_t> file) {
     Through.Hash = ViewHash(Played->View());
     Through.GameOverShown = Host.GameOverShown;
     Through.GameOver = Host.GameOver;
+    Through.Assisted = Played->View().RunAssisted();
     Through.Problem = Host.OutOfStep
                           ? TReplayProblem{.Id = TReplayProblemId::OutOfStep, .First = Applied}
                           : FigureNotReproduced(Reader.Summary(), Through.Reached);

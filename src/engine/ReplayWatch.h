@@ -60,6 +60,8 @@ public:
     std::string_view PlayerName() const { return Name; }
     TWallClock Started() const { return StartWall; }
     const TReplaySummary& Summary() const { return Reader.Summary(); }
+    // The game was played with an assist on at some moment: it is marked so where it is shown.
+    bool Assisted() const { return Through.Assisted; }
 
     // Where the watch stands, in milliseconds of the recorded game's clock from its first
     // reading, and its length on the same clock.

@@ -31,6 +31,7 @@ enum class TMenuAction : std::uint8_t {
     Mute,         // the sound off, or on again at its volumes
     FullScreen,   // the window fills the screen, or goes back to its size
     HighContrast, // the highlights marked by shape as well as colour, or as before
+    Assist,     // turns the assist of the TAssist bit Argument on or off (a checked item)
 };
 
 // Whether an item of this action shows a check while its option is on.
@@ -97,6 +98,15 @@ constexpr TMenuEntry Language(std::string_view name, std::string_view caption, T
     TMenuEntry entry = Entry(TMenuEntryKind::Item, 2, name, caption);
     entry.Action = TMenuAction::Language;
     entry.Argument = static_cast<int>(language);
+    return entry;
+}
+
+// An assist, checked while it is on: the front end sends TCommand::Assists with the bits of
+// all the assists on, and keeps them as the player's preference.
+constexpr TMenuEntry Assist(std::string_view name, std::string_view caption, TAssist assist) {
+    TMenuEntry entry = Window(name, caption, TMenuAction::Assist);
+    entry.Depth = 2;
+    entry.Argument = static_cast<int>(assist);
     return entry;
 }
 
@@ -170,6 +180,10 @@ inline constexpr std::array MenuBar{
                    VirtualKey::F1 + 10, "F11"),
     menu::Window("mnHighContrast", QT_TRANSLATE_NOOP("Menu", "ハイコントラスト(&C)"),
                  TMenuAction::HighContrast),
+    menu::Menu("mnAssists", QT_TRANSLATE_NOOP("Menu", "補助表示(&A)"), 1),
+    menu::Assist("mnAssistLanding", QT_TRANSLATE_NOOP("Menu", "落ちる場所(&F)"), asLanding),
+    menu::Assist("mnAssistMoves", QT_TRANSLATE_NOOP("Menu", "駒の動き(&M)"), asMoves),
+    menu::Assist("mnAssistPromotion", QT_TRANSLATE_NOOP("Menu", "成りの線(&P)"), asPromotion),
     menu::Separator("N3"),
     menu::Menu("mnLanguage", QT_TRANSLATE_NOOP("Menu", "言語(&L)"), 1),
     menu::Language("mnLanguageJa", QT_TRANSLATE_NOOP("Menu", "日本語(&J)"), TLanguage::Japanese),
@@ -297,5 +311,14 @@ constexpr int CountStageItems() {
     return count;
 }
 static_assert(CountStageItems() == StageMenuItems, "one Start stage item per tag, in order");
+
+// The assist items, one per TAssist bit.
+constexpr std::uint32_t AssistItemBits() {
+    std::uint32_t bits = 0;
+    for (const TMenuEntry& entry : MenuBar)
+        if (entry.Action == TMenuAction::Assist) bits |= static_cast<std::uint32_t>(entry.Argument);
+    return bits;
+}
+static_assert(AssistItemBits() == AllAssists, "an assist item for every assist");
 
 } // namespace vostral::frame

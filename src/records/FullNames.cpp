@@ -1,6 +1,6 @@
 #include "FullNames.h"
 
-#include "LittleEndian.h"
+#include "RowKey.h"
 
 #include <algorithm>
 
@@ -74,74 +74,23 @@ std::size_t CleanName(std::string_view text, std::array<char, THiScore::FullName
     return length;
 }
 
-// Reads the stored form byte by byte; Fail marks it damaged and every later read gives zero.
-class TCursor {
-public:
-    explicit TCursor(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}
-    bool AtEnd() const { return Position == Bytes.size(); }
-    bool Good() const { return !Damaged; }
-    std::span<const std::uint8_t> Take(std::size_t count) {
-        if (Damaged || Bytes.size() - Position < count) {
-            Damaged = true;
-            return {};
-        }
-        const auto taken = Bytes.subspan(Position, count);
-        Position += count;
-        return taken;
-    }
-    std::uint8_t Byte() {
-        const auto b = Take(1);
-        return b.empty() ? 0 : b[0];
-    }
-    void Fail() { Damaged = true; }
-
-private:
-    std::span<const std::uint8_t> Bytes;
-    std::size_t Position = 0;
-    bool Damaged = false;
-};
-
-std::string_view Text(std::span<const std::uint8_t> bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 struct TStoredName {
-    std::size_t Table = 0;
-    std::int32_t Point = 0;
-    std::uint64_t DateBits = 0;
-    std::int32_t Time = 0;
-    std::string_view Name;
+    TRowKey Row;
     std::string_view FullName;
 };
 
-TStoredName ReadEntry(TCursor& in) {
+TStoredName ReadEntry(TByteCursor& in) {
     TStoredName entry;
-    entry.Table = in.Byte();
-    if (entry.Table >= THiScore::Tables) in.Fail();
-    const auto numbers = in.Take(16);
-    if (!numbers.empty()) {
-        entry.Point = GetInt32(numbers, 0);
-        entry.DateBits = DoubleBits(GetDouble(numbers, 4));
-        entry.Time = GetInt32(numbers, 12);
-    }
-    const std::size_t nameLength = in.Byte();
-    if (nameLength > THiScore::NameBytes) in.Fail();
-    entry.Name = Text(in.Take(nameLength));
+    entry.Row = ReadRowKey(in);
     const std::size_t fullLength = in.Byte();
     if (fullLength == 0 || fullLength > MaxFullName) in.Fail();
-    entry.FullName = Text(in.Take(fullLength));
+    entry.FullName = TextOf(in.Take(fullLength));
     // Only a name that KeepFullName would keep as it is.
     std::array<char, THiScore::FullNameBytes> clean{};
     if (in.Good() &&
         std::string_view(clean.data(), CleanName(entry.FullName, clean)) != entry.FullName)
         in.Fail();
     return entry;
-}
-
-bool Matches(const TStoredName& entry, const THiScore& record, std::size_t m, std::size_t r) {
-    return entry.Table == m && entry.Point == record.Point[m][r] &&
-           entry.DateBits == DoubleBits(record.Date[m][r]) && entry.Time == record.Time[m][r] &&
-           entry.Name == StoredName(record.Name[m][r]);
 }
 
 } // namespace
@@ -173,14 +122,7 @@ std::size_t EncodeFullNames(const THiScore& record, TFullNamesImage& image) {
         for (int r = 0; r < THiScore::Rows; ++r) {
             const std::string_view fullName = FullNameOf(record, m, r);
             if (fullName.empty()) continue;
-            const std::string_view name = StoredName(record.Name[Index(m)][Index(r)]);
-            image[length++] = static_cast<std::uint8_t>(m);
-            PutInt32(image, length, record.Point[Index(m)][Index(r)]);
-            PutDouble(image, length + 4, record.Date[Index(m)][Index(r)]);
-            PutInt32(image, length + 12, record.Time[Index(m)][Index(r)]);
-            length += 16;
-            image[length++] = static_cast<std::uint8_t>(name.size());
-            put(name);
+            length += PutRowKey(record, m, r, std::span(image).subspan(length));
             image[length++] = static_cast<std::uint8_t>(fullName.size());
             put(fullName);
         }
@@ -192,20 +134,20 @@ bool AttachFullNames(THiScore& record, std::span<const std::uint8_t> stored) {
     for (auto& table : record.FullName)
         for (auto& name : table)
             name[0] = '\0';
-    TCursor check(stored);
+    TByteCursor check(stored);
     if (check.Byte() != TFullNamesFormat::Version) return false;
     while (check.Good() && !check.AtEnd())
         ReadEntry(check);
     if (!check.Good()) return false;
 
-    TCursor in(stored);
+    TByteCursor in(stored);
     in.Byte();
     while (!in.AtEnd()) {
         const TStoredName entry = ReadEntry(in);
         for (std::size_t r = 0; r < THiScore::Rows; ++r) {
-            if (Matches(entry, record, entry.Table, r) &&
-                record.FullName[entry.Table][r][0] == '\0') {
-                CleanName(entry.FullName, record.FullName[entry.Table][r]);
+            const std::size_t m = entry.Row.Table;
+            if (RowKeyMatches(entry.Row, record, m, r) && record.FullName[m][r][0] == '\0') {
+                CleanName(entry.FullName, record.FullName[m][r]);
                 break;
             }
         }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "HiScore.h"
+#include "RowKey.h"
 #include "ShiftJisCodec.h"
 
 #include <array>
@@ -34,8 +35,7 @@ std::string_view FullNameOf(const THiScore& record, int table, int row);
 // name (a length byte, 1 to 95, and its UTF-8).
 struct TFullNamesFormat {
     static constexpr std::uint8_t Version = 1;
-    static constexpr std::size_t MaxEntryBytes =
-        1 + 4 + 8 + 4 + 1 + THiScore::NameBytes + 1 + (THiScore::FullNameBytes - 1);
+    static constexpr std::size_t MaxEntryBytes = MaxRowKeyBytes + 1 + (THiScore::FullNameBytes - 1);
     static constexpr std::size_t MaxBytes = 1 + THiScore::Tables * THiScore::Rows * MaxEntryBytes;
 };
 using TFullNamesImage = std::array<std::uint8_t, TFullNamesFormat::MaxBytes>;

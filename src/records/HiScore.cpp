@@ -26,6 +26,7 @@ void ClearHiScore(THiScore& record) {
             for (std::size_t i = 0; i < NoName.size(); ++i)
                 record.Name[table][row][i] = NoName[i];
             record.FullName[table][row][0] = '\0';
+            record.Assisted[table][row] = false;
         }
     }
     MarkSaved(record);

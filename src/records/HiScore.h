@@ -37,6 +37,9 @@ struct THiScore {
     // yet. Its place was announced to the player, so a merge keeps it above a stored row of the
     // same result, whatever the dates say (MergeHiScores). Neither stored nor part of the bytes.
     TColumn<bool> Unsaved{};
+    // Whether the row's run was played with an assist on; no part of the 724 bytes: the store
+    // keeps the marks beside them (AssistMarks.h).
+    TColumn<bool> Assisted{};
 };
 
 // The name field's text: up to its NUL, or all twenty bytes of a damaged field without one.

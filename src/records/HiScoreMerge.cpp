@@ -55,6 +55,7 @@ void CopyRow(const TRowRef& from, THiScore& to, std::size_t place) {
     to.Name[m][place] = from.NameField();
     to.FullName[m][place] = from.Record->FullName[m][from.Row];
     to.Unsaved[m][place] = from.Unsaved();
+    to.Assisted[m][place] = from.Record->Assisted[m][from.Row];
 }
 
 void MergeTable(const THiScore& heldRecord, const THiScore& stored, std::size_t m,
@@ -70,6 +71,8 @@ void MergeTable(const THiScore& heldRecord, const THiScore& stored, std::size_t 
             if (!storedTaken[s] && SameRow({&held, m, h}, {&stored, m, s})) {
                 storedTaken[s] = true;
                 if (held.FullName[m][h][0] == '\0') held.FullName[m][h] = stored.FullName[m][s];
+                // A run that either record knows was assisted stays marked.
+                held.Assisted[m][h] = held.Assisted[m][h] || stored.Assisted[m][s];
                 break;
             }
         }

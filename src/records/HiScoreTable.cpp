@@ -15,6 +15,7 @@ THiScoreTableRows ReadHiScoreTable(const THiScore& record, int mode, TShiftJisCo
         row.Seconds = record.Time[m][r];
         row.Date = CalendarDateOf(record.Date[m][r]);
         row.Default = IsDefaultRow(record, static_cast<int>(m), static_cast<int>(r));
+        row.Assisted = record.Assisted[m][r];
         const std::string_view fullName =
             FullNameOf(record, static_cast<int>(m), static_cast<int>(r));
         if (fullName.empty()) {

@@ -28,6 +28,8 @@ struct THiScoreTableRow {
     // A first start's made-up row (IsDefaultRow): its name is the catalogue's, in the language
     // shown (ShownRowName in src/texts), not the bytes' "なし".
     bool Default = false;
+    // The run was played with an assist on: the table marks the row so (AssistMarks.h).
+    bool Assisted = false;
 
     std::string_view NameView() const { return {Name.data(), NameLength}; }
 };

@@ -41,6 +41,7 @@ int PlaceRun(THiScore& record, int table, std::int32_t point, std::int32_t secon
             CopyName(record.Name[m][from], record.Name[m][to]);
             record.FullName[m][to] = record.FullName[m][from];
             record.Unsaved[m][to] = record.Unsaved[m][from];
+            record.Assisted[m][to] = record.Assisted[m][from];
         }
         place = above;
     }
@@ -57,6 +58,7 @@ void WriteRow(THiScore& record, int table, int place, std::int32_t point, double
     // The row's full name is the new run's, given with its name; not the one that moved down.
     record.FullName[m][r][0] = '\0';
     record.Unsaved[m][r] = true;
+    record.Assisted[m][r] = false; // the new run's mark is given with its name
 }
 
 } // namespace vostral

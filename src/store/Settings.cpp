@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "AssistMarks.h"
 #include "FullNames.h"
 #include "HiScoreBytes.h"
 
@@ -31,18 +32,21 @@ TDailyTable ReadDailyTable(TRegistry& registry) {
     }
 }
 
-// The full names beside the record, given to the rows they still match. A value that is
-// missing, of another type, too long or damaged gives none: the rows show their name fields.
-void ReadFullNames(TRegistry& registry, THiScore& hiScore) {
-    TFullNamesImage names{};
-    std::size_t length = 0;
+// A side value of the record ("ScoreNames", "ScoreAssists") into image; its length, 0 for a
+// value that is missing, of another type or too long: then it gives the rows nothing.
+std::size_t ReadSideValue(TRegistry& registry, std::string_view name,
+                          std::span<std::uint8_t> image) {
     try {
-        if (registry.ValueExists(FullNamesValue))
-            length = registry.ReadBinaryData(FullNamesValue, names);
-    } catch (const ERegistryException&) {
-        length = 0;
-    }
-    AttachFullNames(hiScore, std::span(names.data(), length));
+        if (registry.ValueExists(name)) return registry.ReadBinaryData(name, image);
+    } catch (const ERegistryException&) {}
+    return 0;
+}
+
+// A record that has nothing for a side value (its image is the version byte alone) is written
+// as an older version wrote it; once the value is there, it follows the record.
+void WriteSideValue(TRegistry& registry, std::string_view name,
+                    std::span<const std::uint8_t> image) {
+    if (image.size() > 1 || registry.ValueExists(name)) registry.WriteBinaryData(name, image);
 }
 
 // A statistic that is missing, of another type or negative (a hand-edited or damaged file)
@@ -142,9 +146,16 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
 
     settings.Language.clear();
     settings.Options = TOptions{};
+    settings.Assists = 0;
     if (registry.OpenKey(OptionKey, false)) {
         settings.Language = ReadStringOr(registry, "Language", "");
         settings.Options = ReadOptions(registry);
+        // A value of another type is a hand-edited file: the assists stay off.
+        try {
+            ReadIntegerIfThere(registry, AssistsValue, settings.Assists);
+        } catch (const ERegistryException&) {
+            settings.Assists = 0;
+        }
     }
 
     if (!ReadHiScore(registry, hiScore)) ClearHiScore(hiScore);
@@ -154,12 +165,12 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
 void WriteHiScore(TRegistry& registry, const THiScore& hiScore) {
     registry.OpenKey(ScoreKey, true);
     registry.WriteBinaryData("Score", EncodeHiScore(hiScore));
-    // A record whose names all fit their fields is written as an older version wrote it; once
-    // the value is there, it follows the record.
     TFullNamesImage names{};
-    const std::size_t namesLength = EncodeFullNames(hiScore, names);
-    if (namesLength > 1 || registry.ValueExists(FullNamesValue))
-        registry.WriteBinaryData(FullNamesValue, std::span(names.data(), namesLength));
+    WriteSideValue(registry, FullNamesValue,
+                   std::span(names.data(), EncodeFullNames(hiScore, names)));
+    TAssistMarksImage marks{};
+    WriteSideValue(registry, AssistMarksValue,
+                   std::span(marks.data(), EncodeAssistMarks(hiScore, marks)));
     // A player who never played the day's game has no such value: the file stays as an older
     // version writes it. A table once kept never empties again.
     if (hiScore.Daily.Count == 0) return;
@@ -176,7 +187,12 @@ bool ReadHiScore(TRegistry& registry, THiScore& hiScore) {
     registry.ReadBinaryData("Score", image);
     hiScore = DecodeHiScore(image);
     hiScore.Daily = ReadDailyTable(registry);
-    ReadFullNames(registry, hiScore);
+    TFullNamesImage names{};
+    AttachFullNames(hiScore,
+                    std::span(names.data(), ReadSideValue(registry, FullNamesValue, names)));
+    TAssistMarksImage marks{};
+    AttachAssistMarks(hiScore,
+                      std::span(marks.data(), ReadSideValue(registry, AssistMarksValue, marks)));
     return true;
 }
 
@@ -194,6 +210,11 @@ void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore
         registry.WriteString("Language", settings.Language);
     }
     if (settings.Options.Kept) WriteOptions(registry, settings.Options);
+    if (settings.Assists != 0 ||
+        (registry.OpenKey(OptionKey, false) && registry.ValueExists(AssistsValue))) {
+        registry.OpenKey(OptionKey, true);
+        registry.WriteInteger(AssistsValue, settings.Assists);
+    }
     WriteHiScore(registry, hiScore);
     registry.Release();
 }
@@ -201,6 +222,12 @@ void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore
 void SaveLanguage(TRegistry& registry, std::string_view language) {
     registry.OpenKey(OptionKey, true);
     registry.WriteString("Language", std::string(language));
+    registry.Release();
+}
+
+void SaveAssists(TRegistry& registry, std::int32_t assists) {
+    registry.OpenKey(OptionKey, true);
+    registry.WriteInteger(AssistsValue, assists);
     registry.Release();
 }
 

@@ -6,9 +6,11 @@
 //   \Software\Kelvane\Vostral           "Score"                           724 bytes of binary
 //                                       "Daily"   the day's games' table, binary (DailyTable.h)
 //                                       "ScoreNames"                      binary (FullNames.h)
+//                                       "ScoreAssists"                    binary (AssistMarks.h)
 //   \Software\Kelvane\Vostral\Option    "Language"                        string, "ja" or "en"
 //                                       "MusicVolume", "EffectsVolume"    32-bit, 0 to 100
 //                                       "Mute", "FullScreen", "HighContrast" 32-bit, 0 or 1
+//                                       "Assists"  the assists on (TAssist bits), 32-bit integer
 //   \Software\Kelvane\Vostral\Statistics "Games", "PlayTime" (seconds), "BestScore",
 //                                       "LongestChain", "Captured00" ... "Captured11" (by
 //                                       the piece's type), "CapturedJama"  32-bit integers
@@ -20,8 +22,10 @@
 // volume out of its range is brought within it, and one of another type reads as its default.
 // The language is a later value: written only once the player has chosen one, and ignored by
 // a version that does not know it, as it ignores any value it does not read.
-// "ScoreNames" holds the players' names in full beside the record's code page 932 ones; a
-// version that does not know it leaves it alone, and a row it no longer matches ignores it.
+// "ScoreNames" holds the players' names in full beside the record's code page 932 ones, and
+// "ScoreAssists" marks the rows whose runs were played with an assist on; a version that does
+// not know them leaves them alone, and a row they no longer match ignores them. The assists
+// are a later value too, written once the player has turned one on.
 //
 // They are read once when the window is made and written back when it closes; a new row in a
 // high-score table or a newly unlocked stage is written at once with SaveHiScore.
@@ -47,6 +51,8 @@ inline constexpr std::string_view StatisticsKey = "\\Software\\Kelvane\\Vostral\
 // before and leaves this value alone.
 inline constexpr std::string_view DailyValue = "Daily";
 inline constexpr std::string_view FullNamesValue = "ScoreNames";
+inline constexpr std::string_view AssistMarksValue = "ScoreAssists";
+inline constexpr std::string_view AssistsValue = "Assists";
 
 // The window's outer bounds in screen pixels.
 struct TFormBounds {
@@ -72,6 +78,8 @@ struct TSettings {
     // when the game follows the desktop's locale.
     std::string Language;
     TOptions Options;
+    // The assists the player turned on (TAssist bits, Command.h); none at first.
+    std::int32_t Assists = 0;
 };
 
 // Reads every setting, each missing one taking its default; a store without "Score" gives
@@ -90,11 +98,13 @@ bool ReadHiScore(TRegistry& registry, THiScore& hiScore);
 // record last, and releases the store (a file is written then).
 void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore& hiScore);
 
-// Writes "Score" and its "ScoreNames", and leaves the game's key open.
+// Writes "Score" and its "ScoreNames" and "ScoreAssists", and leaves the game's key open.
 void WriteHiScore(TRegistry& registry, const THiScore& hiScore);
 
 // Writes only "Language", and releases the store: the page keeps the player's choice at once.
 void SaveLanguage(TRegistry& registry, std::string_view language);
+// Writes only "Assists", and releases the store, as SaveLanguage.
+void SaveAssists(TRegistry& registry, std::int32_t assists);
 
 // Writes only the options, and releases the store: an option is kept the moment it changes.
 void SaveOptions(TRegistry& registry, const TOptions& options);

@@ -404,4 +404,9 @@ inline constexpr TSourceText EffectsVolumeLabel{"Options",
                                                 QT_TRANSLATE_NOOP("Options", "効果音(&E)：")};
 inline constexpr TSourceText MuteLabel{"Options", QT_TRANSLATE_NOOP("Options", "消音(&U)")};
 
+// ---- The assists (the landing place, the moves, the promotion lines drawn on the board).
+// After the name of a table's row whose run was played with an assist on, and after whose
+// game a replay on show is when it was.
+inline constexpr TSourceText AssistedMark{"Message", QT_TRANSLATE_NOOP("Message", "（補助あり）")};
+
 } // namespace vostral::text

@@ -56,6 +56,7 @@ std::string Table(const TMessage& message, const TTranslator& translator) {
     for (std::size_t i = 0; i < message.Rows.size(); ++i) {
         const THiScoreTableRow& r = message.Rows[i];
         std::string name = ShownRowName(r, translator);
+        if (r.Assisted) name += translator.Translate(text::AssistedMark);
         if (static_cast<int>(i) == message.NewRow) name += NewRowMark;
         out += FormatText(row, {Number(static_cast<std::int64_t>(i) + 1), Number(r.Point),
                                 Number(r.Seconds), ShownDate(r.Date, translator), name});

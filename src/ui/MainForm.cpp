@@ -74,6 +74,9 @@ TfmMain::TfmMain(QWidget* parent)
     // Shown full screen from the first frame, as the window was left.
     if (Settings.Options.FullScreen) setWindowState(windowState() | Qt::WindowFullScreen);
     ApplyOptions();
+    // The assists the player keeps on, from the first game.
+    Game.Command(TCommand::Assists, Settings.Assists);
+    MirrorAssists();
     MirrorGame();
 }
 

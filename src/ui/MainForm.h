@@ -107,6 +107,11 @@ public:
     // as the player's choice.
     TLanguage Language() const { return ShownLanguage; }
     void mnLanguageClick(TLanguage language);
+    void mnAssistClick(int assist);
+    // The assists on (TAssist bits) from now on, as the menu turns them on: kept for the next
+    // start. A lesson that offers them turns them on through this too.
+    void ChooseAssists(int assists);
+    void MirrorAssists();
     // Watching a replay (MainFormWatch.cpp). The watched game is shown in place of the
     // window's own, which waits paused and is never touched, until "play from here" hands it
     // the position on show as practice. A file that cannot be watched is refused in a box
@@ -182,6 +187,7 @@ private:
     std::array<QAction*, frame::PieceSheetNames.size()> mnPieceItems{};
     QActionGroup* mnPieceGroup = nullptr;
     QActionGroup* mnLanguageGroup = nullptr;
+    QList<QAction*> mnAssistItems;
     QMenu* mnWatch = nullptr;
 
     // The settings as read from the store when the window was made; written back when it

@@ -101,6 +101,11 @@ void TfmMain::BuildMenu() {
         }
         // Checked while its option is on; the window sets the check, as it does the radios'.
         if (frame::IsOptionToggle(entry.Action)) item->setCheckable(true);
+        if (entry.Action == frame::TMenuAction::Assist) {
+            item->setCheckable(true);
+            item->setData(entry.Argument);
+            mnAssistItems.push_back(item);
+        }
         if (entry.Action == frame::TMenuAction::Language) {
             if (mnLanguageGroup == nullptr) mnLanguageGroup = new QActionGroup(this);
             item->setCheckable(true);
@@ -210,7 +215,27 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
     case frame::TMenuAction::HighContrast:
         mnHighContrastClick();
         return;
+    case frame::TMenuAction::Assist:
+        mnAssistClick(entry.Argument);
+        return;
     }
+}
+
+void TfmMain::mnAssistClick(int assist) {
+    ChooseAssists(Settings.Assists ^ assist);
+}
+
+// The assists on from now on, in the game, whose replay records them, and kept as the
+// player's preference; the menu checks them.
+void TfmMain::ChooseAssists(int assists) {
+    Settings.Assists = assists & static_cast<int>(AllAssists);
+    Command(TCommand::Assists, Settings.Assists);
+    MirrorAssists();
+}
+
+void TfmMain::MirrorAssists() {
+    for (QAction* item : mnAssistItems)
+        item->setChecked((Settings.Assists & item->data().toInt()) != 0);
 }
 
 void TfmMain::mnStartClick() {

@@ -1,5 +1,6 @@
 #include "Rendering.h"
 
+#include "AssistPlan.h"
 #include "CreditsPlan.h"
 #include "GameView.h"
 #include "Messages.h"
@@ -122,6 +123,9 @@ void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TS
     QPainter painter(&work);
     frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara) {
         DrawChara(painter, chara, charas, highlights);
+    });
+    frame::ForEachAssistMark(game.View(), [&](const frame::TRect& rect, frame::TRgb colour) {
+        painter.fillRect(rect.Left, rect.Top, rect.Width, rect.Height, QColor(ToQRgb(colour)));
     });
 }
 

@@ -31,6 +31,10 @@ std::vector<TKeptReplayLabel> KeptReplayLabels(std::span<const TKeptReplay> kept
                             std::to_string(record.Point[static_cast<std::size_t>(replay.Table)]
                                                        [static_cast<std::size_t>(replay.Row)]),
                             label.RowName});
+            // A run played with an assist is marked in the list as in its table.
+            if (record.Assisted[static_cast<std::size_t>(replay.Table)]
+                               [static_cast<std::size_t>(replay.Row)])
+                label.Label += translator.Translate(text::AssistedMark);
         } else {
             label.Label = FormatText(translator.Translate(text::KeptLastGameLabel),
                                      {std::to_string(replay.Age + 1)});

@@ -1,5 +1,6 @@
 // The kept replays as the player chooses among them, in the window's list and the page's
-// alike: a table row's by its table, place, score and name, a last game's by its age.
+// alike: a table row's by its table, place, score and name (and the mark of a run played with
+// an assist), a last game's by its age.
 #pragma once
 
 #include "HiScore.h"

@@ -120,7 +120,9 @@ std::string TWatchController::Line(const TTranslator& translator) {
         return translator.Translate(text::ReplayCaption) + ' ' +
                (Watch->Paused() ? translator.Translate(text::PausedCaption)
                                 : std::string(Watch->SpeedName())) +
-               '\n' + Whose(translator) + '\n' + When();
+               '\n' + Whose(translator) +
+               (Watch->Assisted() ? translator.Translate(text::AssistedMark) : std::string()) +
+               '\n' + When();
     if (own.Practice()) return translator.Translate(text::PracticeCaption);
     if (OwnGameWaits) return translator.Translate(text::PausedCaption);
     return {};

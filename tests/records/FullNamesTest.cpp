@@ -3,6 +3,7 @@
 // form gives no names at all.
 #include "FullNames.h"
 
+#include "DamagedRowKeys.h"
 #include "DefaultRecord.h"
 #include "HiScoreMerge.h"
 #include "HiScoreTable.h"
@@ -122,17 +123,7 @@ TEST_F(FullNamesTest, ADamagedValueGivesNoNames) {
     Enter(1, 0, 3, "Łukasz");
     const std::vector<std::uint8_t> good = Stored();
     const std::size_t firstFullLength = 1 + 1 + 16 + 1 + 3; // version, table, numbers, "Zo?"
-    std::vector<std::vector<std::uint8_t>> damaged;
-    damaged.push_back({}); // empty
-    damaged.push_back(good);
-    damaged.back()[0] = 2;                             // another version
-    damaged.push_back({good.begin(), good.end() - 1}); // cut short
-    damaged.push_back(good);
-    damaged.back().push_back(0); // a byte left over
-    damaged.push_back(good);
-    damaged.back()[1] = 2; // a third table
-    damaged.push_back(good);
-    damaged.back()[18] = 21; // a name field longer than 20
+    std::vector<std::vector<std::uint8_t>> damaged = test::DamagedRowKeys(good);
     damaged.push_back(good);
     damaged.back()[firstFullLength] = 0; // an empty full name
     damaged.push_back(good);

@@ -181,6 +181,35 @@ TEST(OptionsTest, TheGainFollowsTheVolumeAndMuteSilencesBoth) {
     EXPECT_EQ(EffectsGain(options), 0.0);
 }
 
+TEST_F(SettingsTest, TheAssistsAreWrittenOnceOneIsOnAndThenFollowTheChoice) {
+    Save();
+    EXPECT_EQ(Folder.Read("Kelvane/Vostral.reg").find("Assists"), std::string::npos);
+    Settings.Assists = 5;
+    Save();
+    Settings.Assists = 0;
+    Load();
+    EXPECT_EQ(Settings.Assists, 5);
+    // Turned off again: the value says so, rather than going.
+    Settings.Assists = 0;
+    Save();
+    EXPECT_NE(Folder.Read("Kelvane/Vostral.reg").find("\"Assists\"=dword:00000000"),
+              std::string::npos);
+    Settings.Assists = 3;
+    Load();
+    EXPECT_EQ(Settings.Assists, 0);
+}
+
+TEST_F(SettingsTest, AssistsOfAnotherTypeReadAsNoneAndCostNothingElse) {
+    WriteStore("[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Option]\n\"Language\"=\"en\"\n"
+               "\"Assists\"=\"all\"\n\n"
+               "[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Picture]\n\"Main\"=\"x.bmp\"\n");
+    Settings.Assists = 7;
+    Load();
+    EXPECT_EQ(Settings.Assists, 0);
+    EXPECT_EQ(Settings.Language, "en");
+    EXPECT_EQ(Settings.MainPicture, "x.bmp");
+}
+
 TEST_F(SettingsTest, AWholeRecordComesBackIdentical) {
     Record = test::DefaultRecord();
     Record.MaxStage = 7;
@@ -379,6 +408,7 @@ TEST(SettingsOrderTest, LoadingAsksForEachValueInTurn) {
                                   "exists Mute",
                                   "exists FullScreen",
                                   "exists HighContrast",
+                                  "exists Assists",
                                   "open \\Software\\Kelvane\\Vostral create",
                                   "exists Score",
                                   "release",
@@ -400,10 +430,15 @@ TEST(SettingsOrderTest, SavingWritesEveryValueAndStopsAtAFailedWrite) {
                                   "write Top",
                                   "write Width",
                                   "write Height",
+                                  // No assist on, and none was kept before.
+                                  "open \\Software\\Kelvane\\Vostral\\Option",
+                                  "exists Assists",
                                   "open \\Software\\Kelvane\\Vostral create",
                                   "write Score 724",
-                                  // No name needs keeping in full, and none was kept before.
+                                  // No name needs keeping in full, and none was kept before;
+                                  // no row is marked as played with an assist.
                                   "exists ScoreNames",
+                                  "exists ScoreAssists",
                                   "release",
                               }));
 

@@ -28,9 +28,11 @@ struct TRecordedGame {
 inline constexpr int PauseTick = 200;
 
 // From the given first stage (0: normal mode), with a pause of pauseMs (none if 0) at PauseTick,
-// and the name given to a table row after the game (none if empty).
+// the name given to a table row after the game (none if empty), and the assists turned on
+// once the game is under way (TAssist bits; none if 0).
 inline TRecordedGame RecordScriptedGame(int startStage = 0, std::int64_t pauseMs = 0,
-                                        std::string_view tableName = {}) {
+                                        std::string_view tableName = {},
+                                        std::uint32_t assists = 0) {
     constexpr std::array keys{VirtualKey::Left, VirtualKey::Up,   VirtualKey::Right,
                               VirtualKey::X,    VirtualKey::Left, VirtualKey::Down};
     TFakeHost host;
@@ -41,6 +43,7 @@ inline TRecordedGame RecordScriptedGame(int startStage = 0, std::int64_t pauseMs
     const TWallClock started = host.WallClock();
     if (startStage != 0) game->Command(TCommand::Stage, startStage);
     game->Command(TCommand::Start);
+    if (assists != 0) game->Command(TCommand::Assists, static_cast<int>(assists));
     for (int i = 0; i < 20'000 && game->View().State() != gsWaiting; ++i) {
         host.ClockMs += game->View().Timer().Interval;
         game->Command(TCommand::Tick);

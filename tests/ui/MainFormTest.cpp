@@ -92,11 +92,14 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     EXPECT_EQ(Captions(view),
               QStringList({"ハイスコア(&H)", "統計(&T)...", "世界ランキング(&W)", "駒(&P)", "-",
                            "標準サイズ(&N)", "音量(&V)...", "消音(&U)", "全画面(&F)",
-                           "ハイコントラスト(&C)", "-", "言語(&L)"}));
-    ASSERT_NE(view[11]->menu(), nullptr);
-    EXPECT_EQ(Captions(view[11]->menu()->actions()), QStringList({"日本語(&J)", "&English"}));
+                           "ハイコントラスト(&C)", "補助表示(&A)", "-", "言語(&L)"}));
+    ASSERT_NE(view[12]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[12]->menu()->actions()), QStringList({"日本語(&J)", "&English"}));
     for (const int toggle : {7, 8, 9})
         EXPECT_TRUE(view[toggle]->isCheckable()) << view[toggle]->text().toStdString();
+    ASSERT_NE(view[10]->menu(), nullptr);
+    EXPECT_EQ(Captions(view[10]->menu()->actions()),
+              QStringList({"落ちる場所(&F)", "駒の動き(&M)", "成りの線(&P)"}));
     ASSERT_NE(view[2]->menu(), nullptr);
     EXPECT_EQ(Captions(view[2]->menu()->actions()),
               QStringList({"通常モード(&N)...", "ステージモード(&S)...", "今日のゲーム(&D)...", "-",

@@ -1,6 +1,7 @@
 // The pictures of the game: the empty board, the sprites cut from the sheet, the composed
 // frame with highlights and falling pieces, its stretch to the window, the preview, the credits.
 #include "Rendering.h"
+#include "AssistPlan.h"
 #include "DesignFont.h"
 #include "FakeHost.h"
 #include "GameProbe.h"
@@ -310,6 +311,41 @@ TEST_F(RenderingTest, FallingPieceIsDrawnAtItsOffsetOverTheGrid) {
     // The gold shows above the pawn and lies under it where they overlap.
     EXPECT_EQ(At(frame, 144, 40), test::SpriteColour(1, 0));
     EXPECT_EQ(At(frame, 144, 66), pawn);
+}
+
+// The assists are drawn over the frame where the engine says, and only while they are on: the
+// landing cells outlined, the cells reached ticked in their corners, the promotion lines.
+TEST_F(RenderingTest, AssistsAreDrawnWhereTheEngineSaysOnlyWhileOn) {
+    Game.Command(TCommand::Start);
+    Place(Cell(3, 9), 3, 9, 6, 6); // a bishop facing right, for the pawn to land beside
+    for (int i = 0; i < 5 && Game.View().State() != gsPairFalling; ++i) {
+        Host.ClockMs += 100;
+        Game.Command(TCommand::Tick);
+    }
+    ASSERT_EQ(Game.View().State(), gsPairFalling);
+    Place(*test::Probe(Game).Falling()[0], 4, 1, 7, 2); // a pawn facing left over column 4
+    Place(*test::Probe(Game).Falling()[1], 5, 1, 0, 0); // a king facing up over column 5
+    const QImage plain = Frame();
+    Game.Command(TCommand::Assists, asLanding | asMoves | asPromotion);
+    const QImage assisted = Frame();
+    const auto landing = Game.View().Landing(0);
+    ASSERT_TRUE(landing.has_value());
+    EXPECT_EQ(landing->X, 4);
+    EXPECT_EQ(landing->Y, 9);
+    // The outline's corners, inside the cell's grid lines: (35·4 − 34, 35·9 − 34) = (106, 281).
+    const QRgb white = ToQRgb(frame::LandingColour);
+    EXPECT_EQ(At(assisted, 106, 281), white);
+    EXPECT_EQ(At(assisted, 139, 314), white);
+    EXPECT_NE(At(plain, 106, 281), white);
+    // The pawn captures the bishop from there (its forward, to the left): an orange tick in the
+    // bishop's cell's corner; the king reaches (5, 8) above it, ticked yellow.
+    EXPECT_EQ(At(assisted, 71, 281), ToQRgb(frame::CaptureReachColour));
+    EXPECT_EQ(At(assisted, 141, 246), ToQRgb(frame::ReachColour));
+    // The pawn's promotion line, facing left: over the grid line after the third column.
+    EXPECT_EQ(At(assisted, 105, 150), ToQRgb(frame::PromotionLineColour));
+    EXPECT_NE(At(plain, 105, 150), ToQRgb(frame::PromotionLineColour));
+    Game.Command(TCommand::Assists, 0);
+    EXPECT_EQ(Frame(), plain);
 }
 
 TEST_F(RenderingTest, HiddenRowAndEntryPositionShowNothing) {

@@ -27,6 +27,7 @@ TEST(KeptReplayLabelsTest, EachReplayIsLabelledByWhatItIsInTheListsOrder) {
     // A name with a pattern's marks in it stays as it was typed.
     codec.EncodeName("%1ゆき", record.Name[1][2]);
     record.Point[1][2] = 4321;
+    record.Assisted[1][2] = true; // played with an assist
     std::vector<TKeptReplay> kept(4);
     kept[0] = {TKeptReplay::TableRow, 0, 0, 0, "row-0-first.vsrp"};
     kept[1] = {TKeptReplay::TableRow, 1, 2, 0, "row-1-third.vsrp"};
@@ -42,7 +43,7 @@ TEST(KeptReplayLabelsTest, EachReplayIsLabelledByWhatItIsInTheListsOrder) {
     };
     const std::vector<TExpected> expected{
         {"通常モード 第1位 10000点 なし", "row-0-first.vsrp", "なし"},
-        {"ステージモード 第3位 4321点 %1ゆき", "row-1-third.vsrp", "%1ゆき"},
+        {"ステージモード 第3位 4321点 %1ゆき（補助あり）", "row-1-third.vsrp", "%1ゆき"},
         {"最近のゲーム 1", "last-2.vsrp", ""},
         {"最近のゲーム 10", "last-1.vsrp", ""},
     };
@@ -54,7 +55,7 @@ TEST(KeptReplayLabelsTest, EachReplayIsLabelledByWhatItIsInTheListsOrder) {
 
     // In another language the pattern and the table's name are its own; the name is the row's.
     const std::vector<TKeptReplayLabel> bracketed = KeptReplayLabels(kept, record, TBracketing());
-    EXPECT_EQ(bracketed[1].Label, "[[ステージモード] 第3位 4321点 %1ゆき]");
+    EXPECT_EQ(bracketed[1].Label, "[[ステージモード] 第3位 4321点 %1ゆき][（補助あり）]");
     EXPECT_EQ(bracketed[3].Label, "[最近のゲーム 10]");
     // A first start's made-up row is named in that language too.
     EXPECT_EQ(bracketed[0].RowName, "[なし]");

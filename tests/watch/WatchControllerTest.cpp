@@ -82,6 +82,18 @@ TEST_F(WatchControllerTest, TheOwnGameWaitsPausedUntouchedAndTheLineSaysSoUntilT
     EXPECT_EQ(Line(), "");
 }
 
+TEST_F(WatchControllerTest, AReplayOfAGamePlayedWithAnAssistSaysSoAfterWhoseItIs) {
+    static const test::TRecordedGame assisted =
+        test::RecordScriptedGame(0, 0, "Zoë", asLanding | asMoves);
+    ASSERT_FALSE(Watcher.Open(assisted.File));
+    EXPECT_EQ(Line(), "リプレイ ×1\nZoë（補助あり）\n2023/11/14 22:13");
+    // From its first moment, before the assists came on: the mark is the whole game's.
+    Watcher.SeekTime(0);
+    EXPECT_EQ(Line(), "リプレイ ×1\nZoë（補助あり）\n2023/11/14 22:13");
+    ASSERT_FALSE(Watcher.Open(Named().File));
+    EXPECT_EQ(Line(), "リプレイ ×1\nZoë\n2023/11/14 22:13");
+}
+
 TEST_F(WatchControllerTest, AGameNotUnderWayIsNotPausedAndTheLineStaysEmptyAfter) {
     ASSERT_FALSE(Watcher.Open(Recorded().File));
     EXPECT_EQ(Own->View().State(), gsWaiting);

@@ -22,6 +22,12 @@ const Boards = {
     'put 1 1 6 9', 'put 9 1 2 10', 'put 5 2 4 11', 'put 3 3 2 8',
     'until 6', 'tick',
   ],
+  // Every assist on: where each half of the falling pair lands, the cells it reaches from
+  // there (one of them a capture), the promotion lines of a pawn facing up and a rook facing left.
+  assists: [
+    'start', 'assists 7', 'next 7 0 5 2', 'tick', 'put 5 9 0 12', 'put 6 9 0 12', 'put 6 8 4 7',
+    'put 2 7 6 1', 'put 9 7 0 4', 'tick', 'tick',
+  ],
   // A pair between two rows, over resting pieces, with the next pair waiting.
   falling: [
     'start', 'next 3 2 6 4', 'tick', 'put 1 9 0 0', 'put 9 9 4 4', 'put 5 9 2 12', 'tick', 'tick',
@@ -73,6 +79,21 @@ describe('frames', () => {
       const next = compare(await canvasPixels(page, 'imgNext'), desktopNext.pixels, desktopNext.width);
       assert.equal(frame.count, 0, `frame pixels differ, first at ${frame.first}\n${printed}`);
       assert.equal(next.count, 0, `next pair pixels differ, first at ${next.first}`);
+      if (name === 'assists') {
+        // Each half's landing cell, as the engine says it, is outlined in white in both frames
+        // (the outline's top-left pixel), and the cell above it is not.
+        const said = await runPageSim(page, ['landing']);
+        const cells = [...said.matchAll(/^landing \d (\d) (\d) /gm)].map((m) => [Number(m[1]), Number(m[2])]);
+        assert.equal(cells.length, 2, said);
+        for (const [x, y] of cells) {
+          const at = (/** @type {number} */ row) => {
+            const i = (((35 * row - 34) * scale) * desktopFrame.width + (35 * x - 34) * scale) * 3;
+            return [...desktopFrame.pixels.subarray(i, i + 3)];
+          };
+          assert.deepEqual(at(y), [255, 255, 255], `the landing cell (${x}, ${y})`);
+          assert.notDeepEqual(at(y - 1), [255, 255, 255], `above the landing cell (${x}, ${y})`);
+        }
+      }
       if (name === 'highlights') {
         for (const marker of ['x', 'o', '*']) assert.match(printed, new RegExp(`\\d+[udlr]${marker === '*' ? '\\*' : ''}`));
       }

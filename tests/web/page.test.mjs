@@ -4,7 +4,7 @@ import { mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  EmptyTables, canvasPixels, chooseMenu, gameState, inFirefox, openGame, runPageSim, runSim, sleep, unescapeSim,
+  EmptyTables, canvasPixels, chooseMenu, fillToTheEntry, gameState, inFirefox, openGame, runSim, sleep, unescapeSim,
   useTestSite, waitCanvasChange, waitDialog, waitNoDialog,
 } from './support.mjs';
 
@@ -54,7 +54,7 @@ describe('the page', () => {
       '一手進む(N)Right', '最初へ(S)Home', '最後へ(E)End', '時刻へ移動(J)...J', 'ここから遊ぶ(H)P', '視聴をやめる(Q)Q', 'リンクをコピー(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
       'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '今日のゲーム(D)', '統計(T)...',
       '世界ランキング(W)', '通常モード(N)...', 'ステージモード(S)...', '今日のゲーム(D)...', '記録を送る(E)...', '駒(P)', '漢字(K)', '動き(M)', '標準サイズ(N)',
-      '音量(V)...', '消音(U)F8', '全画面(F)F11', 'ハイコントラスト(C)', '言語(L)', '日本語(J)', 'English', '目次(C)F1', 'バージョン情報(A)']);
+      '音量(V)...', '消音(U)F8', '全画面(F)F11', 'ハイコントラスト(C)', '補助表示(A)', '落ちる場所(F)', '駒の動き(M)', '成りの線(P)', '言語(L)', '日本語(J)', 'English', '目次(C)F1', 'バージョン情報(A)']);
     const labels = await page.$$eval('.panel .label', (list) => list.map((i) => i.textContent));
     assert.deepEqual(labels, ['得点：', 'レベル：', '時間：', 'NEXT：']);
     assert.deepEqual(errors, []);
@@ -117,20 +117,6 @@ describe('the page', () => {
     await page.close();
   });
 });
-
-/**
- * Fills the running game's board up to the second row with obstruction pieces, which capture
- * nothing, paused meanwhile: the next pairs fill the entry soon.
- * @param {import('puppeteer-core').Page} page
- */
-async function fillToTheEntry(page) {
-  await page.keyboard.press('Escape');
-  const fill = ['empty'];
-  for (let y = 3; y <= 9; ++y) for (let x = 1; x <= 9; ++x) fill.push(`put ${x} ${y} 0 12`);
-  assert.doesNotMatch(await runPageSim(page, fill), /error/);
-  await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_board_to_page());
-  await page.keyboard.press('Escape');
-}
 
 /**
  * From now on the page's commands to its module are written down, to be read with sentKeys.

@@ -396,6 +396,21 @@ export function runPageSim(page, lines) {
   }, lines);
 }
 
+/**
+ * Fills the running game's board up to the second row with obstruction pieces, which capture
+ * nothing, paused meanwhile: the next pairs fill the entry soon.
+ * @param {import('puppeteer-core').Page} page
+ */
+export async function fillToTheEntry(page) {
+  await page.keyboard.press('Escape');
+  const fill = ['empty'];
+  for (let y = 3; y <= 9; ++y) for (let x = 1; x <= 9; ++x) fill.push(`put ${x} ${y} 0 12`);
+  const printed = await runPageSim(page, fill);
+  if (/error/.test(printed)) throw new Error(`the board was not filled: ${printed}`);
+  await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_board_to_page());
+  await page.keyboard.press('Escape');
+}
+
 /** Kept records whose tables hold only empty rows: any game that ends enters the table. */
 export const EmptyTables = 'Windows Registry Editor Version 5.00\r\n\r\n' +
   '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral]\r\n"Score"=hex:01,00,00,00\r\n\r\n';

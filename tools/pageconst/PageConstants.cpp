@@ -126,7 +126,8 @@ void Commands() {
            {"Help", Code(TCommand::Help)},
            {"Version", Code(TCommand::Version)},
            {"Close", Code(TCommand::Close)},
-           {"Daily", Code(TCommand::Daily)}});
+           {"Daily", Code(TCommand::Daily)},
+           {"Assists", Code(TCommand::Assists)}});
     Codes("The bits of vostral_changes: what changed since the page last looked (TViewChange).",
           "Change",
           {{"Score", vcScore},
@@ -431,6 +432,8 @@ std::string_view ActionName(plan::TMenuAction action) {
         return "fullScreen";
     case plan::TMenuAction::HighContrast:
         return "highContrast";
+    case plan::TMenuAction::Assist:
+        return "assist";
     case plan::TMenuAction::Command:
         break;
     }
@@ -462,7 +465,7 @@ void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
            "'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world' | 'volume' | 'mute' |\n"
-           " *   'fullScreen' | 'highContrast',\n"
+           " *   'fullScreen' | 'highContrast' | 'assist',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
            " *   radio: boolean, toggle: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"
@@ -663,6 +666,8 @@ void ModuleType() {
  *   the effects (0) sound at
  * @property {(music: number, effects: number, muted: number, highContrast: number, keep: number) => number}
  *   _vostral_set_options a C string, empty or the failure to keep them
+ * @property {() => number} _vostral_assists the assists on, bits of Assist
+ * @property {(assists: number) => number} _vostral_keep_assists a C string, empty or the failure
  * @property {(context: number, source: number) => number} _vostral_translate a C string
  * @property {() => number} _vostral_replays_start the kept replays' shelf opened; a C string, empty or the failure
  * @property {(rowsToo: number) => number} _vostral_drop_replay_for_room the kept replay removed to

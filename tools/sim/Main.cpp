@@ -39,10 +39,11 @@ namespace {
 
 vostral::TReplaySummary RecordedSummary;
 std::uint64_t RecordedHash = 0;
+bool RecordedAssisted = false;
 
 // Where a game ended, as --record and --replay both print it: equal lines, equal games.
-void PrintEnd(const vostral::TReplaySummary& end, std::uint64_t hash) {
-    std::cout << vostral::sim::ReplayEndLine(end, hash) << '\n';
+void PrintEnd(const vostral::TReplaySummary& end, std::uint64_t hash, bool assisted) {
+    std::cout << vostral::sim::ReplayEndLine(end, hash, assisted) << '\n';
 }
 
 // The language a plain run prints its boxes in: --language CODE.
@@ -77,6 +78,7 @@ int RunScenario(std::istream& in, vostral::TReplayRecorder* recorder = nullptr,
     if (recorder != nullptr) {
         RecordedSummary = vostral::SummaryOf(simulation.Game());
         RecordedHash = vostral::ViewHash(simulation.Game().View());
+        RecordedAssisted = simulation.Game().View().RunAssisted();
         simulation.Game().SetRecorder(nullptr);
     }
     return 0;
@@ -107,7 +109,7 @@ int Record(const char* outPath, const char* scriptPath) {
         return 1;
     }
     if (!WriteReplay(outPath, {bytes.data(), size})) return 1;
-    PrintEnd(RecordedSummary, RecordedHash);
+    PrintEnd(RecordedSummary, RecordedHash, RecordedAssisted);
     return 0;
 }
 
@@ -126,7 +128,7 @@ int RecordGames(const char* outPath, const char* scriptPath) {
         return 1;
     }
     if (!WriteReplay(outPath, LastGame.File)) return 1;
-    PrintEnd(LastGame.Reached, LastGame.Hash);
+    PrintEnd(LastGame.Reached, LastGame.Hash, LastGame.Assisted);
     return 0;
 }
 
@@ -177,7 +179,7 @@ int Replay(const char* path, bool box = false) {
                   << '\n';
         return 1;
     }
-    PrintEnd(outcome.Reached, outcome.Hash);
+    PrintEnd(outcome.Reached, outcome.Hash, outcome.Assisted);
     if (box && outcome.GameOverShown)
         std::cout << vostral::sim::GameOverBoxLine(outcome.GameOver,
                                                    vostral::TranslatorFor(PrintedLanguage))

@@ -8,11 +8,12 @@
 
 namespace vostral::sim {
 
-std::string ReplayEndLine(const TReplaySummary& end, std::uint64_t hash) {
+std::string ReplayEndLine(const TReplaySummary& end, std::uint64_t hash, bool assisted) {
     std::ostringstream line;
     line << "replay score " << end.Score << " total " << end.TotalPoint << " time "
          << end.PlayTimeMs << " stage " << end.Stage << " start " << end.StartStage << " hash "
          << std::hex << std::setw(16) << std::setfill('0') << hash;
+    if (assisted) line << " assisted";
     return line.str();
 }
 

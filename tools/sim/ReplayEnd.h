@@ -13,8 +13,9 @@
 
 namespace vostral::sim {
 
-// "replay score S total T time MS stage N start M hash H", H in 16 hexadecimal digits.
-std::string ReplayEndLine(const TReplaySummary& end, std::uint64_t hash);
+// "replay score S total T time MS stage N start M hash H", H in 16 hexadecimal digits, and
+// " assisted" after it for a game played with an assist on at some moment.
+std::string ReplayEndLine(const TReplaySummary& end, std::uint64_t hash, bool assisted = false);
 
 // A game-over box whole, with the run's figures under its score, as a scenario prints it after
 // its figures command: "message CAPTION | TEXT", escaped into one line.

@@ -100,6 +100,7 @@ void TSimulation::Send(vostral::TCommand command, int argument) {
     LastGame.File.assign(file.begin(), file.end());
     LastGame.Reached = SummaryOf(Engine);
     LastGame.Hash = ViewHash(Engine.View());
+    LastGame.Assisted = Engine.View().RunAssisted();
 }
 
 void TSimulation::Execute(std::string_view text) {
@@ -136,6 +137,8 @@ void TSimulation::Execute(std::string_view text) {
         {"figures", &TSimulation::ShowFigures},
         {"statistics", &TSimulation::ShowStatistics},
         {"print", &TSimulation::Print},
+        {"assists", &TSimulation::SetAssists},
+        {"landing", &TSimulation::Landing},
         {"stage", &TSimulation::ChooseStage},
         {"maxstage", &TSimulation::MaxStage},
         {"credits", &TSimulation::Credits},
@@ -357,6 +360,20 @@ void TSimulation::Print(const TCommandLine& line) {
     WriteSnapshot(Host.Output(), Engine);
 }
 
+// The View menu's assist items: the bits of those on, sent as the window sends them and kept
+// in its settings, which a save writes.
+void TSimulation::SetAssists(const TCommandLine& line) {
+    ExpectArgs(line, 1, 1);
+    Settings.Assists =
+        static_cast<int>(ParseNumber(line.Args[0], "assists", 0, vostral::AllAssists));
+    Send(vostral::TCommand::Assists, Settings.Assists);
+}
+
+void TSimulation::Landing(const TCommandLine& line) {
+    ExpectArgs(line, 0, 0);
+    WriteLanding(Host.Output(), Engine);
+}
+
 // The settings as the window reads them when it is made; the stage menu follows the record.
 // From now on a changed record is written to this file at once.
 void TSimulation::Load(const TCommandLine& line) {
@@ -364,6 +381,8 @@ void TSimulation::Load(const TCommandLine& line) {
     const std::string path(line.Rest);
     Engine.ChangeRecord([&](THiScore& record) { LoadSettingsFile(path, Settings, record); });
     Host.StorePath = path;
+    // The assists the store keeps on, sent as the window sends them when it is made.
+    Send(vostral::TCommand::Assists, Settings.Assists);
 }
 
 // The settings as the window writes them when it closes, the file's record merged in.

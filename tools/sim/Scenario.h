@@ -58,6 +58,7 @@ public:
         std::vector<std::uint8_t> File; // empty until a recorded game has ended
         TReplaySummary Reached;
         std::uint64_t Hash = 0;
+        bool Assisted = false;
     };
     const TEndedGame& LastEndedGame() const { return LastGame; }
 
@@ -89,6 +90,8 @@ private:
     void ShowFigures(const TCommandLine& line);
     void ShowStatistics(const TCommandLine& line);
     void Print(const TCommandLine& line);
+    void SetAssists(const TCommandLine& line);
+    void Landing(const TCommandLine& line);
     void ChooseStage(const TCommandLine& line);
     void MaxStage(const TCommandLine& line);
     void Credits(const TCommandLine& line);

@@ -32,6 +32,23 @@ void WritePiece(std::ostream& out, const TGame::TChara& piece) {
     if (piece.Taker) out << 'o';
 }
 
+void WriteLanding(std::ostream& out, const TGame& game) {
+    const TGameView view = game.View();
+    out << "assists " << view.Assists() << (view.RunAssisted() ? " assisted" : "") << '\n';
+    for (int half = 0; half < 2; ++half) {
+        const std::optional<TGame::TLanding> landing = view.Landing(half);
+        if (!landing) continue;
+        out << "landing " << half << ' ' << landing->X << ' ' << landing->Y << ' ' << landing->Type
+            << FacingLetter(landing->Dir) << " reach";
+        const TGame::TReachedCells reach = view.Reach(half);
+        for (int i = 0; i < reach.Count; ++i) {
+            const TGame::TReachedCell& cell = reach.Cells[static_cast<std::size_t>(i)];
+            out << ' ' << cell.X << ',' << cell.Y << (cell.Captures ? "x" : "");
+        }
+        out << '\n';
+    }
+}
+
 void WriteSnapshot(std::ostream& out, const TGame& game) {
     const TGameView view = game.View();
     const TGameFigures figures = game.Figures();

@@ -15,6 +15,12 @@ void WritePiece(std::ostream& out, const TGame::TChara& piece);
 
 void WriteSnapshot(std::ostream& out, const TGame& game);
 
+// What the assists show of the falling pair, as `landing` prints it: the assists on and
+// whether the run was played with one, then for each half that falls, where it comes to rest
+// (as the piece it is there) and the cells it reaches from there (the hidden row's too), x after
+// one it captures in.
+void WriteLanding(std::ostream& out, const TGame& game);
+
 // The credit lines, numbered from 1, with the line's text after a blank.
 void WriteCredits(std::ostream& out, const TGame& game);
 

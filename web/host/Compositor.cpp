@@ -1,5 +1,7 @@
 #include "Compositor.h"
 
+#include "AssistPlan.h"
+
 #include <algorithm>
 
 namespace vostral::web {
@@ -111,8 +113,11 @@ void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::T
 
 void TCompositor::ComposeFrame(const TGame& game) {
     std::copy(Board.begin(), Board.end(), Work.begin());
-    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara) {
-        Draw(Work, frame::FrameSide * PictureScale, chara);
+    const int width = frame::FrameSide * PictureScale;
+    frame::ForEachFrameChara(game.View(),
+                             [&](const TGame::TChara& chara) { Draw(Work, width, chara); });
+    frame::ForEachAssistMark(game.View(), [&](const frame::TRect& rect, frame::TRgb colour) {
+        Fill(Work, width, rect, PictureScale, Opaque(colour));
     });
 }
 

@@ -110,6 +110,8 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_start() {
     }
     page.Game.ReplaceRecord(record);
     page.Host.Compositor.UseHighlights(frame::HighlightsFor(page.Settings.Options.HighContrast));
+    // The assists the player keeps on, from the first game.
+    page.Game.Command(TCommand::Assists, page.Settings.Assists);
     page.Host.DrawBoard();
     return result;
 }
@@ -181,6 +183,25 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_choose_language(int chosen) {
     try {
         TRegistryFile store = KeptStore();
         SaveLanguage(store, page.Settings.Language);
+    } catch (const std::exception& error) {
+        return Failure(error);
+    }
+    return "";
+}
+
+// The assists on in the page's game (TAssist bits), which the menu checks.
+EMSCRIPTEN_KEEPALIVE int vostral_assists() {
+    return static_cast<int>(ThePage().Game.View().Assists());
+}
+
+// The player turned an assist on or off, which the page has sent its game: the store file
+// keeps the assists on (bits) at once. Returns "" or what went wrong while keeping them.
+EMSCRIPTEN_KEEPALIVE const char* vostral_keep_assists(int assists) {
+    TPage& page = ThePage();
+    page.Settings.Assists = assists;
+    try {
+        TRegistryFile store = KeptStore();
+        SaveAssists(store, assists);
     } catch (const std::exception& error) {
         return Failure(error);
     }

@@ -40,7 +40,7 @@ std::vector<std::uint8_t> PageReplay;
 std::string EndOf(const TReplayOutcome& outcome) {
     return outcome.Problem
                ? "error: " + RenderReplayProblem(outcome.Problem, TranslatorFor(TLanguage::English))
-               : sim::ReplayEndLine(outcome.Reached, outcome.Hash);
+               : sim::ReplayEndLine(outcome.Reached, outcome.Hash, outcome.Assisted);
 }
 
 } // namespace

@@ -15,6 +15,7 @@ export const Command = Object.freeze({
   Version: 10,
   Close: 11,
   Daily: 12,
+  Assists: 13,
 });
 
 /** The bits of vostral_changes: what changed since the page last looked (TViewChange). */
@@ -381,7 +382,7 @@ export const BoardNotes = Object.freeze({
 
 /**
  * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world' | 'volume' | 'mute' |
- *   'fullScreen' | 'highContrast',
+ *   'fullScreen' | 'highContrast' | 'assist',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
  *   radio: boolean, toggle: boolean}} MenuItem
  * @typedef {{separator: true, name: string}} MenuSeparator
@@ -439,6 +440,11 @@ export const MenuBar = [
     { name: "mnMute", caption: "消音(&U)", action: 'mute', command: 0, argument: 0, shortcut: "F8", shortcutKey: 119, radio: false, toggle: true },
     { name: "mnFullScreen", caption: "全画面(&F)", action: 'fullScreen', command: 0, argument: 0, shortcut: "F11", shortcutKey: 122, radio: false, toggle: true },
     { name: "mnHighContrast", caption: "ハイコントラスト(&C)", action: 'highContrast', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: true },
+    { name: "mnAssists", caption: "補助表示(&A)", items: [
+      { name: "mnAssistLanding", caption: "落ちる場所(&F)", action: 'assist', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+      { name: "mnAssistMoves", caption: "駒の動き(&M)", action: 'assist', command: 0, argument: 2, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+      { name: "mnAssistPromotion", caption: "成りの線(&P)", action: 'assist', command: 0, argument: 4, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+    ] },
     { separator: true, name: "N3" },
     { name: "mnLanguage", caption: "言語(&L)", items: [
       { name: "mnLanguageJa", caption: "日本語(&J)", action: 'language', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
@@ -577,6 +583,8 @@ export const Watch = Object.freeze({
  *   the effects (0) sound at
  * @property {(music: number, effects: number, muted: number, highContrast: number, keep: number) => number}
  *   _vostral_set_options a C string, empty or the failure to keep them
+ * @property {() => number} _vostral_assists the assists on, bits of Assist
+ * @property {(assists: number) => number} _vostral_keep_assists a C string, empty or the failure
  * @property {(context: number, source: number) => number} _vostral_translate a C string
  * @property {() => number} _vostral_replays_start the kept replays' shelf opened; a C string, empty or the failure
  * @property {(rowsToo: number) => number} _vostral_drop_replay_for_room the kept replay removed to

@@ -244,6 +244,21 @@ export class Engine {
   changes() { return this.module._vostral_changes(); }
   /** @returns {number} */
   get gauge() { return this.module._vostral_gauge(); }
+
+  /** @returns {number} the assists on in the page's game, bits of Assist */
+  get assists() { return this.module._vostral_assists(); }
+
+  /**
+   * Turns the assists on (bits) in the game, which records it, and keeps them in the store file.
+   * @param {number} assists
+   * @returns {string} "" or what went wrong keeping them
+   */
+  chooseAssists(assists) {
+    // While a box holds the game the menu waits too: nothing changes, nothing is kept.
+    if (this.busy) return '';
+    this.run(Command.Assists, assists);
+    return this.module.UTF8ToString(this.module._vostral_keep_assists(assists));
+  }
   /** @param {number} which the display's place in PanelDisplays: score, level, time */
   display(which) { return this.module.UTF8ToString(this.module._vostral_display(which)); }
   /** @param {number} tag @returns {{visible: boolean, checked: boolean}} */

@@ -45,7 +45,7 @@ function menuItems(entries, act) {
       // The languages are checked as the game's radio items are: the one the page speaks.
       name: entry.name, caption: entry.caption, shortcut: entry.shortcut || undefined,
       radio: entry.radio || entry.action === 'language',
-      checkbox: entry.toggle,
+      checkbox: entry.toggle || entry.action === 'assist',
       action: () => act(entry),
     };
   });
@@ -338,6 +338,18 @@ async function start() {
       return showMessage(shown.caption, shown.text);
     });
   };
+  /** @type {HTMLElement[]} the assists' items */
+  const assistItems = [];
+  const markAssists = () => {
+    const on = engine.assists;
+    for (const item of assistItems) item.setAttribute('aria-checked', String((on & Number(item.dataset.assist)) !== 0));
+  };
+  /** An assist turned on or off from the menu, in the game and kept in the store file. */
+  const chooseAssist = (/** @type {number} */ assist) => {
+    const failure = engine.chooseAssists(engine.assists ^ assist) || keepRecords();
+    if (failure) showStoreFailure(failure);
+    markAssists();
+  };
   /** The player's language from the menu: every text at once, and kept in the store file. */
   const chooseLanguage = (/** @type {number} */ language) => {
     const failure = texts.choose(language) || keepRecords();
@@ -399,6 +411,7 @@ async function start() {
     else if (item.action === 'mute') changeOptions({ muted: !engine.options().muted });
     else if (item.action === 'highContrast') changeOptions({ highContrast: !engine.options().highContrast });
     else if (item.action === 'fullScreen') toggleFullScreen();
+    else if (item.action === 'assist') chooseAssist(item.argument);
     else if (pageCommands[item.command]) pageCommands[item.command]();
     else engine.run(item.command, item.argument);
   };
@@ -423,6 +436,10 @@ async function start() {
   for (const item of planItems) {
     const element = /** @type {HTMLElement} */ (document.getElementById(item.name));
     if (item.action === 'language') languageItems[item.argument] = element;
+    else if (item.action === 'assist') {
+      element.dataset.assist = String(item.argument);
+      assistItems.push(element);
+    }
     else if (item.radio && item.action === 'pieceSet') pieceItems[item.argument] = element;
     else if (item.radio) stageItems[item.argument] = element;
     else if (item.toggle) optionItems.set(item.action, element);
@@ -432,6 +449,7 @@ async function start() {
   if (fullScreen) fullScreen.hidden = !document.fullscreenEnabled;
   markOptions();
   markPieceSet();
+  markAssists();
   const markLanguage = () => languageItems.forEach((item, language) =>
     item.setAttribute('aria-checked', String(LanguageCodes[language] === document.documentElement.lang)));
   markLanguage();

@@ -10,7 +10,7 @@
  * @property {string} [shortcut] the key shown beside the caption
  * @property {boolean} [separator]
  * @property {boolean} [radio] one of a radio group
- * @property {boolean} [checkbox] checked while an option is on
+ * @property {boolean} [checkbox] checked while an option or an assist is on
  * @property {() => void} [action]
  * @property {MenuItem[]} [items] a submenu
  */
