@@ -1,5 +1,7 @@
 // Capture resolution: the scan, the marking and the removal step of a chain.
 #include "Game.h"
+#include "Lesson.h"
+#include "Reach.h"
 #include "Saturating.h"
 
 #include <algorithm>
@@ -23,29 +25,10 @@ void TGame::CheckTake() {
         for (int y = TopRow; y <= BottomRow; ++y) {
             TChara* attacker = Cells[x][y];
             if (attacker->Kind != Piece) continue;
-            if (attacker->Type == JumpingPiece) {
-                // A knight jumps: whatever lies between does not matter.
-                for (TChara* target : attacker->KnightTargets())
-                    if (target->Kind == Piece && FaceEachOther(*target, *attacker))
-                        MarkTaken(target, attacker);
-                continue;
-            }
-            if (attacker->Type < ptKing || attacker->Type >= MoveTypes) continue;
-            const auto& row = Moves[static_cast<std::size_t>(attacker->Type)];
-            for (int k = 0; k < MoveDirections; ++k) {
-                const TReach reach = row[static_cast<std::size_t>(k)];
-                if (reach == rNone) continue;
-                const int dir = Turned(k, attacker->Dir);
-                // A slide passes empty cells and ends at the first cell that holds anything,
-                // at the latest a wall; that cell is the last one examined.
-                TChara* cursor = attacker;
-                for (;;) {
-                    cursor = cursor->Neighbor(dir);
-                    if (cursor->Kind == Piece && FaceEachOther(*cursor, *attacker))
-                        MarkTaken(cursor, attacker);
-                    if (cursor->Kind != Empty || reach != rSlide) break;
-                }
-            }
+            ForEachReachedCell(Moves, *attacker, [&](TChara& reached) {
+                if (reached.Kind == Piece && FaceEachOther(reached, *attacker))
+                    MarkTaken(&reached, attacker);
+            });
         }
     }
     State = gsRemoval;
@@ -83,6 +66,7 @@ void TGame::RemoveTaken() {
             cell->Taken = false;
             if (cell->Remove) {
                 CountCapture(*cell);
+                LessonSeen |= cell->Kind == Obstruction ? leObstructionCleared : leCaptured;
                 // Lift the removed cell to the top; everything above drops one row at once.
                 for (int r = y; r > EntryRow; --r) {
                     SwapChara(column[r], column[r - 1]);
@@ -105,6 +89,7 @@ void TGame::RemoveTaken() {
         ChainSteps = SaturatingAdd(ChainSteps, 1);
         Run.LongestChain = std::max(Run.LongestChain, ChainSteps);
         if (Versus != nullptr) Versus->Scored(stepPoints, ChainSteps);
+        if (ChainSteps >= 2) LessonSeen |= leChained;
         Host.PlaySound(TSound::Tori);
         ChainRate = DoubledChainRate(ChainRate);
         // Pieces that dropped into their zone promote before the next scan.
@@ -112,6 +97,7 @@ void TGame::RemoveTaken() {
         State = gsCaptureScan;
     } else {
         State = stageDone ? gsStageClear : gsNextTurn;
+        if (LessonStep != 0) LessonTurnOver();
     }
 }
 

@@ -84,11 +84,18 @@ bool TGame::Carry(TCommand command, int argument) {
     case TCommand::Start:
         mnStartClick();
         return true;
+    // In the lesson, pausing (Esc) and stopping leave it: it is skipped.
     case TCommand::Pause:
-        mnPauseClick();
+        if (LessonStep != 0)
+            LeaveLesson();
+        else
+            mnPauseClick();
         return true;
     case TCommand::Cancel:
-        mnGameCancelClick();
+        if (LessonStep != 0)
+            LeaveLesson();
+        else
+            mnGameCancelClick();
         return true;
     case TCommand::Stage:
         mnStageClick(argument);
@@ -101,6 +108,9 @@ bool TGame::Carry(TCommand command, int argument) {
         return true;
     case TCommand::Daily:
         mnDailyClick();
+        return true;
+    case TCommand::Lesson:
+        mnLessonClick(argument);
         return true;
     // The help page and the version box are the front end's own: the game has no part in
     // them, and the host needs no call for them.

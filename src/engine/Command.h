@@ -20,9 +20,10 @@ enum class TCommand : std::uint8_t {
     Version = 10, // Help > About: the version box
     Close = 11,   // the window closes: a finished run still waiting is ranked now
     Daily = 12,   // Game > Today's game: a normal-mode game on the pairs of the UTC date
+    Lesson = 14,  // Help > Lesson: argument the lesson's step to play (1 the first), 0 to leave it
 };
 // The highest number a command has: anything above it is no command of this game.
-inline constexpr TCommand LastCommand = TCommand::Daily;
+inline constexpr TCommand LastCommand = TCommand::Lesson;
 
 // What changed since a front end last looked at the game's view, one bit each, so that it
 // redraws only that.
@@ -36,6 +37,7 @@ enum TViewChange : std::uint32_t {
     vcTimer = 1u << 6,
     vcCredits = 1u << 7,
     vcBoard = 1u << 8,
+    vcLesson = 1u << 9, // the lesson's step, or the title board's prompt, came or went
 };
 
 } // namespace vostral

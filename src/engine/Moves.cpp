@@ -1,6 +1,7 @@
 // Piece moves and promotion: how far each piece reaches, the knight's jumps, and the pieces
 // that promote in the three lines in front of them.
 #include "Game.h"
+#include "Lesson.h"
 
 namespace vostral {
 
@@ -48,8 +49,11 @@ std::array<TGame::TChara*, 2> TGame::TChara::KnightTargets() const {
 void TGame::PromoteCharas() {
     // Line i of each zone, at depth j from the far edge: the top rows for pieces facing up,
     // the left columns for pieces facing left, and so on. The hidden row is in no zone.
-    const auto promoteIf = [](TChara* cell, TFacing facing) {
-        if (cell->Kind == Piece && cell->Dir == facing) cell->Promote();
+    const auto promoteIf = [this](TChara* cell, TFacing facing) {
+        if (cell->Kind != Piece || cell->Dir != facing) return;
+        const TPieceType was = cell->Type;
+        cell->Promote();
+        if (cell->Type != was) LessonSeen |= lePromoted;
     };
     for (int i = TopRow; i <= BottomRow; ++i) {
         for (int j = 0; j <= 2; ++j) {

@@ -142,9 +142,18 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
 
     settings.Language.clear();
     settings.Options = TOptions{};
+    settings.LessonOffered = false;
     if (registry.OpenKey(OptionKey, false)) {
         settings.Language = ReadStringOr(registry, "Language", "");
         settings.Options = ReadOptions(registry);
+        // A value of another type was still written by someone: the lesson was offered.
+        try {
+            std::int32_t lesson = 0;
+            ReadIntegerIfThere(registry, LessonValue, lesson);
+            settings.LessonOffered = lesson != 0;
+        } catch (const ERegistryException&) {
+            settings.LessonOffered = true;
+        }
     }
 
     if (!ReadHiScore(registry, hiScore)) ClearHiScore(hiScore);
@@ -194,6 +203,11 @@ void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore
         registry.WriteString("Language", settings.Language);
     }
     if (settings.Options.Kept) WriteOptions(registry, settings.Options);
+    // Never written back as not offered: another window may have offered it meanwhile.
+    if (settings.LessonOffered) {
+        registry.OpenKey(OptionKey, true);
+        registry.WriteInteger(LessonValue, 1);
+    }
     WriteHiScore(registry, hiScore);
     registry.Release();
 }
@@ -206,6 +220,12 @@ void SaveLanguage(TRegistry& registry, std::string_view language) {
 
 void SaveOptions(TRegistry& registry, const TOptions& options) {
     WriteOptions(registry, options);
+    registry.Release();
+}
+
+void SaveLessonOffered(TRegistry& registry) {
+    registry.OpenKey(OptionKey, true);
+    registry.WriteInteger(LessonValue, 1);
     registry.Release();
 }
 

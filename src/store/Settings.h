@@ -47,6 +47,8 @@ inline constexpr std::string_view StatisticsKey = "\\Software\\Kelvane\\Vostral\
 // before and leaves this value alone.
 inline constexpr std::string_view DailyValue = "Daily";
 inline constexpr std::string_view FullNamesValue = "ScoreNames";
+// Under OptionKey: 1 once the lesson was offered at a first start.
+inline constexpr std::string_view LessonValue = "Lesson";
 
 // The window's outer bounds in screen pixels.
 struct TFormBounds {
@@ -72,6 +74,9 @@ struct TSettings {
     // when the game follows the desktop's locale.
     std::string Language;
     TOptions Options;
+    // The lesson was offered at a first start, and played to its end or skipped: it is not
+    // offered again (kept as "Option\\Lesson" = 1).
+    bool LessonOffered = false;
 };
 
 // Reads every setting, each missing one taking its default; a store without "Score" gives
@@ -98,6 +103,9 @@ void SaveLanguage(TRegistry& registry, std::string_view language);
 
 // Writes only the options, and releases the store: an option is kept the moment it changes.
 void SaveOptions(TRegistry& registry, const TOptions& options);
+
+// Writes only "Lesson" (the lesson offered, LessonOffered), and releases the store.
+void SaveLessonOffered(TRegistry& registry);
 
 // The statistics the store holds, each damaged or missing value as zero. Leaves the key open.
 TStatistics ReadStatistics(TRegistry& registry);

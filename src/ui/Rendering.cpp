@@ -1,5 +1,6 @@
 #include "Rendering.h"
 
+#include "CaptionPlan.h"
 #include "CreditsPlan.h"
 #include "GameView.h"
 #include "Messages.h"
@@ -106,8 +107,8 @@ TSpriteList LoadCharasAtScale(const QString& mainPicture, int scale, const TSpri
 }
 
 void DrawChara(QPainter& painter, const TGame::TChara& chara, const TSpriteList& charas,
-               const frame::THighlightSet& highlights) {
-    const frame::TCharaDrawing drawing = frame::PlanChara(chara, highlights);
+               const frame::THighlightSet& highlights, bool reached) {
+    const frame::TCharaDrawing drawing = frame::PlanChara(chara, highlights, reached);
     frame::ForEachHighlightRect(drawing, [&](const frame::TRect& rect, frame::TRgb colour) {
         painter.fillRect(rect.Left, rect.Top, rect.Width, rect.Height, QColor(ToQRgb(colour)));
     });
@@ -120,8 +121,8 @@ void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TS
                   const frame::THighlightSet& highlights) {
     CopyPixels(board, work);
     QPainter painter(&work);
-    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara) {
-        DrawChara(painter, chara, charas, highlights);
+    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara, bool reached) {
+        DrawChara(painter, chara, charas, highlights, reached);
     });
 }
 
@@ -181,6 +182,30 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
         const int x = width / 2 - metrics.horizontalAdvance(text) / 2;
         painter.drawText(x, y + metrics.ascent(), text);
     }
+}
+
+void DrawCaption(QImage& bitmap, const TGame& game, const QFont& face) {
+    const frame::TBoardCaption caption = frame::BoardCaption(game.View(), false);
+    if (caption.Place == frame::TCaptionPlace::None) return;
+    const bool prompt = caption.Place == frame::TCaptionPlace::Prompt;
+    const int width = bitmap.deviceIndependentSize().toSize().width();
+    QFont font = face;
+    font.setPixelSize(prompt ? frame::PromptCaptionPixels : frame::LessonCaptionPixels);
+    font.setBold(prompt);
+    const QString text = Translated(caption.Text);
+    constexpr int margin = frame::CaptionMargin;
+    const int flags = Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop;
+    const QRect room(margin, 0, width - 2 * margin, frame::FrameSide);
+    const QRect written = QFontMetrics(font).boundingRect(room, flags, text);
+    const int top = prompt ? frame::PromptCaptionTop : 0;
+    QPainter painter(&bitmap);
+    QColor band = QColor(ToQRgb(frame::CaptionBandColour));
+    band.setAlpha(frame::CaptionBandAlpha);
+    painter.fillRect(0, top, width, written.height() + 2 * margin, band);
+    painter.setFont(font);
+    painter.setPen(QColor(ToQRgb(frame::CaptionTextColour)));
+    painter.drawText(QRect(margin, top + margin, width - 2 * margin, written.height()), flags,
+                     text);
 }
 
 void CopyPixels(const QImage& from, QImage& to) {

@@ -67,6 +67,7 @@ void TWindowHost::DrawBoard() {
     rendering::ComposeFrame(bmpWork, bmpBoard, ShownGame(), Charas, *Highlights);
     if (ShownGame().View().CreditsShown()) DrawEnding(bmpWork);
     rendering::DrawBoardNotes(bmpWork, ShownGame(), Window.font());
+    rendering::DrawCaption(bmpWork, ShownGame(), Window.font());
     ShowFrame(bmpWork);
     rendering::ComposeNext(bmpNext, ShownGame(), Charas, *Highlights);
     ShowNext();

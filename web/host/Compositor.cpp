@@ -83,8 +83,9 @@ void TCompositor::CutSheet(const TPicture& sheet) {
         SpriteSide);
 }
 
-void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara) {
-    const frame::TCharaDrawing drawing = frame::PlanChara(chara, *Highlights);
+void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara,
+                       bool reached) {
+    const frame::TCharaDrawing drawing = frame::PlanChara(chara, *Highlights, reached);
     frame::ForEachHighlightRect(drawing, [&](const frame::TRect& rect, frame::TRgb colour) {
         Fill(target, targetWidth, rect, PictureScale, Opaque(colour));
     });
@@ -111,8 +112,8 @@ void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::T
 
 void TCompositor::ComposeFrame(const TGame& game) {
     std::copy(Board.begin(), Board.end(), Work.begin());
-    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara) {
-        Draw(Work, frame::FrameSide * PictureScale, chara);
+    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara, bool reached) {
+        Draw(Work, frame::FrameSide * PictureScale, chara, reached);
     });
 }
 
