@@ -227,6 +227,18 @@ export const Colours = Object.freeze({
   GaugeFrame: "rgb(0, 0, 0)",
 });
 
+/** What is written over the board: the lesson's band and the title board's prompt. */
+export const Caption = Object.freeze({
+  Text: "rgb(255, 255, 255)",
+  Band: "rgba(0, 0, 0, 184 / 255)",
+  Margin: 4,
+  LessonPixels: 12,
+  LessonLineHeight: 15,
+  PromptPixels: 20,
+  PromptLineHeight: 26,
+  PromptTop: 141,
+});
+
 /** The panel's labels, top to bottom. */
 export const PanelLabels = Object.freeze([
   { name: "lbPoint", caption: "得点：", top: 8 },
@@ -548,6 +560,8 @@ export const Watch = Object.freeze({
  * @property {(i: number) => number} _vostral_board_note_kind note i's index in BoardNotes.styles
  * @property {(i: number, part: number) => number} _vostral_board_note_words a C string: note i's
  *   title (0) or hint (1), empty for none
+ * @property {(touch: number) => number} _vostral_caption_place 0 none, 1 the lesson's band, 2 the prompt
+ * @property {(touch: number) => number} _vostral_caption a C string: what is written over the board
  * @property {() => number} _vostral_about a C string
  * @property {(part: number) => number} _vostral_statistics a C string: the statistics box's caption (0) or text (1)
  * @property {() => number} _vostral_world_run_size the bytes of the ended run that goes to the world tables, 0 for none

@@ -4,7 +4,7 @@
 // for less motion); the displays, the gauge and the board's size, which follows the page's like
 // the desktop window's. A screen reader hears the score and the level when they change, never
 // the clock.
-import { BoardNotes, Change, Colours, Credits, Layout, PanelDisplays, PanelLabels } from './constants.js';
+import { BoardNotes, Caption, Change, Colours, Credits, Layout, PanelDisplays, PanelLabels } from './constants.js';
 
 const { FrameSide, NextWidth, NextHeight, PanelWidth } = Layout;
 /** The score, level and time displays' change bits, in the order of PanelDisplays. */
@@ -108,6 +108,7 @@ export class View {
     this.boardContext.putImageData(this.frameImage, 0, 0);
     if (this.engine.showEnding) this.drawEnding();
     this.drawNotes();
+    this.drawCaption();
     if (this.nextChanged()) this.nextContext.putImageData(this.nextImage, 0, 0);
   }
 
@@ -179,6 +180,48 @@ export class View {
       drawLine(note.title, style.title);
       drawLine(note.hint, style.hint);
     }
+    context.restore();
+  }
+
+  /**
+   * The lesson's instruction in a band along the top, or the title board's prompt across the
+   * middle: white on a dark band the pieces show through, wrapped to the board's width at any
+   * character, as Japanese wraps.
+   */
+  drawCaption() {
+    const touch = document.documentElement.classList.contains('touch-screen');
+    const place = this.engine.captionPlace(touch);
+    if (place === 0) return;
+    const prompt = place === 2;
+    const text = this.engine.caption(touch);
+    const context = this.boardContext;
+    context.save();
+    context.setTransform(this.scale, 0, 0, this.scale, 0, 0);
+    const pixels = prompt ? Caption.PromptPixels : Caption.LessonPixels;
+    const lineHeight = prompt ? Caption.PromptLineHeight : Caption.LessonLineHeight;
+    context.font = `${prompt ? 'bold ' : ''}${pixels}px ${Font}`;
+    const room = FrameSide - 2 * Caption.Margin;
+    /** @type {string[]} */
+    const lines = [];
+    let line = '';
+    for (const character of text) {
+      if (line && context.measureText(line + character).width > room) {
+        lines.push(line);
+        line = character === ' ' ? '' : character;
+      } else {
+        line += character;
+      }
+    }
+    if (line) lines.push(line);
+    const top = prompt ? Caption.PromptTop : 0;
+    context.fillStyle = Caption.Band;
+    context.fillRect(0, top, FrameSide, lines.length * lineHeight + 2 * Caption.Margin);
+    context.fillStyle = Caption.Text;
+    context.textBaseline = 'top';
+    context.textAlign = 'center';
+    lines.forEach((shown, i) => {
+      context.fillText(shown, Math.trunc(FrameSide / 2), top + Caption.Margin + i * lineHeight);
+    });
     context.restore();
   }
 
