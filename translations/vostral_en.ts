@@ -113,6 +113,10 @@
         <source>記録を世界ランキングに送る用意ができませんでした。</source>
         <translation>The run could not be readied for the world tables.</translation>
     </message>
+    <message>
+        <source>レッスンを案内したことを保存できませんでした</source>
+        <translation>Could not keep that the lesson was offered</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -230,6 +234,14 @@
     <message>
         <source>▶でスタート</source>
         <translation>Press ▶ to start</translation>
+    </message>
+    <message>
+        <source>はじめての方は F2 キーでレッスン</source>
+        <translation>New to the game? Press F2 for a lesson</translation>
+    </message>
+    <message>
+        <source>はじめての方は ヘルプ → レッスン</source>
+        <translation>New to the game? Help → Lesson</translation>
     </message>
 </context>
 <context>

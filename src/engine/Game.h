@@ -158,7 +158,8 @@ public:
     TGameFigures Figures() const;
 
     // Setting up a position, as a stage layout or the simulator's script does. A piece is put
-    // at rest with no marks; a cleared cell is empty with no marks.
+    // at rest with no marks; a cleared cell is empty with no marks. A board set up so is no
+    // longer the title board (GameView.h).
     TChara& PutPiece(int x, int y, TPieceType type, TFacing facing, bool target = false);
     void ClearCell(int x, int y);
     // Every cell where a piece can be, hidden row included.

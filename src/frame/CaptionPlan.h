@@ -16,14 +16,27 @@ enum class TCaptionPlace : std::uint8_t { None, LessonBand, Prompt };
 struct TBoardCaption {
     TCaptionPlace Place = TCaptionPlace::None;
     TSourceText Text{"", ""};
+    // A second line under the prompt: the lesson offered at a first start.
+    bool Offer = false;
+    TSourceText OfferText{"", ""};
 };
 
 // touch: the page shows its touch buttons, whose ▶ starts a game, in place of the keys.
-inline TBoardCaption BoardCaption(const TGameView& view, bool touch) {
+// offerLesson: the store has not yet kept that the lesson was offered (a first start).
+inline TBoardCaption BoardCaption(const TGameView& view, bool touch, bool offerLesson) {
     if (view.LessonStep() != 0) return {TCaptionPlace::LessonBand, view.LessonText()};
-    if (view.TitleBoard())
-        return {TCaptionPlace::Prompt, touch ? text::StartPromptTouch : text::StartPromptKeys};
-    return {};
+    if (!view.TitleBoard()) return {};
+    TBoardCaption prompt{TCaptionPlace::Prompt,
+                         touch ? text::StartPromptTouch : text::StartPromptKeys};
+    prompt.Offer = offerLesson;
+    prompt.OfferText = touch ? text::LessonOfferTouch : text::LessonOfferKeys;
+    return prompt;
+}
+
+// The first start's offer of the lesson is answered, never to be made again, once the player's
+// own game leaves the title board: the lesson taken (done or skipped later), or a game begun.
+inline bool LessonOfferAnswered(const TGameView& ownGame) {
+    return ownGame.LessonStep() != 0 || ownGame.State() != gsWaiting;
 }
 
 inline constexpr TRgb CaptionTextColour{255, 255, 255};

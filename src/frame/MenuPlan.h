@@ -178,7 +178,9 @@ inline constexpr std::array MenuBar{
     menu::Shortcut(
         menu::Send("mnHelpContents", QT_TRANSLATE_NOOP("Menu", "目次(&C)"), TCommand::Help),
         VirtualKey::F1, "F1"),
-    menu::Send("mnLesson", QT_TRANSLATE_NOOP("Menu", "レッスン(&L)"), TCommand::Lesson, 1),
+    menu::Shortcut(
+        menu::Send("mnLesson", QT_TRANSLATE_NOOP("Menu", "レッスン(&L)"), TCommand::Lesson, 1),
+        VirtualKey::F2, "F2"),
     menu::Send("mnAbout", QT_TRANSLATE_NOOP("Menu", "バージョン情報(&A)"), TCommand::Version),
 };
 

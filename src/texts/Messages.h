@@ -374,6 +374,14 @@ inline constexpr TSourceText StartPromptKeys{"Lesson",
                                              QT_TRANSLATE_NOOP("Lesson", "Enterキーでスタート")};
 inline constexpr TSourceText StartPromptTouch{"Lesson",
                                               QT_TRANSLATE_NOOP("Lesson", "▶でスタート")};
+inline constexpr TSourceText LessonOfferNotKept{
+    "Error", QT_TRANSLATE_NOOP("Error", "レッスンを案内したことを保存できませんでした")};
+// Under the prompt until the lesson was taken or a game started: the lesson's menu shortcut,
+// or on a touch screen its menu item.
+inline constexpr TSourceText LessonOfferKeys{
+    "Lesson", QT_TRANSLATE_NOOP("Lesson", "はじめての方は F2 キーでレッスン")};
+inline constexpr TSourceText LessonOfferTouch{
+    "Lesson", QT_TRANSLATE_NOOP("Lesson", "はじめての方は ヘルプ → レッスン")};
 
 // The world tables (View > World tables): the server's tables, the question whether to send
 // the runs, the player's world name and the server's address. %1 a reason as the server or the

@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "CaptionPlan.h"
 #include "DesignFont.h"
 #include "Gauge.h"
 #include "ImageView.h"
@@ -198,6 +199,7 @@ void TfmMain::LoadSettings() {
     PruneReplays(Game.Record());
     Host.MainPicture = QString::fromStdString(Settings.MainPicture);
     Host.BoardPicture = QString::fromStdString(Settings.BoardPicture);
+    Host.OfferLesson = !Settings.LessonOffered;
     if (Settings.Form.Stored) {
         QList<QRect> areas;
         if (const QScreen* primary = QApplication::primaryScreen())
@@ -463,6 +465,10 @@ void TfmMain::Command(TCommand command, int argument) {
 void TfmMain::MirrorGame() {
     const TGameView view = ShownGame().View();
     SyncTimer();
+    if (Host.OfferLesson && frame::LessonOfferAnswered(Game.View())) {
+        Settings.LessonOffered = true;
+        Host.LessonOfferAnswered();
+    }
     const std::uint32_t changes = BoardLook.Changes(view);
     if (changes & vcScore) ShowText(*edPoint, view.Score());
     if (changes & vcLevel) ShowText(*edLevel, view.Level());

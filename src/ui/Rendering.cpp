@@ -184,28 +184,42 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
     }
 }
 
-void DrawCaption(QImage& bitmap, const TGame& game, const QFont& face) {
-    const frame::TBoardCaption caption = frame::BoardCaption(game.View(), false);
+void DrawCaption(QImage& bitmap, const TGame& game, const QFont& face, bool offerLesson) {
+    const frame::TBoardCaption caption = frame::BoardCaption(game.View(), false, offerLesson);
     if (caption.Place == frame::TCaptionPlace::None) return;
-    const bool prompt = caption.Place == frame::TCaptionPlace::Prompt;
     const int width = bitmap.deviceIndependentSize().toSize().width();
-    QFont font = face;
-    font.setPixelSize(prompt ? frame::PromptCaptionPixels : frame::LessonCaptionPixels);
-    font.setBold(prompt);
-    const QString text = Translated(caption.Text);
     constexpr int margin = frame::CaptionMargin;
-    const int flags = Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop;
-    const QRect room(margin, 0, width - 2 * margin, frame::FrameSide);
-    const QRect written = QFontMetrics(font).boundingRect(room, flags, text);
-    const int top = prompt ? frame::PromptCaptionTop : 0;
+    QFont small = face;
+    small.setPixelSize(frame::LessonCaptionPixels);
     QPainter painter(&bitmap);
     QColor band = QColor(ToQRgb(frame::CaptionBandColour));
     band.setAlpha(frame::CaptionBandAlpha);
-    painter.fillRect(0, top, width, written.height() + 2 * margin, band);
-    painter.setFont(font);
     painter.setPen(QColor(ToQRgb(frame::CaptionTextColour)));
-    painter.drawText(QRect(margin, top + margin, width - 2 * margin, written.height()), flags,
-                     text);
+    const int centred = Qt::AlignHCenter | Qt::AlignTop;
+    if (caption.Place == frame::TCaptionPlace::LessonBand) {
+        const int flags = Qt::TextWordWrap | centred;
+        const QString text = Translated(caption.Text);
+        const QRect room(margin, margin, width - 2 * margin, frame::FrameSide);
+        const QRect written = QFontMetrics(small).boundingRect(room, flags, text);
+        painter.fillRect(0, 0, width, written.height() + 2 * margin, band);
+        painter.setFont(small);
+        painter.drawText(room, flags, text);
+        return;
+    }
+    QFont large = face;
+    large.setPixelSize(frame::PromptCaptionPixels);
+    large.setBold(true);
+    const int top = frame::PromptCaptionTop;
+    const int offer = caption.Offer ? frame::LessonCaptionLineHeight : 0;
+    painter.fillRect(0, top, width, frame::PromptCaptionLineHeight + offer + 2 * margin, band);
+    painter.setFont(large);
+    painter.drawText(QRect(0, top + margin, width, frame::PromptCaptionLineHeight), centred,
+                     Translated(caption.Text));
+    if (!caption.Offer) return;
+    painter.setFont(small);
+    painter.drawText(
+        QRect(0, top + margin + frame::PromptCaptionLineHeight, width, frame::LessonCaptionLineHeight),
+        centred, Translated(caption.OfferText));
 }
 
 void CopyPixels(const QImage& from, QImage& to) {

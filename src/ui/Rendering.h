@@ -83,8 +83,9 @@ void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas,
 void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face);
 
 // The lesson's instruction or the title board's prompt over the frame (CaptionPlan.h): white
-// on a dark band that the pieces show through, in the language shown.
-void DrawCaption(QImage& bitmap, const TGame& game, const QFont& face);
+// on a dark band that the pieces show through, in the language shown; offerLesson: the first
+// start's offer of the lesson goes under the prompt.
+void DrawCaption(QImage& bitmap, const TGame& game, const QFont& face, bool offerLesson);
 
 // A font of the given face whose character cell (ascent plus descent) is cellHeight pixels.
 QFont CellFont(QFont face, int cellHeight);

@@ -379,6 +379,7 @@ TEST(SettingsOrderTest, LoadingAsksForEachValueInTurn) {
                                   "exists Mute",
                                   "exists FullScreen",
                                   "exists HighContrast",
+                                  "exists Lesson",
                                   "open \\Software\\Kelvane\\Vostral create",
                                   "exists Score",
                                   "release",

@@ -94,7 +94,7 @@ void WriteSnapshot(std::ostream& out, const TGame& game) {
 }
 
 void WriteCaption(std::ostream& out, const TGame& game, const TTranslator& translation) {
-    const frame::TBoardCaption caption = frame::BoardCaption(game.View(), false);
+    const frame::TBoardCaption caption = frame::BoardCaption(game.View(), false, false);
     switch (caption.Place) {
     case frame::TCaptionPlace::None:
         out << "caption none\n";

@@ -191,15 +191,24 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_board_note_words(int i, int part) {
 
 // What is written over the board of the game on show (CaptionPlan.h): where, and the text in
 // the page's language; touch: the page shows its touch buttons.
+// The lesson's step of the page's own game, 0 outside the lesson.
+EMSCRIPTEN_KEEPALIVE int vostral_lesson_step() {
+    return Made->Game.View().LessonStep();
+}
+
+// The first start's offer of the lesson goes under the prompt, a line of its own after "\n".
 EMSCRIPTEN_KEEPALIVE int vostral_caption_place(int touch) {
-    return static_cast<int>(frame::BoardCaption(Shown(), touch != 0).Place);
+    const bool offer = !Made->Settings.LessonOffered;
+    return static_cast<int>(frame::BoardCaption(Shown(), touch != 0, offer).Place);
 }
 EMSCRIPTEN_KEEPALIVE const char* vostral_caption(int touch) {
     static std::string caption;
-    const frame::TBoardCaption shown = frame::BoardCaption(Shown(), touch != 0);
-    caption = shown.Place == frame::TCaptionPlace::None
-                  ? std::string()
-                  : TranslatorFor(Made->Host.Language).Translate(shown.Text);
+    const frame::TBoardCaption shown =
+        frame::BoardCaption(Shown(), touch != 0, !Made->Settings.LessonOffered);
+    const TTranslator& translation = TranslatorFor(Made->Host.Language);
+    caption.clear();
+    if (shown.Place != frame::TCaptionPlace::None) caption = translation.Translate(shown.Text);
+    if (shown.Offer) caption += '\n' + translation.Translate(shown.OfferText);
     return caption.c_str();
 }
 

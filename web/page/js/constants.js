@@ -15,6 +15,7 @@ export const Command = Object.freeze({
   Version: 10,
   Close: 11,
   Daily: 12,
+  Lesson: 14,
 });
 
 /** The bits of vostral_changes: what changed since the page last looked (TViewChange). */
@@ -28,6 +29,7 @@ export const Change = Object.freeze({
   Timer: 64,
   Credits: 128,
   Board: 256,
+  Lesson: 512,
 });
 
 /** The steps of the game cycle, as vostral_state gives them (TGameState). */
@@ -562,6 +564,9 @@ export const Watch = Object.freeze({
  *   title (0) or hint (1), empty for none
  * @property {(touch: number) => number} _vostral_caption_place 0 none, 1 the lesson's band, 2 the prompt
  * @property {(touch: number) => number} _vostral_caption a C string: what is written over the board
+ * @property {() => number} _vostral_lesson_step the lesson's step, 0 outside it
+ * @property {() => number} _vostral_lesson_offer 1 when the first start's offer of the lesson was
+ *   answered just now and kept in the store file
  * @property {() => number} _vostral_about a C string
  * @property {(part: number) => number} _vostral_statistics a C string: the statistics box's caption (0) or text (1)
  * @property {() => number} _vostral_world_run_size the bytes of the ended run that goes to the world tables, 0 for none

@@ -281,6 +281,12 @@ export class Engine {
    */
   captionPlace(touch) { return this.module._vostral_caption_place(touch ? 1 : 0); }
 
+  /** The lesson's step, 1 to its last, or 0 outside the lesson. */
+  get lessonStep() { return this.module._vostral_lesson_step(); }
+
+  /** Whether the first start's offer of the lesson was answered just now, and the store file keeps it. */
+  lessonOfferAnswered() { return this.module._vostral_lesson_offer() === 1; }
+
   /** @param {boolean} touch the touch buttons are shown */
   caption(touch) { return this.module.UTF8ToString(this.module._vostral_caption(touch ? 1 : 0)); }
   /** @returns {{caption: string, text: string}} the statistics box, in the page's language */

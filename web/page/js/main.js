@@ -309,6 +309,13 @@ async function start() {
       document.body.dataset.state = String(engine.state);
       gameUnderWay(engine.playing);
     }
+    if (changes & (Change.State | Change.Lesson)) {
+      document.body.dataset.lesson = String(engine.lessonStep);
+      if (engine.lessonOfferAnswered()) {
+        const failure = keepRecords();
+        if (failure) showStoreFailure(failure);
+      }
+    }
     // The panel's line follows the own game too: it says when the game waits for a replay.
     if (changes & (Change.State | Change.Timer)) watching?.refresh();
   }

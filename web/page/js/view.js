@@ -201,10 +201,11 @@ export class View {
     const lineHeight = prompt ? Caption.PromptLineHeight : Caption.LessonLineHeight;
     context.font = `${prompt ? 'bold ' : ''}${pixels}px ${Font}`;
     const room = FrameSide - 2 * Caption.Margin;
+    // The prompt is a line and its offer a line; the instruction wraps.
     /** @type {string[]} */
-    const lines = [];
+    const lines = prompt ? text.split('\n') : [];
     let line = '';
-    for (const character of text) {
+    for (const character of prompt ? '' : text) {
       if (line && context.measureText(line + character).width > room) {
         lines.push(line);
         line = character === ' ' ? '' : character;
@@ -213,14 +214,20 @@ export class View {
       }
     }
     if (line) lines.push(line);
+    // The prompt's offer of the lesson, its second line, is in the lesson's smaller type.
     const top = prompt ? Caption.PromptTop : 0;
+    const height = prompt ? lineHeight + (lines.length - 1) * Caption.LessonLineHeight
+      : lines.length * lineHeight;
     context.fillStyle = Caption.Band;
-    context.fillRect(0, top, FrameSide, lines.length * lineHeight + 2 * Caption.Margin);
+    context.fillRect(0, top, FrameSide, height + 2 * Caption.Margin);
     context.fillStyle = Caption.Text;
     context.textBaseline = 'top';
     context.textAlign = 'center';
+    let y = top + Caption.Margin;
     lines.forEach((shown, i) => {
-      context.fillText(shown, Math.trunc(FrameSide / 2), top + Caption.Margin + i * lineHeight);
+      if (prompt && i === 1) context.font = `${Caption.LessonPixels}px ${Font}`;
+      context.fillText(shown, Math.trunc(FrameSide / 2), y);
+      y += prompt && i > 0 ? Caption.LessonLineHeight : lineHeight;
     });
     context.restore();
   }
