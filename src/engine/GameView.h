@@ -74,9 +74,8 @@ public:
     // Counts the board's changes: every frame the game asks for and every set-up step.
     std::uint32_t BoardChanges() const { return Game.BoardChanges; }
 
-    static constexpr std::uint32_t AllChanges =
-        vcScore | vcLevel | vcTime | vcGauge | vcStages | vcState | vcTimer | vcCredits | vcBoard |
-        vcLesson;
+    static constexpr std::uint32_t AllChanges = vcScore | vcLevel | vcTime | vcGauge | vcStages |
+                                                vcState | vcTimer | vcCredits | vcBoard | vcLesson;
 
 private:
     const TGame& Game;

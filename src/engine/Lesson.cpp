@@ -2,8 +2,8 @@
 // instruction and a goal the game checks as the turn ends. A step whose goal was met gives way
 // to the next; a step whose turn missed it is set up again (the gauge's goes on until the row
 // drops). The lesson is practice: nothing of it is recorded, ranked or counted.
-#include "Game.h"
 #include "Lesson.h"
+#include "Game.h"
 #include "Messages.h"
 #include "Reach.h"
 
@@ -46,14 +46,32 @@ constexpr TLessonPiece Obstruction(int x, int y) {
 
 constexpr std::array<TLessonPlan, TGame::LessonSteps> LessonPlans{{
     // Moving and turning the pair on an empty board.
-    {text::LessonMoveText, leMoved | leTurned, true, {}, 0, true,
+    {text::LessonMoveText,
+     leMoved | leTurned,
+     true,
+     {},
+     0,
+     true,
      {Piece(0, 0, ptGold, fcUp), Piece(0, 0, ptSilver, fcUp)}},
     // The gold at the bottom, its move range drawn: the pawns face up as it does and must be
     // turned to face it.
-    {text::LessonCaptureText, leCaptured, true, {Piece(5, 9, ptGold, fcUp)}, 1, true,
-     {Piece(0, 0, ptPawn, fcUp), Piece(0, 0, ptPawn, fcUp)}, 0, 5, 9},
+    {text::LessonCaptureText,
+     leCaptured,
+     true,
+     {Piece(5, 9, ptGold, fcUp)},
+     1,
+     true,
+     {Piece(0, 0, ptPawn, fcUp), Piece(0, 0, ptPawn, fcUp)},
+     0,
+     5,
+     9},
     // Promotion: turned to face down, a piece landing in the bottom three rows promotes.
-    {text::LessonPromotionText, lePromoted, true, {}, 0, true,
+    {text::LessonPromotionText,
+     lePromoted,
+     true,
+     {},
+     0,
+     true,
      {Piece(0, 0, ptSilver, fcUp), Piece(0, 0, ptPawn, fcUp)}},
     // A chain of two: the gold dropped straight down takes the pawn beside it with the
     // obstruction piece above; the gold over them drops beside the silver and takes it.
@@ -75,7 +93,8 @@ constexpr std::array<TLessonPlan, TGame::LessonSteps> LessonPlans{{
      9,
      true,
      {Piece(0, 0, ptPawn, fcDown), Piece(0, 0, ptPawn, fcDown)}},
-    // The gauge nearly full (ten seconds of falling at level 1): play goes on with ordinary pairs until the row drops.
+    // The gauge nearly full (ten seconds of falling at level 1): play goes on with ordinary pairs
+    // until the row drops.
     {text::LessonGaugeText, leRowDropped, false, {}, 0, false, {}, 90},
     // The end: the board waits for the player's own game.
     {text::LessonEndText, 0, false, {}, 0, false},
@@ -182,9 +201,9 @@ bool TGame::LessonReaches(int x, int y) const {
     const TLessonPlan& plan = PlanOf(LessonStep);
     if (plan.ReachX == 0) return false;
     bool reached = false;
-    ForEachReachedCell(Moves, *Cells[static_cast<std::size_t>(plan.ReachX)]
-                                    [static_cast<std::size_t>(plan.ReachY)],
-                       [&](const TChara& cell) { reached = reached || (cell.X == x && cell.Y == y); });
+    ForEachReachedCell(
+        Moves, *Cells[static_cast<std::size_t>(plan.ReachX)][static_cast<std::size_t>(plan.ReachY)],
+        [&](const TChara& cell) { reached = reached || (cell.X == x && cell.Y == y); });
     return reached;
 }
 

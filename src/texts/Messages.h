@@ -347,33 +347,37 @@ inline constexpr TSourceText BoardChain{"Board", QT_TRANSLATE_NOOP("Board", "%1�
 // ---- The lesson: each step's instruction, shown over the board while it is played, and the
 // prompt of the title board (the keys the game takes, or the touch buttons' start).
 inline constexpr TSourceText LessonMoveText{
-    "Lesson", QT_TRANSLATE_NOOP("Lesson", "レッスン 1/6：落ちてくる2つの駒は ←→ で動き、Z・X で回ります"
-                                          "（↓で速く落ちます）。動かして、回して、置いてみましょう。")};
+    "Lesson",
+    QT_TRANSLATE_NOOP("Lesson", "レッスン 1/6：落ちてくる2つの駒は ←→ で動き、Z・X で回ります"
+                                "（↓で速く落ちます）。動かして、回して、置いてみましょう。")};
 inline constexpr TSourceText LessonCaptureText{
     "Lesson",
-    QT_TRANSLATE_NOOP("Lesson", "レッスン 2/6：駒は向いた方へ動き、動ける範囲（黄色のマス）にいる"
-                                "逆向きの駒を取ります。ペアを回して下向きにし、金の範囲に落としましょう。")};
+    QT_TRANSLATE_NOOP("Lesson",
+                      "レッスン 2/6：駒は向いた方へ動き、動ける範囲（黄色のマス）にいる"
+                      "逆向きの駒を取ります。ペアを回して下向きにし、金の範囲に落としましょう。")};
 inline constexpr TSourceText LessonPromotionText{
-    "Lesson", QT_TRANSLATE_NOOP("Lesson", "レッスン 3/6：駒は向いた方の奥3段に入ると成ります"
-                                          "（下向きなら下の3段）。回して下向きにし、成らせましょう。")};
+    "Lesson",
+    QT_TRANSLATE_NOOP("Lesson", "レッスン 3/6：駒は向いた方の奥3段に入ると成ります"
+                                "（下向きなら下の3段）。回して下向きにし、成らせましょう。")};
 inline constexpr TSourceText LessonChainText{
-    "Lesson", QT_TRANSLATE_NOOP("Lesson", "レッスン 4/6：取って落ちた駒がまた取ると連鎖です。"
-                                          "一段ごとに得点の倍率が2倍になります。そのまま落としましょう。")};
+    "Lesson",
+    QT_TRANSLATE_NOOP("Lesson", "レッスン 4/6：取って落ちた駒がまた取ると連鎖です。"
+                                "一段ごとに得点の倍率が2倍になります。そのまま落としましょう。")};
 inline constexpr TSourceText LessonObstructionText{
     "Lesson",
     QT_TRANSLATE_NOOP("Lesson", "レッスン 5/6：邪魔駒は取れませんが、取られた駒の上下左右にあると"
                                 "一緒に消えます。下向きのペアを歩の上に落としましょう。")};
 inline constexpr TSourceText LessonGaugeText{
-    "Lesson", QT_TRANSLATE_NOOP("Lesson", "レッスン 6/6：右の青いゲージは駒が落ちる間にたまり、満ちると"
-                                          "邪魔駒が一列降ります。取るたびに減ります。降るまで続けましょう。")};
+    "Lesson", QT_TRANSLATE_NOOP(
+                  "Lesson", "レッスン 6/6：右の青いゲージは駒が落ちる間にたまり、満ちると"
+                            "邪魔駒が一列降ります。取るたびに減ります。降るまで続けましょう。")};
 inline constexpr TSourceText LessonEndText{
     "Lesson",
     QT_TRANSLATE_NOOP("Lesson", "レッスンはおしまいです。Enterで本番を始めます（Escで戻ります）。"
                                 "着地点や動ける範囲を見せるアシストはメニューで選べます。")};
 inline constexpr TSourceText StartPromptKeys{"Lesson",
                                              QT_TRANSLATE_NOOP("Lesson", "Enterキーでスタート")};
-inline constexpr TSourceText StartPromptTouch{"Lesson",
-                                              QT_TRANSLATE_NOOP("Lesson", "▶でスタート")};
+inline constexpr TSourceText StartPromptTouch{"Lesson", QT_TRANSLATE_NOOP("Lesson", "▶でスタート")};
 inline constexpr TSourceText LessonOfferNotKept{
     "Error", QT_TRANSLATE_NOOP("Error", "レッスンを案内したことを保存できませんでした")};
 // Under the prompt until the lesson was taken or a game started: the lesson's menu shortcut,

@@ -217,9 +217,9 @@ void DrawCaption(QImage& bitmap, const TGame& game, const QFont& face, bool offe
                      Translated(caption.Text));
     if (!caption.Offer) return;
     painter.setFont(small);
-    painter.drawText(
-        QRect(0, top + margin + frame::PromptCaptionLineHeight, width, frame::LessonCaptionLineHeight),
-        centred, Translated(caption.OfferText));
+    painter.drawText(QRect(0, top + margin + frame::PromptCaptionLineHeight, width,
+                           frame::LessonCaptionLineHeight),
+                     centred, Translated(caption.OfferText));
 }
 
 void CopyPixels(const QImage& from, QImage& to) {

@@ -83,8 +83,8 @@ TEST_F(GameViewTest, LooksAtTwoGamesChangeOnlyWithTheirGame) {
         {"the other starts", [&] { otherGame.Command(TCommand::Start); }, 0,
          vcGauge | vcState | vcTimer | vcBoard | vcLesson},
         // A position set up is the title board no more.
-        {"a piece put in this game", [&] { Game.PutPiece(3, 4, ptPawn, fcUp); },
-         vcBoard | vcLesson, 0},
+        {"a piece put in this game", [&] { Game.PutPiece(3, 4, ptPawn, fcUp); }, vcBoard | vcLesson,
+         0},
     };
     Changes();
     other.Changes(otherGame.View());
@@ -144,8 +144,7 @@ TEST_F(GameViewTest, EachCommandChangesItsBits) {
         // At rest on the cleared board, the prompt shows again.
         {"the ranking tick", command(TCommand::Tick), vcState | vcTimer | vcLesson},
         // The lesson: its step and the board it sets up; Esc leaves it for the title board.
-        {"the lesson", command(TCommand::Lesson, 2),
-         vcState | vcTimer | vcBoard | vcLesson},
+        {"the lesson", command(TCommand::Lesson, 2), vcState | vcTimer | vcBoard | vcLesson},
         {"a step past the last", command(TCommand::Lesson, TGame::LessonSteps + 1), 0},
         {"Esc in the lesson", command(TCommand::Pause), vcState | vcTimer | vcBoard | vcLesson},
         {"leaving it again", command(TCommand::Lesson, 0), 0},
