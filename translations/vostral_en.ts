@@ -232,8 +232,8 @@
         <translation>Press Enter to start</translation>
     </message>
     <message>
-        <source>▶でスタート</source>
-        <translation>Press ▶ to start</translation>
+        <source>「開始」ボタンでスタート</source>
+        <translation>Tap Start to begin</translation>
     </message>
     <message>
         <source>はじめての方は F2 キーでレッスン</source>

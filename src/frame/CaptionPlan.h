@@ -21,7 +21,7 @@ struct TBoardCaption {
     TSourceText OfferText{"", ""};
 };
 
-// touch: the page shows its touch buttons, whose ▶ starts a game, in place of the keys.
+// touch: the page shows its touch buttons, whose 開始 starts a game, in place of the keys.
 // offerLesson: the store has not yet kept that the lesson was offered (a first start).
 inline TBoardCaption BoardCaption(const TGameView& view, bool touch, bool offerLesson) {
     if (view.LessonStep() != 0) return {TCaptionPlace::LessonBand, view.LessonText()};

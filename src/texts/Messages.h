@@ -345,7 +345,7 @@ inline constexpr TSourceText BoardStageGoal{
     "Board", QT_TRANSLATE_NOOP("Board", "ステージ %1 — 目標の駒をすべて消す（残り %2）")};
 inline constexpr TSourceText BoardChain{"Board", QT_TRANSLATE_NOOP("Board", "%1連鎖 ×%2")};
 // ---- The lesson: each step's instruction, shown over the board while it is played, and the
-// prompt of the title board (the keys the game takes, or the touch buttons' start).
+// prompt of the title board (the key the game takes, or the touch buttons' 開始).
 inline constexpr TSourceText LessonMoveText{
     "Lesson",
     QT_TRANSLATE_NOOP("Lesson", "レッスン 1/6：落ちてくる2つの駒は ←→ で動き、Z・X で回ります"
@@ -377,7 +377,7 @@ inline constexpr TSourceText LessonEndText{
                                 "着地点や動ける範囲を見せるアシストはメニューで選べます。")};
 inline constexpr TSourceText StartPromptKeys{"Lesson",
                                              QT_TRANSLATE_NOOP("Lesson", "Enterキーでスタート")};
-inline constexpr TSourceText StartPromptTouch{"Lesson", QT_TRANSLATE_NOOP("Lesson", "▶でスタート")};
+inline constexpr TSourceText StartPromptTouch{"Lesson", QT_TRANSLATE_NOOP("Lesson", "「開始」ボタンでスタート")};
 inline constexpr TSourceText LessonOfferNotKept{
     "Error", QT_TRANSLATE_NOOP("Error", "レッスンを案内したことを保存できませんでした")};
 // Under the prompt until the lesson was taken or a game started: the lesson's menu shortcut,

@@ -508,7 +508,9 @@ async function start() {
   });
   document.addEventListener('resume', () => engine.reopened());
 
-  texts.shown.push(setUpTouch(engine, sound, (text) => texts.get(TextContext.Touch, text)));
+  texts.shown.push(setUpTouch(engine, sound, (text) => texts.get(TextContext.Touch, text), () => view?.frame()));
+  // The words written over the board follow the language chosen, at rest as well.
+  texts.shown.push(() => view?.frame());
   setUpRecords(module, engine, runBox, keepRecords);
   // From now on what another tab keeps reaches this one; until now this tab's first save would
   // merge it in.

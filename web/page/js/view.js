@@ -47,6 +47,8 @@ export class View {
     /** The displays' first values are the page's start, not news. */
     this.mirrored = false;
     this.stillCredits = window.matchMedia('(prefers-reduced-motion: reduce)');
+    /** The text written over the board last, as the board's description. */
+    this.captionShown = '';
     new ResizeObserver(() => this.resize()).observe(this.client);
     this.resize();
   }
@@ -191,9 +193,15 @@ export class View {
   drawCaption() {
     const touch = document.documentElement.classList.contains('touch-screen');
     const place = this.engine.captionPlace(touch);
+    const text = place === 0 ? '' : this.engine.caption(touch);
+    // What the canvas says is the board's description too, for a screen reader.
+    if (text !== this.captionShown) {
+      this.captionShown = text;
+      if (text) this.board.setAttribute('aria-description', text);
+      else this.board.removeAttribute('aria-description');
+    }
     if (place === 0) return;
     const prompt = place === 2;
-    const text = this.engine.caption(touch);
     const context = this.boardContext;
     context.save();
     context.setTransform(this.scale, 0, 0, this.scale, 0, 0);
