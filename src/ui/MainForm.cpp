@@ -246,10 +246,9 @@ void TfmMain::KeepOuterBounds() {
 }
 
 void TfmMain::FormShow() {
-    Host.ShowFrame(Host.bmpBoard);
-    // The preview shows the window's green (no pair waits yet) from the first frame on.
-    rendering::ComposeNext(Host.bmpNext, Game, Host.Charas);
-    Host.ShowNext();
+    // The first frame is the title board, its prompt written over it; the preview shows the
+    // window's green (no pair waits yet).
+    Host.DrawBoard();
     // The sound device, the sound libraries and the pads take a while to open: the board's
     // first frame goes on the screen first, and they open a moment after it has been painted,
     // when the desktop has drawn the new window (or after a second, for a window that is not

@@ -132,8 +132,9 @@ TEST_F(LessonWindowTest, EscSkipsTheLessonForTheTitleBoard) {
     EXPECT_FALSE(Form->Timer->isActive());
 }
 
+// The window's first frame is the title board with its prompt, as the game has drawn nothing yet.
 TEST_F(LessonWindowTest, TheTitleBoardShowsThePromptAndAGameDoesNot) {
-    Form->Host.DrawBoard();
+    ASSERT_FALSE(Form->Host.bmpWork.isNull()) << "the first frame composed";
     EXPECT_NE(PromptPixel(), rendering::PlainBoardColour) << "the prompt's band";
     Key(Qt::Key_Return);
     ASSERT_TRUE(TickUntil([&] { return Form->Game.View().State() == gsPairFalling; }));
