@@ -39,7 +39,8 @@ bool TGame::CarryRecorded(TCommand command, int argument) {
     // Whatever begins a game from a game at rest begins a real game again, recorded from its
     // first command: practice never goes on into the player's own game, the day's included.
     if (Practice && State == gsWaiting && BeginsGame(command)) EndPractice();
-    TReplayRecorder* const recorder = Recording();
+    // The lesson is refused while a recorded game is under way: it is never in a replay.
+    TReplayRecorder* const recorder = command == TCommand::Lesson ? nullptr : Recording();
     if (recorder != nullptr) recorder->BeginCommand(command, argument);
     const bool carried = Carry(command, argument);
     if (recorder != nullptr) recorder->EndCommand();

@@ -221,6 +221,7 @@ constexpr bool WatchKeepsFromGame(TCommand command) {
     case TCommand::Cancel:
     case TCommand::Stage:
     case TCommand::Daily:
+    case TCommand::Lesson:
         return true;
     default:
         return false;
