@@ -34,9 +34,10 @@ inline TBoardCaption BoardCaption(const TGameView& view, bool touch, bool offerL
 }
 
 // The first start's offer of the lesson is answered, never to be made again, once the player's
-// own game leaves the title board: the lesson taken (done or skipped later), or a game begun.
+// own game leaves the title board: the lesson taken (done or skipped later), or a game of the
+// player's own begun (practice played on from a replay keeps the store as it was).
 inline bool LessonOfferAnswered(const TGameView& ownGame) {
-    return ownGame.LessonStep() != 0 || ownGame.State() != gsWaiting;
+    return ownGame.LessonStep() != 0 || (ownGame.State() != gsWaiting && !ownGame.Practice());
 }
 
 inline constexpr TRgb CaptionTextColour{255, 255, 255};
