@@ -461,6 +461,7 @@ export const MenuBar = [
   ] },
   { name: "mnHelp", caption: "ヘルプ(&H)", items: [
     { name: "mnHelpContents", caption: "目次(&C)", action: 'command', command: 9, argument: 0, shortcut: "F1", shortcutKey: 112, radio: false, toggle: false },
+    { name: "mnLesson", caption: "レッスン(&L)", action: 'command', command: 14, argument: 1, shortcut: "F2", shortcutKey: 113, radio: false, toggle: false },
     { name: "mnAbout", caption: "バージョン情報(&A)", action: 'command', command: 10, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
   ] },
 ];
