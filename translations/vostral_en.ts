@@ -113,6 +113,10 @@
         <source>記録を世界ランキングに送る用意ができませんでした。</source>
         <translation>The run could not be readied for the world tables.</translation>
     </message>
+    <message>
+        <source>レッスンを案内したことを保存できませんでした</source>
+        <translation>Could not keep that the lesson was offered</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -191,6 +195,53 @@
     <message>
         <source>と</source>
         <translation>tokin</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>レッスン 1/6：落ちてくる2つの駒は ←→ で動き、Z・X で回ります（↓で速く落ちます）。動かして、回して、置いてみましょう。</source>
+        <translation>Lesson 1/6: the falling pair moves with ← →, turns with Z and X (↓ drops it faster). Move it, turn it and land it.</translation>
+    </message>
+    <message>
+        <source>レッスン 2/6：駒は向いた方へ動き、動ける範囲（黄色のマス）にいる逆向きの駒を取ります。ペアを回して下向きにし、金の範囲に落としましょう。</source>
+        <translation>Lesson 2/6: a piece moves the way it faces and captures a piece facing it within its move range (the yellow cells). Turn the pair to face down and drop it into the gold&apos;s range.</translation>
+    </message>
+    <message>
+        <source>レッスン 3/6：駒は向いた方の奥3段に入ると成ります（下向きなら下の3段）。回して下向きにし、成らせましょう。</source>
+        <translation>Lesson 3/6: a piece promotes in the three far lines it faces (the bottom three when it faces down). Turn the pair to face down and let it promote.</translation>
+    </message>
+    <message>
+        <source>レッスン 4/6：取って落ちた駒がまた取ると連鎖です。一段ごとに得点の倍率が2倍になります。そのまま落としましょう。</source>
+        <translation>Lesson 4/6: when a piece that drops after a capture captures again, that is a chain; each step doubles the points. Just drop the pair.</translation>
+    </message>
+    <message>
+        <source>レッスン 5/6：邪魔駒は取れませんが、取られた駒の上下左右にあると一緒に消えます。下向きのペアを歩の上に落としましょう。</source>
+        <translation>Lesson 5/6: obstruction pieces cannot be captured, but they go with a captured piece above, below or beside them. Drop the pair on the pawn.</translation>
+    </message>
+    <message>
+        <source>レッスン 6/6：右の青いゲージは駒が落ちる間にたまり、満ちると邪魔駒が一列降ります。取るたびに減ります。降るまで続けましょう。</source>
+        <translation>Lesson 6/6: the blue gauge on the right fills while pieces fall; when full, a row of obstruction pieces drops. Captures lower it. Play on until the row drops.</translation>
+    </message>
+    <message>
+        <source>レッスンはおしまいです。Enterで本番を始めます（Escで戻ります）。着地点や動ける範囲を見せるアシストはメニューで選べます。</source>
+        <translation>That is the whole lesson. Press Enter to start a real game (Esc goes back). Assists that show where the pair lands and what it reaches are in the menu.</translation>
+    </message>
+    <message>
+        <source>Enterキーでスタート</source>
+        <translation>Press Enter to start</translation>
+    </message>
+    <message>
+        <source>「開始」ボタンでスタート</source>
+        <translation>Tap Start to begin</translation>
+    </message>
+    <message>
+        <source>はじめての方は F2 キーでレッスン</source>
+        <translation>New to the game? Press F2 for a lesson</translation>
+    </message>
+    <message>
+        <source>はじめての方は ヘルプ → レッスン</source>
+        <translation>New to the game? Help → Lesson</translation>
     </message>
 </context>
 <context>
@@ -434,6 +485,10 @@
     <message>
         <source>成りの線(&amp;P)</source>
         <translation>&amp;Promotion lines</translation>
+    </message>
+    <message>
+        <source>レッスン(&amp;L)</source>
+        <translation>&amp;Lesson</translation>
     </message>
 </context>
 <context>

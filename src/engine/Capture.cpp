@@ -1,5 +1,6 @@
 // Capture resolution: the scan, the marking and the removal step of a chain.
 #include "Game.h"
+#include "Lesson.h"
 #include "Saturating.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ void TGame::RemoveTaken() {
             cell->Taken = false;
             if (cell->Remove) {
                 CountCapture(*cell);
+                LessonSeen |= cell->Kind == Obstruction ? leObstructionCleared : leCaptured;
                 // Lift the removed cell to the top; everything above drops one row at once.
                 for (int r = y; r > EntryRow; --r) {
                     SwapChara(column[r], column[r - 1]);
@@ -89,6 +91,7 @@ void TGame::RemoveTaken() {
         ChainSteps = SaturatingAdd(ChainSteps, 1);
         Run.LongestChain = std::max(Run.LongestChain, ChainSteps);
         if (Versus != nullptr) Versus->Scored(stepPoints, ChainSteps);
+        if (ChainSteps >= 2) LessonSeen |= leChained;
         Host.PlaySound(TSound::Tori);
         ChainRate = DoubledChainRate(ChainRate);
         // Pieces that dropped into their zone promote before the next scan.
@@ -96,6 +99,7 @@ void TGame::RemoveTaken() {
         State = gsCaptureScan;
     } else {
         State = stageDone ? gsStageClear : gsNextTurn;
+        if (LessonStep != 0) LessonTurnOver();
     }
 }
 

@@ -39,7 +39,8 @@ bool TGame::CarryRecorded(TCommand command, int argument) {
     // Whatever begins a game from a game at rest begins a real game again, recorded from its
     // first command: practice never goes on into the player's own game, the day's included.
     if (Practice && State == gsWaiting && BeginsGame(command)) EndPractice();
-    TReplayRecorder* const recorder = Recording();
+    // The lesson is refused while a recorded game is under way: it is never in a replay.
+    TReplayRecorder* const recorder = command == TCommand::Lesson ? nullptr : Recording();
     if (recorder != nullptr) recorder->BeginCommand(command, argument);
     const bool carried = Carry(command, argument);
     if (recorder != nullptr) recorder->EndCommand();
@@ -84,11 +85,18 @@ bool TGame::Carry(TCommand command, int argument) {
     case TCommand::Start:
         mnStartClick();
         return true;
+    // In the lesson, pausing (Esc) and stopping leave it: it is skipped.
     case TCommand::Pause:
-        mnPauseClick();
+        if (LessonStep != 0)
+            LeaveLesson();
+        else
+            mnPauseClick();
         return true;
     case TCommand::Cancel:
-        mnGameCancelClick();
+        if (LessonStep != 0)
+            LeaveLesson();
+        else
+            mnGameCancelClick();
         return true;
     case TCommand::Stage:
         mnStageClick(argument);
@@ -104,6 +112,9 @@ bool TGame::Carry(TCommand command, int argument) {
         return true;
     case TCommand::Assists:
         SetAssists(argument);
+        return true;
+    case TCommand::Lesson:
+        mnLessonClick(argument);
         return true;
     // The help page and the version box are the front end's own: the game has no part in
     // them, and the host needs no call for them.

@@ -21,9 +21,10 @@ enum class TCommand : std::uint8_t {
     Close = 11,   // the window closes: a finished run still waiting is ranked now
     Daily = 12,   // Game > Today's game: a normal-mode game on the pairs of the UTC date
     Assists = 13, // argument: the TAssist bits of the assists turned on, 0 for none
+    Lesson = 14,  // Help > Lesson: argument the lesson's step to play (1 the first), 0 to leave it
 };
 // The highest number a command has: anything above it is no command of this game.
-inline constexpr TCommand LastCommand = TCommand::Assists;
+inline constexpr TCommand LastCommand = TCommand::Lesson;
 
 // What the game draws to help a player see what will happen, one bit each (View > the assist
 // items). A run played with any of them on is marked so in its replay and its table row.
@@ -46,6 +47,7 @@ enum TViewChange : std::uint32_t {
     vcTimer = 1u << 6,
     vcCredits = 1u << 7,
     vcBoard = 1u << 8,
+    vcLesson = 1u << 9, // the lesson's step, or the title board's prompt, came or went
 };
 
 } // namespace vostral

@@ -165,6 +165,7 @@ void TGame::StartRun() {
         Daily = false;
         Stage = 0;
     }
+    TitleShown = false;
     StartStage = Stage;
     LoadStage(Stage);
     if (Daily) SeedDailyPairs();
@@ -203,6 +204,8 @@ void TGame::mnGameCancelClick() {
     StoppedTime = PlayTime;
     GameOver();
     InitBoard();
+    // The board is cleared at rest: the title board's prompt shows again.
+    TitleShown = true;
     Redraw();
 }
 

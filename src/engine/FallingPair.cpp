@@ -1,6 +1,7 @@
 // The falling pair: its entry, the keys that move and turn it, and the fall step with the
 // lock delay and landing, which also carries the obstruction pieces of a drop.
 #include "Game.h"
+#include "Lesson.h"
 #include "Saturating.h"
 #include "VirtualKeys.h"
 
@@ -33,6 +34,11 @@ void TGame::RollNextPiece(int i) {
 void TGame::NextPair() {
     if (Cells[EntryColumn][EntryRow]->Kind != Empty ||
         Cells[EntryColumn + 1][EntryRow]->Kind != Empty) {
+        // A lesson's board that fills up starts its step again.
+        if (LessonStep != 0) {
+            SetUpLessonStep(LessonStep);
+            return;
+        }
         if (Versus != nullptr) {
             EndMatchGame();
             Versus->ToppedOut();
@@ -65,6 +71,7 @@ void TGame::FormKeyDown(int key) {
         b.X += dx;
         a.Lock = 0;
         b.Lock = 0;
+        LessonSeen |= leMoved;
         ++BoardChanges;
     };
     switch (key) {
@@ -125,6 +132,7 @@ void TGame::RotatePair(int delta) {
     b.Dir = Turned(b.Dir, delta);
     a.Lock = 0;
     b.Lock = 0;
+    LessonSeen |= leTurned;
     ++BoardChanges;
 }
 

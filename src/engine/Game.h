@@ -169,6 +169,9 @@ public:
         int Count = 0;
     };
 
+    // The lesson's steps, 1 to LessonSteps; the last has no goal and waits for a Start.
+    static constexpr int LessonSteps = 7;
+
     explicit TGame(TGameHost& host);
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
@@ -197,7 +200,8 @@ public:
     TGameFigures Figures() const;
 
     // Setting up a position, as a stage layout or the simulator's script does. A piece is put
-    // at rest with no marks; a cleared cell is empty with no marks.
+    // at rest with no marks; a cleared cell is empty with no marks. A board set up so is no
+    // longer the title board (GameView.h).
     TChara& PutPiece(int x, int y, TPieceType type, TFacing facing, bool target = false);
     void ClearCell(int x, int y);
     // Every cell where a piece can be, hidden row included.
@@ -290,6 +294,15 @@ private:
     void DropJama(int pieces = FallingSlots);
     // The Stage menu (Stages.cpp).
     void mnStageClick(int tag);
+    // The lesson (Lesson.cpp): entered at a step, or left with 0; a step's position set up;
+    // what a finished turn does in the lesson (the next step, the same again, or play on);
+    // the lesson left for the title board.
+    void mnLessonClick(int step);
+    void SetUpLessonStep(int step);
+    void LessonTurnOver();
+    void LeaveLesson();
+    // Whether cell (x, y) is in the move range the lesson's step draws.
+    bool LessonReaches(int x, int y) const;
     // The credits (Ending.cpp).
     void StartEnding();
     void ScrollEnding();
@@ -378,6 +391,13 @@ private:
     // The wall clock's seconds when the board was last made: they seed an ordinary game.
     std::int64_t BoardSeconds = 0;
     bool Practice = false;
+    // The lesson's step (0 outside the lesson), and what its goal asks that has happened since
+    // the step was set up (TLessonEvent bits, Lesson.h). A lesson is practice.
+    std::int32_t LessonStep = 0;
+    std::uint32_t LessonSeen = 0;
+    // The board is the title board: nothing has been played on it since it was made or
+    // cleared at rest (the start prompt is shown over it).
+    bool TitleShown = true;
     // The stopped game's figures (TGameFigures).
     bool Stopped = false;
     std::int32_t StoppedPoint = 0;

@@ -37,6 +37,8 @@ std::uint32_t TViewLook::Changes(const TGameView& view, std::uint32_t which) {
     const bool moved = Differs(which, vcCredits, unseen, CreditsTop, view.CreditsTop());
     note(vcCredits, shown || moved);
     note(vcBoard, Differs(which, vcBoard, unseen, Board, view.BoardChanges()));
+    const int lesson = view.TitleBoard() ? -1 : view.LessonStep();
+    note(vcLesson, Differs(which, vcLesson, unseen, Lesson, lesson));
     Unseen = unseen & ~which;
     return changes;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Game.h"
+#include "Lesson.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,15 @@ public:
     TGameState State() const { return Game.State; }
     // A game taken over from a replay: it is practice and goes into no table.
     bool Practice() const { return Game.Practice; }
+    // The lesson's step, 1 to TGame::LessonSteps, or 0 outside the lesson; its instruction;
+    // whether cell (x, y) is in the move range its step draws.
+    int LessonStep() const { return Game.LessonStep; }
+    TSourceText LessonText() const { return LessonTextOf(Game.LessonStep); }
+    bool LessonReaches(int x, int y) const { return Game.LessonReaches(x, y); }
+    // The board before a game, or cleared at rest: the start prompt is shown over it.
+    bool TitleBoard() const {
+        return Game.State == gsWaiting && Game.LessonStep == 0 && Game.TitleShown;
+    }
     const TTimerModel& Timer() const { return Game.Timer; }
     // The player paused the game under way, and it waits for the same command to go on; a
     // box that holds the game meanwhile is no pause.
@@ -76,8 +86,8 @@ public:
     // Counts the board's changes: every frame the game asks for and every set-up step.
     std::uint32_t BoardChanges() const { return Game.BoardChanges; }
 
-    static constexpr std::uint32_t AllChanges =
-        vcScore | vcLevel | vcTime | vcGauge | vcStages | vcState | vcTimer | vcCredits | vcBoard;
+    static constexpr std::uint32_t AllChanges = vcScore | vcLevel | vcTime | vcGauge | vcStages |
+                                                vcState | vcTimer | vcCredits | vcBoard | vcLesson;
 
 private:
     const TGame& Game;
@@ -107,6 +117,7 @@ private:
     bool CreditsShown = false;
     std::int32_t CreditsTop = 0;
     std::uint32_t Board = 0;
+    int Lesson = 0; // the lesson's step, or -1 for the title board's prompt
 };
 
 inline TGameView TGame::View() const {

@@ -1,6 +1,7 @@
 // Piece moves and promotion: how far each piece reaches, the knight's jumps, and the pieces
 // that promote in the three lines in front of them.
 #include "Game.h"
+#include "Lesson.h"
 
 namespace vostral {
 
@@ -38,7 +39,10 @@ void TGame::PromoteCharas() {
     for (int x = FirstColumn; x <= LastColumn; ++x) {
         for (int y = TopRow; y <= BottomRow; ++y) {
             TChara* cell = Cells[x][y];
-            if (cell->Kind == Piece && InPromotionZone(x, y, cell->Dir)) cell->Promote();
+            if (cell->Kind != Piece || !InPromotionZone(x, y, cell->Dir)) continue;
+            const TPieceType was = cell->Type;
+            cell->Promote();
+            if (cell->Type != was) LessonSeen |= lePromoted;
         }
     }
     State = gsCaptureScan;

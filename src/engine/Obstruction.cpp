@@ -1,6 +1,7 @@
 // Obstruction pieces: the row that drops when the gauge is full, and the pass that turns them
 // once a second and lets the wandering kind step.
 #include "Game.h"
+#include "Lesson.h"
 
 #include <array>
 #include <utility>
@@ -38,6 +39,7 @@ void TGame::DropJama(int pieces) {
     // Even when nothing could drop, the gauge starts again and the resolution runs once.
     State = gsRowDropping;
     ggJama.SetProgress(0);
+    LessonSeen |= leRowDropped;
 }
 
 // Whether a wandering piece may not step into the cell of t: the two slots of the controlled

@@ -13,12 +13,15 @@ TGame::TChara& TGame::PutPiece(int x, int y, TPieceType type, TFacing facing, bo
     piece.X = x;
     piece.Y = y;
     piece.Target = target;
+    // A position set up is no longer the title board.
+    TitleShown = false;
     ++BoardChanges;
     return piece;
 }
 
 void TGame::ClearCell(int x, int y) {
     Cells[x][y]->MakeEmpty();
+    TitleShown = false;
     ++BoardChanges;
 }
 

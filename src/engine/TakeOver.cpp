@@ -66,6 +66,8 @@ bool TGame::TakeOver(const TGame& from) {
     ShowEnding = from.ShowEnding;
     Random = from.Random;
     Practice = true;
+    LessonStep = 0;
+    TitleShown = false;
     // Practice is never the day's game, whatever this game was before: it goes into no table.
     Daily = false;
     PiecesPlayed = true; // the next start seats them afresh
@@ -77,6 +79,8 @@ bool TGame::TakeOver(const TGame& from) {
 
 void TGame::EndPractice() {
     Practice = false;
+    // The lesson's last step waits for this: the player's own game begins.
+    LessonStep = 0;
     // The stage that practice took over or reached is not one the player has earned to start
     // from: the game starts from the stage the menu shows as chosen.
     Stage = CheckedStageItem();

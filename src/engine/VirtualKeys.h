@@ -40,5 +40,6 @@ inline constexpr int Subtract = 109;
 inline constexpr int Decimal = 110;
 inline constexpr int Divide = 111;
 inline constexpr int F1 = 112; // F2 to F24 follow
+inline constexpr int F2 = 113;
 
 } // namespace vostral::VirtualKey

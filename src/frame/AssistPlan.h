@@ -14,8 +14,8 @@
 namespace vostral::frame {
 
 inline constexpr TRgb LandingColour{255, 255, 255};
-inline constexpr TRgb ReachColour{255, 255, 0};
-inline constexpr TRgb CaptureReachColour{255, 128, 0};
+inline constexpr TRgb AssistReachColour{255, 255, 0};
+inline constexpr TRgb AssistCaptureReachColour{255, 128, 0};
 inline constexpr TRgb PromotionLineColour{0, 255, 255};
 inline constexpr int LandingLineWidth = 2; // the outline, inside the cell's interior
 inline constexpr int ReachTick = 4;        // the side of a reached cell's corner ticks
@@ -86,7 +86,7 @@ void ForEachAssistMark(const TGameView& view, Fill&& fill) {
                 const TGame::TReachedCell& cell = reach.Cells[static_cast<std::size_t>(i)];
                 if (cell.Y < TGame::TopRow) continue; // the hidden row is never drawn
                 TickCorners(cell.X, cell.Y, cell.Captures ? CaptureTick : ReachTick,
-                            cell.Captures ? CaptureReachColour : ReachColour, fill);
+                            cell.Captures ? AssistCaptureReachColour : AssistReachColour, fill);
             }
         }
     }

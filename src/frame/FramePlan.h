@@ -75,6 +75,8 @@ inline constexpr TRgb TakenAndTakerColour{255, 0, 255};
 inline constexpr TRgb TakenColour{255, 0, 0};
 inline constexpr TRgb TakerColour{0, 0, 255};
 inline constexpr TRgb TargetColour{0, 255, 0};
+// A cell in the move range that the lesson draws.
+inline constexpr TRgb ReachColour{255, 216, 0};
 inline constexpr TRgb PlainBoardColour{128, 0, 0};
 inline constexpr TRgb PlainGridColour{0, 0, 0};
 inline constexpr TRgb WindowColour{0, 128, 0};
@@ -114,6 +116,7 @@ struct THighlightSet {
     THighlightStyle Taken;
     THighlightStyle Taker;
     THighlightStyle Target;
+    THighlightStyle Reach; // a cell in the move range the lesson draws
 };
 
 inline constexpr THighlightSet PlainHighlights{
@@ -121,6 +124,7 @@ inline constexpr THighlightSet PlainHighlights{
     {TakenColour, {}, THighlightShape::Solid},
     {TakerColour, {}, THighlightShape::Solid},
     {TargetColour, {}, THighlightShape::Solid},
+    {ReachColour, {}, THighlightShape::Solid},
 };
 
 // Strong colours apart in lightness as well as hue: a captured piece striped yellow on black,
@@ -134,6 +138,7 @@ inline constexpr THighlightSet HighContrastHighlights{
     {StrongYellow, StrongBlack, THighlightShape::Stripes},
     {StrongSkyBlue, {}, THighlightShape::Solid},
     {StrongWhite, StrongBlack, THighlightShape::Ring},
+    {StrongYellow, {}, THighlightShape::Solid},
 };
 
 constexpr const THighlightSet& HighlightsFor(bool highContrast) {
@@ -158,12 +163,15 @@ constexpr TRect CellInterior(int x, int y) {
     return {pitch * x - (pitch - 1), pitch * y - (pitch - 1), pitch - 1, pitch - 1};
 }
 
+// reached: the cell is in the move range the lesson draws; a capture's or a target's mark
+// goes over it.
 constexpr TCharaDrawing PlanChara(const TGame::TChara& chara,
-                                  const THighlightSet& highlights = PlainHighlights) {
+                                  const THighlightSet& highlights = PlainHighlights,
+                                  bool reached = false) {
     TCharaDrawing drawing;
-    if (chara.Taken || chara.Taker || chara.Target) {
+    if (chara.Taken || chara.Taker || chara.Target || reached) {
         drawing.Highlighted = true;
-        drawing.Style = highlights.Target;
+        drawing.Style = chara.Target || !reached ? highlights.Target : highlights.Reach;
         if (chara.Taken && chara.Taker)
             drawing.Style = highlights.TakenAndTaker;
         else if (chara.Taken)
@@ -233,15 +241,16 @@ void ForEachHighlightRect(const TCharaDrawing& drawing, Fill&& fill) {
     }
 }
 
-// The charas of a frame in drawing order: rows 1 to 9 of the grid (the hidden row 0 and the
-// walls are never drawn), then the falling pieces over them.
+// The charas of a frame in drawing order, each with whether its cell is in the move range the
+// lesson draws: rows 1 to 9 of the grid (the hidden row 0 and the walls are never drawn), then
+// the falling pieces over them.
 template <class Draw>
 void ForEachFrameChara(const TGameView& view, Draw&& draw) {
     for (int y = TGame::TopRow; y <= TGame::BottomRow; ++y)
         for (int x = TGame::FirstColumn; x <= TGame::LastColumn; ++x)
-            draw(view.Cell(x, y));
+            draw(view.Cell(x, y), view.LessonReaches(x, y));
     for (int slot = 0; slot < TGame::FallingSlots; ++slot)
-        draw(view.Falling(slot));
+        draw(view.Falling(slot), false);
 }
 
 // The waiting pair, drawn on the window's colour.

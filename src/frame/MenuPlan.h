@@ -192,6 +192,9 @@ inline constexpr std::array MenuBar{
     menu::Shortcut(
         menu::Send("mnHelpContents", QT_TRANSLATE_NOOP("Menu", "目次(&C)"), TCommand::Help),
         VirtualKey::F1, "F1"),
+    menu::Shortcut(
+        menu::Send("mnLesson", QT_TRANSLATE_NOOP("Menu", "レッスン(&L)"), TCommand::Lesson, 1),
+        VirtualKey::F2, "F2"),
     menu::Send("mnAbout", QT_TRANSLATE_NOOP("Menu", "バージョン情報(&A)"), TCommand::Version),
 };
 
@@ -232,6 +235,7 @@ constexpr bool WatchKeepsFromGame(TCommand command) {
     case TCommand::Cancel:
     case TCommand::Stage:
     case TCommand::Daily:
+    case TCommand::Lesson:
         return true;
     default:
         return false;

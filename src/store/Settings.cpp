@@ -147,6 +147,7 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
     settings.Language.clear();
     settings.Options = TOptions{};
     settings.Assists = 0;
+    settings.LessonOffered = false;
     if (registry.OpenKey(OptionKey, false)) {
         settings.Language = ReadStringOr(registry, "Language", "");
         settings.Options = ReadOptions(registry);
@@ -155,6 +156,14 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
             ReadIntegerIfThere(registry, AssistsValue, settings.Assists);
         } catch (const ERegistryException&) {
             settings.Assists = 0;
+        }
+        // A value of another type was still written by someone: the lesson was offered.
+        try {
+            std::int32_t lesson = 0;
+            ReadIntegerIfThere(registry, LessonValue, lesson);
+            settings.LessonOffered = lesson != 0;
+        } catch (const ERegistryException&) {
+            settings.LessonOffered = true;
         }
     }
 
@@ -215,6 +224,11 @@ void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore
         registry.OpenKey(OptionKey, true);
         registry.WriteInteger(AssistsValue, settings.Assists);
     }
+    // Never written back as not offered: another window may have offered it meanwhile.
+    if (settings.LessonOffered) {
+        registry.OpenKey(OptionKey, true);
+        registry.WriteInteger(LessonValue, 1);
+    }
     WriteHiScore(registry, hiScore);
     registry.Release();
 }
@@ -233,6 +247,12 @@ void SaveAssists(TRegistry& registry, std::int32_t assists) {
 
 void SaveOptions(TRegistry& registry, const TOptions& options) {
     WriteOptions(registry, options);
+    registry.Release();
+}
+
+void SaveLessonOffered(TRegistry& registry) {
+    registry.OpenKey(OptionKey, true);
+    registry.WriteInteger(LessonValue, 1);
     registry.Release();
 }
 

@@ -53,6 +53,8 @@ inline constexpr std::string_view DailyValue = "Daily";
 inline constexpr std::string_view FullNamesValue = "ScoreNames";
 inline constexpr std::string_view AssistMarksValue = "ScoreAssists";
 inline constexpr std::string_view AssistsValue = "Assists";
+// Under OptionKey: 1 once the lesson was offered at a first start.
+inline constexpr std::string_view LessonValue = "Lesson";
 
 // The window's outer bounds in screen pixels.
 struct TFormBounds {
@@ -80,6 +82,9 @@ struct TSettings {
     TOptions Options;
     // The assists the player turned on (TAssist bits, Command.h); none at first.
     std::int32_t Assists = 0;
+    // The lesson was offered at a first start, and played to its end or skipped: it is not
+    // offered again (kept as "Option\\Lesson" = 1).
+    bool LessonOffered = false;
 };
 
 // Reads every setting, each missing one taking its default; a store without "Score" gives
@@ -108,6 +113,9 @@ void SaveAssists(TRegistry& registry, std::int32_t assists);
 
 // Writes only the options, and releases the store: an option is kept the moment it changes.
 void SaveOptions(TRegistry& registry, const TOptions& options);
+
+// Writes only "Lesson" (the lesson offered, LessonOffered), and releases the store.
+void SaveLessonOffered(TRegistry& registry);
 
 // The statistics the store holds, each damaged or missing value as zero. Leaves the key open.
 TStatistics ReadStatistics(TRegistry& registry);

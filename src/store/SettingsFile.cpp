@@ -157,6 +157,12 @@ void SaveOptionsFile(const std::string& path, const TOptions& options,
     SaveOptions(store, options);
 }
 
+void SaveLessonOfferedFile(const std::string& path, std::chrono::milliseconds patience) {
+    const TStoreLock lock(path, patience);
+    TRegistryFile store(path);
+    SaveLessonOffered(store);
+}
+
 int TidyStore(const std::string& path) {
     try {
         // Every save holds the lock from before its temporary file is made until after it is

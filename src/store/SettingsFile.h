@@ -41,6 +41,10 @@ void SaveHiScoreFile(const std::string& path, THiScore& hiScore,
 void SaveOptionsFile(const std::string& path, const TOptions& options,
                      std::chrono::milliseconds patience = TStoreLock::Patience);
 
+// Keeps at once, under the store's lock, that the lesson was offered (SaveLessonOffered).
+void SaveLessonOfferedFile(const std::string& path,
+                           std::chrono::milliseconds patience = TStoreLock::Patience);
+
 // The statistics the file holds (Settings.h); none for no file.
 TStatistics ReadStatisticsFile(const std::string& path);
 

@@ -344,6 +344,48 @@ inline constexpr TSourceText BoardResumeHint{"Board", QT_TRANSLATE_NOOP("Board",
 inline constexpr TSourceText BoardStageGoal{
     "Board", QT_TRANSLATE_NOOP("Board", "ステージ %1 — 目標の駒をすべて消す（残り %2）")};
 inline constexpr TSourceText BoardChain{"Board", QT_TRANSLATE_NOOP("Board", "%1連鎖 ×%2")};
+// ---- The lesson: each step's instruction, shown over the board while it is played, and the
+// prompt of the title board (the key the game takes, or the touch buttons' 開始).
+inline constexpr TSourceText LessonMoveText{
+    "Lesson",
+    QT_TRANSLATE_NOOP("Lesson", "レッスン 1/6：落ちてくる2つの駒は ←→ で動き、Z・X で回ります"
+                                "（↓で速く落ちます）。動かして、回して、置いてみましょう。")};
+inline constexpr TSourceText LessonCaptureText{
+    "Lesson",
+    QT_TRANSLATE_NOOP("Lesson",
+                      "レッスン 2/6：駒は向いた方へ動き、動ける範囲（黄色のマス）にいる"
+                      "逆向きの駒を取ります。ペアを回して下向きにし、金の範囲に落としましょう。")};
+inline constexpr TSourceText LessonPromotionText{
+    "Lesson",
+    QT_TRANSLATE_NOOP("Lesson", "レッスン 3/6：駒は向いた方の奥3段に入ると成ります"
+                                "（下向きなら下の3段）。回して下向きにし、成らせましょう。")};
+inline constexpr TSourceText LessonChainText{
+    "Lesson",
+    QT_TRANSLATE_NOOP("Lesson", "レッスン 4/6：取って落ちた駒がまた取ると連鎖です。"
+                                "一段ごとに得点の倍率が2倍になります。そのまま落としましょう。")};
+inline constexpr TSourceText LessonObstructionText{
+    "Lesson",
+    QT_TRANSLATE_NOOP("Lesson", "レッスン 5/6：邪魔駒は取れませんが、取られた駒の上下左右にあると"
+                                "一緒に消えます。下向きのペアを歩の上に落としましょう。")};
+inline constexpr TSourceText LessonGaugeText{
+    "Lesson", QT_TRANSLATE_NOOP(
+                  "Lesson", "レッスン 6/6：右の青いゲージは駒が落ちる間にたまり、満ちると"
+                            "邪魔駒が一列降ります。取るたびに減ります。降るまで続けましょう。")};
+inline constexpr TSourceText LessonEndText{
+    "Lesson",
+    QT_TRANSLATE_NOOP("Lesson", "レッスンはおしまいです。Enterで本番を始めます（Escで戻ります）。"
+                                "着地点や動ける範囲を見せるアシストはメニューで選べます。")};
+inline constexpr TSourceText StartPromptKeys{"Lesson",
+                                             QT_TRANSLATE_NOOP("Lesson", "Enterキーでスタート")};
+inline constexpr TSourceText StartPromptTouch{"Lesson", QT_TRANSLATE_NOOP("Lesson", "「開始」ボタンでスタート")};
+inline constexpr TSourceText LessonOfferNotKept{
+    "Error", QT_TRANSLATE_NOOP("Error", "レッスンを案内したことを保存できませんでした")};
+// Under the prompt until the lesson was taken or a game started: the lesson's menu shortcut,
+// or on a touch screen its menu item.
+inline constexpr TSourceText LessonOfferKeys{
+    "Lesson", QT_TRANSLATE_NOOP("Lesson", "はじめての方は F2 キーでレッスン")};
+inline constexpr TSourceText LessonOfferTouch{
+    "Lesson", QT_TRANSLATE_NOOP("Lesson", "はじめての方は ヘルプ → レッスン")};
 
 // The world tables (View > World tables): the server's tables, the question whether to send
 // the runs, the player's world name and the server's address. %1 a reason as the server or the

@@ -23,6 +23,7 @@ inline constexpr const char* Dialog = "Dialog";
 inline constexpr const char* Page = "Page";
 inline constexpr const char* Watch = "Watch";
 inline constexpr const char* Error = "Error";
+inline constexpr const char* Lesson = "Lesson";
 } // namespace context
 
 } // namespace vostral

@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "CaptionPlan.h"
 #include "DesignFont.h"
 #include "Gauge.h"
 #include "ImageView.h"
@@ -201,6 +202,7 @@ void TfmMain::LoadSettings() {
     PruneReplays(Game.Record());
     Host.MainPicture = QString::fromStdString(Settings.MainPicture);
     Host.BoardPicture = QString::fromStdString(Settings.BoardPicture);
+    Host.OfferLesson = !Settings.LessonOffered;
     if (Settings.Form.Stored) {
         QList<QRect> areas;
         if (const QScreen* primary = QApplication::primaryScreen())
@@ -247,10 +249,9 @@ void TfmMain::KeepOuterBounds() {
 }
 
 void TfmMain::FormShow() {
-    Host.ShowFrame(Host.bmpBoard);
-    // The preview shows the window's green (no pair waits yet) from the first frame on.
-    rendering::ComposeNext(Host.bmpNext, Game, Host.Charas);
-    Host.ShowNext();
+    // The first frame is the title board, its prompt written over it; the preview shows the
+    // window's green (no pair waits yet).
+    Host.DrawBoard();
     // The sound device, the sound libraries and the pads take a while to open: the board's
     // first frame goes on the screen first, and they open a moment after it has been painted,
     // when the desktop has drawn the new window (or after a second, for a window that is not
@@ -466,6 +467,10 @@ void TfmMain::Command(TCommand command, int argument) {
 void TfmMain::MirrorGame() {
     const TGameView view = ShownGame().View();
     SyncTimer();
+    if (Host.OfferLesson && frame::LessonOfferAnswered(Game.View())) {
+        Settings.LessonOffered = true;
+        Host.LessonOfferAnswered();
+    }
     const std::uint32_t changes = BoardLook.Changes(view);
     if (changes & vcScore) ShowText(*edPoint, view.Score());
     if (changes & vcLevel) ShowText(*edLevel, view.Level());

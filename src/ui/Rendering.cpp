@@ -1,6 +1,7 @@
 #include "Rendering.h"
 
 #include "AssistPlan.h"
+#include "CaptionPlan.h"
 #include "CreditsPlan.h"
 #include "GameView.h"
 #include "Messages.h"
@@ -107,8 +108,8 @@ TSpriteList LoadCharasAtScale(const QString& mainPicture, int scale, const TSpri
 }
 
 void DrawChara(QPainter& painter, const TGame::TChara& chara, const TSpriteList& charas,
-               const frame::THighlightSet& highlights) {
-    const frame::TCharaDrawing drawing = frame::PlanChara(chara, highlights);
+               const frame::THighlightSet& highlights, bool reached) {
+    const frame::TCharaDrawing drawing = frame::PlanChara(chara, highlights, reached);
     frame::ForEachHighlightRect(drawing, [&](const frame::TRect& rect, frame::TRgb colour) {
         painter.fillRect(rect.Left, rect.Top, rect.Width, rect.Height, QColor(ToQRgb(colour)));
     });
@@ -121,8 +122,8 @@ void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TS
                   const frame::THighlightSet& highlights) {
     CopyPixels(board, work);
     QPainter painter(&work);
-    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara) {
-        DrawChara(painter, chara, charas, highlights);
+    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara, bool reached) {
+        DrawChara(painter, chara, charas, highlights, reached);
     });
     frame::ForEachAssistMark(game.View(), [&](const frame::TRect& rect, frame::TRgb colour) {
         painter.fillRect(rect.Left, rect.Top, rect.Width, rect.Height, QColor(ToQRgb(colour)));
@@ -185,6 +186,44 @@ void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face) {
         const int x = width / 2 - metrics.horizontalAdvance(text) / 2;
         painter.drawText(x, y + metrics.ascent(), text);
     }
+}
+
+void DrawCaption(QImage& bitmap, const TGame& game, const QFont& face, bool offerLesson) {
+    const frame::TBoardCaption caption = frame::BoardCaption(game.View(), false, offerLesson);
+    if (caption.Place == frame::TCaptionPlace::None) return;
+    const int width = bitmap.deviceIndependentSize().toSize().width();
+    constexpr int margin = frame::CaptionMargin;
+    QFont small = face;
+    small.setPixelSize(frame::LessonCaptionPixels);
+    QPainter painter(&bitmap);
+    QColor band = QColor(ToQRgb(frame::CaptionBandColour));
+    band.setAlpha(frame::CaptionBandAlpha);
+    painter.setPen(QColor(ToQRgb(frame::CaptionTextColour)));
+    const int centred = Qt::AlignHCenter | Qt::AlignTop;
+    if (caption.Place == frame::TCaptionPlace::LessonBand) {
+        const int flags = Qt::TextWordWrap | centred;
+        const QString text = Translated(caption.Text);
+        const QRect room(margin, margin, width - 2 * margin, frame::FrameSide);
+        const QRect written = QFontMetrics(small).boundingRect(room, flags, text);
+        painter.fillRect(0, 0, width, written.height() + 2 * margin, band);
+        painter.setFont(small);
+        painter.drawText(room, flags, text);
+        return;
+    }
+    QFont large = face;
+    large.setPixelSize(frame::PromptCaptionPixels);
+    large.setBold(true);
+    const int top = frame::PromptCaptionTop;
+    const int offer = caption.Offer ? frame::LessonCaptionLineHeight : 0;
+    painter.fillRect(0, top, width, frame::PromptCaptionLineHeight + offer + 2 * margin, band);
+    painter.setFont(large);
+    painter.drawText(QRect(0, top + margin, width, frame::PromptCaptionLineHeight), centred,
+                     Translated(caption.Text));
+    if (!caption.Offer) return;
+    painter.setFont(small);
+    painter.drawText(QRect(0, top + margin + frame::PromptCaptionLineHeight, width,
+                           frame::LessonCaptionLineHeight),
+                     centred, Translated(caption.OfferText));
 }
 
 void CopyPixels(const QImage& from, QImage& to) {

@@ -67,7 +67,8 @@ TSpriteList LoadCharasAtScale(const QString& mainPicture, int scale, const TSpri
 // One record: its highlight square (in the set of highlights given), then its sprite at its
 // falling offset.
 void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList& charas,
-               const frame::THighlightSet& highlights = frame::PlainHighlights);
+               const frame::THighlightSet& highlights = frame::PlainHighlights,
+               bool reached = false);
 
 // The board with the pieces of rows 1 to 9 and the falling pieces over them, composed in work.
 void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas,
@@ -80,6 +81,11 @@ void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas,
 // The credit lines over the frame: navy, bold, a fifteenth of its height (headings, marked by a
 // leading "#", one and a half times that), centred, with the board showing between the letters.
 void DrawEnding(QImage& bitmap, const TGame& game, const QFont& face);
+
+// The lesson's instruction or the title board's prompt over the frame (CaptionPlan.h): white
+// on a dark band that the pieces show through, in the language shown; offerLesson: the first
+// start's offer of the lesson goes under the prompt.
+void DrawCaption(QImage& bitmap, const TGame& game, const QFont& face, bool offerLesson);
 
 // A font of the given face whose character cell (ascent plus descent) is cellHeight pixels.
 QFont CellFont(QFont face, int cellHeight);

@@ -67,6 +67,7 @@ void TWindowHost::DrawBoard() {
     rendering::ComposeFrame(bmpWork, bmpBoard, ShownGame(), Charas, *Highlights);
     if (ShownGame().View().CreditsShown()) DrawEnding(bmpWork);
     rendering::DrawBoardNotes(bmpWork, ShownGame(), Window.font());
+    rendering::DrawCaption(bmpWork, ShownGame(), Window.font(), OfferLesson);
     ShowFrame(bmpWork);
     rendering::ComposeNext(bmpNext, ShownGame(), Charas, *Highlights);
     ShowNext();
@@ -225,6 +226,16 @@ void TWindowHost::SaveError(const TSourceText& what, std::string_view why) {
         ReportError(what, why);
     else
         ShowError(what, why);
+}
+
+void TWindowHost::LessonOfferAnswered() {
+    OfferLesson = false;
+    try {
+        SaveLessonOfferedFile(StorePath(), StorePatience);
+    } catch (const ERegistryException& error) {
+        // Nothing the player earned is at stake: at worst the offer is made once more.
+        ReportError(text::LessonOfferNotKept, error.what());
+    }
 }
 
 std::string TWindowHost::StorePath() {

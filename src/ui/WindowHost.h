@@ -116,6 +116,11 @@ public:
     // The store of the settings and records: a file in the user's configuration folder.
     static std::string StorePath();
 
+    // The first start's offer of the lesson is under the title board's prompt until it is
+    // answered; then the store keeps that at once (told on standard error if it cannot).
+    bool OfferLesson = false;
+    void LessonOfferAnswered();
+
 private:
     void DrawEnding(QImage& bitmap);
     // Saves through save; a full disk that the store shares with the shelf gives the record

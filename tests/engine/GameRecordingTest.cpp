@@ -91,5 +91,42 @@ TEST(GameRecordingTest, AGameStartedAfterPracticeFromAChosenStagePlaysBack) {
     EXPECT_EQ(outcome.Hash, window.EndHash);
 }
 
+// The lesson is practice: nothing of it is recorded, and the game begun at its last step is
+// recorded from its start, as a first start's, and plays back.
+TEST(GameRecordingTest, TheLessonIsNeverRecordedAndTheGameAfterItPlaysBack) {
+    TWindow window;
+    window.Command(TCommand::Lesson, 1);
+    for (int i = 0; i < 600; ++i) {
+        window.Host.ClockMs += window.Game->View().Timer().Interval;
+        window.Command(TCommand::Tick);
+    }
+    window.Command(TCommand::Cancel); // leaves the lesson
+    window.Command(TCommand::Lesson, TGame::LessonSteps);
+    EXPECT_TRUE(window.Kept.empty()) << "a replay of the lesson was kept";
+    window.Command(TCommand::Start);
+    ASSERT_FALSE(window.Game->View().Practice());
+    window.PlayUntilOver();
+    ASSERT_FALSE(window.Kept.empty());
+    const TReplayOutcome outcome = PlayReplay(window.Kept);
+    EXPECT_EQ(test::InEnglish(outcome.Problem), "");
+    EXPECT_EQ(outcome.Hash, window.EndHash);
+}
+
+// Help > Lesson chosen during a game of the player's own changes nothing, and so is not in the
+// game's replay: the replay is the same as the game's without it.
+TEST(GameRecordingTest, TheLessonRefusedDuringAGameIsNotInItsReplay) {
+    const auto play = [](bool askForTheLesson) {
+        TWindow window;
+        window.Command(TCommand::Start);
+        window.Command(TCommand::Tick);
+        if (askForTheLesson) window.Command(TCommand::Lesson, 1);
+        window.PlayUntilOver();
+        return window.Kept;
+    };
+    const std::vector<std::uint8_t> asked = play(true);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked, play(false));
+}
+
 } // namespace
 } // namespace vostral

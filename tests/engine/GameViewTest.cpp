@@ -58,9 +58,10 @@ TEST_F(GameViewTest, TwoLooksAtOneGameEachSeeEveryChange) {
     EXPECT_EQ(Changes(vcScore), vcScore);
     EXPECT_EQ(Changes(vcScore), 0u);
     // The start sets the score back to 0: news to this board, which saw 70, not to the other.
+    // Both see the title board's prompt go.
     Game.Command(TCommand::Start);
-    EXPECT_EQ(other.Changes(Game.View()), vcState | vcTimer | vcBoard);
-    EXPECT_EQ(Changes(), vcScore | vcState | vcTimer | vcBoard);
+    EXPECT_EQ(other.Changes(Game.View()), vcState | vcTimer | vcBoard | vcLesson);
+    EXPECT_EQ(Changes(), vcScore | vcState | vcTimer | vcBoard | vcLesson);
     EXPECT_EQ(other.Changes(Game.View()), 0u);
 }
 
@@ -80,8 +81,10 @@ TEST_F(GameViewTest, LooksAtTwoGamesChangeOnlyWithTheirGame) {
         {"a score in this game", [&] { Game.SetScore(40); }, vcScore, 0},
         {"the gauge of the other", [&] { otherGame.SetGauge(20); }, 0, vcGauge},
         {"the other starts", [&] { otherGame.Command(TCommand::Start); }, 0,
-         vcGauge | vcState | vcTimer | vcBoard},
-        {"a piece put in this game", [&] { Game.PutPiece(3, 4, ptPawn, fcUp); }, vcBoard, 0},
+         vcGauge | vcState | vcTimer | vcBoard | vcLesson},
+        // A position set up is the title board no more.
+        {"a piece put in this game", [&] { Game.PutPiece(3, 4, ptPawn, fcUp); }, vcBoard | vcLesson,
+         0},
     };
     Changes();
     other.Changes(otherGame.View());
@@ -114,7 +117,8 @@ TEST_F(GameViewTest, EachCommandChangesItsBits) {
         {"version, the front end's own", command(TCommand::Version), 0},
         {"a stage past the last", command(TCommand::Stage, TGame::LastStage + 1), 0},
         {"the stage chosen already", command(TCommand::Stage, 0), vcBoard},
-        {"start", command(TCommand::Start), vcState | vcTimer | vcBoard},
+        // The title board's prompt goes with the start.
+        {"start", command(TCommand::Start), vcState | vcTimer | vcBoard | vcLesson},
         {"a stage during play", command(TCommand::Stage, 0), 0},
         {"the first tick rolls the pair", command(TCommand::Tick), vcBoard},
         {"the second tick lets it fall", command(TCommand::Tick), vcState | vcBoard},
@@ -137,7 +141,13 @@ TEST_F(GameViewTest, EachCommandChangesItsBits) {
         {"resume", command(TCommand::Pause), vcTimer | vcBoard},
         // The game-over box; the board and the displays start again, the ranking is due.
         {"stop", command(TCommand::Cancel), vcScore | vcGauge | vcState | vcBoard},
-        {"the ranking tick", command(TCommand::Tick), vcState | vcTimer},
+        // At rest on the cleared board, the prompt shows again.
+        {"the ranking tick", command(TCommand::Tick), vcState | vcTimer | vcLesson},
+        // The lesson: its step and the board it sets up; Esc leaves it for the title board.
+        {"the lesson", command(TCommand::Lesson, 2), vcState | vcTimer | vcBoard | vcLesson},
+        {"a step past the last", command(TCommand::Lesson, TGame::LessonSteps + 1), 0},
+        {"Esc in the lesson", command(TCommand::Pause), vcState | vcTimer | vcBoard | vcLesson},
+        {"leaving it again", command(TCommand::Lesson, 0), 0},
     };
     Changes();
     for (const TStep& step : steps) {

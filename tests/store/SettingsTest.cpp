@@ -409,6 +409,7 @@ TEST(SettingsOrderTest, LoadingAsksForEachValueInTurn) {
                                   "exists FullScreen",
                                   "exists HighContrast",
                                   "exists Assists",
+                                  "exists Lesson",
                                   "open \\Software\\Kelvane\\Vostral create",
                                   "exists Score",
                                   "release",

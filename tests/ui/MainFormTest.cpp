@@ -109,10 +109,11 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
               QStringList({"通常モード(&N)", "ステージモード(&S)", "今日のゲーム(&D)"}));
     ASSERT_NE(view[3]->menu(), nullptr);
     EXPECT_EQ(Captions(view[3]->menu()->actions()), QStringList({"漢字(&K)", "動き(&M)"}));
-    EXPECT_EQ(Captions(top[3]->menu()->actions()), QStringList({"目次(&C)", "バージョン情報(&A)"}));
+    EXPECT_EQ(Captions(top[3]->menu()->actions()),
+              QStringList({"目次(&C)", "レッスン(&L)", "バージョン情報(&A)"}));
 }
 
-TEST_F(MainFormTest, EnterEscF1AndTheOptionsF8AndF11AreTheOnlyShortcuts) {
+TEST_F(MainFormTest, EnterEscF1F2AndTheOptionsF8AndF11AreTheOnlyShortcuts) {
     EXPECT_EQ(Form->mnStart->shortcuts(),
               QList<QKeySequence>({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}));
     // The menu names the key as the player knows it.
@@ -123,10 +124,13 @@ TEST_F(MainFormTest, EnterEscF1AndTheOptionsF8AndF11AreTheOnlyShortcuts) {
     // Keys that no game key and no watching key uses.
     EXPECT_EQ(Form->mnMute->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F8)}));
     EXPECT_EQ(Form->mnFullScreen->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F11)}));
+    const QAction* lesson = Form->findChild<QAction*>(QStringLiteral("mnLesson"));
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_EQ(lesson->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_F2)}));
     int withShortcut = 0;
     for (const QAction* action : Form->findChildren<QAction*>())
         if (!action->shortcuts().isEmpty()) ++withShortcut;
-    EXPECT_EQ(withShortcut, 5);
+    EXPECT_EQ(withShortcut, 6);
 }
 
 TEST_F(MainFormTest, StageItemsAreOneRadioGroupThatFollowsTheGame) {

@@ -339,8 +339,8 @@ TEST_F(RenderingTest, AssistsAreDrawnWhereTheEngineSaysOnlyWhileOn) {
     EXPECT_NE(At(plain, 106, 281), white);
     // The pawn captures the bishop from there (its forward, to the left): an orange tick in the
     // bishop's cell's corner; the king reaches (5, 8) above it, ticked yellow.
-    EXPECT_EQ(At(assisted, 71, 281), ToQRgb(frame::CaptureReachColour));
-    EXPECT_EQ(At(assisted, 141, 246), ToQRgb(frame::ReachColour));
+    EXPECT_EQ(At(assisted, 71, 281), ToQRgb(frame::AssistCaptureReachColour));
+    EXPECT_EQ(At(assisted, 141, 246), ToQRgb(frame::AssistReachColour));
     // The pawn's promotion line, facing left: over the grid line after the third column.
     EXPECT_EQ(At(assisted, 105, 150), ToQRgb(frame::PromotionLineColour));
     EXPECT_NE(At(plain, 105, 150), ToQRgb(frame::PromotionLineColour));

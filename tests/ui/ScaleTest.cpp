@@ -72,6 +72,8 @@ TEST_F(ScaleTest, TheBoardHasHardPixelEdges) {
 TEST_F(ScaleTest, AStretchedBoardMixesNoColours) {
     Form->resize(Form->WindowSizeForClient({88 + 400, 400}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Board->size() == QSize(400, 400); }, 2000));
+    // An empty position set up: the plain board and its grid, without the title board's prompt.
+    Form->Game.ClearBoard();
     Form->Host.DrawBoard();
     const QImage shown = Form->Board->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(800, 800));

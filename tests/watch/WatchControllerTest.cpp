@@ -220,7 +220,7 @@ TEST_F(WatchControllerTest, WhileWatchingTheOwnGamesCommandsGoNowhereAndEscPause
         {TCommand::Tick, true},     {TCommand::KeyDown, true}, {TCommand::KeyUp, true},
         {TCommand::Start, true},    {TCommand::Cancel, true},  {TCommand::Stage, true},
         {TCommand::Daily, true},    {TCommand::Pause, true},   {TCommand::Help, false},
-        {TCommand::Version, false},
+        {TCommand::Version, false}, {TCommand::Lesson, true},
     };
     for (const TCase& c : cases)
         EXPECT_FALSE(Watcher.TakesCommand(c.Command)) << static_cast<int>(c.Command);

@@ -114,7 +114,12 @@ describe('a touch screen', () => {
     const empty = await canvasPixels(page, 'board');
     const start = find('開始');
     await page.touchscreen.tap(start.x, start.y);
-    await waitCanvasChange(page, 'board', empty, 'the pair comes into view');
+    // The title board's prompt goes at once; the pair comes into view in the rows above it.
+    const deadline = Date.now() + 10000;
+    while (leftmostChange(await canvasPixels(page, 'board'), empty) < 0) {
+      assert.ok(Date.now() < deadline, 'the pair comes into view');
+      await sleep(50);
+    }
     await sleep(500);
     assert.notEqual(await gameState(page), 0);
     // Paused, the board stands still under the pause's note.

@@ -16,7 +16,7 @@ using namespace diagram;
 constexpr std::array<QPoint, MoveDirections> Steps{
     {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 
-constexpr int Up = 0, Left = 1, Right = 3; // rows of the piece sheet
+constexpr int Up = 0, Left = 1, Down = 2, Right = 3; // rows of the piece sheet
 
 QImage EmptyBoard(int columns, int rows, int cell) {
     QImage image(columns * cell + 1, rows * cell + 1, QImage::Format_ARGB32);
@@ -125,6 +125,21 @@ QImage ZoneDiagram(const TPieceSheet& sheet) {
     // A pawn on its way, and one that arrived: a tokin.
     DrawPiece(painter, sheet.Piece(ptPawn, Up, 1), QPoint(4, 6), Size);
     DrawPiece(painter, sheet.Piece(ptTokin, Up, 1), QPoint(2, 1), Size);
+    return image;
+}
+
+QImage LessonDiagram(const TPieceSheet& sheet) {
+    QImage image = EmptyBoard(5, 3, Cell);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPoint gold(2, 2), pawn(2, 0);
+    for (const QPoint reached :
+         {QPoint(1, 1), QPoint(2, 1), QPoint(3, 1), QPoint(1, 2), QPoint(3, 2)})
+        FillCell(painter, reached, Cell, LessonReach);
+    DrawArrow(painter, CentreOf(pawn, Cell) + QPointF(Cell * 0.45, 0),
+              CentreOf(QPoint(2, 1), Cell) + QPointF(Cell * 0.45, 0));
+    DrawPiece(painter, sheet.Piece(ptGold, Up, 2), gold, Cell);
+    DrawPiece(painter, sheet.Piece(ptPawn, Down, 2), pawn, Cell);
     return image;
 }
 

@@ -27,6 +27,9 @@ constexpr QRgb Taken =
     qRgb(frame::TakenColour.Red, frame::TakenColour.Green, frame::TakenColour.Blue);
 constexpr QRgb Taker =
     qRgb(frame::TakerColour.Red, frame::TakerColour.Green, frame::TakerColour.Blue);
+// The lesson's colour of a move range, as the board draws it.
+constexpr QRgb LessonReach =
+    qRgb(frame::ReachColour.Red, frame::ReachColour.Green, frame::ReachColour.Blue);
 } // namespace diagram
 
 // The piece of this type (king to tokin), facing up, in the middle of a 5 x 5 board, with the
@@ -38,5 +41,8 @@ QImage MoveDiagram(const TPieceSheet& sheet, const TMoveTable& moves, TPieceType
 QImage CaptureDiagram(const TPieceSheet& sheet);
 // The promotion zone of pieces facing up: the top three rows of the board.
 QImage ZoneDiagram(const TPieceSheet& sheet);
+// The lesson's second step: the gold at the bottom with its move range in the lesson's colour,
+// and a pawn turned to face down dropping into it.
+QImage LessonDiagram(const TPieceSheet& sheet);
 
 } // namespace vostral::help

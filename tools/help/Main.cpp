@@ -6,6 +6,7 @@
 //     facing-up.png ... facing-right.png   a pawn in its four facings
 //     moves-00.png ... moves-11.png   where each piece captures
 //     capture.png, zone.png           a capture, and the promotion zone
+//     lesson.png                      the lesson's step on what a piece captures
 #include "Diagrams.h"
 #include "PieceSheet.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
                  dir, Numbered("moves", type));
         Save(CaptureDiagram(sheet), dir, QStringLiteral("capture.png"));
         Save(ZoneDiagram(sheet), dir, QStringLiteral("zone.png"));
+        Save(LessonDiagram(sheet), dir, QStringLiteral("lesson.png"));
     } catch (const std::exception& error) {
         std::cerr << "vostral-help-pictures: " << error.what() << '\n';
         return 1;

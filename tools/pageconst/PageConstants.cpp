@@ -5,6 +5,7 @@
 // layout, colours, credits, menu, key names, held-button repeat and touch buttons from the
 // window plan; and the WebAssembly module's exports as a JSDoc type, which the page's type
 // check holds every call to. The page types none of these facts itself.
+#include "CaptionPlan.h"
 #include "Catalogues.h"
 #include "Command.h"
 #include "BoardNotes.h"
@@ -127,7 +128,8 @@ void Commands() {
            {"Version", Code(TCommand::Version)},
            {"Close", Code(TCommand::Close)},
            {"Daily", Code(TCommand::Daily)},
-           {"Assists", Code(TCommand::Assists)}});
+           {"Assists", Code(TCommand::Assists)},
+           {"Lesson", Code(TCommand::Lesson)}});
     Codes("The bits of vostral_changes: what changed since the page last looked (TViewChange).",
           "Change",
           {{"Score", vcScore},
@@ -138,7 +140,8 @@ void Commands() {
            {"State", vcState},
            {"Timer", vcTimer},
            {"Credits", vcCredits},
-           {"Board", vcBoard}});
+           {"Board", vcBoard},
+           {"Lesson", vcLesson}});
     Codes("The steps of the game cycle, as vostral_state gives them (TGameState).", "State",
           {{"Waiting", gsWaiting},
            {"NextTurn", gsNextTurn},
@@ -343,6 +346,18 @@ void Layout() {
         << "  GaugeBar: " << Quoted(Css(plan::GaugeBarColour)) << ",\n"
         << "  GaugeWell: " << Quoted(Css(plan::GaugeWellColour)) << ",\n"
         << "  GaugeFrame: " << Quoted(Css(plan::GaugeFrameColour)) << ",\n});\n\n";
+
+    out << "/** What is written over the board: the lesson's band and the title board's prompt. "
+           "*/\nexport const Caption = Object.freeze({\n  Text: "
+        << Quoted(Css(plan::CaptionTextColour)) << ",\n  Band: \"rgba("
+        << int{plan::CaptionBandColour.Red} << ", " << int{plan::CaptionBandColour.Green} << ", "
+        << int{plan::CaptionBandColour.Blue} << ", " << plan::CaptionBandAlpha << " / 255)\""
+        << ",\n  Margin: " << plan::CaptionMargin
+        << ",\n  LessonPixels: " << plan::LessonCaptionPixels
+        << ",\n  LessonLineHeight: " << plan::LessonCaptionLineHeight
+        << ",\n  PromptPixels: " << plan::PromptCaptionPixels
+        << ",\n  PromptLineHeight: " << plan::PromptCaptionLineHeight
+        << ",\n  PromptTop: " << plan::PromptCaptionTop << ",\n});\n\n";
 
     out << "/** The panel's labels, top to bottom. */\nexport const PanelLabels = "
            "Object.freeze([\n";
@@ -637,6 +652,11 @@ void ModuleType() {
  * @property {(i: number) => number} _vostral_board_note_kind note i's index in BoardNotes.styles
  * @property {(i: number, part: number) => number} _vostral_board_note_words a C string: note i's
  *   title (0) or hint (1), empty for none
+ * @property {(touch: number) => number} _vostral_caption_place 0 none, 1 the lesson's band, 2 the prompt
+ * @property {(touch: number) => number} _vostral_caption a C string: what is written over the board
+ * @property {() => number} _vostral_lesson_step the lesson's step, 0 outside it
+ * @property {() => number} _vostral_lesson_offer 1 when the first start's offer of the lesson was
+ *   answered just now and kept in the store file
  * @property {() => number} _vostral_about a C string
  * @property {(part: number) => number} _vostral_statistics a C string: the statistics box's caption (0) or text (1)
  * @property {() => number} _vostral_world_run_size the bytes of the ended run that goes to the world tables, 0 for none

@@ -181,6 +181,17 @@ void TSimulation::Execute(std::string_view text) {
         Send(line.Name == "key" ? vostral::TCommand::KeyDown : vostral::TCommand::KeyUp, key);
         return;
     }
+    if (line.Name == "lesson") {
+        ExpectArgs(line, 1, 1);
+        Send(vostral::TCommand::Lesson,
+             static_cast<int>(ParseNumber(line.Args[0], "lesson step", 0, TGame::LessonSteps)));
+        return;
+    }
+    if (line.Name == "caption") {
+        ExpectArgs(line, 0, 0);
+        WriteCaption(Host.Output(), Engine, Host.Translation());
+        return;
+    }
     if (line.Name == "answer-cancel") {
         ExpectArgs(line, 0, 0);
         Host.NextAnswer.reset();

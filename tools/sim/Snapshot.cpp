@@ -1,5 +1,7 @@
 #include "Snapshot.h"
 
+#include "CaptionPlan.h"
+
 namespace vostral::sim {
 
 namespace {
@@ -70,6 +72,17 @@ void WriteSnapshot(std::ostream& out, const TGame& game) {
     out << '\n';
 
     if (view.Practice()) out << "practice\n";
+    if (view.LessonStep() != 0) {
+        out << "lesson " << view.LessonStep() << '\n';
+        const char* reach = "reach";
+        for (int y = TGame::TopRow; y <= TGame::BottomRow; ++y)
+            for (int x = TGame::FirstColumn; x <= TGame::LastColumn; ++x)
+                if (view.LessonReaches(x, y)) {
+                    out << reach << ' ' << x << ',' << y;
+                    reach = "";
+                }
+        if (*reach == '\0') out << '\n';
+    }
     if (view.CreditsShown()) out << "ending " << view.CreditsTop() << '\n';
 
     out << "next ";
@@ -95,6 +108,22 @@ void WriteSnapshot(std::ostream& out, const TGame& game) {
         }
         out << '\n';
     }
+}
+
+void WriteCaption(std::ostream& out, const TGame& game, const TTranslator& translation) {
+    const frame::TBoardCaption caption = frame::BoardCaption(game.View(), false, false);
+    switch (caption.Place) {
+    case frame::TCaptionPlace::None:
+        out << "caption none\n";
+        return;
+    case frame::TCaptionPlace::LessonBand:
+        out << "caption lesson | ";
+        break;
+    case frame::TCaptionPlace::Prompt:
+        out << "caption prompt | ";
+        break;
+    }
+    out << translation.Translate(caption.Text) << '\n';
 }
 
 void WriteCredits(std::ostream& out, const TGame& game) {

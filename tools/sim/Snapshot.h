@@ -1,9 +1,11 @@
 // The snapshot that a scenario's `print` writes: the game's numbers, the next pair, the
-// falling slots and the rows 0 to 9 of the board; during practice a line that says so; while
-// the credits roll, their position.
+// falling slots and the rows 0 to 9 of the board; during practice a line that says so; in the
+// lesson its step and the cells of the move range it draws; while the credits roll, their
+// position.
 #pragma once
 
 #include "GameView.h"
+#include "Render.h"
 
 #include <ostream>
 
@@ -20,6 +22,10 @@ void WriteSnapshot(std::ostream& out, const TGame& game);
 // (as the piece it is there) and the cells it reaches from there (the hidden row's too), x after
 // one it captures in.
 void WriteLanding(std::ostream& out, const TGame& game);
+// What is written over the board (the lesson's instruction, the title board's prompt, or
+// nothing), in the language of translation: "caption lesson | TEXT", "caption prompt | TEXT",
+// "caption none".
+void WriteCaption(std::ostream& out, const TGame& game, const TTranslator& translation);
 
 // The credit lines, numbered from 1, with the line's text after a blank.
 void WriteCredits(std::ostream& out, const TGame& game);

@@ -85,8 +85,9 @@ void TCompositor::CutSheet(const TPicture& sheet) {
         SpriteSide);
 }
 
-void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara) {
-    const frame::TCharaDrawing drawing = frame::PlanChara(chara, *Highlights);
+void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara,
+                       bool reached) {
+    const frame::TCharaDrawing drawing = frame::PlanChara(chara, *Highlights, reached);
     frame::ForEachHighlightRect(drawing, [&](const frame::TRect& rect, frame::TRgb colour) {
         Fill(target, targetWidth, rect, PictureScale, Opaque(colour));
     });
@@ -114,8 +115,9 @@ void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::T
 void TCompositor::ComposeFrame(const TGame& game) {
     std::copy(Board.begin(), Board.end(), Work.begin());
     const int width = frame::FrameSide * PictureScale;
-    frame::ForEachFrameChara(game.View(),
-                             [&](const TGame::TChara& chara) { Draw(Work, width, chara); });
+    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara, bool reached) {
+        Draw(Work, width, chara, reached);
+    });
     frame::ForEachAssistMark(game.View(), [&](const frame::TRect& rect, frame::TRgb colour) {
         Fill(Work, width, rect, PictureScale, Opaque(colour));
     });

@@ -55,7 +55,9 @@ public:
 private:
     void MakeBoard(const TPicture& picture);
     void CutSheet(const TPicture& sheet);
-    void Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara);
+    // reached: the cell is in the move range the lesson draws.
+    void Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara,
+              bool reached = false);
 
     int PictureScale = 1;
     const frame::THighlightSet* Highlights = &frame::PlainHighlights;

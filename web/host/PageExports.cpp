@@ -7,6 +7,7 @@
 #include "Page.h"
 
 #include "BoardNotes.h"
+#include "CaptionPlan.h"
 #include "Catalogues.h"
 #include "GameView.h"
 #include "PagePlan.h"
@@ -124,11 +125,12 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_display(int which) {
 }
 // Which of the window's controls changed since the last call, as the game's view counts them:
 // bits 0 to 2 the score, level and time displays, bit 3 the gauge, bit 4 the Stage menu,
-// bit 5 the state, bit 6 the timer (for the line that says the game waits). The page reads only
+// bit 5 the state, bit 6 the timer (for the line that says the game waits), bit 9 the lesson's
+// step or the title board's prompt. The page reads only
 // what changed, so that a tick during play makes no garbage in the page's scripts.
 EMSCRIPTEN_KEEPALIVE int vostral_changes() {
     constexpr std::uint32_t shownBits = vcScore | vcLevel | vcTime | vcGauge;
-    constexpr std::uint32_t ownBits = vcStages | vcState | vcTimer;
+    constexpr std::uint32_t ownBits = vcStages | vcState | vcTimer | vcLesson;
     const std::uint32_t changes = Made->Host.BoardLook.Changes(Shown(), shownBits) |
                                   Made->ControlsLook.Changes(Made->Game.View(), ownBits);
     return static_cast<int>(changes);
@@ -185,6 +187,29 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_board_note_words(int i, int part) {
     if (i < 0 || i >= PlannedNotes.Count) return "";
     const frame::TNoteWords& words = PlannedWords[static_cast<std::size_t>(i)];
     return (part == 0 ? words.Title : words.Hint).c_str();
+}
+
+// What is written over the board of the game on show (CaptionPlan.h): where, and the text in
+// the page's language; touch: the page shows its touch buttons.
+// The lesson's step of the page's own game, 0 outside the lesson.
+EMSCRIPTEN_KEEPALIVE int vostral_lesson_step() {
+    return Made->Game.View().LessonStep();
+}
+
+// The first start's offer of the lesson goes under the prompt, a line of its own after "\n".
+EMSCRIPTEN_KEEPALIVE int vostral_caption_place(int touch) {
+    const bool offer = !Made->Settings.LessonOffered;
+    return static_cast<int>(frame::BoardCaption(Shown(), touch != 0, offer).Place);
+}
+EMSCRIPTEN_KEEPALIVE const char* vostral_caption(int touch) {
+    static std::string caption;
+    const frame::TBoardCaption shown =
+        frame::BoardCaption(Shown(), touch != 0, !Made->Settings.LessonOffered);
+    const TTranslator& translation = TranslatorFor(Made->Host.Language);
+    caption.clear();
+    if (shown.Place != frame::TCaptionPlace::None) caption = translation.Translate(shown.Text);
+    if (shown.Offer) caption += '\n' + translation.Translate(shown.OfferText);
+    return caption.c_str();
 }
 
 // A text of the page (a caption, a button, a notice) in the page's language: the source text

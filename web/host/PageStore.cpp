@@ -3,6 +3,7 @@
 // exceptions; nothing here waits for the player.
 #include "Page.h"
 
+#include "CaptionPlan.h"
 #include "Catalogues.h"
 #include "HiScoreBytes.h"
 #include "HiScoreMerge.h"
@@ -206,6 +207,23 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_keep_assists(int assists) {
         return Failure(error);
     }
     return "";
+}
+
+// Once the page's own game leaves the title board the first start's offer of the lesson is
+// answered (CaptionPlan.h), and the store file keeps that. Returns 1 when it was answered just
+// now and written (the page then keeps the store file), 0 otherwise; a store file that cannot
+// be written costs nothing the player earned: at worst the offer is made once more.
+EMSCRIPTEN_KEEPALIVE int vostral_lesson_offer() {
+    TPage& page = ThePage();
+    if (page.Settings.LessonOffered || !frame::LessonOfferAnswered(page.Game.View())) return 0;
+    page.Settings.LessonOffered = true;
+    try {
+        TRegistryFile store = KeptStore();
+        SaveLessonOffered(store);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return 1;
 }
 
 // Writes the record into the store file now, so that a download has a file even before the

@@ -16,6 +16,7 @@ export const Command = Object.freeze({
   Close: 11,
   Daily: 12,
   Assists: 13,
+  Lesson: 14,
 });
 
 /** The bits of vostral_changes: what changed since the page last looked (TViewChange). */
@@ -29,6 +30,7 @@ export const Change = Object.freeze({
   Timer: 64,
   Credits: 128,
   Board: 256,
+  Lesson: 512,
 });
 
 /** The steps of the game cycle, as vostral_state gives them (TGameState). */
@@ -226,6 +228,18 @@ export const Colours = Object.freeze({
   GaugeBar: "rgb(0, 0, 255)",
   GaugeWell: "rgb(0, 0, 96)",
   GaugeFrame: "rgb(0, 0, 0)",
+});
+
+/** What is written over the board: the lesson's band and the title board's prompt. */
+export const Caption = Object.freeze({
+  Text: "rgb(255, 255, 255)",
+  Band: "rgba(0, 0, 0, 184 / 255)",
+  Margin: 4,
+  LessonPixels: 12,
+  LessonLineHeight: 15,
+  PromptPixels: 20,
+  PromptLineHeight: 26,
+  PromptTop: 141,
 });
 
 /** The panel's labels, top to bottom. */
@@ -453,6 +467,7 @@ export const MenuBar = [
   ] },
   { name: "mnHelp", caption: "ヘルプ(&H)", items: [
     { name: "mnHelpContents", caption: "目次(&C)", action: 'command', command: 9, argument: 0, shortcut: "F1", shortcutKey: 112, radio: false, toggle: false },
+    { name: "mnLesson", caption: "レッスン(&L)", action: 'command', command: 14, argument: 1, shortcut: "F2", shortcutKey: 113, radio: false, toggle: false },
     { name: "mnAbout", caption: "バージョン情報(&A)", action: 'command', command: 10, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
   ] },
 ];
@@ -554,6 +569,11 @@ export const Watch = Object.freeze({
  * @property {(i: number) => number} _vostral_board_note_kind note i's index in BoardNotes.styles
  * @property {(i: number, part: number) => number} _vostral_board_note_words a C string: note i's
  *   title (0) or hint (1), empty for none
+ * @property {(touch: number) => number} _vostral_caption_place 0 none, 1 the lesson's band, 2 the prompt
+ * @property {(touch: number) => number} _vostral_caption a C string: what is written over the board
+ * @property {() => number} _vostral_lesson_step the lesson's step, 0 outside it
+ * @property {() => number} _vostral_lesson_offer 1 when the first start's offer of the lesson was
+ *   answered just now and kept in the store file
  * @property {() => number} _vostral_about a C string
  * @property {(part: number) => number} _vostral_statistics a C string: the statistics box's caption (0) or text (1)
  * @property {() => number} _vostral_world_run_size the bytes of the ended run that goes to the world tables, 0 for none

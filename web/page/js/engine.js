@@ -289,6 +289,21 @@ export class Engine {
     }
     return notes;
   }
+
+  /**
+   * What is written over the board: 0 nothing, 1 the lesson's band, 2 the title board's prompt.
+   * @param {boolean} touch the touch buttons are shown
+   */
+  captionPlace(touch) { return this.module._vostral_caption_place(touch ? 1 : 0); }
+
+  /** The lesson's step, 1 to its last, or 0 outside the lesson. */
+  get lessonStep() { return this.module._vostral_lesson_step(); }
+
+  /** Whether the first start's offer of the lesson was answered just now, and the store file keeps it. */
+  lessonOfferAnswered() { return this.module._vostral_lesson_offer() === 1; }
+
+  /** @param {boolean} touch the touch buttons are shown */
+  caption(touch) { return this.module.UTF8ToString(this.module._vostral_caption(touch ? 1 : 0)); }
   /** @returns {{caption: string, text: string}} the statistics box, in the page's language */
   statistics() {
     return {

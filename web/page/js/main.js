@@ -309,6 +309,13 @@ async function start() {
       document.body.dataset.state = String(engine.state);
       gameUnderWay(engine.playing);
     }
+    if (changes & (Change.State | Change.Lesson)) {
+      document.body.dataset.lesson = String(engine.lessonStep);
+      if (engine.lessonOfferAnswered()) {
+        const failure = keepRecords();
+        if (failure) showStoreFailure(failure);
+      }
+    }
     // The panel's line follows the own game too: it says when the game waits for a replay.
     if (changes & (Change.State | Change.Timer)) watching?.refresh();
   }
@@ -519,7 +526,9 @@ async function start() {
   });
   document.addEventListener('resume', () => engine.reopened());
 
-  texts.shown.push(setUpTouch(engine, sound, (text) => texts.get(TextContext.Touch, text)));
+  texts.shown.push(setUpTouch(engine, sound, (text) => texts.get(TextContext.Touch, text), () => view?.frame()));
+  // The words written over the board follow the language chosen, at rest as well.
+  texts.shown.push(() => view?.frame());
   setUpRecords(module, engine, runBox, keepRecords);
   // From now on what another tab keeps reaches this one; until now this tab's first save would
   // merge it in.

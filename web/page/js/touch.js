@@ -8,9 +8,10 @@ import { Command, HeldRepeat, TouchButtons, VirtualKey } from './constants.js';
  * @param {import('./engine.js').Engine} engine
  * @param {import('./sound.js').Sound} sound
  * @param {(text: string) => string} translate a label or name in the page's language
+ * @param {() => void} shown the buttons came or went: the board says what starts a game
  * @returns {() => void} shows the labels and names again, in the language now chosen
  */
-export function setUpTouch(engine, sound, translate) {
+export function setUpTouch(engine, sound, translate, shown) {
   /** @type {HTMLButtonElement[]} */
   const made = [];
   const recaption = () => {
@@ -24,6 +25,7 @@ export function setUpTouch(engine, sound, translate) {
   const show = () => {
     bar.hidden = !coarse.matches && !('ontouchstart' in window);
     document.documentElement.classList.toggle('touch-screen', !bar.hidden);
+    shown();
   };
   show();
   coarse.addEventListener('change', show);

@@ -4,7 +4,7 @@
 // for less motion); the displays, the gauge and the board's size, which follows the page's like
 // the desktop window's. A screen reader hears the score and the level when they change, never
 // the clock.
-import { BoardNotes, Change, Colours, Credits, Layout, PanelDisplays, PanelLabels } from './constants.js';
+import { BoardNotes, Caption, Change, Colours, Credits, Layout, PanelDisplays, PanelLabels } from './constants.js';
 
 const { FrameSide, NextWidth, NextHeight, PanelWidth } = Layout;
 /** The score, level and time displays' change bits, in the order of PanelDisplays. */
@@ -47,6 +47,8 @@ export class View {
     /** The displays' first values are the page's start, not news. */
     this.mirrored = false;
     this.stillCredits = window.matchMedia('(prefers-reduced-motion: reduce)');
+    /** The text written over the board last, as the board's description. */
+    this.captionShown = '';
     new ResizeObserver(() => this.resize()).observe(this.client);
     this.resize();
   }
@@ -108,6 +110,7 @@ export class View {
     this.boardContext.putImageData(this.frameImage, 0, 0);
     if (this.engine.showEnding) this.drawEnding();
     this.drawNotes();
+    this.drawCaption();
     if (this.nextChanged()) this.nextContext.putImageData(this.nextImage, 0, 0);
   }
 
@@ -179,6 +182,61 @@ export class View {
       drawLine(note.title, style.title);
       drawLine(note.hint, style.hint);
     }
+    context.restore();
+  }
+
+  /**
+   * The lesson's instruction in a band along the top, or the title board's prompt across the
+   * middle: white on a dark band the pieces show through, wrapped to the board's width at any
+   * character, as Japanese wraps.
+   */
+  drawCaption() {
+    const touch = document.documentElement.classList.contains('touch-screen');
+    const place = this.engine.captionPlace(touch);
+    const text = place === 0 ? '' : this.engine.caption(touch);
+    // What the canvas says is the board's description too, for a screen reader.
+    if (text !== this.captionShown) {
+      this.captionShown = text;
+      if (text) this.board.setAttribute('aria-description', text);
+      else this.board.removeAttribute('aria-description');
+    }
+    if (place === 0) return;
+    const prompt = place === 2;
+    const context = this.boardContext;
+    context.save();
+    context.setTransform(this.scale, 0, 0, this.scale, 0, 0);
+    const pixels = prompt ? Caption.PromptPixels : Caption.LessonPixels;
+    const lineHeight = prompt ? Caption.PromptLineHeight : Caption.LessonLineHeight;
+    context.font = `${prompt ? 'bold ' : ''}${pixels}px ${Font}`;
+    const room = FrameSide - 2 * Caption.Margin;
+    // The prompt is a line and its offer a line; the instruction wraps.
+    /** @type {string[]} */
+    const lines = prompt ? text.split('\n') : [];
+    let line = '';
+    for (const character of prompt ? '' : text) {
+      if (line && context.measureText(line + character).width > room) {
+        lines.push(line);
+        line = character === ' ' ? '' : character;
+      } else {
+        line += character;
+      }
+    }
+    if (line) lines.push(line);
+    // The prompt's offer of the lesson, its second line, is in the lesson's smaller type.
+    const top = prompt ? Caption.PromptTop : 0;
+    const height = prompt ? lineHeight + (lines.length - 1) * Caption.LessonLineHeight
+      : lines.length * lineHeight;
+    context.fillStyle = Caption.Band;
+    context.fillRect(0, top, FrameSide, height + 2 * Caption.Margin);
+    context.fillStyle = Caption.Text;
+    context.textBaseline = 'top';
+    context.textAlign = 'center';
+    let y = top + Caption.Margin;
+    lines.forEach((shown, i) => {
+      if (prompt && i === 1) context.font = `${Caption.LessonPixels}px ${Font}`;
+      context.fillText(shown, Math.trunc(FrameSide / 2), y);
+      y += prompt && i > 0 ? Caption.LessonLineHeight : lineHeight;
+    });
     context.restore();
   }
 
