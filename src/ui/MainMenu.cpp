@@ -210,6 +210,9 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
     case frame::TMenuAction::HighContrast:
         mnHighContrastClick();
         return;
+    case frame::TMenuAction::Versus:
+        mnVersusClick(entry.Argument);
+        return;
     }
 }
 

@@ -431,6 +431,8 @@ std::string_view ActionName(plan::TMenuAction action) {
         return "fullScreen";
     case plan::TMenuAction::HighContrast:
         return "highContrast";
+    case plan::TMenuAction::Versus:
+        return "versus";
     case plan::TMenuAction::Command:
         break;
     }
@@ -462,7 +464,7 @@ void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
            "'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world' | 'volume' | 'mute' |\n"
-           " *   'fullScreen' | 'highContrast',\n"
+           " *   'fullScreen' | 'highContrast' | 'versus',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
            " *   radio: boolean, toggle: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"
