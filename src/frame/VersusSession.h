@@ -62,6 +62,35 @@ public:
     void Pause() { Match.Command(0, TCommand::Pause); }
     void Cancel() { Match.Command(0, TCommand::Cancel); }
 
+    // A command of the front end's menu, keys and timer while the match is on: the keys to
+    // their players, Start a rematch, Pause both boards; the first Cancel stops a match under
+    // way and leaves its figures on show, the next goes back to the single game. The single
+    // game's timer, stages, tables and today's game wait for the match (false, as do a key of
+    // nobody's and a rematch before the end).
+    bool MenuCommand(TCommand command, int argument, std::int64_t nowMs) {
+        switch (command) {
+        case TCommand::KeyDown:
+        case TCommand::KeyUp:
+            return Key(command == TCommand::KeyDown, argument);
+        case TCommand::Start:
+            return Rematch();
+        case TCommand::Pause:
+            Pause();
+            return true;
+        case TCommand::Cancel:
+            if (Match.View().Result == TMatchResult::Playing)
+                Cancel();
+            else
+                Leave();
+            return true;
+        case TCommand::Tick:
+            Tick(nowMs);
+            return true;
+        default:
+            return false;
+        }
+    }
+
     bool Active() const { return On; }
     // Ticking: a match under way and not paused.
     bool Running() const {

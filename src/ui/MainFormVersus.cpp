@@ -37,33 +37,13 @@ void TfmMain::mnVersusClick(int opponent) {
 }
 
 bool TfmMain::VersusCommand(TCommand command, int argument) {
-    frame::TVersusSession& session = Versus->Session;
-    bool taken = true;
-    switch (command) {
-    case TCommand::KeyDown:
-    case TCommand::KeyUp:
-        taken = session.Key(command == TCommand::KeyDown, argument);
-        break;
-    case TCommand::Start:
-        taken = session.Rematch();
-        break;
-    case TCommand::Pause:
-        session.Pause();
-        break;
-    case TCommand::Cancel:
-        // The first cancel stops a match under way and shows its figures; the next goes back
-        // to the single game.
-        if (session.Match.View().Result == TMatchResult::Playing)
-            session.Cancel();
-        else
-            LeaveVersus();
-        break;
-    default:
-        // The single game's timer, its stages, tables and today's game wait for the match.
-        taken = false;
-        break;
-    }
-    if (VersusOn()) MirrorVersus();
+    // The window's own timer is the single game's; the match has its own (VersusTick).
+    if (command == TCommand::Tick) return false;
+    const bool taken = Versus->Session.MenuCommand(command, argument, Host.MonotonicMs());
+    if (VersusOn())
+        MirrorVersus();
+    else
+        LeaveVersus();
     return taken;
 }
 
@@ -83,7 +63,7 @@ void TfmMain::MirrorVersus() {
 }
 
 void TfmMain::LeaveVersus() {
-    Versus->Session.Leave();
+    if (VersusOn()) Versus->Session.Leave();
     VersusTimer->stop();
     Versus->hide();
     Board->show();
