@@ -935,6 +935,12 @@ The kept records are unchanged.</translation>
         <source>%1：連鎖 %2（最長 %3）、送った駒 %4、相殺 %5、受けた駒 %6、1分あたり %7 個</source>
         <translation>%1: chains %2 (longest %3), sent %4, cancelled %5, received %6, %7 pieces a minute</translation>
     </message>
+    <message>
+        <source>コンピューター
+レベル %1</source>
+        <translation>Computer
+level %1</translation>
+    </message>
 </context>
 <context>
     <name>Watch</name>

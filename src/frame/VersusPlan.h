@@ -148,8 +148,9 @@ struct TVersusPlan {
 };
 
 inline constexpr int VersusTrayHeight = 20;
-inline constexpr int VersusPanelWidth = 88;
-inline constexpr int VersusStatusHeight = 60;
+inline constexpr int VersusPanelWidth = 104;  // the computer's name on a line
+inline constexpr int VersusStatusHeight = 84; // the result, each player's figures, the rematch
+inline constexpr int VersusBoardGap = 8;      // the window's green between the two boards
 
 // The layout at the design size, both boards at the frame's size (compact: player two's board,
 // the computer's on a phone, at half the size, under its panel).
@@ -160,7 +161,7 @@ constexpr TVersusPlan VersusLayout(bool compact = false) {
     plan.Sides[0].Panel = {0, VersusTrayHeight, VersusPanelWidth, side};
     plan.Sides[0].Tray = {VersusPanelWidth, 0, side, VersusTrayHeight};
     plan.Sides[0].Board = {VersusPanelWidth, VersusTrayHeight, side, side};
-    const int left = VersusPanelWidth + side;
+    const int left = VersusPanelWidth + side + VersusBoardGap;
     plan.Sides[1].Tray = {left, 0, second, VersusTrayHeight};
     plan.Sides[1].Board = {left, VersusTrayHeight, second, second};
     plan.Sides[1].Panel = {left + second, VersusTrayHeight, VersusPanelWidth, side};

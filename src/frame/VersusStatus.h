@@ -19,6 +19,13 @@ inline std::string VersusSideName(int player, int opponent, const TTranslator& t
     return FormatText(translator.Translate(text::VersusComputer), {std::to_string(opponent)});
 }
 
+// The name on a side's panel: the computer's level on a line of its own.
+inline std::string VersusPanelName(int player, int opponent, const TTranslator& translator) {
+    if (!AgainstComputer(opponent) || player == 0)
+        return VersusSideName(player, opponent, translator);
+    return FormatText(translator.Translate(text::VersusComputerPanel), {std::to_string(opponent)});
+}
+
 // One player's figures, as the end of a match tells them.
 inline std::string VersusFiguresLine(int player, int opponent, const TMatchFigures& figures,
                                      const TTranslator& translator) {

@@ -411,6 +411,8 @@ inline constexpr TSourceText VersusPlayerTwo{"Versus", QT_TRANSLATE_NOOP("Versus
 inline constexpr TSourceText VersusYou{"Versus", QT_TRANSLATE_NOOP("Versus", "あなた")};
 inline constexpr TSourceText VersusComputer{
     "Versus", QT_TRANSLATE_NOOP("Versus", "コンピューター（レベル %1）")};
+inline constexpr TSourceText VersusComputerPanel{
+    "Versus", QT_TRANSLATE_NOOP("Versus", "コンピューター\nレベル %1")};
 inline constexpr TSourceText VersusScore{"Versus", QT_TRANSLATE_NOOP("Versus", "得点")};
 inline constexpr TSourceText VersusChains{"Versus", QT_TRANSLATE_NOOP("Versus", "連鎖")};
 inline constexpr TSourceText VersusPaused{"Versus",

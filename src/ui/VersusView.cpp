@@ -7,6 +7,8 @@
 #include "WindowHost.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -49,12 +51,22 @@ TVersusView::TVersusView(TWindowHost& host, QWidget* parent)
         side.Tray = MakeLabel(this, QStringLiteral("lbTray") + number);
         side.Board = new TImageView(this);
         side.Board->setObjectName(QStringLiteral("Board") + number);
-        side.Name = MakeLabel(this, QStringLiteral("lbPlayer") + number);
-        side.Name->setWordWrap(true);
-        side.Score = MakeLabel(this, QStringLiteral("lbScore") + number);
-        side.Chains = MakeLabel(this, QStringLiteral("lbChains") + number);
-        side.Next = new TImageView(this);
+        // The panel's lines stack as tall as their texts are drawn.
+        side.Panel = new QWidget(this);
+        side.Panel->setObjectName(QStringLiteral("Panel") + number);
+        side.Name = MakeLabel(side.Panel, QStringLiteral("lbPlayer") + number);
+        side.Score = MakeLabel(side.Panel, QStringLiteral("lbScore") + number);
+        side.Chains = MakeLabel(side.Panel, QStringLiteral("lbChains") + number);
+        side.Next = new TImageView(side.Panel);
         side.Next->setObjectName(QStringLiteral("imgNext") + number);
+        side.Next->setFixedSize(rendering::NextSize);
+        auto* lines = new QVBoxLayout(side.Panel);
+        lines->setContentsMargins(2, 0, 2, 0);
+        for (QWidget* control :
+             {static_cast<QWidget*>(side.Name), static_cast<QWidget*>(side.Score),
+              static_cast<QWidget*>(side.Chains), static_cast<QWidget*>(side.Next)})
+            lines->addWidget(control);
+        lines->addStretch();
         side.NextPicture = QImage(rendering::NextSize, QImage::Format_RGB32);
     }
     Status = MakeLabel(this, QStringLiteral("lbVersus"));
@@ -88,15 +100,7 @@ void TVersusView::Place() {
         TSideControls& side = Sides[player];
         side.Tray->setGeometry(rect(places.Tray));
         side.Board->setGeometry(rect(places.Board));
-        const QRect panel = rect(places.Panel);
-        const int line = fontMetrics().height() + 2;
-        side.Name->setGeometry(panel.left() + 2, panel.top(), panel.width() - 4, line * 2);
-        side.Score->setGeometry(panel.left() + 2, panel.top() + line * 2, panel.width() - 4,
-                                line * 2);
-        side.Chains->setGeometry(panel.left() + 2, panel.top() + line * 4, panel.width() - 4,
-                                 line * 2);
-        side.Next->setGeometry(
-            QRect(QPoint(panel.left(), panel.top() + line * 6), rendering::NextSize));
+        side.Panel->setGeometry(rect(places.Panel));
     }
     Status->setGeometry(rect(plan.Status).adjusted(4, 2, -4, 0));
 }
@@ -126,7 +130,11 @@ void TVersusView::Mirror() {
         const TMatchSideView& match = view.Sides[static_cast<std::size_t>(player)];
         const TGameView board = Session.Match.Board(player);
         side.Tray->setText(FromUtf8(frame::TrayIcons(match.Tray)));
-        side.Name->setText(FromUtf8(frame::VersusSideName(player, opponent, translator)));
+        const QString name = FromUtf8(frame::VersusPanelName(player, opponent, translator));
+        if (side.Name->text() != name) {
+            side.Name->setText(name);
+            side.Panel->layout()->activate(); // the panel's lines at once, not at the next event
+        }
         const std::string_view score = board.Score();
         side.Score->setText(Translated(text::VersusScore) + QLatin1Char('\n') +
                             QString::fromUtf8(score.data(), static_cast<qsizetype>(score.size())));

@@ -61,6 +61,7 @@ private:
     struct TSideControls {
         QLabel* Tray = nullptr;
         TImageView* Board = nullptr;
+        QWidget* Panel = nullptr;
         QLabel* Name = nullptr;
         QLabel* Score = nullptr;
         QLabel* Chains = nullptr;
