@@ -3,6 +3,7 @@
 // go, and how a tray and a match's end are written. No toolkit.
 #pragma once
 
+#include "FramePlan.h"
 #include "Match.h"
 #include "MenuPlan.h"
 #include "VirtualKeys.h"
@@ -125,26 +126,19 @@ constexpr bool AgainstComputer(int opponent) {
 
 // ---- Where everything goes (the window's client, the page's canvas), in the frame's pixels.
 
-struct TVersusRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
-
 // One player's side: the tray above the board, the board, and beside it (on the outer side)
 // the panel with the score, the chain counter and the next pair.
 struct TVersusSidePlan {
-    TVersusRect Tray;
-    TVersusRect Board;
-    TVersusRect Panel;
+    TRect Tray;
+    TRect Board;
+    TRect Panel;
 };
 
 struct TVersusPlan {
     int Width = 0;
     int Height = 0;
     std::array<TVersusSidePlan, TMatch::Players> Sides{};
-    TVersusRect Status; // the line under both boards: paused, who won, the figures
+    TRect Status; // the line under both boards: paused, who won, the figures
 };
 
 inline constexpr int VersusTrayHeight = 20;

@@ -89,7 +89,7 @@ void TVersusView::Place() {
     const frame::TVersusPlan plan = frame::VersusLayout();
     const double scale = std::min(static_cast<double>(width()) / plan.Width,
                                   static_cast<double>(height()) / plan.Height);
-    const auto rect = [scale](const frame::TVersusRect& r) {
+    const auto rect = [scale](const frame::TRect& r) {
         return QRect(static_cast<int>(std::lround(r.Left * scale)),
                      static_cast<int>(std::lround(r.Top * scale)),
                      static_cast<int>(std::lround(r.Width * scale)),
