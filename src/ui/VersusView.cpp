@@ -1,5 +1,6 @@
 #include "VersusView.h"
 
+#include "BoardNotesDrawing.h"
 #include "ImageView.h"
 #include "QtTexts.h"
 #include "Rendering.h"
@@ -108,6 +109,8 @@ void TVersusView::Place() {
 void TVersusView::ShowBoard(int player, TSideControls& side) {
     const TGame& game = Session.Match.Game(player);
     rendering::ComposeFrame(side.Work, Host.bmpBoard, game, Host.Charas);
+    // The pause and the chain running lie over each board as over a game alone.
+    rendering::DrawBoardNotes(side.Work, game, font());
     const QSize size = side.Board->size() * side.Board->devicePixelRatioF();
     if (size.isEmpty()) return;
     try {
