@@ -11,6 +11,7 @@
 #include "WindowPads.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -168,6 +169,17 @@ TEST_F(VersusWindowTest, AgainstTheComputerAMatchIsPlayedToItsEndAndAgain) {
     EXPECT_EQ(Match().View().Result, TMatchResult::Playing);
     EXPECT_TRUE(Form->VersusTimer->isActive());
     EXPECT_TRUE(Form->Versus->Session.ComputerPlays());
+}
+
+TEST_F(VersusWindowTest, AnotherLanguageReachesAPausedMatchAtOnce) {
+    Choose("mnVersusLevel2");
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    ASSERT_TRUE(Match().View().Paused);
+    Form->mnLanguageClick(TLanguage::English);
+    EXPECT_EQ(Form->Versus->StatusText(), QStringLiteral("Paused (Esc goes on)"));
+    EXPECT_EQ(Form->Versus->findChild<QLabel*>(QStringLiteral("lbPlayer2"))->text(),
+              QStringLiteral("Computer\nlevel 2"));
+    Form->mnLanguageClick(TLanguage::Japanese);
 }
 
 class VersusPadTest : public VersusWindowTest {
