@@ -490,6 +490,34 @@
         <source>レッスン(&amp;L)</source>
         <translation>&amp;Lesson</translation>
     </message>
+    <message>
+        <source>対戦 (2人)(&amp;V)</source>
+        <translation>&amp;Versus (two players)</translation>
+    </message>
+    <message>
+        <source>コンピューターと対戦(&amp;O)</source>
+        <translation>Versus the c&amp;omputer</translation>
+    </message>
+    <message>
+        <source>レベル &amp;1</source>
+        <translation>Level &amp;1</translation>
+    </message>
+    <message>
+        <source>レベル &amp;2</source>
+        <translation>Level &amp;2</translation>
+    </message>
+    <message>
+        <source>レベル &amp;3</source>
+        <translation>Level &amp;3</translation>
+    </message>
+    <message>
+        <source>レベル &amp;4</source>
+        <translation>Level &amp;4</translation>
+    </message>
+    <message>
+        <source>レベル &amp;5</source>
+        <translation>Level &amp;5</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -930,6 +958,63 @@ The kept records are unchanged.</translation>
     <message>
         <source>一時停止</source>
         <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>Versus</name>
+    <message>
+        <source>プレイヤー1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>プレイヤー2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>コンピューター（レベル %1）</source>
+        <translation>Computer (level %1)</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>連鎖</source>
+        <translation>Chains</translation>
+    </message>
+    <message>
+        <source>一時停止中（Esc で再開）</source>
+        <translation>Paused (Esc goes on)</translation>
+    </message>
+    <message>
+        <source>%1の勝ち</source>
+        <translation>%1 won</translation>
+    </message>
+    <message>
+        <source>引き分け</source>
+        <translation>A draw</translation>
+    </message>
+    <message>
+        <source>対戦を中止しました</source>
+        <translation>The match was stopped</translation>
+    </message>
+    <message>
+        <source>Enter でもう一度対戦、中止で一人用に戻ります</source>
+        <translation>Enter plays again; Stop goes back to the game alone</translation>
+    </message>
+    <message>
+        <source>%1：連鎖 %2（最長 %3）、送った駒 %4、相殺 %5、受けた駒 %6、1分あたり %7 個</source>
+        <translation>%1: chains %2 (longest %3), sent %4, cancelled %5, received %6, %7 pieces a minute</translation>
+    </message>
+    <message>
+        <source>コンピューター
+レベル %1</source>
+        <translation>Computer
+level %1</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,9 @@ bool TMatch::Command(int player, TCommand command, int argument) {
         // A key of no player of this match is no command of it.
         if (player < 0 || player >= Players) return false;
         if (Result != TMatchResult::Playing) return true;
+        // A paused match moves no pair: a game alone would still take a side move or a turn.
+        // Letting go still counts, so that a fast drop held into the pause ends.
+        if (Paused && command == TCommand::KeyDown) return true;
         return Sides[Index(player)].Game.Command(command, argument);
     case TCommand::Tick:
         Tick();

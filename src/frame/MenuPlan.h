@@ -32,6 +32,7 @@ enum class TMenuAction : std::uint8_t {
     FullScreen,   // the window fills the screen, or goes back to its size
     HighContrast, // the highlights marked by shape as well as colour, or as before
     Assist,     // turns the assist of the TAssist bit Argument on or off (a checked item)
+    Versus,     // a match on one screen: Argument 0 two players, 1 to 5 the computer's level
 };
 
 // Whether an item of this action shows a check while its option is on.
@@ -122,6 +123,14 @@ constexpr TMenuEntry PieceSet(std::string_view name, std::string_view caption, i
     return entry;
 }
 
+constexpr TMenuEntry Versus(std::string_view name, std::string_view caption, int opponent,
+                            int depth) {
+    TMenuEntry entry = Window(name, caption, TMenuAction::Versus);
+    entry.Depth = depth;
+    entry.Argument = opponent;
+    return entry;
+}
+
 constexpr TMenuEntry Stage(std::string_view name, std::string_view caption, int tag) {
     TMenuEntry entry = Send(name, caption, TCommand::Stage, tag);
     entry.Radio = true;
@@ -142,6 +151,13 @@ inline constexpr std::array MenuBar{
         VirtualKey::Escape, "Esc"),
     menu::Send("mnGameCancel", QT_TRANSLATE_NOOP("Menu", "中止(&C)"), TCommand::Cancel),
     menu::Send("mnDaily", QT_TRANSLATE_NOOP("Menu", "今日のゲーム(&D)"), TCommand::Daily),
+    menu::Versus("mnVersusTwo", QT_TRANSLATE_NOOP("Menu", "対戦 (2人)(&V)"), 0, 1),
+    menu::Menu("mnVersusComputer", QT_TRANSLATE_NOOP("Menu", "コンピューターと対戦(&O)"), 1),
+    menu::Versus("mnVersusLevel1", QT_TRANSLATE_NOOP("Menu", "レベル &1"), 1, 2),
+    menu::Versus("mnVersusLevel2", QT_TRANSLATE_NOOP("Menu", "レベル &2"), 2, 2),
+    menu::Versus("mnVersusLevel3", QT_TRANSLATE_NOOP("Menu", "レベル &3"), 3, 2),
+    menu::Versus("mnVersusLevel4", QT_TRANSLATE_NOOP("Menu", "レベル &4"), 4, 2),
+    menu::Versus("mnVersusLevel5", QT_TRANSLATE_NOOP("Menu", "レベル &5"), 5, 2),
     menu::Separator("N1"),
     menu::Window("mnExit", QT_TRANSLATE_NOOP("Menu", "終了(&X)"), TMenuAction::Exit),
     menu::Menu("mnStage", QT_TRANSLATE_NOOP("Menu", "開始ステージ(&S)")),

@@ -445,6 +445,29 @@ inline constexpr TSourceText MusicVolumeLabel{"Options",
 inline constexpr TSourceText EffectsVolumeLabel{"Options",
                                                 QT_TRANSLATE_NOOP("Options", "効果音(&E)：")};
 inline constexpr TSourceText MuteLabel{"Options", QT_TRANSLATE_NOOP("Options", "消音(&U)")};
+// A match on one screen: who plays each side (%1 the computer's level), each side's panel, and
+// the line under both boards while paused and at the end (%1 who, then the figures of
+// TMatchFigures).
+inline constexpr TSourceText VersusPlayerOne{"Versus", QT_TRANSLATE_NOOP("Versus", "プレイヤー1")};
+inline constexpr TSourceText VersusPlayerTwo{"Versus", QT_TRANSLATE_NOOP("Versus", "プレイヤー2")};
+inline constexpr TSourceText VersusYou{"Versus", QT_TRANSLATE_NOOP("Versus", "あなた")};
+inline constexpr TSourceText VersusComputer{
+    "Versus", QT_TRANSLATE_NOOP("Versus", "コンピューター（レベル %1）")};
+inline constexpr TSourceText VersusComputerPanel{
+    "Versus", QT_TRANSLATE_NOOP("Versus", "コンピューター\nレベル %1")};
+inline constexpr TSourceText VersusScore{"Versus", QT_TRANSLATE_NOOP("Versus", "得点")};
+inline constexpr TSourceText VersusChains{"Versus", QT_TRANSLATE_NOOP("Versus", "連鎖")};
+inline constexpr TSourceText VersusPaused{"Versus",
+                                          QT_TRANSLATE_NOOP("Versus", "一時停止中（Esc で再開）")};
+inline constexpr TSourceText VersusWon{"Versus", QT_TRANSLATE_NOOP("Versus", "%1の勝ち")};
+inline constexpr TSourceText VersusDraw{"Versus", QT_TRANSLATE_NOOP("Versus", "引き分け")};
+inline constexpr TSourceText VersusStopped{"Versus",
+                                           QT_TRANSLATE_NOOP("Versus", "対戦を中止しました")};
+inline constexpr TSourceText VersusRematch{
+    "Versus", QT_TRANSLATE_NOOP("Versus", "Enter でもう一度対戦、中止で一人用に戻ります")};
+inline constexpr TSourceText VersusFigures{
+    "Versus", QT_TRANSLATE_NOOP("Versus", "%1：連鎖 %2（最長 %3）、送った駒 %4、相殺 %5、"
+                                          "受けた駒 %6、1分あたり %7 個")};
 
 // ---- The assists (the landing place, the moves, the promotion lines drawn on the board).
 // After the name of a table's row whose run was played with an assist on, and after whose

@@ -10,6 +10,7 @@
 #include "PlanText.h"
 #include "ReplayShelf.h"
 #include "SettingsFile.h"
+#include "VersusView.h"
 #include "WindowBounds.h"
 #include "WorldLink.h"
 #include "WindowPads.h"
@@ -156,6 +157,14 @@ void TfmMain::BuildControls() {
     WatchTimer->setInterval(TTimerModel::PlayInterval);
     connect(WatchTimer, &QTimer::timeout, this, &TfmMain::WatchFrame);
 
+    Versus = new TVersusView(Host, Client);
+    Versus->hide();
+    VersusTimer = new QTimer(this);
+    VersusTimer->setObjectName(QStringLiteral("VersusTimer"));
+    VersusTimer->setTimerType(Qt::PreciseTimer);
+    VersusTimer->setInterval(TTimerModel::PlayInterval);
+    connect(VersusTimer, &QTimer::timeout, this, &TfmMain::VersusTick);
+
     dlgInput = new TInputBox(this);
     dlgInput->setObjectName(QStringLiteral("dlgInput"));
     dlgInput->Font = DesignFont();
@@ -164,7 +173,11 @@ void TfmMain::BuildControls() {
     Host.Next = imgNext;
     Host.NameDialog = dlgInput;
     Host.ShownGame = [this]() -> const TGame& { return ShownGame(); };
-    Host.BeforeModal = [this] { MirrorGame(); };
+    Host.BeforeModal = [this] {
+        // A box holds a match under way as a whole, never one board of it.
+        if (VersusOn() && Versus->Session.Running()) VersusCommand(TCommand::Pause, 0);
+        MirrorGame();
+    };
     Host.RecordKept = [this](const THiScore& record, bool saved, bool roomless) {
         KeepRowReplay(record, saved, roomless);
     };
@@ -285,6 +298,7 @@ void TfmMain::FormDestroy() {
     Destroyed = true;
     Host.Closing = true;
     Timer->stop();
+    VersusTimer->stop();
     // A run that ended just before the close (its game-over box was open) keeps its place.
     Game.Command(TCommand::Close);
     try {
@@ -333,6 +347,7 @@ void TfmMain::FormResize() {
     const QSize client = Client->size();
     Panel->setGeometry(client.width() - PanelWidth, 0, PanelWidth, client.height());
     ggJama->setGeometry(PanelWidth - frame::GaugeWidth, 0, frame::GaugeWidth, client.height());
+    Versus->setGeometry(0, 0, client.width(), client.height());
     const int side = std::max(0, std::min(client.width() - PanelWidth, client.height()));
     Board->resize(side, side);
     // The frame on show follows at once, not only with the next tick.
@@ -437,6 +452,13 @@ void TfmMain::TimerTimer() {
 // Every key, menu command and tick goes to the game this way; the help page and the version
 // box, which the game hands back, are the window's own.
 void TfmMain::Command(TCommand command, int argument) {
+    if (VersusOn()) {
+        if (!VersusCommand(command, argument)) {
+            if (command == TCommand::Help) mnHelpContentsClick();
+            if (command == TCommand::Version) mnAboutClick();
+        }
+        return;
+    }
     // While a replay is watched the window's game waits: the keys and the timer belong to
     // the watch, Esc pauses it, and nothing starts or changes the waiting game.
     if (Watcher.TakesCommand(command)) {

@@ -48,6 +48,7 @@ class TGaugeBar;
 class TImageView;
 class TInputBox;
 class TReplayShelf;
+class TVersusView;
 class TWindowPads;
 class TWorldLink;
 
@@ -80,6 +81,16 @@ public:
     QLabel* lbWatch = nullptr;
     // Moves the watch on with the window's time while a replay is watched.
     QTimer* WatchTimer = nullptr;
+    // A match on one screen (MainFormVersus.cpp), shown over the board and the panel while one
+    // is on; its timer ticks it.
+    TVersusView* Versus = nullptr;
+    QTimer* VersusTimer = nullptr;
+    // Game > Versus: a match against that opponent (frame::TwoPlayers or the computer's level)
+    // in place of the single game, which waits paused meanwhile.
+    void mnVersusClick(int opponent);
+    bool VersusOn() const;
+    // The match's timer fired.
+    void VersusTick();
 
     // Menu.
     QAction* mnStart = nullptr;
@@ -299,6 +310,11 @@ private:
     // What the board and the panel last showed of the game on show; forgotten when another
     // game goes on show.
     TViewLook BoardLook;
+    // While a match is on, the game's commands go to it (true) or nowhere: the single game
+    // waits untouched.
+    bool VersusCommand(TCommand command, int argument);
+    void MirrorVersus();
+    void LeaveVersus();
     void BuildWatchMenu();
     void EnableWatchMenu(bool watching);
     // The world tables (MainFormWorld.cpp): View's submenu, the table box, the question whether

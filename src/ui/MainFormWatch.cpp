@@ -165,6 +165,10 @@ void TfmMain::StopWatching() {
 }
 
 void TfmMain::WatchChosen(frame::TWatchAction action) {
+    // A replay chosen in a match goes on show in place of the match, which stops.
+    if (VersusOn() &&
+        (action == frame::TWatchAction::Open || action == frame::TWatchAction::OpenKept))
+        LeaveVersus();
     switch (Watcher.Act(action)) {
     case TWatchOutcome::Nothing:
         return;

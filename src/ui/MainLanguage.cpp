@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "PlanText.h"
 #include "QtTexts.h"
+#include "VersusView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -65,8 +66,10 @@ void TfmMain::ShowLanguage(TLanguage language) {
 void TfmMain::mnLanguageClick(TLanguage language) {
     Settings.Language = std::string(LanguageCode(language));
     ShowLanguage(language);
-    // The notes over the board (a pause's, a stage's) speak the new language at once.
+    // The notes over the board (a pause's, a stage's) speak the new language at once, and so
+    // do a match's boards, panels and line.
     Host.DrawBoard();
+    if (VersusOn()) Versus->Mirror();
 }
 
 } // namespace vostral

@@ -218,6 +218,9 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
     case frame::TMenuAction::Assist:
         mnAssistClick(entry.Argument);
         return;
+    case frame::TMenuAction::Versus:
+        mnVersusClick(entry.Argument);
+        return;
     }
 }
 

@@ -76,10 +76,13 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     const QList<QAction*> game = top[0]->menu()->actions();
     EXPECT_EQ(Captions(game),
               QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "今日のゲーム(&D)",
-                           "リプレイを開く(&R)...", "保存したリプレイ(&K)...", "リプレイの再生(&W)",
-                           "-", "終了(&X)"}));
-    ASSERT_NE(game[6]->menu(), nullptr);
-    EXPECT_EQ(Captions(game[6]->menu()->actions()),
+                           "対戦 (2人)(&V)", "コンピューターと対戦(&O)", "リプレイを開く(&R)...",
+                           "保存したリプレイ(&K)...", "リプレイの再生(&W)", "-", "終了(&X)"}));
+    ASSERT_NE(game[5]->menu(), nullptr);
+    EXPECT_EQ(Captions(game[5]->menu()->actions()),
+              QStringList({"レベル &1", "レベル &2", "レベル &3", "レベル &4", "レベル &5"}));
+    ASSERT_NE(game[8]->menu(), nullptr);
+    EXPECT_EQ(Captions(game[8]->menu()->actions()),
               QStringList({"一時停止(&P)", "遅く(&L)", "速く(&F)", "一手戻る(&B)", "一手進む(&N)",
                            "最初へ(&S)", "最後へ(&E)", "時刻へ移動(&J)...", "ここから遊ぶ(&H)",
                            "視聴をやめる(&Q)"}));

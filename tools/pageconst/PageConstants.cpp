@@ -449,6 +449,8 @@ std::string_view ActionName(plan::TMenuAction action) {
         return "highContrast";
     case plan::TMenuAction::Assist:
         return "assist";
+    case plan::TMenuAction::Versus:
+        return "versus";
     case plan::TMenuAction::Command:
         break;
     }
@@ -480,7 +482,7 @@ void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
            "'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world' | 'volume' | 'mute' |\n"
-           " *   'fullScreen' | 'highContrast' | 'assist',\n"
+           " *   'fullScreen' | 'highContrast' | 'assist' | 'versus',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
            " *   radio: boolean, toggle: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"

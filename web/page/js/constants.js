@@ -396,7 +396,7 @@ export const BoardNotes = Object.freeze({
 
 /**
  * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world' | 'volume' | 'mute' |
- *   'fullScreen' | 'highContrast' | 'assist',
+ *   'fullScreen' | 'highContrast' | 'assist' | 'versus',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
  *   radio: boolean, toggle: boolean}} MenuItem
  * @typedef {{separator: true, name: string}} MenuSeparator
@@ -414,6 +414,14 @@ export const MenuBar = [
     { name: "mnPause", caption: "一時停止(&P)", action: 'command', command: 5, argument: 0, shortcut: "Esc", shortcutKey: 27, radio: false, toggle: false },
     { name: "mnGameCancel", caption: "中止(&C)", action: 'command', command: 6, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
     { name: "mnDaily", caption: "今日のゲーム(&D)", action: 'command', command: 12, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+    { name: "mnVersusTwo", caption: "対戦 (2人)(&V)", action: 'versus', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+    { name: "mnVersusComputer", caption: "コンピューターと対戦(&O)", items: [
+      { name: "mnVersusLevel1", caption: "レベル &1", action: 'versus', command: 0, argument: 1, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+      { name: "mnVersusLevel2", caption: "レベル &2", action: 'versus', command: 0, argument: 2, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+      { name: "mnVersusLevel3", caption: "レベル &3", action: 'versus', command: 0, argument: 3, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+      { name: "mnVersusLevel4", caption: "レベル &4", action: 'versus', command: 0, argument: 4, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+      { name: "mnVersusLevel5", caption: "レベル &5", action: 'versus', command: 0, argument: 5, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
+    ] },
     { separator: true, name: "N1" },
     { name: "mnExit", caption: "終了(&X)", action: 'exit', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
   ] },

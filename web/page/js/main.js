@@ -52,6 +52,27 @@ function menuItems(entries, act) {
 }
 
 /**
+ * The menu plan without the match on one screen, which only the desktop window plays so far:
+ * its items, and a submenu left empty by that.
+ * @param {ReadonlyArray<import('./constants.js').MenuEntry>} entries
+ * @returns {import('./constants.js').MenuEntry[]}
+ */
+function withoutMatches(entries) {
+  /** @type {import('./constants.js').MenuEntry[]} */
+  const kept = [];
+  for (const entry of entries) {
+    if ('items' in entry) {
+      const items = withoutMatches(entry.items);
+      if (items.length > 0 || entry.items.length === 0) kept.push({ ...entry, items });
+    } else if (!('action' in entry && entry.action === 'versus')) {
+      kept.push(entry);
+    }
+  }
+  return kept;
+}
+const PageMenuPlan = withoutMatches(MenuPlan);
+
+/**
  * The menu plan's items, submenus opened.
  * @param {ReadonlyArray<import('./constants.js').MenuEntry>} entries
  * @returns {import('./constants.js').MenuItem[]}
@@ -426,14 +447,14 @@ async function start() {
   watching = watch;
   world = setUpWorld({ module, engine, texts, showMessage, runBox, watch: watch.open });
   texts.shown.push(() => watch.recaption());
-  const menus = menuItems(MenuPlan, act);
+  const menus = menuItems(PageMenuPlan, act);
   // The replays' items in the Game menu, above its last line and 終了.
   const gameItems = /** @type {import('./menu.js').MenuItem[]} */ (menus[0].items);
   gameItems.splice(gameItems.findIndex((item) => item.name === 'mnExit') - 1, 0, ...watch.menuEntries);
   const menu = new MenuBar(/** @type {HTMLElement} */ (document.getElementById('menubar')), menus,
     (caption) => texts.get(TextContext.Menu, caption));
   texts.shown.push(() => menu.recaption());
-  const planItems = allItems(MenuPlan);
+  const planItems = allItems(PageMenuPlan);
   // 終了 where the browser would refuse to close the window, with the line above it.
   const exit = /** @type {HTMLElement} */ (document.getElementById('mnExit'));
   exit.hidden = !closable();
