@@ -3,9 +3,11 @@
 // played while the server is down waiting in the browser's storage and going once it is back,
 // one row; the table with the player's row marked and their place; a row's replay watched; a
 // refused run gone with its reason; a run played on the seed the page fetched ahead ranked as
-// no offline one; and, from a static server, no question and no table.
+// no offline one; from a static server, no question and no table; and a table's answer that
+// never ends given up past its cap.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
+import { createServer, request as httpRequest } from 'node:http';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { freePort, startPostgres, startServer } from '../server/support.mjs';
@@ -164,6 +166,52 @@ describe('the page and the world tables', { skip: built ? false : 'not built: sc
       assert.match(box.text, /^サーバーに接続できません：/);
       await page.close();
     } finally {
+      plain.stop();
+    }
+  });
+});
+
+describe('a world table\'s answer that never ends', { skip: built ? false : 'not built: scripts/web build, and the server' }, () => {
+  it('is given up past a megabyte as it comes, and said so', async () => {
+    const plain = await serve(site);
+    let sent = 0;
+    let closed = false;
+    // The site as a world server serves it, but a table is an endless stream of rows.
+    const endless = createServer((request, response) => {
+      if (request.url?.startsWith('/table/')) {
+        response.writeHead(200, { 'content-type': 'application/json', server: 'vostral-server/test' });
+        const chunk = Buffer.alloc(64 << 10, ' ');
+        const more = () => {
+          while (!closed && sent < (64 << 20) && response.write(chunk)) sent += chunk.length;
+        };
+        response.on('drain', more);
+        response.on('close', () => { closed = true; });
+        response.write('{"rows":[');
+        more();
+        return;
+      }
+      const forward = httpRequest(new URL(request.url ?? '/', plain.url), { method: request.method, headers: request.headers }, (answer) => {
+        response.writeHead(answer.statusCode ?? 502, { ...answer.headers, server: 'vostral-server/test' });
+        answer.pipe(response);
+      });
+      request.pipe(forward);
+    });
+    await new Promise((resolve) => endless.listen(0, '127.0.0.1', () => resolve(undefined)));
+    const address = /** @type {import('node:net').AddressInfo} */ (endless.address());
+    try {
+      const { page } = await openGame(chromium.browser, `http://127.0.0.1:${address.port}/`);
+      const started = Date.now();
+      await page.evaluate(() => /** @type {HTMLElement} */ (document.getElementById('mnWorldNormal')).click());
+      const box = await waitDialog(page, 'messageBox');
+      assert.match(box.text, /^サーバーに接続できません：an answer over 1048576 bytes/);
+      assert.ok(Date.now() - started < 8000, 'given up as it came, not at the timeout');
+      for (let i = 0; i < 100 && !closed; ++i) await sleep(50);
+      assert.ok(closed, 'the page let the answer go');
+      assert.ok(sent < (16 << 20), `read no further than the cap and the pipes between (${sent} bytes sent)`);
+      await page.close();
+    } finally {
+      endless.close();
+      endless.closeAllConnections();
       plain.stop();
     }
   });

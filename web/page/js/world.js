@@ -12,6 +12,9 @@ export const RunKeyPrefix = 'Vostral.world.run.';
 const RetryMs = 60000;
 const TimeoutMs = 10000;
 const SeedRefreshMs = 240000;
+// A page of a hundred rows is some twenty kilobytes: an answer far beyond that is no table's,
+// and is given up as it comes, as the window does.
+export const MaxTableBytes = 1 << 20;
 
 /**
  * @param {object} parts
@@ -37,14 +40,43 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
   /** @param {{consent: number, name: string, token: string}} kept */
   const save = (kept) => text((name, token) => module._vostral_world_save(kept.consent, name, token), kept.name, kept.token);
 
-  /** A request at the page's origin; null when no answer came. */
-  async function request(/** @type {string} */ path, /** @type {RequestInit} */ init = {}) {
+  /**
+   * A request at the page's origin; null when no answer came. An answer longer than limit is
+   * read no further: its body is null.
+   * @param {string} path @param {RequestInit} [init] @param {number} [limit]
+   */
+  async function request(path, init = {}, limit = Infinity) {
     try {
       const response = await fetch(path, { ...init, cache: 'no-store', redirect: 'error', signal: AbortSignal.timeout(TimeoutMs) });
-      return { status: response.status, body: new Uint8Array(await response.arrayBuffer()) };
+      return { status: response.status, body: await readUpTo(response, limit) };
     } catch {
       return null;
     }
+  }
+  /** @param {Response} response @param {number} limit @returns {Promise<Uint8Array | null>} */
+  async function readUpTo(response, limit) {
+    if (!response.body) return new Uint8Array(0);
+    const reader = response.body.getReader();
+    /** @type {Uint8Array[]} */
+    const parts = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      size += value.length;
+      if (size > limit) {
+        await reader.cancel();
+        return null;
+      }
+      parts.push(value);
+    }
+    const whole = new Uint8Array(size);
+    let at = 0;
+    for (const part of parts) {
+      whole.set(part, at);
+      at += part.length;
+    }
+    return whole;
   }
   const utf8 = (/** @type {Uint8Array} */ bytes) => new TextDecoder().decode(bytes);
 
@@ -70,9 +102,9 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
         /** @type {Record<string, string>} */
         const headers = { 'Content-Type': 'application/vnd.vostral.replay' };
         if (!first) headers.Authorization = `Bearer ${kept.token}`;
-        const answer = await request(path, { method: 'POST', headers, body: /** @type {BodyInit} */ (/** @type {unknown} */ (fromBase64(localStorage.getItem(key) ?? ''))) });
-        const [outcome, token, reason] = text((body) => module._vostral_world_judge(answer?.status ?? 0, body),
-          answer ? utf8(answer.body) : '').split('\t');
+        const answer = await request(path, { method: 'POST', headers, body: /** @type {BodyInit} */ (/** @type {unknown} */ (fromBase64(localStorage.getItem(key) ?? ''))) }, MaxTableBytes);
+        const [outcome, token, reason] = text((body) => module._vostral_world_judge(answer?.body ? answer.status : 0, body),
+          answer?.body ? utf8(answer.body) : '').split('\t');
         if (outcome === 'again') {
           clearTimeout(retry);
           retry = setTimeout(flush, RetryMs);
@@ -178,8 +210,8 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
     if (seedAsked || kept.consent !== 1 || !isToken(kept.token)) return;
     seedAsked = true;
     try {
-      const answer = await request('/seed', { method: 'POST', headers: { Authorization: `Bearer ${kept.token}` } });
-      if (answer?.status === 200) withStrings(module, [utf8(answer.body)], (body) => module._vostral_world_keep_seed(body));
+      const answer = await request('/seed', { method: 'POST', headers: { Authorization: `Bearer ${kept.token}` } }, MaxTableBytes);
+      if (answer?.body && answer.status === 200) withStrings(module, [utf8(answer.body)], (body) => module._vostral_world_keep_seed(body));
     } finally {
       seedAsked = false;
     }
@@ -229,23 +261,25 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
   function showTable(/** @type {number} */ kind) {
     runBox(async () => {
       const answer = await reachable()
-        ? await request(text(() => module._vostral_world_table_path(kind)), { headers: tokenHeaders() }) : null;
-      const lines = answer && answer.status === 200
+        ? await request(text(() => module._vostral_world_table_path(kind)), { headers: tokenHeaders() }, MaxTableBytes) : null;
+      const lines = answer?.body && answer.status === 200
         ? text((body, own) => module._vostral_world_table(kind, body, own), utf8(answer.body), settings().name) : '';
       if (!lines) {
-        const why = answer ? `HTTP ${answer.status}` : 'no answer';
+        const why = !answer ? 'no answer' : answer.body ? `HTTP ${answer.status}` : `an answer over ${MaxTableBytes} bytes`;
         await showMessage(say(WorldText.Caption), say(WorldText.Unreachable, why));
         return;
       }
       const chosen = await tableBox(kind, lines.split('\n').filter((line) => line));
       if (!chosen) return;
-      const replay = await request(chosen.replay);
-      if (!replay || replay.status !== 200) {
+      // A replay is far smaller than a table: past the cap it is no replay either.
+      const replay = await request(chosen.replay, {}, MaxTableBytes);
+      const bytes = replay?.body;
+      if (!replay || !bytes || replay.status !== 200) {
         await showMessage(say(WorldText.Caption), say(WorldText.Unreachable, replay ? `HTTP ${replay.status}` : 'no answer'));
         return;
       }
       // After the box: the watch takes the board, checked again by the game's engine first.
-      setTimeout(() => watch(replay.body, replay.body.length, `${location.origin}${chosen.replay}`), 0);
+      setTimeout(() => watch(bytes, bytes.length, `${location.origin}${chosen.replay}`), 0);
     });
   }
   function tokenHeaders() {
