@@ -10,7 +10,7 @@ import { existsSync } from 'node:fs';
 import { createServer, request as httpRequest } from 'node:http';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { freePort, startPostgres, startServer } from '../server/support.mjs';
+import { freePort, now, record, scenario, startPostgres, startServer } from '../server/support.mjs';
 import { chooseMenu, launch, nativeBuild, openGame, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
 
 const site = join(webBuild, 'test-site');
@@ -151,6 +151,49 @@ describe('the page and the world tables', { skip: built ? false : 'not built: sc
     await page.keyboard.press('Enter');
     await waitNoDialog(page);
     assert.equal(await waiting(page), 0);
+    await page.close();
+  });
+
+  it('reads a table on show again when the live feed tells of a run, and follows the feed only while it is shown, backing off', async () => {
+    const { page } = await openGame(chromium.browser, `http://127.0.0.1:${port}/`);
+    // Every attempt at the feed counted, to hold its reconnections to a back-off.
+    await page.evaluate(() => {
+      const Native = window.WebSocket;
+      /** @type {any} */ (window).liveTries = 0;
+      window.WebSocket = /** @type {any} */ (class extends Native {
+        constructor(/** @type {string | URL} */ url) {
+          super(url);
+          ++(/** @type {any} */ (window).liveTries);
+        }
+      });
+    });
+    const table = await worldTable(page, 'mnWorldNormal');
+    const before = table.rows.length;
+    for (let i = 0; i < 100 && !/^vostral_live_clients 1$/m.test(await (await fetch(`http://127.0.0.1:${port}/metrics`)).text()); ++i) await sleep(50);
+    // Another edition's run, taken while the table is on show.
+    const other = await fetch(`http://127.0.0.1:${port}/replay?name=live%20other`, {
+      method: 'POST', headers: { 'Content-Type': 'application/vnd.vostral.replay' }, body: record(scenario('replay-normal-game'), now() - 900),
+    });
+    assert.equal(other.status, 201);
+    await page.waitForFunction((count) => document.querySelectorAll('#worldTable tbody tr').length === count + 1, { timeout: 5000 }, before);
+    const names = await page.evaluate(() => Array.from(document.querySelectorAll('#worldTable tbody tr'), (row) => `${row.cells[1].textContent}${row.className === 'own' ? ' own' : ''}`));
+    assert.ok(names.includes('live other'), names.join(', '));
+    assert.ok(names.includes('Ｐage 王 own'), 'the player\'s own rows still marked');
+
+    // The server gone: the feed is tried again after a wait that doubles, not at once.
+    await downServer();
+    const triesBefore = await page.evaluate(() => /** @type {any} */ (window).liveTries);
+    await sleep(3500);
+    const tries = await page.evaluate(() => /** @type {any} */ (window).liveTries) - triesBefore;
+    assert.ok(tries >= 1 && tries <= 2, `tried again ${tries} times in 3.5 s`);
+    await upServer();
+    // Closed with the table: no attempt after it.
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('#worldTable'));
+    const closedAt = await page.evaluate(() => /** @type {any} */ (window).liveTries);
+    await sleep(4500);
+    assert.equal(await page.evaluate(() => /** @type {any} */ (window).liveTries), closedAt);
+    assert.match(await (await fetch(`http://127.0.0.1:${port}/metrics`)).text(), /^vostral_live_clients 0$/m);
     await page.close();
   });
 

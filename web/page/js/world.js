@@ -6,12 +6,15 @@
 // here holds the game: every request is sent after its command has returned.
 import { PageText, State, WorldText } from './constants.js';
 import { withStrings } from './engine.js';
+import { followLive } from './live.js';
 import { fromBase64, toBase64 } from './replay-store.js';
 
 export const RunKeyPrefix = 'Vostral.world.run.';
 const RetryMs = 60000;
 const TimeoutMs = 10000;
 const SeedRefreshMs = 240000;
+// The live feed's names of the tables, in the order of the menu's items.
+const LiveTables = ['normal', 'stage', 'daily'];
 // A page of a hundred rows is some twenty kilobytes: an answer far beyond that is no table's,
 // and is given up as it comes, as the window does.
 export const MaxTableBytes = 1 << 20;
@@ -257,19 +260,24 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
     });
   }
 
-  /** A world table in a box; a row's replay watched from it. */
+  /** A table's rows in the page's language, read afresh; a reason in place of them when it cannot be. */
+  async function readTable(/** @type {number} */ kind) {
+    const answer = await request(text(() => module._vostral_world_table_path(kind)), { headers: tokenHeaders() }, MaxTableBytes);
+    const lines = answer?.body && answer.status === 200
+      ? text((body, own) => module._vostral_world_table(kind, body, own), utf8(answer.body), settings().name) : '';
+    if (lines) return { lines: lines.split('\n').filter((line) => line), why: '' };
+    return { lines: [], why: !answer ? 'no answer' : answer.body ? `HTTP ${answer.status}` : `an answer over ${MaxTableBytes} bytes` };
+  }
+
+  /** A world table in a box, read again as the live feed tells of its runs; a row's replay watched from it. */
   function showTable(/** @type {number} */ kind) {
     runBox(async () => {
-      const answer = await reachable()
-        ? await request(text(() => module._vostral_world_table_path(kind)), { headers: tokenHeaders() }, MaxTableBytes) : null;
-      const lines = answer?.body && answer.status === 200
-        ? text((body, own) => module._vostral_world_table(kind, body, own), utf8(answer.body), settings().name) : '';
-      if (!lines) {
-        const why = !answer ? 'no answer' : answer.body ? `HTTP ${answer.status}` : `an answer over ${MaxTableBytes} bytes`;
-        await showMessage(say(WorldText.Caption), say(WorldText.Unreachable, why));
+      const read = await reachable() ? await readTable(kind) : { lines: [], why: 'no answer' };
+      if (read.why) {
+        await showMessage(say(WorldText.Caption), say(WorldText.Unreachable, read.why));
         return;
       }
-      const chosen = await tableBox(kind, lines.split('\n').filter((line) => line));
+      const chosen = await tableBox(kind, read.lines);
       if (!chosen) return;
       // A replay is far smaller than a table: past the cap it is no replay either.
       const replay = await request(chosen.replay, {}, MaxTableBytes);
@@ -310,23 +318,29 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
       head.append(cell);
     }
     const body = table.createTBody();
-    let mine = '';
     /** @type {string | null} */
     let selected = null;
     const watchButton = document.createElement('button');
-    for (const line of lines) {
-      const fields = line.split('\t');
-      if (fields[0] === 'mine') {
-        mine = fields[1];
-        continue;
-      }
-      const [place, name, result, date, replay, own] = fields;
-      const row = body.insertRow();
-      row.className = own === '1' ? 'own' : '';
-      if (own === '1') row.style.fontWeight = 'bold';
-      for (const value of [own === '1' ? `${place} ←` : place, name, result, date]) row.insertCell().textContent = value;
-      if (replay) {
+    const place = document.createElement('p');
+    place.id = 'worldMine';
+    /** The rows given, the one chosen before still chosen. @param {string[]} shown */
+    const fill = (shown) => {
+      body.replaceChildren();
+      let mine = '';
+      for (const line of shown) {
+        const fields = line.split('\t');
+        if (fields[0] === 'mine') {
+          mine = fields[1];
+          continue;
+        }
+        const [rank, name, result, date, replay, own] = fields;
+        const row = body.insertRow();
+        row.className = own === '1' ? 'own' : '';
+        if (own === '1') row.style.fontWeight = 'bold';
+        for (const value of [own === '1' ? `${rank} ←` : rank, name, result, date]) row.insertCell().textContent = value;
+        if (!replay) continue;
         row.tabIndex = 0;
+        if (replay === selected) row.setAttribute('aria-selected', 'true');
         row.addEventListener('click', () => {
           for (const other of body.rows) other.removeAttribute('aria-selected');
           row.setAttribute('aria-selected', 'true');
@@ -334,10 +348,9 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
           watchButton.disabled = false;
         });
       }
-    }
-    const place = document.createElement('p');
-    place.id = 'worldMine';
-    place.textContent = mine;
+      place.textContent = mine;
+    };
+    fill(lines);
     watchButton.value = 'watch';
     watchButton.id = 'world-watch';
     watchButton.disabled = true;
@@ -350,8 +363,33 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
     form.append(title, table, place, buttons);
     dialog.append(form);
     document.body.append(dialog);
+
+    // A run of this table taken by any server: the rows are read again, one reading at a time,
+    // and a reading that fails leaves the rows shown as they were.
+    let reading = false;
+    let readAgain = false;
+    const reread = async () => {
+      if (reading) {
+        readAgain = true;
+        return;
+      }
+      reading = true;
+      try {
+        do {
+          readAgain = false;
+          const read = await readTable(kind);
+          if (!read.why && dialog.open) fill(read.lines);
+        } while (readAgain && dialog.open);
+      } finally {
+        reading = false;
+      }
+    };
+    const stopLive = followLive((run) => {
+      if (run.table === LiveTables[kind]) reread();
+    });
     return new Promise((resolve) => {
       dialog.addEventListener('close', () => {
+        stopLive();
         dialog.remove();
         resolve(dialog.returnValue === 'watch' && selected ? { replay: selected } : null);
       }, { once: true });
