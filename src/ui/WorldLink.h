@@ -37,10 +37,14 @@ public:
     TWorldLink(std::string storePath, std::optional<std::filesystem::path> outbox,
                QObject* parent = nullptr);
 
-    // What the store holds now (another window may have changed it).
+    // What the store holds now (another window may have changed it), with the token this
+    // session was given if the store could not keep it.
     TWorldSettings Settings() const;
-    // Writes settings to the store; false, and why, if it cannot.
+    // Writes settings to the store; false, and why, if it cannot. A token the store could not
+    // keep goes with them, and is held in memory until a save keeps it.
     bool Save(const TWorldSettings& settings, std::string& why);
+    // A token the server gave that the store has not kept yet.
+    bool TokenUnkept() const { return !UnkeptToken.empty(); }
     // The configured server's base, if any.
     std::optional<std::string> Server() const;
 
@@ -83,9 +87,13 @@ signals:
     void NameRefused(QString reason);
     // A run was taken (duplicate: the server had it already).
     void RunTaken(bool duplicate);
+    // The store could not keep the token the server just gave (why): it is held for this
+    // session and saved again with the next save. Said once a token.
+    void TokenNotKept(QString why);
 
 private:
     void SendNext();
+    void KeepToken(const std::string& token);
     QNetworkReply* Send(const std::string& method, const std::string& path, const QByteArray& body,
                         const std::string& token);
     std::string StorePath;
@@ -98,6 +106,10 @@ private:
     bool SeedAsking = false;
     bool Sending = false;
     bool NameBlocked = false; // until the player gives another name
+    // The player exists on the server under this token, but the store could not keep it: it
+    // stands in for the store's until a save keeps it, so that nothing the player has earned is
+    // lost and this session still writes as them.
+    std::string UnkeptToken;
 };
 
 // The reason a reply failed, for a box: the server's message, or Qt's.
