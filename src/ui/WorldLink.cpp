@@ -51,6 +51,10 @@ void TWorldLink::FetchSeed() {
 }
 
 void TWorldLink::KeepSeed(std::int64_t seed) {
+    if (!SeedAfterTaken(seed, SeedTaken)) {
+        QTimer::singleShot(SeedAgainMs, this, &TWorldLink::FetchSeed);
+        return;
+    }
     Seed = seed;
     SeedKept = std::chrono::steady_clock::now();
 }
@@ -64,6 +68,7 @@ std::optional<std::int64_t> TWorldLink::TakeSeed(std::int64_t now) {
                          std::chrono::steady_clock::now() - SeedKept)
                          .count();
     if (!SeedUsable(*seed, age, now)) return std::nullopt;
+    SeedTaken = *seed;
     return seed;
 }
 

@@ -63,8 +63,10 @@ public:
     // it once, if it suits a game starting at now (SeedUsable); none: the game is offline.
     void FetchSeed();
     std::optional<std::int64_t> TakeSeed(std::int64_t now);
-    // The seed the server answered, held from this moment on.
+    // The seed the server answered, held from this moment on; the last game's seed again is
+    // not, and is asked for once more a second later.
     void KeepSeed(std::int64_t seed);
+    static constexpr int SeedAgainMs = 1000;
     bool SeedAsked() const { return SeedAsking; }
     static constexpr int SeedRefreshMs = 240000;
 
@@ -102,6 +104,7 @@ private:
     QTimer Retry;
     QTimer SeedRefresh;
     std::optional<std::int64_t> Seed;
+    std::int64_t SeedTaken = -1; // the seed the last ranked game took
     std::chrono::steady_clock::time_point SeedKept;
     bool SeedAsking = false;
     bool Sending = false;

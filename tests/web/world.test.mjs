@@ -212,6 +212,69 @@ describe('the page and the world tables', { skip: built ? false : 'not built: sc
       plain.stop();
     }
   });
+
+  it('keeps a new player\'s token for the session when the browser\'s storage refuses it, says so once, and keeps it with a later run', async () => {
+    // A browser profile of its own: no player yet.
+    const context = await chromium.browser.createBrowserContext();
+    try {
+      const { page } = await openGame(/** @type {any} */ (context), `http://127.0.0.1:${port}/`);
+      // The run waits while its submission finds no server: the question, the yes and the name kept.
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (request.isInterceptResolutionHandled()) return;
+        if (new URL(request.url()).pathname === '/replay') request.abort();
+        else request.continue();
+      });
+      await playAndGiveUp(page);
+      assert.match(await worldDialog(page) ?? '', /記録を世界ランキングに送りますか/);
+      await page.click('#world-yes');
+      await page.waitForSelector('#worldName', { timeout: 3000 });
+      await page.type('#worldName', 'Unkept 頁');
+      await page.click('#world-ok');
+      for (let i = 0; i < 40 && await waiting(page) < 1; ++i) await sleep(50);
+      assert.equal(await waiting(page), 1);
+      // From the next start on, the storage refuses the store file as a full one does.
+      await page.evaluateOnNewDocument(() => {
+        const real = Storage.prototype.setItem;
+        /** @type {any} */ (window).storageBack = () => { Storage.prototype.setItem = real; };
+        Storage.prototype.setItem = function setItem(/** @type {string} */ key, /** @type {string} */ value) {
+          if (key === 'Vostral.reg') throw new DOMException('full', 'QuotaExceededError');
+          real.call(this, key, value);
+        };
+      });
+      await page.setRequestInterception(false);
+      page.removeAllListeners('request');
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => document.body.dataset.ready === 'true');
+      const box = await waitDialog(page, 'messageBox');
+      assert.match(box.text, /^世界ランキングのプレイヤーの鍵（トークン）を保存できませんでした：/);
+      await page.keyboard.press('Enter');
+      await waitNoDialog(page);
+      const runsOf = () => db.sql('select count(*) from runs join players on players.id = player_id where name = \'Unkept 頁\'');
+      assert.equal(runsOf(), '1');
+      assert.doesNotMatch(await page.evaluate(() => localStorage.getItem('Vostral.reg') ?? ''), /"Token"="[0-9a-f]/);
+
+      // The next run goes as the same player, on a seed fetched under the token held, and
+      // nothing more is said.
+      await page.waitForFunction(() => /** @type {any} */ (window).vostral.module._vostral_world_has_seed() === 1, { timeout: 5000 });
+      await playAndGiveUp(page);
+      for (let i = 0; i < 100 && runsOf() !== '2'; ++i) await sleep(50);
+      assert.equal(runsOf(), '2');
+      assert.equal(await page.evaluate(() => document.querySelector('dialog[open]')?.id ?? ''), '');
+
+      // The storage takes it again: the run after keeps the token.
+      await page.evaluate(() => /** @type {any} */ (window).storageBack());
+      await page.waitForFunction(() => /** @type {any} */ (window).vostral.module._vostral_world_has_seed() === 1, { timeout: 5000 });
+      await playAndGiveUp(page);
+      for (let i = 0; i < 100 && runsOf() !== '3'; ++i) await sleep(50);
+      assert.equal(runsOf(), '3');
+      assert.equal(db.sql('select count(*) from players where name = \'Unkept 頁\''), '1');
+      await page.waitForFunction(() => /"Token"="[0-9a-f]{64}"/.test(localStorage.getItem('Vostral.reg') ?? ''), { timeout: 3000 });
+      await page.close();
+    } finally {
+      await context.close();
+    }
+  });
 });
 
 describe('a world table\'s answer that never ends', { skip: built ? false : 'not built: scripts/web build, and the server' }, () => {

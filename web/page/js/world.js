@@ -13,6 +13,7 @@ export const RunKeyPrefix = 'Vostral.world.run.';
 const RetryMs = 60000;
 const TimeoutMs = 10000;
 const SeedRefreshMs = 240000;
+const SeedAgainMs = 1000;
 // The live feed's names of the tables, in the order of the menu's items.
 const LiveTables = ['normal', 'stage', 'daily'];
 // A page of a hundred rows is some twenty kilobytes: an answer far beyond that is no table's,
@@ -34,14 +35,40 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
   /** @param {(...addresses: number[]) => number} call @param {string[]} strings */
   const text = (call, ...strings) => withStrings(module, strings, (...addresses) => module.UTF8ToString(call(...addresses)));
 
-  const settings = () => ({
+  /** What the browser's storage keeps now (another tab may have changed it). */
+  const stored = () => ({
     consent: Number(module.UTF8ToString(module._vostral_world_settings(0))),
     name: module.UTF8ToString(module._vostral_world_settings(1)),
     token: module.UTF8ToString(module._vostral_world_settings(2)),
   });
   const isToken = (/** @type {string} */ token) => withStrings(module, [token], (t) => module._vostral_world_is_token(t)) === 1;
+  // The player exists on the server under this token, but the browser's storage did not keep
+  // it: it stands in for the storage's until a save keeps it, so that this session still
+  // writes as them.
+  let unkeptToken = '';
+  const settings = () => {
+    const kept = stored();
+    if (unkeptToken && !isToken(kept.token)) kept.token = unkeptToken;
+    return kept;
+  };
   /** @param {{consent: number, name: string, token: string}} kept */
-  const save = (kept) => text((name, token) => module._vostral_world_save(kept.consent, name, token), kept.name, kept.token);
+  const save = (kept) => {
+    const token = unkeptToken && !isToken(kept.token) ? unkeptToken : kept.token;
+    const problem = text((name, given) => module._vostral_world_save(kept.consent, name, given), kept.name, token);
+    if (unkeptToken && stored().token === unkeptToken) unkeptToken = '';
+    return problem;
+  };
+  /** A token the server gave, saved; held for the session, and the player told once, if the storage does not keep it. */
+  const keepToken = (/** @type {string} */ token) => {
+    const first = unkeptToken !== token;
+    const problem = save({ ...settings(), token });
+    if (stored().token === token) return;
+    unkeptToken = token;
+    if (first) {
+      runBox(() => showMessage(say(WorldText.Caption),
+        say(WorldText.TokenNotKept, problem || 'the browser\'s storage did not keep it')));
+    }
+  };
 
   /**
    * A request at the page's origin; null when no answer came. An answer longer than limit is
@@ -118,7 +145,8 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
           afterCommand();
           return;
         }
-        if (token) save({ ...settings(), token });
+        // One the storage did not keep yet is tried again with each run taken.
+        if (token || unkeptToken) keepToken(token || unkeptToken);
         localStorage.removeItem(key);
         if (module._vostral_world_has_seed() === 0) setTimeout(fetchSeed, 0);
         if (outcome === 'refused') runBox(() => showMessage(say(WorldText.Caption), say(WorldText.RunRefused, reason)));
@@ -214,7 +242,8 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
     seedAsked = true;
     try {
       const answer = await request('/seed', { method: 'POST', headers: { Authorization: `Bearer ${kept.token}` } }, MaxTableBytes);
-      if (answer?.body && answer.status === 200) withStrings(module, [utf8(answer.body)], (body) => module._vostral_world_keep_seed(body));
+      if (answer?.body && answer.status === 200 &&
+        withStrings(module, [utf8(answer.body)], (body) => module._vostral_world_keep_seed(body)) === 0) setTimeout(fetchSeed, SeedAgainMs);
     } finally {
       seedAsked = false;
     }
