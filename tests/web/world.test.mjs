@@ -11,7 +11,8 @@ import { createServer, request as httpRequest } from 'node:http';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { freePort, now, record, scenario, startPostgres, startServer } from '../server/support.mjs';
-import { chooseMenu, launch, nativeBuild, openGame, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
+import { launch, nativeBuild, openGame, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
+import { playAndGiveUp, worldDialog, worldTable } from './world-support.mjs';
 
 const site = join(webBuild, 'test-site');
 const built = existsSync(join(nativeBuild, 'server/vostral-server')) && existsSync(site);
@@ -44,44 +45,9 @@ after(async () => {
   db?.stop();
 });
 
-/** A game started, played a moment and given up, the local table's boxes answered. @param {import('puppeteer-core').Page} page */
-async function playAndGiveUp(page) {
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
-  await sleep(600);
-  await chooseMenu(page, 'KeyG', 'KeyC');
-  await waitDialog(page, 'messageBox'); // game over
-  await page.keyboard.press('Enter');
-  await waitDialog(page, 'messageBox'); // the table
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => Number(document.body.dataset.state) === 0 && !document.querySelector('#messageBox[open]'));
-}
-
-/** The world dialog open now, if one opens within the time. @param {import('puppeteer-core').Page} page */
-async function worldDialog(page, timeout = 3000) {
-  try {
-    await page.waitForSelector('dialog.world[open]', { timeout });
-  } catch {
-    return null;
-  }
-  return page.evaluate(() => /** @type {HTMLElement} */ (document.querySelector('dialog.world[open]')).innerText);
-}
-
 const runs = () => Number(db.sql('select count(*) from runs'));
 const waiting = (/** @type {import('puppeteer-core').Page} */ page) =>
   page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('Vostral.world.run.')).length);
-
-/** The table box of View > World tables > kind; its rows and the player's place. @param {import('puppeteer-core').Page} page @param {string} item */
-async function worldTable(page, item) {
-  await page.evaluate((name) => /** @type {HTMLElement} */ (document.getElementById(name)).click(), item);
-  await page.waitForSelector('#worldTable[open]', { timeout: 5000 });
-  return page.evaluate(() => ({
-    rows: Array.from(document.querySelectorAll('#worldTable tbody tr'), (row) => ({
-      cells: Array.from(row.querySelectorAll('td'), (cell) => cell.textContent), own: row.className === 'own',
-    })),
-    mine: document.getElementById('worldMine')?.textContent,
-  }));
-}
 
 describe('the page and the world tables', { skip: built ? false : 'not built: scripts/web build, and the server' }, () => {
   it('asks once, sends a run as it ends, keeps one while the server is down and sends it once it is back', async () => {
