@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { freePort, now, record, scenario, startPostgres, startServer } from '../server/support.mjs';
 import { launch, nativeBuild, openGame, sleep, webBuild } from './support.mjs';
-import { playAndGiveUp, worldDialog, worldTable } from './world-support.mjs';
+import { answerYesWithName, playAndGiveUp, worldTable } from './world-support.mjs';
 
 const site = join(webBuild, 'test-site');
 const client = join(nativeBuild, 'tests/ui/world-link-client');
@@ -63,11 +63,7 @@ describe('the window\'s and the page\'s runs in one world table', { skip: built 
     // The page: a game played and given up, the question answered, a name given.
     const { page } = await openGame(chromium.browser, `http://127.0.0.1:${port}/`);
     await playAndGiveUp(page);
-    assert.match(await worldDialog(page) ?? '', /記録を世界ランキングに送りますか/);
-    await page.click('#world-yes');
-    await page.waitForSelector('#worldName', { timeout: 3000 });
-    await page.type('#worldName', 'Page 頁');
-    await page.click('#world-ok');
+    await answerYesWithName(page, 'Page 頁');
     for (let i = 0; i < 100 && db.sql('select count(*) from runs') !== '3'; ++i) await sleep(50);
     assert.equal(db.sql('select count(*) from runs'), '3');
 

@@ -35,3 +35,13 @@ export async function worldTable(page, item) {
     mine: document.getElementById('worldMine')?.textContent,
   }));
 }
+
+/** The question after a first ranked game answered yes, and the world name given. @param {import('puppeteer-core').Page} page @param {string} name */
+export async function answerYesWithName(page, name) {
+  const question = await worldDialog(page);
+  if (!/記録を世界ランキングに送りますか/.test(question ?? '')) throw new Error(`no question whether to send: ${question}`);
+  await page.click('#world-yes');
+  await page.waitForSelector('#worldName', { timeout: 3000 });
+  await page.type('#worldName', name);
+  await page.click('#world-ok');
+}

@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { freePort, now, record, scenario, startPostgres, startServer } from '../server/support.mjs';
 import { launch, nativeBuild, openGame, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
-import { playAndGiveUp, worldDialog, worldTable } from './world-support.mjs';
+import { answerYesWithName, playAndGiveUp, worldDialog, worldTable } from './world-support.mjs';
 
 const site = join(webBuild, 'test-site');
 const built = existsSync(join(nativeBuild, 'server/vostral-server')) && existsSync(site);
@@ -53,12 +53,7 @@ describe('the page and the world tables', { skip: built ? false : 'not built: sc
   it('asks once, sends a run as it ends, keeps one while the server is down and sends it once it is back', async () => {
     const { page, errors } = await openGame(chromium.browser, `http://127.0.0.1:${port}/`);
     await playAndGiveUp(page);
-    const question = await worldDialog(page);
-    assert.match(question ?? '', /記録を世界ランキングに送りますか/);
-    await page.click('#world-yes');
-    await page.waitForSelector('#worldName', { timeout: 3000 });
-    await page.type('#worldName', 'Ｐage 王');
-    await page.click('#world-ok');
+    await answerYesWithName(page, 'Ｐage 王');
     await page.waitForFunction(() => !document.querySelector('dialog.world[open]'));
     for (let i = 0; i < 100 && runs() < 1; ++i) await sleep(50);
     assert.equal(runs(), 1);
@@ -192,11 +187,7 @@ describe('the page and the world tables', { skip: built ? false : 'not built: sc
         else request.continue();
       });
       await playAndGiveUp(page);
-      assert.match(await worldDialog(page) ?? '', /記録を世界ランキングに送りますか/);
-      await page.click('#world-yes');
-      await page.waitForSelector('#worldName', { timeout: 3000 });
-      await page.type('#worldName', 'Unkept 頁');
-      await page.click('#world-ok');
+      await answerYesWithName(page, 'Unkept 頁');
       for (let i = 0; i < 40 && await waiting(page) < 1; ++i) await sleep(50);
       assert.equal(await waiting(page), 1);
       // From the next start on, the storage refuses the store file as a full one does.
