@@ -10,6 +10,7 @@
 
 #include "RunOutbox.h"
 #include "WorldAnswers.h"
+#include "WorldRequests.h"
 #include "WorldSettings.h"
 
 #include <QByteArray>
@@ -78,7 +79,7 @@ public:
     void FetchReplay(const std::string& path, TReplayAnswer answer);
 
     static constexpr int TimeoutMs = 10000;
-    static constexpr qint64 MaxTableBytes = 1 << 20;
+    static constexpr qint64 MaxTableBytes = online::MaxAnswerBytes;
     static constexpr qint64 ReadChunkBytes = 64 << 10;
     static constexpr int RetryMs = 60000;
 

@@ -101,6 +101,9 @@ EMSCRIPTEN_KEEPALIVE int vostral_world_keep_seed(const char* body) {
     page.WorldSeedKeptMs = page.Host.MonotonicMs();
     return 1;
 }
+EMSCRIPTEN_KEEPALIVE int vostral_world_answer_bytes() {
+    return static_cast<int>(MaxAnswerBytes);
+}
 EMSCRIPTEN_KEEPALIVE int vostral_world_has_seed() {
     return ThePage().WorldSeed ? 1 : 0;
 }

@@ -590,6 +590,7 @@ export const Watch = Object.freeze({
  * @property {() => void} _vostral_world_run_taken
  * @property {(body: number) => number} _vostral_world_keep_seed POST /seed's answer kept for the next game; 0 if it is the last game's seed again
  * @property {() => number} _vostral_world_has_seed
+ * @property {() => number} _vostral_world_answer_bytes the most bytes of an answer the page reads
  * @property {(kind: number) => number} _vostral_world_table_path a C string
  * @property {(firstName: number) => number} _vostral_world_submit_path a C string
  * @property {(token: number) => number} _vostral_world_is_token

@@ -16,9 +16,6 @@ const SeedRefreshMs = 240000;
 const SeedAgainMs = 1000;
 // The live feed's names of the tables, in the order of the menu's items.
 const LiveTables = ['normal', 'stage', 'daily'];
-// A page of a hundred rows is some twenty kilobytes: an answer far beyond that is no table's,
-// and is given up as it comes, as the window does.
-export const MaxTableBytes = 1 << 20;
 
 /**
  * @param {object} parts
@@ -35,6 +32,8 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
   /** @param {(...addresses: number[]) => number} call @param {string[]} strings */
   const text = (call, ...strings) => withStrings(module, strings, (...addresses) => module.UTF8ToString(call(...addresses)));
 
+  // An answer far beyond a table's is given up as it comes, as the window does.
+  const MaxTableBytes = module._vostral_world_answer_bytes();
   /** What the browser's storage keeps now (another tab may have changed it). */
   const stored = () => ({
     consent: Number(module.UTF8ToString(module._vostral_world_settings(0))),
