@@ -1214,5 +1214,11 @@ Anyone can see a run sent, with its replay. You can change this at any time unde
         <source>いいえ</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>世界ランキングのプレイヤーの鍵（トークン）を保存できませんでした：%1
+記録はサーバーに届いています。この鍵はゲームを終えるまで覚えておき、次の保存でもう一度保存を試みます。保存できないまま終えると、この機械からはこの名前で記録を送れなくなります。</source>
+        <translation>The key (token) of your world tables&apos; player could not be saved: %1
+Your run has reached the server. The game remembers the key until you quit and tries to save it again at the next save. If you quit before it is saved, this machine can no longer send runs under this name.</translation>
+    </message>
 </context>
 </TS>

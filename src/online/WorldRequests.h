@@ -28,6 +28,9 @@ std::string SubmitPath(std::optional<std::string_view> firstName);
 
 // The seed of a ranked game.
 inline constexpr std::string_view SeedPath = "/seed";
+// A page of a hundred rows is some twenty kilobytes: an answer far beyond that is no table's, and
+// both editions give it up as it comes.
+inline constexpr long MaxAnswerBytes = 1L << 20;
 
 // A row's replay path from an answer, if it is one: "/replay/" and digits, nothing else.
 bool IsReplayPath(std::string_view path);

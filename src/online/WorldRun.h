@@ -22,6 +22,11 @@ constexpr bool WorldRanks(int state, std::int32_t startStage) {
 // same UTC day, so that the game's pieces, and the day's game's day, are those of its start;
 // otherwise the game plays on its own seed, offline.
 inline constexpr std::int64_t SeedFreshSeconds = 300;
+// The server's seed is its clock's second, so a seed asked for in the second a game took the
+// last one is that game's again, and would be refused as used: only a later one is kept.
+constexpr bool SeedAfterTaken(std::int64_t seed, std::int64_t lastTaken) {
+    return seed > lastTaken;
+}
 constexpr bool SeedUsable(std::int64_t seed, std::int64_t ageSeconds, std::int64_t now) {
     constexpr std::int64_t Slack = 5; // the two clocks may disagree a little
     return ageSeconds >= 0 && ageSeconds <= SeedFreshSeconds && seed <= now + Slack &&

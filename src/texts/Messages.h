@@ -473,5 +473,12 @@ inline constexpr TSourceText VersusFigures{
 // After the name of a table's row whose run was played with an assist on, and after whose
 // game a replay on show is when it was.
 inline constexpr TSourceText AssistedMark{"Message", QT_TRANSLATE_NOOP("Message", "（補助あり）")};
+// The token of a player just made, which the store could not keep (why): held until a save does.
+inline constexpr TSourceText WorldTokenNotKept{
+    "World", QT_TRANSLATE_NOOP("World", "世界ランキングのプレイヤーの鍵（トークン）を保存できません"
+                                        "でした：%1\n記録はサーバーに届いています。この鍵はゲームを"
+                                        "終えるまで覚えておき、次の保存でもう一度保存を試みます。保"
+                                        "存できないまま終えると、この機械からはこの名前で記録を送れ"
+                                        "なくなります。")};
 
 } // namespace vostral::text

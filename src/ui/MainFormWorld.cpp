@@ -81,6 +81,10 @@ void TfmMain::BuildWorldMenu() {
         Host.MessageBox(Translated(text::WorldCaption),
                         Translated(text::WorldRunRefused).arg(reason));
     });
+    connect(World, &TWorldLink::TokenNotKept, this, [this](const QString& why) {
+        Host.MessageBox(Translated(text::WorldCaption),
+                        Translated(text::WorldTokenNotKept).arg(why));
+    });
     connect(World, &TWorldLink::NameRefused, this, [this](const QString& reason) {
         // Not in the middle of a game: the question waits for the board to be at rest.
         WorldNameProblem = reason;

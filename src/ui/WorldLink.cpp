@@ -51,6 +51,10 @@ void TWorldLink::FetchSeed() {
 }
 
 void TWorldLink::KeepSeed(std::int64_t seed) {
+    if (!SeedAfterTaken(seed, SeedTaken)) {
+        QTimer::singleShot(SeedAgainMs, this, &TWorldLink::FetchSeed);
+        return;
+    }
     Seed = seed;
     SeedKept = std::chrono::steady_clock::now();
 }
@@ -64,27 +68,49 @@ std::optional<std::int64_t> TWorldLink::TakeSeed(std::int64_t now) {
                          std::chrono::steady_clock::now() - SeedKept)
                          .count();
     if (!SeedUsable(*seed, age, now)) return std::nullopt;
+    SeedTaken = *seed;
     return seed;
 }
 
 TWorldSettings TWorldLink::Settings() const {
+    TWorldSettings settings;
     try {
-        return ReadWorldSettingsFile(StorePath);
+        settings = ReadWorldSettingsFile(StorePath);
     } catch (const std::exception& error) {
         std::cerr << "vostral: the world tables' settings cannot be read: " << error.what() << "\n";
-        return {};
     }
+    if (!UnkeptToken.empty() && !IsToken(settings.Token)) settings.Token = UnkeptToken;
+    return settings;
 }
 
 bool TWorldLink::Save(const TWorldSettings& settings, std::string& why) {
+    TWorldSettings saved = settings;
+    if (!UnkeptToken.empty() && !IsToken(saved.Token)) saved.Token = UnkeptToken;
     try {
-        SaveWorldSettingsFile(StorePath, settings);
-        NameBlocked = false;
-        return true;
+        SaveWorldSettingsFile(StorePath, saved);
     } catch (const std::exception& error) {
         why = error.what();
         return false;
     }
+    NameBlocked = false;
+    if (!UnkeptToken.empty() && saved.Token == UnkeptToken)
+        std::cerr << "vostral: the world tables' token is kept in the store now\n";
+    UnkeptToken.clear();
+    return true;
+}
+
+void TWorldLink::KeepToken(const std::string& token) {
+    TWorldSettings kept = Settings();
+    kept.Token = token;
+    const bool first = UnkeptToken != token;
+    std::string problem;
+    if (Save(kept, problem)) return;
+    // The player is made and owns the run just taken: losing the token would leave them on the
+    // server with no way to write as them from here.
+    UnkeptToken = token;
+    std::cerr << "vostral: the world tables' token cannot be kept in " << StorePath << ": "
+              << problem << "\n";
+    if (first) emit TokenNotKept(QString::fromStdString(problem));
 }
 
 std::optional<std::string> TWorldLink::Server() const {
@@ -164,15 +190,12 @@ void TWorldLink::SendNext() {
             std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
         switch (outcome.Kind) {
         case TSubmitOutcome::Taken: {
-            if (!outcome.Token.empty()) {
-                // The player is made: the token is what owns their rows from now on.
-                TWorldSettings kept = Settings();
-                kept.Token = outcome.Token;
-                std::string problem;
-                if (!Save(kept, problem))
-                    std::cerr << "vostral: the world tables' token cannot be kept: " << problem
-                              << "\n";
-            }
+            // The player is made: the token is what owns their rows from now on. One the store
+            // could not keep yet is tried again with each run taken.
+            if (!outcome.Token.empty())
+                KeepToken(outcome.Token);
+            else if (!UnkeptToken.empty())
+                KeepToken(UnkeptToken);
             Outbox->Remove(name);
             if (!Seed) FetchSeed();
             emit RunTaken(outcome.Duplicate);

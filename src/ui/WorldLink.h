@@ -10,6 +10,7 @@
 
 #include "RunOutbox.h"
 #include "WorldAnswers.h"
+#include "WorldRequests.h"
 #include "WorldSettings.h"
 
 #include <QByteArray>
@@ -37,10 +38,14 @@ public:
     TWorldLink(std::string storePath, std::optional<std::filesystem::path> outbox,
                QObject* parent = nullptr);
 
-    // What the store holds now (another window may have changed it).
+    // What the store holds now (another window may have changed it), with the token this
+    // session was given if the store could not keep it.
     TWorldSettings Settings() const;
-    // Writes settings to the store; false, and why, if it cannot.
+    // Writes settings to the store; false, and why, if it cannot. A token the store could not
+    // keep goes with them, and is held in memory until a save keeps it.
     bool Save(const TWorldSettings& settings, std::string& why);
+    // A token the server gave that the store has not kept yet.
+    bool TokenUnkept() const { return !UnkeptToken.empty(); }
     // The configured server's base, if any.
     std::optional<std::string> Server() const;
 
@@ -59,8 +64,10 @@ public:
     // it once, if it suits a game starting at now (SeedUsable); none: the game is offline.
     void FetchSeed();
     std::optional<std::int64_t> TakeSeed(std::int64_t now);
-    // The seed the server answered, held from this moment on.
+    // The seed the server answered, held from this moment on; the last game's seed again is
+    // not, and is asked for once more a second later.
     void KeepSeed(std::int64_t seed);
+    static constexpr int SeedAgainMs = 1000;
     bool SeedAsked() const { return SeedAsking; }
     static constexpr int SeedRefreshMs = 240000;
 
@@ -72,7 +79,7 @@ public:
     void FetchReplay(const std::string& path, TReplayAnswer answer);
 
     static constexpr int TimeoutMs = 10000;
-    static constexpr qint64 MaxTableBytes = 1 << 20;
+    static constexpr qint64 MaxTableBytes = online::MaxAnswerBytes;
     static constexpr qint64 ReadChunkBytes = 64 << 10;
     static constexpr int RetryMs = 60000;
 
@@ -83,9 +90,13 @@ signals:
     void NameRefused(QString reason);
     // A run was taken (duplicate: the server had it already).
     void RunTaken(bool duplicate);
+    // The store could not keep the token the server just gave (why): it is held for this
+    // session and saved again with the next save. Said once a token.
+    void TokenNotKept(QString why);
 
 private:
     void SendNext();
+    void KeepToken(const std::string& token);
     QNetworkReply* Send(const std::string& method, const std::string& path, const QByteArray& body,
                         const std::string& token);
     std::string StorePath;
@@ -94,10 +105,15 @@ private:
     QTimer Retry;
     QTimer SeedRefresh;
     std::optional<std::int64_t> Seed;
+    std::int64_t SeedTaken = -1; // the seed the last ranked game took
     std::chrono::steady_clock::time_point SeedKept;
     bool SeedAsking = false;
     bool Sending = false;
     bool NameBlocked = false; // until the player gives another name
+    // The player exists on the server under this token, but the store could not keep it: it
+    // stands in for the store's until a save keeps it, so that nothing the player has earned is
+    // lost and this session still writes as them.
+    std::string UnkeptToken;
 };
 
 // The reason a reply failed, for a box: the server's message, or Qt's.

@@ -5,12 +5,14 @@
 // replay is fetched and opened by the game's engine; a refused run leaves with its reason.
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { build, freePort, now, record, scenario, startPostgres, startServer } from './support.mjs';
+
+const sleep = (/** @type {number} */ ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const client = join(build, 'tests/ui/world-link-client');
 const work = mkdtempSync(join(tmpdir(), 'vostral-desktop-client-'));
@@ -160,5 +162,35 @@ describe('the desktop edition and the world tables', () => {
     assert.match(lines[0], /^refused: .+/);
     assert.equal(lines[1], 'waiting 0');
     assert.deepEqual(run('flush'), ['waiting 0']);
+  });
+
+  it('keeps a new player\'s token for the session when the store cannot keep it, says so once, and saves it with the next run', async () => {
+    const locked = join(work, 'Unkept.reg');
+    runOn(locked, 0, 'set', `http://127.0.0.1:${port}`, 'Unkept Player');
+    // A folder where the store's lock file goes: every save fails, and reading still works.
+    rmSync(`${locked}.lock`, { force: true });
+    mkdirSync(`${locked}.lock`);
+    writeFileSync(join(work, 'unkept-1.vsrp'), record(scenario('replay-normal-game'), now() - 700));
+    writeFileSync(join(work, 'unkept-2.vsrp'), record(scenario('replay-normal-game'), now() - 650));
+    const child = spawn(client, [locked, outbox, 'queue-twice', join(work, 'unkept-1.vsrp'), join(work, 'unkept-2.vsrp')]);
+    let out = '';
+    child.stdout.on('data', (chunk) => { out += chunk; });
+    const ended = new Promise((resolve) => child.on('exit', resolve));
+    for (let i = 0; i < 600 && !out.includes('ready\n'); ++i) await sleep(50);
+    const first = out.trim().split('\n');
+    assert.match(first[0], /^token not kept: .*Unkept\.reg\.lock/, 'said, saying where');
+    assert.deepEqual(first.slice(1), ['taken', 'ready'], out);
+    assert.ok(!/"Token"="[0-9a-f]/.test(readFileSync(locked, 'utf8')));
+    const player = () => db.sql('select count(*) from runs join players on players.id = player_id where name = \'Unkept Player\'');
+    assert.equal(player(), '1');
+
+    // The store can be written again: the next run goes as the same player and the save keeps the token.
+    rmdirSync(`${locked}.lock`);
+    child.stdin.end('\n');
+    assert.equal(await ended, 0, out);
+    assert.deepEqual(out.trim().split('\n').slice(3), ['taken', 'waiting 0'], 'not said again');
+    assert.equal(player(), '2', 'both runs are the one player\'s');
+    assert.equal(db.sql('select count(*) from players where name ilike \'unkept%\''), '1');
+    assert.match(readFileSync(locked, 'utf8'), /"Token"="[0-9a-f]{64}"/);
   });
 });

@@ -3,6 +3,8 @@
 //
 //   world-link-client STORE OUTBOX set SERVER NAME   the store's address, a yes to sending, a name
 //   world-link-client STORE OUTBOX queue REPLAY      a run queued and the queue sent
+//   world-link-client STORE OUTBOX queue-twice A B   A queued and sent, "ready", a line read from
+//                                                    the standard input, then B: one session
 //   world-link-client STORE OUTBOX flush             the queue sent
 //   world-link-client STORE OUTBOX table KIND        a world table's rows, the own ones marked
 //   world-link-client STORE OUTBOX watch PATH        a row's replay fetched and opened by the
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <string>
 
 using namespace vostral;
 
@@ -53,6 +56,20 @@ int main(int argc, char** argv) {
     QObject::connect(&link, &TWorldLink::RunTaken, [](bool duplicate) {
         std::cout << (duplicate ? "taken again\n" : "taken\n");
     });
+    QObject::connect(&link, &TWorldLink::TokenNotKept, [](const QString& why) {
+        std::cout << "token not kept: " << why.toStdString() << "\n";
+    });
+    const auto queue = [&](const char* file) {
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        std::string why;
+        if (!link.Queue(bytes, 1, why)) {
+            std::cerr << why << "\n";
+            return false;
+        }
+        UntilIdle(app, link);
+        return true;
+    };
     int status = 0;
     if (command == "set" && argc == 6) {
         TWorldSettings settings = link.Settings();
@@ -65,14 +82,14 @@ int main(int argc, char** argv) {
             return 1;
         }
     } else if (command == "queue" && argc == 5) {
-        std::ifstream in(argv[4], std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        std::string why;
-        if (!link.Queue(bytes, 1, why)) {
-            std::cerr << why << "\n";
-            return 1;
-        }
-        UntilIdle(app, link);
+        if (!queue(argv[4])) return 1;
+    } else if (command == "queue-twice" && argc == 6) {
+        if (!queue(argv[4])) return 1;
+        std::cout << "ready" << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+        if (!queue(argv[5])) return 1;
+        if (link.TokenUnkept()) std::cout << "token unkept\n";
     } else if (command == "flush") {
         link.Flush();
         UntilIdle(app, link);

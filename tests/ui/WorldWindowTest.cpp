@@ -128,7 +128,7 @@ TEST_F(WorldWindowTest, ANoSendsNothingAndIsNotAskedAgain) {
 
 // A seed the server issued, fetched ahead: the next game's board is made at that second (its
 // replay's first wall-clock reading, where the server finds it); a seed of another day is not
-// used.
+// used, nor the one a game took already.
 TEST_F(WorldWindowTest, AFreshSeedMakesTheNextBoardAtItsSecond) {
     const auto lastGame = [&] {
         QDir folder(Folder.ReplayFolder());
@@ -151,6 +151,11 @@ TEST_F(WorldWindowTest, AFreshSeedMakesTheNextBoardAtItsSecond) {
     PlayAndGiveUp(QMessageBox::No, {}, 0);
     EXPECT_EQ(lastGame(), seed);
     // Taken once: the next game, with no seed in hand, is made at its own start.
+    PlayAndGiveUp(QMessageBox::No, {}, 0);
+    EXPECT_GE(lastGame(), now);
+    // The same second answered again (asked for in the second the game took it) is that game's
+    // seed, which the server would refuse as used: it is not kept.
+    Form->WorldTables().KeepSeed(seed);
     PlayAndGiveUp(QMessageBox::No, {}, 0);
     EXPECT_GE(lastGame(), now);
     // A seed of another day, or one held too long, is no ranked game's.

@@ -3,13 +3,16 @@
 // played while the server is down waiting in the browser's storage and going once it is back,
 // one row; the table with the player's row marked and their place; a row's replay watched; a
 // refused run gone with its reason; a run played on the seed the page fetched ahead ranked as
-// no offline one; and, from a static server, no question and no table.
+// no offline one; from a static server, no question and no table; and a table's answer that
+// never ends given up past its cap.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
+import { createServer, request as httpRequest } from 'node:http';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { freePort, startPostgres, startServer } from '../server/support.mjs';
-import { chooseMenu, launch, nativeBuild, openGame, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
+import { freePort, now, record, scenario, startPostgres, startServer } from '../server/support.mjs';
+import { launch, nativeBuild, openGame, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
+import { answerYesWithName, playAndGiveUp, worldDialog, worldTable } from './world-support.mjs';
 
 const site = join(webBuild, 'test-site');
 const built = existsSync(join(nativeBuild, 'server/vostral-server')) && existsSync(site);
@@ -42,55 +45,15 @@ after(async () => {
   db?.stop();
 });
 
-/** A game started, played a moment and given up, the local table's boxes answered. @param {import('puppeteer-core').Page} page */
-async function playAndGiveUp(page) {
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => Number(document.body.dataset.state) !== 0, { timeout: 5000 });
-  await sleep(600);
-  await chooseMenu(page, 'KeyG', 'KeyC');
-  await waitDialog(page, 'messageBox'); // game over
-  await page.keyboard.press('Enter');
-  await waitDialog(page, 'messageBox'); // the table
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => Number(document.body.dataset.state) === 0 && !document.querySelector('#messageBox[open]'));
-}
-
-/** The world dialog open now, if one opens within the time. @param {import('puppeteer-core').Page} page */
-async function worldDialog(page, timeout = 3000) {
-  try {
-    await page.waitForSelector('dialog.world[open]', { timeout });
-  } catch {
-    return null;
-  }
-  return page.evaluate(() => /** @type {HTMLElement} */ (document.querySelector('dialog.world[open]')).innerText);
-}
-
 const runs = () => Number(db.sql('select count(*) from runs'));
 const waiting = (/** @type {import('puppeteer-core').Page} */ page) =>
   page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('Vostral.world.run.')).length);
-
-/** The table box of View > World tables > kind; its rows and the player's place. @param {import('puppeteer-core').Page} page @param {string} item */
-async function worldTable(page, item) {
-  await page.evaluate((name) => /** @type {HTMLElement} */ (document.getElementById(name)).click(), item);
-  await page.waitForSelector('#worldTable[open]', { timeout: 5000 });
-  return page.evaluate(() => ({
-    rows: Array.from(document.querySelectorAll('#worldTable tbody tr'), (row) => ({
-      cells: Array.from(row.querySelectorAll('td'), (cell) => cell.textContent), own: row.className === 'own',
-    })),
-    mine: document.getElementById('worldMine')?.textContent,
-  }));
-}
 
 describe('the page and the world tables', { skip: built ? false : 'not built: scripts/web build, and the server' }, () => {
   it('asks once, sends a run as it ends, keeps one while the server is down and sends it once it is back', async () => {
     const { page, errors } = await openGame(chromium.browser, `http://127.0.0.1:${port}/`);
     await playAndGiveUp(page);
-    const question = await worldDialog(page);
-    assert.match(question ?? '', /記録を世界ランキングに送りますか/);
-    await page.click('#world-yes');
-    await page.waitForSelector('#worldName', { timeout: 3000 });
-    await page.type('#worldName', 'Ｐage 王');
-    await page.click('#world-ok');
+    await answerYesWithName(page, 'Ｐage 王');
     await page.waitForFunction(() => !document.querySelector('dialog.world[open]'));
     for (let i = 0; i < 100 && runs() < 1; ++i) await sleep(50);
     assert.equal(runs(), 1);
@@ -152,6 +115,49 @@ describe('the page and the world tables', { skip: built ? false : 'not built: sc
     await page.close();
   });
 
+  it('reads a table on show again when the live feed tells of a run, and follows the feed only while it is shown, backing off', async () => {
+    const { page } = await openGame(chromium.browser, `http://127.0.0.1:${port}/`);
+    // Every attempt at the feed counted, to hold its reconnections to a back-off.
+    await page.evaluate(() => {
+      const Native = window.WebSocket;
+      /** @type {any} */ (window).liveTries = 0;
+      window.WebSocket = /** @type {any} */ (class extends Native {
+        constructor(/** @type {string | URL} */ url) {
+          super(url);
+          ++(/** @type {any} */ (window).liveTries);
+        }
+      });
+    });
+    const table = await worldTable(page, 'mnWorldNormal');
+    const before = table.rows.length;
+    for (let i = 0; i < 100 && !/^vostral_live_clients 1$/m.test(await (await fetch(`http://127.0.0.1:${port}/metrics`)).text()); ++i) await sleep(50);
+    // Another edition's run, taken while the table is on show.
+    const other = await fetch(`http://127.0.0.1:${port}/replay?name=live%20other`, {
+      method: 'POST', headers: { 'Content-Type': 'application/vnd.vostral.replay' }, body: record(scenario('replay-normal-game'), now() - 900),
+    });
+    assert.equal(other.status, 201);
+    await page.waitForFunction((count) => document.querySelectorAll('#worldTable tbody tr').length === count + 1, { timeout: 5000 }, before);
+    const names = await page.evaluate(() => Array.from(document.querySelectorAll('#worldTable tbody tr'), (row) => `${row.cells[1].textContent}${row.className === 'own' ? ' own' : ''}`));
+    assert.ok(names.includes('live other'), names.join(', '));
+    assert.ok(names.includes('Ｐage 王 own'), 'the player\'s own rows still marked');
+
+    // The server gone: the feed is tried again after a wait that doubles, not at once.
+    await downServer();
+    const triesBefore = await page.evaluate(() => /** @type {any} */ (window).liveTries);
+    await sleep(3500);
+    const tries = await page.evaluate(() => /** @type {any} */ (window).liveTries) - triesBefore;
+    assert.ok(tries >= 1 && tries <= 2, `tried again ${tries} times in 3.5 s`);
+    await upServer();
+    // Closed with the table: no attempt after it.
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('#worldTable'));
+    const closedAt = await page.evaluate(() => /** @type {any} */ (window).liveTries);
+    await sleep(4500);
+    assert.equal(await page.evaluate(() => /** @type {any} */ (window).liveTries), closedAt);
+    assert.match(await (await fetch(`http://127.0.0.1:${port}/metrics`)).text(), /^vostral_live_clients 0$/m);
+    await page.close();
+  });
+
   it('from a static server asks nothing and says the tables cannot be reached', async () => {
     const plain = await serve(site);
     try {
@@ -164,6 +170,111 @@ describe('the page and the world tables', { skip: built ? false : 'not built: sc
       assert.match(box.text, /^サーバーに接続できません：/);
       await page.close();
     } finally {
+      plain.stop();
+    }
+  });
+
+  it('keeps a new player\'s token for the session when the browser\'s storage refuses it, says so once, and keeps it with a later run', async () => {
+    // A browser profile of its own: no player yet.
+    const context = await chromium.browser.createBrowserContext();
+    try {
+      const { page } = await openGame(/** @type {any} */ (context), `http://127.0.0.1:${port}/`);
+      // The run waits while its submission finds no server: the question, the yes and the name kept.
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (request.isInterceptResolutionHandled()) return;
+        if (new URL(request.url()).pathname === '/replay') request.abort();
+        else request.continue();
+      });
+      await playAndGiveUp(page);
+      await answerYesWithName(page, 'Unkept 頁');
+      for (let i = 0; i < 40 && await waiting(page) < 1; ++i) await sleep(50);
+      assert.equal(await waiting(page), 1);
+      // From the next start on, the storage refuses the store file as a full one does.
+      await page.evaluateOnNewDocument(() => {
+        const real = Storage.prototype.setItem;
+        /** @type {any} */ (window).storageBack = () => { Storage.prototype.setItem = real; };
+        Storage.prototype.setItem = function setItem(/** @type {string} */ key, /** @type {string} */ value) {
+          if (key === 'Vostral.reg') throw new DOMException('full', 'QuotaExceededError');
+          real.call(this, key, value);
+        };
+      });
+      await page.setRequestInterception(false);
+      page.removeAllListeners('request');
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => document.body.dataset.ready === 'true');
+      const box = await waitDialog(page, 'messageBox');
+      assert.match(box.text, /^世界ランキングのプレイヤーの鍵（トークン）を保存できませんでした：/);
+      await page.keyboard.press('Enter');
+      await waitNoDialog(page);
+      const runsOf = () => db.sql('select count(*) from runs join players on players.id = player_id where name = \'Unkept 頁\'');
+      assert.equal(runsOf(), '1');
+      assert.doesNotMatch(await page.evaluate(() => localStorage.getItem('Vostral.reg') ?? ''), /"Token"="[0-9a-f]/);
+
+      // The next run goes as the same player, on a seed fetched under the token held, and
+      // nothing more is said.
+      await page.waitForFunction(() => /** @type {any} */ (window).vostral.module._vostral_world_has_seed() === 1, { timeout: 5000 });
+      await playAndGiveUp(page);
+      for (let i = 0; i < 100 && runsOf() !== '2'; ++i) await sleep(50);
+      assert.equal(runsOf(), '2');
+      assert.equal(await page.evaluate(() => document.querySelector('dialog[open]')?.id ?? ''), '');
+
+      // The storage takes it again: the run after keeps the token.
+      await page.evaluate(() => /** @type {any} */ (window).storageBack());
+      await page.waitForFunction(() => /** @type {any} */ (window).vostral.module._vostral_world_has_seed() === 1, { timeout: 5000 });
+      await playAndGiveUp(page);
+      for (let i = 0; i < 100 && runsOf() !== '3'; ++i) await sleep(50);
+      assert.equal(runsOf(), '3');
+      assert.equal(db.sql('select count(*) from players where name = \'Unkept 頁\''), '1');
+      await page.waitForFunction(() => /"Token"="[0-9a-f]{64}"/.test(localStorage.getItem('Vostral.reg') ?? ''), { timeout: 3000 });
+      await page.close();
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('a world table\'s answer that never ends', { skip: built ? false : 'not built: scripts/web build, and the server' }, () => {
+  it('is given up past a megabyte as it comes, and said so', async () => {
+    const plain = await serve(site);
+    let sent = 0;
+    let closed = false;
+    // The site as a world server serves it, but a table is an endless stream of rows.
+    const endless = createServer((request, response) => {
+      if (request.url?.startsWith('/table/')) {
+        response.writeHead(200, { 'content-type': 'application/json', server: 'vostral-server/test' });
+        const chunk = Buffer.alloc(64 << 10, ' ');
+        const more = () => {
+          while (!closed && sent < (64 << 20) && response.write(chunk)) sent += chunk.length;
+        };
+        response.on('drain', more);
+        response.on('close', () => { closed = true; });
+        response.write('{"rows":[');
+        more();
+        return;
+      }
+      const forward = httpRequest(new URL(request.url ?? '/', plain.url), { method: request.method, headers: request.headers }, (answer) => {
+        response.writeHead(answer.statusCode ?? 502, { ...answer.headers, server: 'vostral-server/test' });
+        answer.pipe(response);
+      });
+      request.pipe(forward);
+    });
+    await new Promise((resolve) => endless.listen(0, '127.0.0.1', () => resolve(undefined)));
+    const address = /** @type {import('node:net').AddressInfo} */ (endless.address());
+    try {
+      const { page } = await openGame(chromium.browser, `http://127.0.0.1:${address.port}/`);
+      const started = Date.now();
+      await page.evaluate(() => /** @type {HTMLElement} */ (document.getElementById('mnWorldNormal')).click());
+      const box = await waitDialog(page, 'messageBox');
+      assert.match(box.text, /^サーバーに接続できません：an answer over 1048576 bytes/);
+      assert.ok(Date.now() - started < 8000, 'given up as it came, not at the timeout');
+      for (let i = 0; i < 100 && !closed; ++i) await sleep(50);
+      assert.ok(closed, 'the page let the answer go');
+      assert.ok(sent < (16 << 20), `read no further than the cap and the pipes between (${sent} bytes sent)`);
+      await page.close();
+    } finally {
+      endless.close();
+      endless.closeAllConnections();
       plain.stop();
     }
   });

@@ -414,7 +414,7 @@ void Layout() {
         << ",\n  RunRefused: " << text(text::WorldRunRefused)
         << ",\n  NameRefused: " << text(text::WorldNameRefused)
         << ",\n  Yes: " << text(text::WorldYes) << ",\n  No: " << text(text::WorldNo)
-        << ",\n});\n\n";
+        << ",\n  TokenNotKept: " << text(text::WorldTokenNotKept) << ",\n});\n\n";
     out << "/** A record keeps a name of this many bytes of code page 932, and its NUL. */\n"
         << "export const NameBytes = " << THiScore::NameBytes - 1 << ";\n\n";
     PageNotices();
@@ -664,8 +664,9 @@ void ModuleType() {
  * @property {() => number} _vostral_world_run_size the bytes of the ended run that goes to the world tables, 0 for none
  * @property {() => number} _vostral_world_run the address of that run's replay
  * @property {() => void} _vostral_world_run_taken
- * @property {(body: number) => void} _vostral_world_keep_seed POST /seed's answer kept for the next game
+ * @property {(body: number) => number} _vostral_world_keep_seed POST /seed's answer kept for the next game; 0 if it is the last game's seed again
  * @property {() => number} _vostral_world_has_seed
+ * @property {() => number} _vostral_world_answer_bytes the most bytes of an answer the page reads
  * @property {(kind: number) => number} _vostral_world_table_path a C string
  * @property {(firstName: number) => number} _vostral_world_submit_path a C string
  * @property {(token: number) => number} _vostral_world_is_token

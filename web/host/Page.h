@@ -38,6 +38,7 @@ struct TPage {
     // host's monotonic milliseconds).
     std::optional<std::int64_t> WorldSeed;
     std::int64_t WorldSeedKeptMs = 0;
+    std::int64_t WorldSeedTaken = -1; // the seed the last ranked board was made at
 };
 
 TPage& ThePage();

@@ -33,7 +33,9 @@ void vostral::web::BeginWorldBoard(TPage& page, TCommand command) {
     const std::optional<std::int64_t> seed = std::exchange(page.WorldSeed, std::nullopt);
     if (!seed) return;
     const std::int64_t age = (page.Host.MonotonicMs() - page.WorldSeedKeptMs) / 1000;
-    if (SeedUsable(*seed, age, page.Host.WallClock().Seconds)) page.Host.BoardSeed = seed;
+    if (!SeedUsable(*seed, age, page.Host.WallClock().Seconds)) return;
+    page.Host.BoardSeed = seed;
+    page.WorldSeedTaken = *seed;
 }
 
 void vostral::web::EndWorldBoard(TPage& page) {
@@ -88,13 +90,19 @@ EMSCRIPTEN_KEEPALIVE void vostral_world_run_taken() {
     ThePage().WorldRun.clear();
 }
 
-// The answer of POST /seed, kept for the next game; whether the page holds one now.
-EMSCRIPTEN_KEEPALIVE void vostral_world_keep_seed(const char* body) {
+// The answer of POST /seed, kept for the next game (0: it is the last game's seed again, to be
+// asked for once more a second later); whether the page holds one now.
+EMSCRIPTEN_KEEPALIVE int vostral_world_keep_seed(const char* body) {
     TPage& page = ThePage();
-    if (const std::optional<std::int64_t> seed = ReadSeed(body)) {
-        page.WorldSeed = seed;
-        page.WorldSeedKeptMs = page.Host.MonotonicMs();
-    }
+    const std::optional<std::int64_t> seed = ReadSeed(body);
+    if (!seed) return 1;
+    if (!SeedAfterTaken(*seed, page.WorldSeedTaken)) return 0;
+    page.WorldSeed = seed;
+    page.WorldSeedKeptMs = page.Host.MonotonicMs();
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE int vostral_world_answer_bytes() {
+    return static_cast<int>(MaxAnswerBytes);
 }
 EMSCRIPTEN_KEEPALIVE int vostral_world_has_seed() {
     return ThePage().WorldSeed ? 1 : 0;

@@ -313,6 +313,7 @@ export const WorldText = Object.freeze({
   NameRefused: { context: "World", source: "その名前は使えません：%1" },
   Yes: { context: "World", source: "はい" },
   No: { context: "World", source: "いいえ" },
+  TokenNotKept: { context: "World", source: "世界ランキングのプレイヤーの鍵（トークン）を保存できませんでした：%1\u000a記録はサーバーに届いています。この鍵はゲームを終えるまで覚えておき、次の保存でもう一度保存を試みます。保存できないまま終えると、この機械からはこの名前で記録を送れなくなります。" },
 });
 
 /** A record keeps a name of this many bytes of code page 932, and its NUL. */
@@ -587,8 +588,9 @@ export const Watch = Object.freeze({
  * @property {() => number} _vostral_world_run_size the bytes of the ended run that goes to the world tables, 0 for none
  * @property {() => number} _vostral_world_run the address of that run's replay
  * @property {() => void} _vostral_world_run_taken
- * @property {(body: number) => void} _vostral_world_keep_seed POST /seed's answer kept for the next game
+ * @property {(body: number) => number} _vostral_world_keep_seed POST /seed's answer kept for the next game; 0 if it is the last game's seed again
  * @property {() => number} _vostral_world_has_seed
+ * @property {() => number} _vostral_world_answer_bytes the most bytes of an answer the page reads
  * @property {(kind: number) => number} _vostral_world_table_path a C string
  * @property {(firstName: number) => number} _vostral_world_submit_path a C string
  * @property {(token: number) => number} _vostral_world_is_token

@@ -6,12 +6,16 @@
 // here holds the game: every request is sent after its command has returned.
 import { PageText, State, WorldText } from './constants.js';
 import { withStrings } from './engine.js';
+import { followLive } from './live.js';
 import { fromBase64, toBase64 } from './replay-store.js';
 
 export const RunKeyPrefix = 'Vostral.world.run.';
 const RetryMs = 60000;
 const TimeoutMs = 10000;
 const SeedRefreshMs = 240000;
+const SeedAgainMs = 1000;
+// The live feed's names of the tables, in the order of the menu's items.
+const LiveTables = ['normal', 'stage', 'daily'];
 
 /**
  * @param {object} parts
@@ -28,23 +32,80 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
   /** @param {(...addresses: number[]) => number} call @param {string[]} strings */
   const text = (call, ...strings) => withStrings(module, strings, (...addresses) => module.UTF8ToString(call(...addresses)));
 
-  const settings = () => ({
+  // An answer far beyond a table's is given up as it comes, as the window does.
+  const MaxTableBytes = module._vostral_world_answer_bytes();
+  /** What the browser's storage keeps now (another tab may have changed it). */
+  const stored = () => ({
     consent: Number(module.UTF8ToString(module._vostral_world_settings(0))),
     name: module.UTF8ToString(module._vostral_world_settings(1)),
     token: module.UTF8ToString(module._vostral_world_settings(2)),
   });
   const isToken = (/** @type {string} */ token) => withStrings(module, [token], (t) => module._vostral_world_is_token(t)) === 1;
+  // The player exists on the server under this token, but the browser's storage did not keep
+  // it: it stands in for the storage's until a save keeps it, so that this session still
+  // writes as them.
+  let unkeptToken = '';
+  const settings = () => {
+    const kept = stored();
+    if (unkeptToken && !isToken(kept.token)) kept.token = unkeptToken;
+    return kept;
+  };
   /** @param {{consent: number, name: string, token: string}} kept */
-  const save = (kept) => text((name, token) => module._vostral_world_save(kept.consent, name, token), kept.name, kept.token);
+  const save = (kept) => {
+    const token = unkeptToken && !isToken(kept.token) ? unkeptToken : kept.token;
+    const problem = text((name, given) => module._vostral_world_save(kept.consent, name, given), kept.name, token);
+    if (unkeptToken && stored().token === unkeptToken) unkeptToken = '';
+    return problem;
+  };
+  /** A token the server gave, saved; held for the session, and the player told once, if the storage does not keep it. */
+  const keepToken = (/** @type {string} */ token) => {
+    const first = unkeptToken !== token;
+    const problem = save({ ...settings(), token });
+    if (stored().token === token) return;
+    unkeptToken = token;
+    if (first) {
+      runBox(() => showMessage(say(WorldText.Caption),
+        say(WorldText.TokenNotKept, problem || 'the browser\'s storage did not keep it')));
+    }
+  };
 
-  /** A request at the page's origin; null when no answer came. */
-  async function request(/** @type {string} */ path, /** @type {RequestInit} */ init = {}) {
+  /**
+   * A request at the page's origin; null when no answer came. An answer longer than limit is
+   * read no further: its body is null.
+   * @param {string} path @param {RequestInit} [init] @param {number} [limit]
+   */
+  async function request(path, init = {}, limit = Infinity) {
     try {
       const response = await fetch(path, { ...init, cache: 'no-store', redirect: 'error', signal: AbortSignal.timeout(TimeoutMs) });
-      return { status: response.status, body: new Uint8Array(await response.arrayBuffer()) };
+      return { status: response.status, body: await readUpTo(response, limit) };
     } catch {
       return null;
     }
+  }
+  /** @param {Response} response @param {number} limit @returns {Promise<Uint8Array | null>} */
+  async function readUpTo(response, limit) {
+    if (!response.body) return new Uint8Array(0);
+    const reader = response.body.getReader();
+    /** @type {Uint8Array[]} */
+    const parts = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      size += value.length;
+      if (size > limit) {
+        await reader.cancel();
+        return null;
+      }
+      parts.push(value);
+    }
+    const whole = new Uint8Array(size);
+    let at = 0;
+    for (const part of parts) {
+      whole.set(part, at);
+      at += part.length;
+    }
+    return whole;
   }
   const utf8 = (/** @type {Uint8Array} */ bytes) => new TextDecoder().decode(bytes);
 
@@ -70,9 +131,9 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
         /** @type {Record<string, string>} */
         const headers = { 'Content-Type': 'application/vnd.vostral.replay' };
         if (!first) headers.Authorization = `Bearer ${kept.token}`;
-        const answer = await request(path, { method: 'POST', headers, body: /** @type {BodyInit} */ (/** @type {unknown} */ (fromBase64(localStorage.getItem(key) ?? ''))) });
-        const [outcome, token, reason] = text((body) => module._vostral_world_judge(answer?.status ?? 0, body),
-          answer ? utf8(answer.body) : '').split('\t');
+        const answer = await request(path, { method: 'POST', headers, body: /** @type {BodyInit} */ (/** @type {unknown} */ (fromBase64(localStorage.getItem(key) ?? ''))) }, MaxTableBytes);
+        const [outcome, token, reason] = text((body) => module._vostral_world_judge(answer?.body ? answer.status : 0, body),
+          answer?.body ? utf8(answer.body) : '').split('\t');
         if (outcome === 'again') {
           clearTimeout(retry);
           retry = setTimeout(flush, RetryMs);
@@ -83,7 +144,8 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
           afterCommand();
           return;
         }
-        if (token) save({ ...settings(), token });
+        // One the storage did not keep yet is tried again with each run taken.
+        if (token || unkeptToken) keepToken(token || unkeptToken);
         localStorage.removeItem(key);
         if (module._vostral_world_has_seed() === 0) setTimeout(fetchSeed, 0);
         if (outcome === 'refused') runBox(() => showMessage(say(WorldText.Caption), say(WorldText.RunRefused, reason)));
@@ -178,8 +240,9 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
     if (seedAsked || kept.consent !== 1 || !isToken(kept.token)) return;
     seedAsked = true;
     try {
-      const answer = await request('/seed', { method: 'POST', headers: { Authorization: `Bearer ${kept.token}` } });
-      if (answer?.status === 200) withStrings(module, [utf8(answer.body)], (body) => module._vostral_world_keep_seed(body));
+      const answer = await request('/seed', { method: 'POST', headers: { Authorization: `Bearer ${kept.token}` } }, MaxTableBytes);
+      if (answer?.body && answer.status === 200 &&
+        withStrings(module, [utf8(answer.body)], (body) => module._vostral_world_keep_seed(body)) === 0) setTimeout(fetchSeed, SeedAgainMs);
     } finally {
       seedAsked = false;
     }
@@ -225,27 +288,34 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
     });
   }
 
-  /** A world table in a box; a row's replay watched from it. */
+  /** A table's rows in the page's language, read afresh; a reason in place of them when it cannot be. */
+  async function readTable(/** @type {number} */ kind) {
+    const answer = await request(text(() => module._vostral_world_table_path(kind)), { headers: tokenHeaders() }, MaxTableBytes);
+    const lines = answer?.body && answer.status === 200
+      ? text((body, own) => module._vostral_world_table(kind, body, own), utf8(answer.body), settings().name) : '';
+    if (lines) return { lines: lines.split('\n').filter((line) => line), why: '' };
+    return { lines: [], why: !answer ? 'no answer' : answer.body ? `HTTP ${answer.status}` : `an answer over ${MaxTableBytes} bytes` };
+  }
+
+  /** A world table in a box, read again as the live feed tells of its runs; a row's replay watched from it. */
   function showTable(/** @type {number} */ kind) {
     runBox(async () => {
-      const answer = await reachable()
-        ? await request(text(() => module._vostral_world_table_path(kind)), { headers: tokenHeaders() }) : null;
-      const lines = answer && answer.status === 200
-        ? text((body, own) => module._vostral_world_table(kind, body, own), utf8(answer.body), settings().name) : '';
-      if (!lines) {
-        const why = answer ? `HTTP ${answer.status}` : 'no answer';
-        await showMessage(say(WorldText.Caption), say(WorldText.Unreachable, why));
+      const read = await reachable() ? await readTable(kind) : { lines: [], why: 'no answer' };
+      if (read.why) {
+        await showMessage(say(WorldText.Caption), say(WorldText.Unreachable, read.why));
         return;
       }
-      const chosen = await tableBox(kind, lines.split('\n').filter((line) => line));
+      const chosen = await tableBox(kind, read.lines);
       if (!chosen) return;
-      const replay = await request(chosen.replay);
-      if (!replay || replay.status !== 200) {
+      // A replay is far smaller than a table: past the cap it is no replay either.
+      const replay = await request(chosen.replay, {}, MaxTableBytes);
+      const bytes = replay?.body;
+      if (!replay || !bytes || replay.status !== 200) {
         await showMessage(say(WorldText.Caption), say(WorldText.Unreachable, replay ? `HTTP ${replay.status}` : 'no answer'));
         return;
       }
       // After the box: the watch takes the board, checked again by the game's engine first.
-      setTimeout(() => watch(replay.body, replay.body.length, `${location.origin}${chosen.replay}`), 0);
+      setTimeout(() => watch(bytes, bytes.length, `${location.origin}${chosen.replay}`), 0);
     });
   }
   function tokenHeaders() {
@@ -276,23 +346,29 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
       head.append(cell);
     }
     const body = table.createTBody();
-    let mine = '';
     /** @type {string | null} */
     let selected = null;
     const watchButton = document.createElement('button');
-    for (const line of lines) {
-      const fields = line.split('\t');
-      if (fields[0] === 'mine') {
-        mine = fields[1];
-        continue;
-      }
-      const [place, name, result, date, replay, own] = fields;
-      const row = body.insertRow();
-      row.className = own === '1' ? 'own' : '';
-      if (own === '1') row.style.fontWeight = 'bold';
-      for (const value of [own === '1' ? `${place} ←` : place, name, result, date]) row.insertCell().textContent = value;
-      if (replay) {
+    const place = document.createElement('p');
+    place.id = 'worldMine';
+    /** The rows given, the one chosen before still chosen. @param {string[]} shown */
+    const fill = (shown) => {
+      body.replaceChildren();
+      let mine = '';
+      for (const line of shown) {
+        const fields = line.split('\t');
+        if (fields[0] === 'mine') {
+          mine = fields[1];
+          continue;
+        }
+        const [rank, name, result, date, replay, own] = fields;
+        const row = body.insertRow();
+        row.className = own === '1' ? 'own' : '';
+        if (own === '1') row.style.fontWeight = 'bold';
+        for (const value of [own === '1' ? `${rank} ←` : rank, name, result, date]) row.insertCell().textContent = value;
+        if (!replay) continue;
         row.tabIndex = 0;
+        if (replay === selected) row.setAttribute('aria-selected', 'true');
         row.addEventListener('click', () => {
           for (const other of body.rows) other.removeAttribute('aria-selected');
           row.setAttribute('aria-selected', 'true');
@@ -300,10 +376,9 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
           watchButton.disabled = false;
         });
       }
-    }
-    const place = document.createElement('p');
-    place.id = 'worldMine';
-    place.textContent = mine;
+      place.textContent = mine;
+    };
+    fill(lines);
     watchButton.value = 'watch';
     watchButton.id = 'world-watch';
     watchButton.disabled = true;
@@ -316,8 +391,33 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
     form.append(title, table, place, buttons);
     dialog.append(form);
     document.body.append(dialog);
+
+    // A run of this table taken by any server: the rows are read again, one reading at a time,
+    // and a reading that fails leaves the rows shown as they were.
+    let reading = false;
+    let readAgain = false;
+    const reread = async () => {
+      if (reading) {
+        readAgain = true;
+        return;
+      }
+      reading = true;
+      try {
+        do {
+          readAgain = false;
+          const read = await readTable(kind);
+          if (!read.why && dialog.open) fill(read.lines);
+        } while (readAgain && dialog.open);
+      } finally {
+        reading = false;
+      }
+    };
+    const stopLive = followLive((run) => {
+      if (run.table === LiveTables[kind]) reread();
+    });
     return new Promise((resolve) => {
       dialog.addEventListener('close', () => {
+        stopLive();
         dialog.remove();
         resolve(dialog.returnValue === 'watch' && selected ? { replay: selected } : null);
       }, { once: true });
