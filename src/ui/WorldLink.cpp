@@ -132,7 +132,9 @@ QNetworkReply* TWorldLink::Send(const std::string& method, const std::string& pa
 void TWorldLink::SendNext() {
     Sending = false;
     const TWorldSettings settings = Settings();
-    if (settings.Consent != TWorldConsent::Send || NameBlocked) return;
+    // A name refused blocks only first submissions: another window may have made the player since.
+    if (settings.Consent != TWorldConsent::Send || (NameBlocked && !IsToken(settings.Token)))
+        return;
     const std::vector<std::string> waiting = Outbox->Waiting();
     if (waiting.empty()) return;
     const std::string name = waiting.front();
@@ -185,6 +187,12 @@ void TWorldLink::SendNext() {
             SendNext();
             return;
         case TSubmitOutcome::NameRefused:
+            // Another window on this store made the player with this name while the run was on
+            // its way: the name is the player's own, and the run goes under the token kept.
+            if (IsToken(Settings().Token)) {
+                SendNext();
+                return;
+            }
             Sending = false;
             NameBlocked = true;
             emit NameRefused(QString::fromStdString(outcome.Reason));

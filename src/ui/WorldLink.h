@@ -97,7 +97,7 @@ private:
     std::chrono::steady_clock::time_point SeedKept;
     bool SeedAsking = false;
     bool Sending = false;
-    bool NameBlocked = false; // until the player gives another name
+    bool NameBlocked = false; // until the player gives another name, or another window makes them
 };
 
 // The reason a reply failed, for a box: the server's message, or Qt's.

@@ -161,4 +161,20 @@ describe('the desktop edition and the world tables', () => {
     assert.equal(lines[1], 'waiting 0');
     assert.deepEqual(run('flush'), ['waiting 0']);
   });
+
+  it('sends the runs two windows found waiting at once as one player, the name not refused to its own owner', async () => {
+    // Two windows start on one store whose player has no token yet, with the same runs waiting.
+    const twins = join(work, 'Twins.reg');
+    runOn(twins, 0, 'set', `http://127.0.0.1:${port}`, 'Futago');
+    const games = [now() - 1000, now() - 990, now() - 980].map((start) => record(scenario('replay-normal-game'), start));
+    games.forEach((game, i) => writeFileSync(join(outbox, `run-${String(i + 1).padStart(16, '0')}-${'0'.repeat(16)}.vsrp`), game, { mode: 0o600 }));
+    const both = await Promise.all([runAsync(twins, 'flush'), runAsync(twins, 'flush')]);
+    for (const { status, lines } of both) {
+      assert.equal(status, 0, lines.join('\n'));
+      assert.ok(!lines.some((line) => line.startsWith('name refused')), lines.join('\n'));
+    }
+    assert.equal(db.sql("select count(*) from players where name = 'Futago'"), '1');
+    assert.equal(db.sql("select count(*) from runs join players on players.id = player_id where name = 'Futago'"), '3');
+    assert.equal(readdirSync(outbox).filter((name) => name.startsWith('run-')).length, 0);
+  });
 });
