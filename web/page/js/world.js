@@ -7,6 +7,7 @@
 import { PageText, State, WorldText } from './constants.js';
 import { withStrings } from './engine.js';
 import { fromBase64, toBase64 } from './replay-store.js';
+import { restoreStore } from './storage.js';
 
 export const RunKeyPrefix = 'Vostral.world.run.';
 const RetryMs = 60000;
@@ -62,6 +63,8 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
     try {
       for (;;) {
         const kept = settings();
+        // A name refused holds back only first submissions: another tab may have made the player.
+        if (nameProblem && isToken(kept.token)) nameProblem = '';
         if (kept.consent !== 1 || nameProblem) return;
         const key = waiting()[0];
         if (!key) return;
@@ -79,6 +82,10 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
           return;
         }
         if (outcome === 'name') {
+          // Another tab made the player with this name while the run was on its way: the name
+          // is the player's own, and the run goes under the token that tab kept.
+          restoreStore(module);
+          if (isToken(settings().token)) continue;
           nameProblem = reason;
           afterCommand();
           return;
