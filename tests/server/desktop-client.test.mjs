@@ -177,4 +177,16 @@ describe('the desktop edition and the world tables', () => {
     assert.equal(db.sql("select count(*) from runs join players on players.id = player_id where name = 'Futago'"), '3');
     assert.equal(readdirSync(outbox).filter((name) => name.startsWith('run-')).length, 0);
   });
+
+  it('keeps a first run whose name is far too long, and says the name is at fault', () => {
+    const long = join(work, 'Long.reg');
+    for (const name of ['x'.repeat(4000), '王'.repeat(1500)]) {
+      runOn(long, 0, 'set', `http://127.0.0.1:${port}`, name);
+      writeFileSync(join(work, 'long.vsrp'), record(scenario('replay-normal-game'), now() - 970));
+      const lines = runOn(long, 0, 'queue', join(work, 'long.vsrp'));
+      assert.match(lines[0], /^name refused: the name is longer than a table row shows/);
+      assert.equal(lines.at(-1), 'waiting 1');
+      for (const kept of readdirSync(outbox)) rmSync(join(outbox, kept));
+    }
+  });
 });
