@@ -22,8 +22,10 @@ TWorldLink::TWorldLink(std::string storePath, std::optional<std::filesystem::pat
     if (outbox) {
         std::string why;
         Outbox = TRunOutbox::Open(*outbox, why);
-        if (!Outbox)
+        if (!Outbox) {
             std::cerr << "vostral: the runs for the world tables cannot wait: " << why << "\n";
+            OutboxProblem = why;
+        }
     }
     Retry.setSingleShot(true);
     Retry.setInterval(RetryMs);
@@ -94,7 +96,8 @@ std::optional<std::string> TWorldLink::Server() const {
 bool TWorldLink::Queue(std::span<const std::uint8_t> replay, std::int64_t endedMs,
                        std::string& why) {
     if (!Outbox) {
-        why = "the folder of waiting runs cannot be used";
+        why = "the folder of waiting runs cannot be used" +
+              (OutboxProblem.empty() ? std::string(" (none is known)") : ": " + OutboxProblem);
         return false;
     }
     if (!Outbox->Add(replay, endedMs, why)) return false;

@@ -90,6 +90,7 @@ private:
                         const std::string& token);
     std::string StorePath;
     std::optional<online::TRunOutbox> Outbox;
+    std::string OutboxProblem; // why the folder could not be opened, for the box that says so
     QNetworkAccessManager* Network;
     QTimer Retry;
     QTimer SeedRefresh;

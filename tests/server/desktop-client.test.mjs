@@ -189,4 +189,18 @@ describe('the desktop edition and the world tables', () => {
       for (const kept of readdirSync(outbox)) rmSync(join(outbox, kept));
     }
   });
+
+  it('says where and why a run cannot wait when the outbox folder is a file', () => {
+    const blocked = mkdtempSync(join(tmpdir(), 'vostral-blocked-outbox-'));
+    try {
+      const folder = join(blocked, 'outbox');
+      writeFileSync(folder, 'not a folder');
+      writeFileSync(join(blocked, 'game.vsrp'), record(scenario('replay-normal-game'), now() - 960));
+      const ran = spawnSync(client, [join(blocked, 'Vostral.reg'), folder, 'queue', join(blocked, 'game.vsrp')], { encoding: 'utf8', timeout: 30000 });
+      assert.equal(ran.status, 1);
+      assert.equal(ran.stderr.trim().split('\n').at(-1), `the folder of waiting runs cannot be used: ${folder} is not a folder`);
+    } finally {
+      rmSync(blocked, { recursive: true, force: true });
+    }
+  });
 });
