@@ -152,6 +152,23 @@ describe('the page and the world tables', { skip: built ? false : 'not built: sc
     await page.close();
   });
 
+  it('leaves out a waiting run that is no base64, and sends the one after it', async () => {
+    const { page, errors } = await openGame(chromium.browser, `http://127.0.0.1:${port}/`);
+    const before = runs();
+    const game = record(scenario('replay-normal-game'), now() - 1100).toString('base64');
+    await page.evaluate((kept) => {
+      localStorage.setItem('Vostral.world.run.0000000000000001-00', '@@ no base64 @@');
+      localStorage.setItem('Vostral.world.run.0000000000000002-00', kept);
+    }, game);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    for (let i = 0; i < 100 && runs() <= before; ++i) await sleep(50);
+    assert.equal(runs(), before + 1);
+    assert.equal(await waiting(page), 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   it('from a static server asks nothing and says the tables cannot be reached', async () => {
     const plain = await serve(site);
     try {

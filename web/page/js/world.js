@@ -73,7 +73,16 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
         /** @type {Record<string, string>} */
         const headers = { 'Content-Type': 'application/vnd.vostral.replay' };
         if (!first) headers.Authorization = `Bearer ${kept.token}`;
-        const answer = await request(path, { method: 'POST', headers, body: /** @type {BodyInit} */ (/** @type {unknown} */ (fromBase64(localStorage.getItem(key) ?? ''))) });
+        let body;
+        try {
+          body = fromBase64(localStorage.getItem(key) ?? '');
+        } catch {
+          // No base64 (a damaged or hand-edited storage): no run that could ever be sent, and
+          // left where it is it would hold back every run after it.
+          localStorage.removeItem(key);
+          continue;
+        }
+        const answer = await request(path, { method: 'POST', headers, body: /** @type {BodyInit} */ (/** @type {unknown} */ (body)) });
         const [outcome, token, reason] = text((body) => module._vostral_world_judge(answer?.status ?? 0, body),
           answer ? utf8(answer.body) : '').split('\t');
         if (outcome === 'again') {
