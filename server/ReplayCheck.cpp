@@ -68,6 +68,8 @@ std::variant<TCheckedRun, TRefusal> CheckReplay(std::span<const std::uint8_t> fi
             return Refused("too_large", English(problem), 413);
         if (problem.Id == TReplayProblemId::OtherVersion)
             return Refused("other_version", English(problem));
+        if (problem.Id == TReplayProblemId::MatchReplay)
+            return Refused("versus_match", English(problem));
         return Refused("damaged", English(problem));
     }
     const TOpening opening = ReadOpening(file);

@@ -117,7 +117,14 @@ std::variant<TSubmitted, TRefusal> SubmitRun(pqxx::connection& db, const TSubmit
     std::int64_t playerId = submitter.Id.value_or(0);
     if (!submitter.Id) {
         const auto id = InsertPlayer(work, submitter.NewName, submitter.NewTokenHash);
-        if (!id) return NameTaken(submitter.NewName);
+        if (!id) {
+            // The name's owner may be this very client, in another window sending the same run
+            // at once: the insert waited for that one's commit, which a new transaction sees.
+            work.abort();
+            pqxx::read_transaction again(db);
+            if (const auto known = KnownRun(again, hash)) return *known;
+            return NameTaken(submitter.NewName);
+        }
         playerId = *id;
     }
     const pqxx::result issued = work.exec_params(

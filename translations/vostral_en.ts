@@ -889,6 +889,10 @@ The kept records are unchanged.</translation>
         <source>リプレイの時計がどのゲームも届かない値まで進みます</source>
         <translation>the replay&apos;s clock runs past where any game could take it</translation>
     </message>
+    <message>
+        <source>対戦のリプレイです。一人のゲームのリプレイとしては再生できません</source>
+        <translation>the replay is a versus match&apos;s, which does not play as one game&apos;s replay</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -325,6 +325,8 @@ TReplayProblem TReplayReader::Open(std::span<const std::uint8_t> file) {
         if (byte != expected) return Refused(TReplayProblemId::NotAReplay);
     }
     if (!in.Byte(FileVersion)) return Refused(TReplayProblemId::CutBeforeHeader);
+    // Of this very game, but two records in one: MatchReplay.h reads it.
+    if (FileVersion == F::MatchVersion) return Refused(TReplayProblemId::MatchReplay);
     if (FileVersion < F::OldestVersion || FileVersion > F::Version)
         return Refused(TReplayProblemId::OtherVersion);
     return OpenBody(file, in.Position);

@@ -76,7 +76,14 @@ std::string TablePath(TWorldTableKind kind, int offset, int limit) {
 
 std::string SubmitPath(std::optional<std::string_view> firstName) {
     if (!firstName) return "/replay";
-    return "/replay?name=" + PercentEncoded(*firstName);
+    std::string_view name = *firstName;
+    if (name.size() > SentNameBytes) {
+        std::size_t cut = SentNameBytes;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name = name.substr(0, cut);
+    }
+    return "/replay?name=" + PercentEncoded(name);
 }
 
 bool IsReplayPath(std::string_view path) {

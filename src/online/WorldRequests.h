@@ -23,7 +23,11 @@ std::optional<std::string> ServerBase(std::string_view typed);
 std::string TablePath(TWorldTableKind kind, int offset, int limit);
 
 // A run's submission: "/replay" under a token, or "/replay?name=..." for a player's first, the
-// name percent-encoded whole (every byte but the unreserved ones).
+// name percent-encoded whole (every byte but the unreserved ones). A name far longer than any
+// the server takes goes cut to SentNameBytes (at a character's start), still too long for it:
+// whole, it could swell the request past the server's limit on headers, and the run would be
+// refused for the request in place of the name.
+inline constexpr std::size_t SentNameBytes = 512;
 std::string SubmitPath(std::optional<std::string_view> firstName);
 
 // The seed of a ranked game.

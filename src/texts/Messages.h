@@ -279,6 +279,9 @@ inline constexpr TSourceText ReplayOlderVersion{
     "Replay",
     QT_TRANSLATE_NOOP("Replay",
                       "このリプレイは古い版のゲームで記録されたため、今の版では再生できません")};
+inline constexpr TSourceText ReplayOfAMatch{
+    "Replay", QT_TRANSLATE_NOOP(
+                  "Replay", "対戦のリプレイです。一人のゲームのリプレイとしては再生できません")};
 // The window's own reasons before the bytes are read: %1 the file's size in bytes.
 inline constexpr TSourceText ReplayNoSuchFile{"Replay",
                                               QT_TRANSLATE_NOOP("Replay", "ファイルがありません")};

@@ -231,6 +231,8 @@ std::string RenderReplayProblem(const TReplayProblem& problem, const TTranslator
                           {Number(problem.First), Number(problem.Second)});
     case TReplayProblemId::OlderVersion:
         return tr(text::ReplayOlderVersion);
+    case TReplayProblemId::MatchReplay:
+        return tr(text::ReplayOfAMatch);
     }
     return {};
 }

@@ -39,10 +39,12 @@ enum class TReplayProblemId : std::uint8_t {
     // A replay of an older version of the format that this game plays differently: the game
     // changed since it was recorded. First: the replay's version.
     OlderVersion,
+    // A versus match's file (both players' records), given where one game's replay is watched.
+    MatchReplay,
 };
 
 // The last of them, for whatever walks or checks them all.
-inline constexpr TReplayProblemId LastReplayProblem = TReplayProblemId::OlderVersion;
+inline constexpr TReplayProblemId LastReplayProblem = TReplayProblemId::MatchReplay;
 
 struct TReplayProblem {
     TReplayProblemId Id = TReplayProblemId::None;

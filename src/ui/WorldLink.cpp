@@ -22,8 +22,10 @@ TWorldLink::TWorldLink(std::string storePath, std::optional<std::filesystem::pat
     if (outbox) {
         std::string why;
         Outbox = TRunOutbox::Open(*outbox, why);
-        if (!Outbox)
+        if (!Outbox) {
             std::cerr << "vostral: the runs for the world tables cannot wait: " << why << "\n";
+            OutboxProblem = why;
+        }
     }
     Retry.setSingleShot(true);
     Retry.setInterval(RetryMs);
@@ -120,7 +122,8 @@ std::optional<std::string> TWorldLink::Server() const {
 bool TWorldLink::Queue(std::span<const std::uint8_t> replay, std::int64_t endedMs,
                        std::string& why) {
     if (!Outbox) {
-        why = "the folder of waiting runs cannot be used";
+        why = "the folder of waiting runs cannot be used" +
+              (OutboxProblem.empty() ? std::string(" (none is known)") : ": " + OutboxProblem);
         return false;
     }
     if (!Outbox->Add(replay, endedMs, why)) return false;
@@ -158,7 +161,9 @@ QNetworkReply* TWorldLink::Send(const std::string& method, const std::string& pa
 void TWorldLink::SendNext() {
     Sending = false;
     const TWorldSettings settings = Settings();
-    if (settings.Consent != TWorldConsent::Send || NameBlocked) return;
+    // A name refused blocks only first submissions: another window may have made the player since.
+    if (settings.Consent != TWorldConsent::Send || (NameBlocked && !IsToken(settings.Token)))
+        return;
     const std::vector<std::string> waiting = Outbox->Waiting();
     if (waiting.empty()) return;
     const std::string name = waiting.front();
@@ -208,6 +213,12 @@ void TWorldLink::SendNext() {
             SendNext();
             return;
         case TSubmitOutcome::NameRefused:
+            // Another window on this store made the player with this name while the run was on
+            // its way: the name is the player's own, and the run goes under the token kept.
+            if (IsToken(Settings().Token)) {
+                SendNext();
+                return;
+            }
             Sending = false;
             NameBlocked = true;
             emit NameRefused(QString::fromStdString(outcome.Reason));

@@ -101,6 +101,7 @@ private:
                         const std::string& token);
     std::string StorePath;
     std::optional<online::TRunOutbox> Outbox;
+    std::string OutboxProblem; // why the folder could not be opened, for the box that says so
     QNetworkAccessManager* Network;
     QTimer Retry;
     QTimer SeedRefresh;
@@ -109,7 +110,7 @@ private:
     std::chrono::steady_clock::time_point SeedKept;
     bool SeedAsking = false;
     bool Sending = false;
-    bool NameBlocked = false; // until the player gives another name
+    bool NameBlocked = false; // until the player gives another name, or another window makes them
     // The player exists on the server under this token, but the store could not keep it: it
     // stands in for the store's until a save keeps it, so that nothing the player has earned is
     // lost and this session still writes as them.

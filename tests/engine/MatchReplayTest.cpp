@@ -145,7 +145,7 @@ TEST(MatchReplayTest, AResultItsRecordsDoNotComeToIsRefused) {
 
 TEST(MatchReplayTest, AMatchIsNoSingleGamesReplay) {
     // The single game's reader does not take a match's file, nor a match's record as a file.
-    EXPECT_EQ(PlayReplay(Recorded().File).Problem.Id, TReplayProblemId::OtherVersion);
+    EXPECT_EQ(PlayReplay(Recorded().File).Problem.Id, TReplayProblemId::MatchReplay);
     EXPECT_FALSE(IsMatchReplay(std::vector<std::uint8_t>{'V', 'S', 'R', 'P', 2}));
 }
 

@@ -48,6 +48,20 @@ TEST(WorldRequestsTest, AFirstSubmissionsNameIsEncodedWhole) {
     EXPECT_EQ(SubmitPath("\xE5\xB0\x86"), "/replay?name=%E5%B0%86");
 }
 
+TEST(WorldRequestsTest, AFarTooLongNameGoesCutAtACharactersStartStillTooLong) {
+    const std::string prefix = "/replay?name=";
+    // Every byte of 王 is encoded in three characters; 512 is no multiple of its three bytes.
+    std::string kings;
+    for (int i = 0; i < 1500; ++i)
+        kings += "\xE7\x8E\x8B";
+    const std::string sentKings = SubmitPath(kings);
+    EXPECT_EQ(sentKings.size(), prefix.size() + 170 * 9);
+    EXPECT_TRUE(sentKings.ends_with("%E7%8E%8B"));
+    EXPECT_EQ(SubmitPath(std::string(4000, 'x')), prefix + std::string(SentNameBytes, 'x'));
+    EXPECT_EQ(SubmitPath(std::string(SentNameBytes, 'x')),
+              prefix + std::string(SentNameBytes, 'x'));
+}
+
 TEST(WorldRequestsTest, OnlyAReplaysPathIsFollowed) {
     EXPECT_TRUE(IsReplayPath("/replay/1"));
     EXPECT_TRUE(IsReplayPath("/replay/123456789"));

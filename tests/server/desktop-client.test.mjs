@@ -193,4 +193,46 @@ describe('the desktop edition and the world tables', () => {
     assert.equal(db.sql('select count(*) from players where name ilike \'unkept%\''), '1');
     assert.match(readFileSync(locked, 'utf8'), /"Token"="[0-9a-f]{64}"/);
   });
+
+  it('sends the runs two windows found waiting at once as one player, the name not refused to its own owner', async () => {
+    // Two windows start on one store whose player has no token yet, with the same runs waiting.
+    const twins = join(work, 'Twins.reg');
+    runOn(twins, 0, 'set', `http://127.0.0.1:${port}`, 'Futago');
+    const games = [now() - 1000, now() - 990, now() - 980].map((start) => record(scenario('replay-normal-game'), start));
+    games.forEach((game, i) => writeFileSync(join(outbox, `run-${String(i + 1).padStart(16, '0')}-${'0'.repeat(16)}.vsrp`), game, { mode: 0o600 }));
+    const both = await Promise.all([runAsync(twins, 'flush'), runAsync(twins, 'flush')]);
+    for (const { status, lines } of both) {
+      assert.equal(status, 0, lines.join('\n'));
+      assert.ok(!lines.some((line) => line.startsWith('name refused')), lines.join('\n'));
+    }
+    assert.equal(db.sql("select count(*) from players where name = 'Futago'"), '1');
+    assert.equal(db.sql("select count(*) from runs join players on players.id = player_id where name = 'Futago'"), '3');
+    assert.equal(readdirSync(outbox).filter((name) => name.startsWith('run-')).length, 0);
+  });
+
+  it('keeps a first run whose name is far too long, and says the name is at fault', () => {
+    const long = join(work, 'Long.reg');
+    for (const name of ['x'.repeat(4000), '王'.repeat(1500)]) {
+      runOn(long, 0, 'set', `http://127.0.0.1:${port}`, name);
+      writeFileSync(join(work, 'long.vsrp'), record(scenario('replay-normal-game'), now() - 970));
+      const lines = runOn(long, 0, 'queue', join(work, 'long.vsrp'));
+      assert.match(lines[0], /^name refused: the name is longer than a table row shows/);
+      assert.equal(lines.at(-1), 'waiting 1');
+      for (const kept of readdirSync(outbox)) rmSync(join(outbox, kept));
+    }
+  });
+
+  it('says where and why a run cannot wait when the outbox folder is a file', () => {
+    const blocked = mkdtempSync(join(tmpdir(), 'vostral-blocked-outbox-'));
+    try {
+      const folder = join(blocked, 'outbox');
+      writeFileSync(folder, 'not a folder');
+      writeFileSync(join(blocked, 'game.vsrp'), record(scenario('replay-normal-game'), now() - 960));
+      const ran = spawnSync(client, [join(blocked, 'Vostral.reg'), folder, 'queue', join(blocked, 'game.vsrp')], { encoding: 'utf8', timeout: 30000 });
+      assert.equal(ran.status, 1);
+      assert.equal(ran.stderr.trim().split('\n').at(-1), `the folder of waiting runs cannot be used: ${folder} is not a folder`);
+    } finally {
+      rmSync(blocked, { recursive: true, force: true });
+    }
+  });
 });

@@ -143,6 +143,8 @@ describe('the server', () => {
     damaged[damaged.length - 10] ^= 0x55;
     const otherVersion = Buffer.from(good);
     otherVersion[4] = 99;
+    const match = Buffer.from(good);
+    match[4] = 3; // a versus match's version
     // The recorded score raised by one, the checksum made good again: a lie the engine finds.
     const lying = Buffer.from(rewriteScore(good, recordedScore(good) + 1));
     const rows = db.sql('select count(*) from runs');
@@ -150,6 +152,7 @@ describe('the server', () => {
       ['damaged', damaged, 422, 'damaged'],
       ['not a replay', Buffer.from('hello'), 422, 'damaged'],
       ['another format version', otherVersion, 422, 'other_version'],
+      ['a versus match', match, 422, 'versus_match'],
       ['a score the game does not come to', lying, 422, 'not_reproduced'],
       ['no game in it', record('wait 1000\n', now() - 100), 422, 'no_game'],
       ['several games', record(scenario('daily-game'), now() - 2 * Day), 422, 'several_games'],

@@ -485,6 +485,9 @@ TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {
     cut.resize(cut.size() - 7);
     std::vector<std::uint8_t> version = Recorded().File;
     version[4] = 9;
+    // A versus match's version: the window watches one game's replay.
+    std::vector<std::uint8_t> match = Recorded().File;
+    match[4] = TReplayFormat::MatchVersion;
     std::vector<std::uint8_t> huge(TReplayFormat::MaxFileBytes * 20, 'V');
     struct TCase {
         QString Path;
@@ -496,6 +499,8 @@ TEST_F(WatchWindowTest, FilesThatCannotBeWatchedAreRefusedSayingWhichAndWhy) {
          QStringLiteral("cut short")},
         {Write(QStringLiteral("version.vsrp"), version),
          QStringLiteral("版がこのゲームと合いません"), QStringLiteral("version")},
+        {Write(QStringLiteral("match.vsrp"), match), QStringLiteral("対戦のリプレイです"),
+         QStringLiteral("versus match")},
         {Write(QStringLiteral("huge.vsrp"), huge), QStringLiteral("大きすぎて"),
          QStringLiteral("too large")},
         {Folder.Path(), QStringLiteral("ファイルではありません"), QStringLiteral("not a file")},

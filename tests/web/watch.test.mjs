@@ -36,6 +36,13 @@ function recordedGame(/** @type {string} */ name) {
   return { bytes: readFileSync(file), line, hash: /hash ([0-9a-f]{16})$/.exec(line)?.[1] };
 }
 
+/** A versus match between two computer players, as vostral-sim records one. */
+function recordedMatch() {
+  const file = join(session.work, 'match.vsrp');
+  simulate(['--match', '1', '1', '--seed', '5', '--record', file]);
+  return readFileSync(file);
+}
+
 /** @param {Buffer | Uint8Array} bytes */
 const base64Url = (bytes) => Buffer.from(bytes).toString('base64url');
 
@@ -431,6 +438,7 @@ describe('a damaged replay', { skip }, () => {
     { name: 'random bytes', fragment: () => base64Url(Buffer.from(Array.from({ length: 3000 }, (_, i) => (i * 7919 + 13) % 251))), reason: /: .+/ },
     { name: 'not base64', fragment: () => 'AAAA@@@!', reason: /base64url でない文字があります$/ },
     { name: 'a huge fragment', fragment: () => 'A'.repeat(512 * 1024), reason: /ファイルが大きすぎてリプレイではありません（\d+ バイト）$/ },
+    { name: 'a versus match', fragment: () => base64Url(recordedMatch()), reason: /対戦のリプレイです。一人のゲームのリプレイとしては再生できません$/ },
   ];
   it('is refused with the reader\'s reason, from a link or a dropped file, and the records stay', async () => {
     const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);

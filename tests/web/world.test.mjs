@@ -11,7 +11,7 @@ import { createServer, request as httpRequest } from 'node:http';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { freePort, now, record, scenario, startPostgres, startServer } from '../server/support.mjs';
-import { launch, nativeBuild, openGame, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
+import { chooseMenu, launch, nativeBuild, openGame, serve, sleep, waitDialog, waitNoDialog, webBuild } from './support.mjs';
 import { answerYesWithName, playAndGiveUp, worldDialog, worldTable } from './world-support.mjs';
 
 const site = join(webBuild, 'test-site');
@@ -158,6 +158,23 @@ describe('the page and the world tables', { skip: built ? false : 'not built: sc
     await page.close();
   });
 
+  it('leaves out a waiting run that is no base64, and sends the one after it', async () => {
+    const { page, errors } = await openGame(chromium.browser, `http://127.0.0.1:${port}/`);
+    const before = runs();
+    const game = record(scenario('replay-normal-game'), now() - 1100).toString('base64');
+    await page.evaluate((kept) => {
+      localStorage.setItem('Vostral.world.run.0000000000000001-00', '@@ no base64 @@');
+      localStorage.setItem('Vostral.world.run.0000000000000002-00', kept);
+    }, game);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    for (let i = 0; i < 100 && runs() <= before; ++i) await sleep(50);
+    assert.equal(runs(), before + 1);
+    assert.equal(await waiting(page), 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   it('from a static server asks nothing and says the tables cannot be reached', async () => {
     const plain = await serve(site);
     try {
@@ -277,5 +294,36 @@ describe('a world table\'s answer that never ends', { skip: built ? false : 'not
       endless.closeAllConnections();
       plain.stop();
     }
+  });
+
+  it('sends the runs two tabs found waiting at once as one player, asking neither for another name', async () => {
+    // A player with a name and no token yet, three runs waiting, and two tabs opened at once.
+    const { page: setUp } = await openGame(chromium.browser, `http://127.0.0.1:${port}/`);
+    const games = [now() - 1000, now() - 990, now() - 980].map((start) => record(scenario('replay-normal-game'), start).toString('base64'));
+    await setUp.evaluate((kept) => {
+      const world = '[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\World]';
+      const store = localStorage.getItem('Vostral.reg') ?? '';
+      const [before, rest] = store.split(world);
+      const after = rest.slice(rest.indexOf('\n[') + 1 || rest.length);
+      localStorage.setItem('Vostral.reg', `${before}${world}\n"Send"=dword:00000001\n"Name"="Futago"\n"Token"=""\n\n${after}`);
+      kept.forEach((game, i) => localStorage.setItem(`Vostral.world.run.${String(i + 1).padStart(16, '0')}-00`, game));
+    }, games);
+    await setUp.close();
+    const tabs = await Promise.all([1, 2].map(() => openGame(chromium.browser, `http://127.0.0.1:${port}/`)));
+    const futago = () => Number(db.sql("select count(*) from runs join players on players.id = player_id where name = 'Futago'"));
+    for (let i = 0; i < 100 && (futago() < 3 || await waiting(tabs[0].page) > 0); ++i) await sleep(50);
+    assert.equal(futago(), 3);
+    assert.equal(db.sql("select count(*) from players where name = 'Futago'"), '1');
+    for (const { page } of tabs) {
+      await page.bringToFront();
+      await playAndGiveUp(page);
+      assert.equal(await worldDialog(page, 800), null, 'no tab asks for another name');
+    }
+    // Both games went, under the player's token (two given up alike on one seed are one row).
+    for (let i = 0; i < 100 && await waiting(tabs[0].page) > 0; ++i) await sleep(50);
+    assert.equal(await waiting(tabs[0].page), 0);
+    assert.ok(futago() >= 4);
+    assert.equal(db.sql("select count(*) from players where name = 'Futago'"), '1');
+    for (const { page } of tabs) await page.close();
   });
 });

@@ -111,7 +111,8 @@ void ReplayProblems() {
            {"TotalNotReproduced", Code(TReplayProblemId::TotalNotReproduced)},
            {"TimeNotReproduced", Code(TReplayProblemId::TimeNotReproduced)},
            {"StageNotReproduced", Code(TReplayProblemId::StageNotReproduced)},
-           {"OlderVersion", Code(TReplayProblemId::OlderVersion)}});
+           {"OlderVersion", Code(TReplayProblemId::OlderVersion)},
+           {"MatchReplay", Code(TReplayProblemId::MatchReplay)}});
 }
 
 void Commands() {

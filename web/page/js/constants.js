@@ -105,6 +105,7 @@ export const ReplayProblem = Object.freeze({
   TimeNotReproduced: 24,
   StageNotReproduced: 25,
   OlderVersion: 26,
+  MatchReplay: 27,
 });
 
 /** Windows virtual-key codes, the keys as the game reads them (VirtualKeys.h). */

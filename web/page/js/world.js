@@ -8,6 +8,7 @@ import { PageText, State, WorldText } from './constants.js';
 import { withStrings } from './engine.js';
 import { followLive } from './live.js';
 import { fromBase64, toBase64 } from './replay-store.js';
+import { restoreStore } from './storage.js';
 
 export const RunKeyPrefix = 'Vostral.world.run.';
 const RetryMs = 60000;
@@ -123,6 +124,8 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
     try {
       for (;;) {
         const kept = settings();
+        // A name refused holds back only first submissions: another tab may have made the player.
+        if (nameProblem && isToken(kept.token)) nameProblem = '';
         if (kept.consent !== 1 || nameProblem) return;
         const key = waiting()[0];
         if (!key) return;
@@ -131,7 +134,16 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
         /** @type {Record<string, string>} */
         const headers = { 'Content-Type': 'application/vnd.vostral.replay' };
         if (!first) headers.Authorization = `Bearer ${kept.token}`;
-        const answer = await request(path, { method: 'POST', headers, body: /** @type {BodyInit} */ (/** @type {unknown} */ (fromBase64(localStorage.getItem(key) ?? ''))) }, MaxTableBytes);
+        let body;
+        try {
+          body = fromBase64(localStorage.getItem(key) ?? '');
+        } catch {
+          // No base64 (a damaged or hand-edited storage): no run that could ever be sent, and
+          // left where it is it would hold back every run after it.
+          localStorage.removeItem(key);
+          continue;
+        }
+        const answer = await request(path, { method: 'POST', headers, body: /** @type {BodyInit} */ (/** @type {unknown} */ (body)) }, MaxTableBytes);
         const [outcome, token, reason] = text((body) => module._vostral_world_judge(answer?.body ? answer.status : 0, body),
           answer?.body ? utf8(answer.body) : '').split('\t');
         if (outcome === 'again') {
@@ -140,6 +152,10 @@ export function setUpWorld({ module, engine, texts, showMessage, runBox, watch }
           return;
         }
         if (outcome === 'name') {
+          // Another tab made the player with this name while the run was on its way: the name
+          // is the player's own, and the run goes under the token that tab kept.
+          restoreStore(module);
+          if (isToken(settings().token)) continue;
           nameProblem = reason;
           afterCommand();
           return;
