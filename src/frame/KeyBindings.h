@@ -88,7 +88,7 @@ inline constexpr std::array<TPlayActionPlan, PlayActions> PlayActionPlans{{
      {TPadButton::DpadRight, TPadButton::None}},
     {"TurnLeft",
      QT_TRANSLATE_NOOP("Keys", "左回転"),
-     VirtualKey::Up,
+     VirtualKey::Z,
      {VirtualKey::Up, VirtualKey::Z, VirtualKey::Numpad5},
      {TPadButton::DpadUp, TPadButton::South}},
     {"TurnRight",

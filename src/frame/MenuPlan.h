@@ -33,6 +33,7 @@ enum class TMenuAction : std::uint8_t {
     HighContrast, // the highlights marked by shape as well as colour, or as before
     Assist,     // turns the assist of the TAssist bit Argument on or off (a checked item)
     Versus,     // a match on one screen: Argument 0 two players, 1 to 5 the computer's level
+    Keys,       // the keys of play and the held move's repeat, as the player chooses them
 };
 
 // Whether an item of this action shows a check while its option is on.
@@ -158,6 +159,7 @@ inline constexpr std::array MenuBar{
     menu::Versus("mnVersusLevel3", QT_TRANSLATE_NOOP("Menu", "レベル &3"), 3, 2),
     menu::Versus("mnVersusLevel4", QT_TRANSLATE_NOOP("Menu", "レベル &4"), 4, 2),
     menu::Versus("mnVersusLevel5", QT_TRANSLATE_NOOP("Menu", "レベル &5"), 5, 2),
+    menu::Window("mnKeys", QT_TRANSLATE_NOOP("Menu", "キー設定(&Y)..."), TMenuAction::Keys),
     menu::Separator("N1"),
     menu::Window("mnExit", QT_TRANSLATE_NOOP("Menu", "終了(&X)"), TMenuAction::Exit),
     menu::Menu("mnStage", QT_TRANSLATE_NOOP("Menu", "開始ステージ(&S)")),

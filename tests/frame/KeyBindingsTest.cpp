@@ -19,9 +19,9 @@ TEST(KeyBindingsTest, TheDefaultsAreTodaysKeysAndSendTheGameItsOwn) {
         {VirtualKey::Numpad4, VirtualKey::Left},
         {VirtualKey::Right, VirtualKey::Right},
         {VirtualKey::Numpad6, VirtualKey::Right},
-        {VirtualKey::Up, VirtualKey::Up},
-        {VirtualKey::Z, VirtualKey::Up},
-        {VirtualKey::Numpad5, VirtualKey::Up},
+        {VirtualKey::Up, VirtualKey::Z},
+        {VirtualKey::Z, VirtualKey::Z},
+        {VirtualKey::Numpad5, VirtualKey::Z},
         {VirtualKey::X, VirtualKey::X},
         {VirtualKey::Numpad8, VirtualKey::X},
         {VirtualKey::Down, VirtualKey::Down},
@@ -33,7 +33,8 @@ TEST(KeyBindingsTest, TheDefaultsAreTodaysKeysAndSendTheGameItsOwn) {
     };
     for (const TCase& c : cases)
         EXPECT_EQ(keys.GameKeyOf(c.Pressed), c.Sent) << c.Pressed;
-    EXPECT_EQ(keys.GameKeyOf(TPadButton::South), VirtualKey::Up);
+    EXPECT_EQ(keys.GameKeyOf(TPadButton::South), VirtualKey::Z);
+    EXPECT_EQ(keys.GameKeyOf(TPadButton::DpadUp), VirtualKey::Z);
     EXPECT_EQ(keys.GameKeyOf(TPadButton::North), VirtualKey::InstantDrop);
     EXPECT_EQ(keys.GameKeyOf(TPadButton::None), 0);
 }

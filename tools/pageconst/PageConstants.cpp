@@ -17,6 +17,7 @@
 #include "HeldRepeat.h"
 #include "HelpPages.h"
 #include "HiScore.h"
+#include "KeyBindings.h"
 #include "Language.h"
 #include "MenuPlan.h"
 #include "Messages.h"
@@ -219,12 +220,29 @@ void Keys() {
     table("The keypad's operators by their place (KeyboardEvent.code).", "KeypadOperators",
           page::KeypadOperators);
 
-    out << "/** A held side move repeats: which keys, after how long, how often (ms). */\n"
+    using plan::TRepeatTiming;
+    out << "/**\n * A held side move repeats: which of the game's keys; after how long and how "
+           "often (ms)\n"
+           " * by default, and the least and most the settings offer.\n */\n"
            "export const HeldRepeat = Object.freeze({\n  keys: Object.freeze([";
     for (std::size_t i = 0; i < plan::HeldRepeat.Keys.size(); ++i)
         out << (i ? ", " : "") << plan::HeldRepeat.Keys[i];
-    out << "]),\n  delay: " << plan::HeldRepeat.DelayMs
-        << ",\n  interval: " << plan::HeldRepeat.IntervalMs << ",\n});\n\n";
+    out << "]),\n  delay: " << TRepeatTiming::DefaultDelayMs
+        << ",\n  interval: " << TRepeatTiming::DefaultIntervalMs
+        << ",\n  minDelay: " << TRepeatTiming::MinDelayMs
+        << ",\n  maxDelay: " << TRepeatTiming::MaxDelayMs
+        << ",\n  minInterval: " << TRepeatTiming::MinIntervalMs
+        << ",\n  maxInterval: " << TRepeatTiming::MaxIntervalMs << ",\n});\n\n";
+
+    out << "/**\n * The actions of play the player binds keys to, in the order of the keys panel, "
+           "with\n"
+           " * their caption (context Keys), and how many keys each may have.\n"
+           " * @type {ReadonlyArray<{name: string, caption: string}>}\n */\n"
+           "export const PlayActions = Object.freeze([\n";
+    for (const plan::TPlayActionPlan& action : plan::PlayActionPlans)
+        out << "  { name: " << Quoted(action.Name) << ", caption: " << Quoted(action.Caption)
+            << " },\n";
+    out << "]);\nexport const KeysPerAction = " << plan::KeysPerAction << ";\n\n";
 
     out << "/**\n * The touch screen's buttons, by group: a key sent while held, or a command.\n"
            " * @type {ReadonlyArray<{group: 'moves' | 'turns', label: string, name: string, "
@@ -452,6 +470,8 @@ std::string_view ActionName(plan::TMenuAction action) {
         return "assist";
     case plan::TMenuAction::Versus:
         return "versus";
+    case plan::TMenuAction::Keys:
+        return "keys";
     case plan::TMenuAction::Command:
         break;
     }
@@ -483,7 +503,7 @@ void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
            "'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world' | 'volume' | 'mute' |\n"
-           " *   'fullScreen' | 'highContrast' | 'assist' | 'versus',\n"
+           " *   'fullScreen' | 'highContrast' | 'assist' | 'versus' | 'keys',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
            " *   radio: boolean, toggle: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"
