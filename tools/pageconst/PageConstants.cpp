@@ -434,6 +434,15 @@ void Layout() {
         << ",\n  NameRefused: " << text(text::WorldNameRefused)
         << ",\n  Yes: " << text(text::WorldYes) << ",\n  No: " << text(text::WorldNo)
         << ",\n  TokenNotKept: " << text(text::WorldTokenNotKept) << ",\n});\n\n";
+    out << "/** The keys panel's texts, as the window's keys dialog has them. */\nexport const "
+           "KeysText = Object.freeze({\n  title: "
+        << text(text::KeysTitle) << ",\n  keyboard: " << text(text::KeysKeyboard)
+        << ",\n  press: " << text(text::KeysPress) << ",\n  hint: " << text(text::KeysHint)
+        << ",\n  defaults: " << text(text::KeysDefaults)
+        << ",\n  delay: " << text(text::RepeatDelayLabel)
+        << ",\n  interval: " << text(text::RepeatIntervalLabel)
+        << ",\n  milliseconds: " << text(text::Milliseconds) << ",\n  none: " << text(text::NoKey)
+        << ",\n  context: " << Quoted("Keys") << ",\n});\n\n";
     out << "/** A record keeps a name of this many bytes of code page 932, and its NUL. */\n"
         << "export const NameBytes = " << THiScore::NameBytes - 1 << ";\n\n";
     PageNotices();
@@ -713,6 +722,14 @@ void ModuleType() {
  * @property {() => number} _vostral_assists the assists on, bits of Assist
  * @property {(assists: number) => number} _vostral_keep_assists a C string, empty or the failure
  * @property {(context: number, source: number) => number} _vostral_translate a C string
+ * @property {(key: number) => number} _vostral_game_key the game's key for a key pressed, 0 for one bound to nothing
+ * @property {(action: number, place: number) => number} _vostral_key_at the key in that place, 0 for none
+ * @property {(key: number) => number} _vostral_key_name a C string
+ * @property {(action: number, place: number, key: number) => number} _vostral_bind_key a C
+ *   string, empty, or why the key was refused, or what went wrong keeping it
+ * @property {(part: number) => number} _vostral_repeat the held move's delay (0) or interval (1), in ms
+ * @property {(delay: number, interval: number) => number} _vostral_set_repeat a C string, empty or the failure
+ * @property {() => number} _vostral_keys_defaults today's keys back; a C string, empty or the failure
  * @property {() => number} _vostral_replays_start the kept replays' shelf opened; a C string, empty or the failure
  * @property {(rowsToo: number) => number} _vostral_drop_replay_for_room the kept replay removed to
  *   make room in the storage (the oldest last game, then with rowsToo a row's); a C string, its
