@@ -261,7 +261,11 @@ void TfmMain::SaveSettings() {
     Settings.MainPicture = Host.MainPicture.toStdString();
     Settings.BoardPicture = Host.BoardPicture.toStdString();
     KeepOuterBounds();
-    Game.ChangeRecord([this](THiScore& record) { Host.SaveStore(Settings, record); });
+    // The handling values were kept when the player chose them; written again now only if that
+    // failed, so that a window closed later does not write its older ones over another's.
+    TSettings saved = Settings;
+    if (!HandlingUnsaved) saved.Handling = {};
+    Game.ChangeRecord([&](THiScore& record) { Host.SaveStore(saved, record); });
     PruneReplays(Game.Record());
 }
 
@@ -471,7 +475,9 @@ void TfmMain::ChangeHandling(const frame::TKeyBindings& bindings,
     // cannot take them now, the close writes them with the other settings.
     try {
         SaveHandlingFile(Host.StorePath(), Settings.Handling);
+        HandlingUnsaved = false;
     } catch (const ERegistryException& error) {
+        HandlingUnsaved = true;
         ShowError(text::SettingsNotSaved, error.what());
     }
 }

@@ -293,6 +293,8 @@ private:
     frame::TKeyBindings KeyBindings = frame::TKeyBindings::Defaults();
     frame::TRepeatTiming RepeatTiming;
     frame::THeldMove HeldMove;
+    // The store could not take the handling values when they were chosen: the close writes them.
+    bool HandlingUnsaved = false;
     std::function<std::int64_t()> RepeatClock;
     std::int64_t RepeatNow() const;
     void ScheduleRepeat();

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 namespace vostral {
 namespace {
@@ -120,6 +121,28 @@ TEST_F(KeysWindowTest, ChosenKeysPlayAndAreKeptForTheNextStart) {
     TfmMain next;
     EXPECT_EQ(next.Bindings().GameKeyOf('J'), VirtualKey::InstantDrop);
     EXPECT_EQ(next.Repeat(), (frame::TRepeatTiming{300, 50}));
+}
+
+// Two windows: the keys one chose stay kept when the other, opened before, closes after it.
+TEST(KeysStoreTest, AnotherWindowsCloseKeepsTheKeysChosen) {
+    test::WindowFolder folder;
+    {
+        TfmMain first; // keys of its own kept, which the earlier window reads
+        first.ChangeHandling(frame::TKeyBindings::Defaults(), {300, 60});
+    }
+    auto earlier = std::make_unique<TfmMain>();
+    ASSERT_EQ(earlier->Repeat(), (frame::TRepeatTiming{300, 60}));
+    {
+        TfmMain chooser;
+        frame::TKeyBindings bindings = frame::TKeyBindings::Defaults();
+        ASSERT_EQ(frame::BindKey(bindings, frame::TPlayAction::InstantDrop, 0, 'J').Problem,
+                  frame::TBindProblem::None);
+        chooser.ChangeHandling(bindings, {500, 100});
+    }
+    earlier.reset();
+    TfmMain next;
+    EXPECT_EQ(next.Bindings().GameKeyOf('J'), VirtualKey::InstantDrop);
+    EXPECT_EQ(next.Repeat(), (frame::TRepeatTiming{500, 100}));
 }
 
 // A store whose keys are damaged, or name what this game does not know, gives today's keys and
