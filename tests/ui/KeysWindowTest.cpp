@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -143,6 +144,29 @@ TEST(KeysStoreTest, AnotherWindowsCloseKeepsTheKeysChosen) {
     TfmMain next;
     EXPECT_EQ(next.Bindings().GameKeyOf('J'), VirtualKey::InstantDrop);
     EXPECT_EQ(next.Repeat(), (frame::TRepeatTiming{500, 100}));
+}
+
+// A game under way is paused while the keys are chosen; a cancelled dialog changes nothing.
+TEST_F(KeysWindowTest, TheDialogPausesTheGameAndCancelledChangesNothing) {
+    Form->mnStart->trigger();
+    ASSERT_TRUE(Form->Game.View().Timer().Enabled);
+    bool paused = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TKeysDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        paused = !Form->Game.View().Timer().Enabled;
+        PressOn(*dialog, frame::TPlayAction::MoveLeft, 0, Qt::Key_A);
+        dialog->Delay->setValue(900);
+        dialog->reject();
+    });
+    Form->findChild<QAction*>(QStringLiteral("mnKeys"))->trigger();
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(Form->Bindings(), frame::TKeyBindings::Defaults());
+    EXPECT_EQ(Form->Repeat(), frame::TRepeatTiming{});
+    // Nor is anything kept for it.
+    QFile store(Folder.StoreFile());
+    const QByteArray kept = store.open(QIODevice::ReadOnly) ? store.readAll() : QByteArray();
+    EXPECT_FALSE(kept.contains("Handling"));
 }
 
 // A store whose keys are damaged, or name what this game does not know, gives today's keys and
