@@ -161,13 +161,6 @@ struct TKeyBindings {
     constexpr bool operator==(const TKeyBindings&) const = default;
 };
 
-// The menu item whose shortcut a key is, if any.
-constexpr const TMenuEntry* MenuShortcutOf(int key) {
-    for (const TMenuEntry& entry : MenuBar)
-        if (entry.Shortcut != 0 && entry.Shortcut == key) return &entry;
-    return nullptr;
-}
-
 // Puts key in place slot of action (0 clears that place). A key another action holds, a menu
 // shortcut and a reserved key are refused, and nothing changes; a key the action holds already
 // moves to that place.

@@ -13,8 +13,8 @@
 #include "SettingsFile.h"
 #include "VersusView.h"
 #include "WindowBounds.h"
-#include "WorldLink.h"
 #include "WindowPads.h"
+#include "WorldLink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -413,9 +413,16 @@ void TfmMain::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
+    if (key < 0 || key >= static_cast<int>(KeysHeld.size())) return;
+    // A match reads each player's keys itself (VersusPlan.h): every press goes to it as it comes.
+    if (VersusOn()) {
+        KeysHeld[static_cast<std::size_t>(key)] = key;
+        FormKeyDown(key);
+        return;
+    }
     if (event->isAutoRepeat()) return;
     const int gameKey = KeyBindings.GameKeyOf(key);
-    if (gameKey == 0 || key < 0 || key >= static_cast<int>(KeysHeld.size())) return;
+    if (gameKey == 0) return;
     KeysHeld[static_cast<std::size_t>(key)] = gameKey;
     HeldMove.Press(gameKey, RepeatNow(), RepeatTiming);
     FormKeyDown(gameKey);
