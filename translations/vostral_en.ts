@@ -198,6 +198,133 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>十字キー左</source>
+        <translation>D-pad left</translation>
+    </message>
+    <message>
+        <source>十字キー右</source>
+        <translation>D-pad right</translation>
+    </message>
+    <message>
+        <source>十字キー上</source>
+        <translation>D-pad up</translation>
+    </message>
+    <message>
+        <source>十字キー下</source>
+        <translation>D-pad down</translation>
+    </message>
+    <message>
+        <source>A ボタン（下）</source>
+        <translation>A button (south)</translation>
+    </message>
+    <message>
+        <source>B ボタン（右）</source>
+        <translation>B button (east)</translation>
+    </message>
+    <message>
+        <source>X ボタン（左）</source>
+        <translation>X button (west)</translation>
+    </message>
+    <message>
+        <source>Y ボタン（上）</source>
+        <translation>Y button (north)</translation>
+    </message>
+    <message>
+        <source>L ボタン</source>
+        <translation>L button</translation>
+    </message>
+    <message>
+        <source>R ボタン</source>
+        <translation>R button</translation>
+    </message>
+    <message>
+        <source>左へ移動</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>右へ移動</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>左回転</source>
+        <translation>Turn counter-clockwise</translation>
+    </message>
+    <message>
+        <source>右回転</source>
+        <translation>Turn clockwise</translation>
+    </message>
+    <message>
+        <source>高速落下</source>
+        <translation>Fast drop</translation>
+    </message>
+    <message>
+        <source>即落下</source>
+        <translation>Instant drop</translation>
+    </message>
+    <message>
+        <source>キー設定</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>キーボード</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>コントローラー</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>キーを押してください（Backspace で消す、Esc でやめる）</source>
+        <translation>Press a key (Backspace clears, Esc leaves it)</translation>
+    </message>
+    <message>
+        <source>変えるキーを選んで、新しいキーを押してください。</source>
+        <translation>Choose a key to change, then press the new key.</translation>
+    </message>
+    <message>
+        <source>このキーは「%1」に使われています。</source>
+        <translation>This key is already used for “%1”.</translation>
+    </message>
+    <message>
+        <source>このキーはメニューの「%1」に使われています。</source>
+        <translation>This key is already used by the menu item “%1”.</translation>
+    </message>
+    <message>
+        <source>このキーは使えません。</source>
+        <translation>This key cannot be used.</translation>
+    </message>
+    <message>
+        <source>このボタンは「%1」に使われています。</source>
+        <translation>This button is already used for “%1”.</translation>
+    </message>
+    <message>
+        <source>既定のキー(&amp;D)</source>
+        <translation>&amp;Default keys</translation>
+    </message>
+    <message>
+        <source>横移動の繰り返しまで(&amp;R)：</source>
+        <translation>&amp;Repeat a held side move after:</translation>
+    </message>
+    <message>
+        <source>繰り返しの間隔(&amp;I)：</source>
+        <translation>Repeat &amp;interval:</translation>
+    </message>
+    <message>
+        <source> ミリ秒</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>－</source>
+        <translation>–</translation>
+    </message>
+</context>
+<context>
     <name>Lesson</name>
     <message>
         <source>レッスン 1/6：落ちてくる2つの駒は ←→ で動き、Z・X で回ります（↓で速く落ちます）。動かして、回して、置いてみましょう。</source>
@@ -517,6 +644,10 @@
     <message>
         <source>レベル &amp;5</source>
         <translation>Level &amp;5</translation>
+    </message>
+    <message>
+        <source>キー設定(&amp;Y)...</source>
+        <translation>Ke&amp;ys...</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,10 @@ void TGame::FormKeyDown(int key) {
     case VirtualKey::Numpad8:
         RotatePair(-QuarterTurn);
         break;
+    case VirtualKey::InstantDrop:
+        // A pause holds the board as it is: the pair may be moved, but lands only in play.
+        if (Timer.Enabled) DropPairAtOnce();
+        break;
     default:
         break;
     }
@@ -133,6 +137,25 @@ void TGame::RotatePair(int delta) {
     a.Lock = 0;
     b.Lock = 0;
     LessonSeen |= leTurned;
+    ++BoardChanges;
+}
+
+void TGame::DropPairAtOnce() {
+    // The lower half of an upright pair goes first, so that the upper one lands on it; each half
+    // falls down its own column to the first cell taken below it.
+    const int lowerFirst = Falling[1]->Y > Falling[0]->Y ? 1 : 0;
+    for (const int i : {lowerFirst, 1 - lowerFirst}) {
+        TChara& p = *Falling[i];
+        while (p.Neighbor(drDown)->Kind == Empty)
+            ++p.Y;
+        p.Offset = 0;
+        p.Lock = 0;
+        Run.PiecesPlaced = SaturatingAdd(Run.PiecesPlaced, 1);
+        FixChara(i);
+    }
+    // As when a half lands in the fall: the landing sound and the captures come with the next
+    // fall step, which finds nothing falling any more.
+    State = gsPairReleased;
     ++BoardChanges;
 }
 

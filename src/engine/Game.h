@@ -280,6 +280,8 @@ private:
     void FormKeyDown(int key);
     void FormKeyUp(int key);
     void RotatePair(int delta);
+    // The instant drop: both halves of the pair land at once where the fall would take them.
+    void DropPairAtOnce();
     void FallCharas(int step);
     // The move table and promotion (Moves.cpp).
     void InitMoves();

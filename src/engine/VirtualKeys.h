@@ -42,4 +42,9 @@ inline constexpr int Divide = 111;
 inline constexpr int F1 = 112; // F2 to F24 follow
 inline constexpr int F2 = 113;
 
+// Keys of the game's own, in a range Windows leaves unassigned, so that no keyboard sends them:
+// the front ends send them for an action the player bound to a key of their choice, and a
+// replay kept before the action existed never holds one.
+inline constexpr int InstantDrop = 136; // the falling pair drops at once to where it lands
+
 } // namespace vostral::VirtualKey

@@ -31,8 +31,9 @@ enum class TMenuAction : std::uint8_t {
     Mute,         // the sound off, or on again at its volumes
     FullScreen,   // the window fills the screen, or goes back to its size
     HighContrast, // the highlights marked by shape as well as colour, or as before
-    Assist,     // turns the assist of the TAssist bit Argument on or off (a checked item)
-    Versus,     // a match on one screen: Argument 0 two players, 1 to 5 the computer's level
+    Assist,       // turns the assist of the TAssist bit Argument on or off (a checked item)
+    Versus,       // a match on one screen: Argument 0 two players, 1 to 5 the computer's level
+    Keys,         // the keys of play and the held move's repeat, as the player chooses them
 };
 
 // Whether an item of this action shows a check while its option is on.
@@ -158,6 +159,7 @@ inline constexpr std::array MenuBar{
     menu::Versus("mnVersusLevel3", QT_TRANSLATE_NOOP("Menu", "レベル &3"), 3, 2),
     menu::Versus("mnVersusLevel4", QT_TRANSLATE_NOOP("Menu", "レベル &4"), 4, 2),
     menu::Versus("mnVersusLevel5", QT_TRANSLATE_NOOP("Menu", "レベル &5"), 5, 2),
+    menu::Window("mnKeys", QT_TRANSLATE_NOOP("Menu", "キー設定(&Y)..."), TMenuAction::Keys),
     menu::Separator("N1"),
     menu::Window("mnExit", QT_TRANSLATE_NOOP("Menu", "終了(&X)"), TMenuAction::Exit),
     menu::Menu("mnStage", QT_TRANSLATE_NOOP("Menu", "開始ステージ(&S)")),
@@ -321,6 +323,13 @@ inline constexpr std::array WorldMenu{
     TWorldItem{"mnWorldServer", QT_TRANSLATE_NOOP("Menu", "サーバー(&A)..."), TWorldAction::Server,
                0},
 };
+
+// The menu item whose shortcut is key, if any: a key no player's action may take.
+constexpr const TMenuEntry* MenuShortcutOf(int key) {
+    for (const TMenuEntry& entry : MenuBar)
+        if (entry.Shortcut != 0 && entry.Shortcut == key) return &entry;
+    return nullptr;
+}
 
 constexpr int CountStageItems() {
     int count = 0;

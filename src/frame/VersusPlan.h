@@ -77,13 +77,6 @@ struct TVersusKeyRefusal {
     std::string_view MenuCaption; // for Menu: the item's caption, '&' and all
 };
 
-// The menu item whose shortcut is key, if any.
-constexpr const TMenuEntry* MenuShortcutOf(int key) {
-    for (const TMenuEntry& entry : MenuBar)
-        if (entry.Shortcut != 0 && entry.Shortcut == key) return &entry;
-    return nullptr;
-}
-
 struct TVersusKeys {
     std::array<TPlayerKeys, TMatch::Players> Players{PlayerOneKeys, PlayerTwoKeys};
 

@@ -95,6 +95,40 @@ void WriteOptions(TRegistry& registry, const TOptions& options) {
     registry.WriteInteger("HighContrast", options.HighContrast ? 1 : 0);
 }
 
+// A handling value that is missing or of another type is none kept: the front ends take the
+// default for it.
+THandlingSettings ReadHandling(TRegistry& registry) {
+    THandlingSettings handling;
+    if (!registry.OpenKey(HandlingKey, false)) return handling;
+    const auto integer = [&](std::string_view name) -> std::int32_t {
+        try {
+            return registry.ValueExists(name) ? registry.ReadInteger(name) : 0;
+        } catch (const ERegistryException&) {
+            return 0;
+        }
+    };
+    const auto text = [&](std::string_view name) -> std::string {
+        try {
+            return registry.ValueExists(name) ? registry.ReadString(name) : std::string();
+        } catch (const ERegistryException&) {
+            return {};
+        }
+    };
+    handling.RepeatDelayMs = integer("RepeatDelay");
+    handling.RepeatIntervalMs = integer("RepeatInterval");
+    handling.Keys = text("Keys");
+    handling.PadButtons = text("PadButtons");
+    return handling;
+}
+
+void WriteHandling(TRegistry& registry, const THandlingSettings& handling) {
+    registry.OpenKey(HandlingKey, true);
+    registry.WriteInteger("RepeatDelay", handling.RepeatDelayMs);
+    registry.WriteInteger("RepeatInterval", handling.RepeatIntervalMs);
+    registry.WriteString("Keys", handling.Keys);
+    registry.WriteString("PadButtons", handling.PadButtons);
+}
+
 std::string CapturedValue(std::size_t kind) {
     if (kind == static_cast<std::size_t>(ObstructionCaptures)) return "CapturedJama";
     return "Captured" + std::string(1, static_cast<char>('0' + kind / 10)) +
@@ -166,6 +200,7 @@ void LoadSettings(TRegistry& registry, TSettings& settings, THiScore& hiScore) {
             settings.LessonOffered = true;
         }
     }
+    settings.Handling = ReadHandling(registry);
 
     if (!ReadHiScore(registry, hiScore)) ClearHiScore(hiScore);
     registry.Release();
@@ -229,6 +264,7 @@ void SaveSettings(TRegistry& registry, const TSettings& settings, const THiScore
         registry.OpenKey(OptionKey, true);
         registry.WriteInteger(LessonValue, 1);
     }
+    if (settings.Handling.Chosen()) WriteHandling(registry, settings.Handling);
     WriteHiScore(registry, hiScore);
     registry.Release();
 }
@@ -253,6 +289,11 @@ void SaveOptions(TRegistry& registry, const TOptions& options) {
 void SaveLessonOffered(TRegistry& registry) {
     registry.OpenKey(OptionKey, true);
     registry.WriteInteger(LessonValue, 1);
+    registry.Release();
+}
+
+void SaveHandling(TRegistry& registry, const THandlingSettings& handling) {
+    WriteHandling(registry, handling);
     registry.Release();
 }
 

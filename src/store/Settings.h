@@ -11,6 +11,8 @@
 //                                       "MusicVolume", "EffectsVolume"    32-bit, 0 to 100
 //                                       "Mute", "FullScreen", "HighContrast" 32-bit, 0 or 1
 //                                       "Assists"  the assists on (TAssist bits), 32-bit integer
+//   \Software\Kelvane\Vostral\Handling  "RepeatDelay", "RepeatInterval"   32-bit integers, ms
+//                                       "Keys", "PadButtons"              strings
 //   \Software\Kelvane\Vostral\Statistics "Games", "PlayTime" (seconds), "BestScore",
 //                                       "LongestChain", "Captured00" ... "Captured11" (by
 //                                       the piece's type), "CapturedJama"  32-bit integers
@@ -22,6 +24,10 @@
 // volume out of its range is brought within it, and one of another type reads as its default.
 // The language is a later value: written only once the player has chosen one, and ignored by
 // a version that does not know it, as it ignores any value it does not read.
+// The handling values are later ones too, written once the player has changed them: the repeat
+// of a held side move and the keys of play as the front ends write them (frame/HeldRepeat.h,
+// frame/KeyBindings.h). A value that is missing or of another type reads as none kept (0 or
+// empty), and the front ends take the defaults for it, as for one they cannot read.
 // "ScoreNames" holds the players' names in full beside the record's code page 932 ones, and
 // "ScoreAssists" marks the rows whose runs were played with an assist on; a version that does
 // not know them leaves them alone, and a row they no longer match ignores them. The assists
@@ -46,6 +52,7 @@ inline constexpr std::string_view PictureKey = "\\Software\\Kelvane\\Vostral\\Pi
 inline constexpr std::string_view FormKey = "\\Software\\Kelvane\\Vostral\\Form";
 inline constexpr std::string_view ScoreKey = "\\Software\\Kelvane\\Vostral";
 inline constexpr std::string_view OptionKey = "\\Software\\Kelvane\\Vostral\\Option";
+inline constexpr std::string_view HandlingKey = "\\Software\\Kelvane\\Vostral\\Handling";
 inline constexpr std::string_view StatisticsKey = "\\Software\\Kelvane\\Vostral\\Statistics";
 // Beside "Score", so that a version of the game that knows no day's game reads its record as
 // before and leaves this value alone.
@@ -72,6 +79,19 @@ struct TFormBounds {
     std::int32_t Height = DesignHeight;
 };
 
+// How the player handles the pair, as kept: 0 and empty for a value never chosen.
+struct THandlingSettings {
+    std::int32_t RepeatDelayMs = 0;
+    std::int32_t RepeatIntervalMs = 0;
+    std::string Keys;       // the keyboard's keys of each action
+    std::string PadButtons; // the game controller's buttons of each action
+
+    bool Chosen() const {
+        return RepeatDelayMs != 0 || RepeatIntervalMs != 0 || !Keys.empty() || !PadButtons.empty();
+    }
+    bool operator==(const THandlingSettings&) const = default;
+};
+
 struct TSettings {
     std::string MainPicture = "Shogi.bmp";  // the piece sprite sheet, UTF-8 path
     std::string BoardPicture = "Board.bmp"; // the board tile, UTF-8 path
@@ -85,6 +105,7 @@ struct TSettings {
     // The lesson was offered at a first start, and played to its end or skipped: it is not
     // offered again (kept as "Option\\Lesson" = 1).
     bool LessonOffered = false;
+    THandlingSettings Handling;
 };
 
 // Reads every setting, each missing one taking its default; a store without "Score" gives
@@ -116,6 +137,10 @@ void SaveOptions(TRegistry& registry, const TOptions& options);
 
 // Writes only "Lesson" (the lesson offered, LessonOffered), and releases the store.
 void SaveLessonOffered(TRegistry& registry);
+
+// Writes only the handling values, and releases the store: kept the moment the player changes
+// them.
+void SaveHandling(TRegistry& registry, const THandlingSettings& handling);
 
 // The statistics the store holds, each damaged or missing value as zero. Leaves the key open.
 TStatistics ReadStatistics(TRegistry& registry);

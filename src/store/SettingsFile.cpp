@@ -163,6 +163,13 @@ void SaveLessonOfferedFile(const std::string& path, std::chrono::milliseconds pa
     SaveLessonOffered(store);
 }
 
+void SaveHandlingFile(const std::string& path, const THandlingSettings& handling,
+                      std::chrono::milliseconds patience) {
+    const TStoreLock lock(path, patience);
+    TRegistryFile store(path);
+    SaveHandling(store, handling);
+}
+
 int TidyStore(const std::string& path) {
     try {
         // Every save holds the lock from before its temporary file is made until after it is

@@ -45,6 +45,11 @@ void SaveOptionsFile(const std::string& path, const TOptions& options,
 void SaveLessonOfferedFile(const std::string& path,
                            std::chrono::milliseconds patience = TStoreLock::Patience);
 
+// Only the handling values (Settings.h), under the store's lock: kept the moment the player
+// changes them. Raises ERegistryException (ELockBusy past the patience) when they cannot be.
+void SaveHandlingFile(const std::string& path, const THandlingSettings& handling,
+                      std::chrono::milliseconds patience = TStoreLock::Patience);
+
 // The statistics the file holds (Settings.h); none for no file.
 TStatistics ReadStatisticsFile(const std::string& path);
 

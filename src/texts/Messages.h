@@ -484,4 +484,29 @@ inline constexpr TSourceText WorldTokenNotKept{
                                         "存できないまま終えると、この機械からはこの名前で記録を送れ"
                                         "なくなります。")};
 
+// The keys' dialog (Game > Keys...) and the page's panel: the keys of play and the held move's
+// repeat. A key refused names who holds it: %1 an action, or a menu item.
+inline constexpr TSourceText KeysTitle{"Keys", QT_TRANSLATE_NOOP("Keys", "キー設定")};
+inline constexpr TSourceText KeysKeyboard{"Keys", QT_TRANSLATE_NOOP("Keys", "キーボード")};
+inline constexpr TSourceText KeysController{"Keys", QT_TRANSLATE_NOOP("Keys", "コントローラー")};
+inline constexpr TSourceText KeysPress{
+    "Keys", QT_TRANSLATE_NOOP("Keys", "キーを押してください（Backspace で消す、Esc でやめる）")};
+inline constexpr TSourceText KeysHint{
+    "Keys", QT_TRANSLATE_NOOP("Keys", "変えるキーを選んで、新しいキーを押してください。")};
+inline constexpr TSourceText KeyTakenByAction{
+    "Keys", QT_TRANSLATE_NOOP("Keys", "このキーは「%1」に使われています。")};
+inline constexpr TSourceText KeyTakenByMenu{
+    "Keys", QT_TRANSLATE_NOOP("Keys", "このキーはメニューの「%1」に使われています。")};
+inline constexpr TSourceText KeyReserved{"Keys",
+                                         QT_TRANSLATE_NOOP("Keys", "このキーは使えません。")};
+inline constexpr TSourceText ButtonTakenByAction{
+    "Keys", QT_TRANSLATE_NOOP("Keys", "このボタンは「%1」に使われています。")};
+inline constexpr TSourceText KeysDefaults{"Keys", QT_TRANSLATE_NOOP("Keys", "既定のキー(&D)")};
+inline constexpr TSourceText RepeatDelayLabel{
+    "Keys", QT_TRANSLATE_NOOP("Keys", "横移動の繰り返しまで(&R)：")};
+inline constexpr TSourceText RepeatIntervalLabel{"Keys",
+                                                 QT_TRANSLATE_NOOP("Keys", "繰り返しの間隔(&I)：")};
+inline constexpr TSourceText Milliseconds{"Keys", QT_TRANSLATE_NOOP("Keys", " ミリ秒")};
+inline constexpr TSourceText NoKey{"Keys", QT_TRANSLATE_NOOP("Keys", "－")};
+
 } // namespace vostral::text

@@ -28,6 +28,10 @@ TPadState ReadPad(SDL_GameController* pad) {
     state.DpadDown = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     state.South = button(SDL_CONTROLLER_BUTTON_A);
     state.East = button(SDL_CONTROLLER_BUTTON_B);
+    state.West = button(SDL_CONTROLLER_BUTTON_X);
+    state.North = button(SDL_CONTROLLER_BUTTON_Y);
+    state.LeftShoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    state.RightShoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
     state.Start = button(SDL_CONTROLLER_BUTTON_START);
     state.Back = button(SDL_CONTROLLER_BUTTON_BACK);
     state.LeftX = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
@@ -124,7 +128,7 @@ void TGamepads::Poll() {
             DropPad(i);
             continue;
         }
-        Pads[i].Keys.Update(ReadPad(Pads[i].Controller), now, Sink);
+        Pads[i].Keys.Update(ReadPad(Pads[i].Controller), now, Bindings, Timing, Sink);
     }
     // Pads plugged in while others are read need no word from the device watch.
     OpenNewPads();

@@ -55,6 +55,11 @@ public:
 
     // The milliseconds that time the repeats; a steady clock unless a test sets its own.
     void SetClock(std::function<std::int64_t()> clock) { Clock = std::move(clock); }
+    // The player's buttons and repeat, from the next look on.
+    void SetHandling(const frame::TKeyBindings& bindings, const frame::TRepeatTiming& timing) {
+        Bindings = bindings;
+        Timing = timing;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +84,8 @@ private:
     QTimer* LateSettle;
     TDeviceWatch* Watch = nullptr;
     std::function<std::int64_t()> Clock;
+    frame::TKeyBindings Bindings = frame::TKeyBindings::Defaults();
+    frame::TRepeatTiming Timing;
     bool Running = false;
 };
 

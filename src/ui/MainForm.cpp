@@ -2,6 +2,7 @@
 
 #include "CaptionPlan.h"
 #include "DesignFont.h"
+#include "ErrorBox.h"
 #include "Gauge.h"
 #include "ImageView.h"
 #include "InputBox.h"
@@ -12,8 +13,8 @@
 #include "SettingsFile.h"
 #include "VersusView.h"
 #include "WindowBounds.h"
-#include "WorldLink.h"
 #include "WindowPads.h"
+#include "WorldLink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,8 +27,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace vostral {
 
@@ -141,6 +144,12 @@ void TfmMain::BuildControls() {
     Timer->setInterval(TTimerModel::PlayInterval);
     connect(Timer, &QTimer::timeout, this, &TfmMain::TimerTimer);
 
+    RepeatTimer = new QTimer(this);
+    RepeatTimer->setObjectName(QStringLiteral("RepeatTimer"));
+    RepeatTimer->setTimerType(Qt::PreciseTimer);
+    RepeatTimer->setSingleShot(true);
+    connect(RepeatTimer, &QTimer::timeout, this, &TfmMain::RepeatHeldMove);
+
     lbWatch = new QLabel(Panel);
     lbWatch->setObjectName(QStringLiteral("lbWatch"));
     lbWatch->setGeometry(0, frame::WatchLineTop, PanelWidth - frame::GaugeWidth,
@@ -216,6 +225,10 @@ void TfmMain::LoadSettings() {
     Host.MainPicture = QString::fromStdString(Settings.MainPicture);
     Host.BoardPicture = QString::fromStdString(Settings.BoardPicture);
     Host.OfferLesson = !Settings.LessonOffered;
+    // Keys or a repeat that the store holds damaged, or none, are the defaults.
+    KeyBindings = frame::KeyBindingsFromText(Settings.Handling.Keys, Settings.Handling.PadButtons);
+    RepeatTiming =
+        frame::RepeatTimingOf(Settings.Handling.RepeatDelayMs, Settings.Handling.RepeatIntervalMs);
     if (Settings.Form.Stored) {
         QList<QRect> areas;
         if (const QScreen* primary = QApplication::primaryScreen())
@@ -248,7 +261,11 @@ void TfmMain::SaveSettings() {
     Settings.MainPicture = Host.MainPicture.toStdString();
     Settings.BoardPicture = Host.BoardPicture.toStdString();
     KeepOuterBounds();
-    Game.ChangeRecord([this](THiScore& record) { Host.SaveStore(Settings, record); });
+    // The handling values were kept when the player chose them; written again now only if that
+    // failed, so that a window closed later does not write its older ones over another's.
+    TSettings saved = Settings;
+    if (!HandlingUnsaved) saved.Handling = {};
+    Game.ChangeRecord([&](THiScore& record) { Host.SaveStore(saved, record); });
     PruneReplays(Game.Record());
 }
 
@@ -284,6 +301,7 @@ void TfmMain::OpenDevices() {
     if (Gamepads) return;
     // Without controller support the keyboard plays alone.
     Gamepads = std::make_unique<TWindowPads>(*this);
+    Gamepads->Pads.SetHandling(KeyBindings, RepeatTiming);
     Gamepads->Pads.Start();
     Host.Sounds.Open(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     if (!Host.Sounds.ModuleError().empty())
@@ -386,29 +404,89 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// A key reaches the game as the action the player bound it to, in the game's own key for that
+// action; a key bound to nothing reaches nothing. The game repeats a held side move itself, at
+// the player's pace: the system's repeated presses are not the player's and count for nothing.
 void TfmMain::keyPressEvent(QKeyEvent* event) {
     const int key = VirtualKeyCode(event->key(), event->modifiers());
     if (key == 0) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (key > 0 && key < static_cast<int>(KeysHeld.size()))
-        KeysHeld[static_cast<std::size_t>(key)] = true;
-    FormKeyDown(key); // auto-repeated presses count like any other
+    if (key < 0 || key >= static_cast<int>(KeysHeld.size())) return;
+    // A match reads each player's keys itself (VersusPlan.h): every press goes to it as it comes.
+    if (VersusOn()) {
+        KeysHeld[static_cast<std::size_t>(key)] = key;
+        FormKeyDown(key);
+        return;
+    }
+    if (event->isAutoRepeat()) return;
+    const int gameKey = KeyBindings.GameKeyOf(key);
+    if (gameKey == 0) return;
+    KeysHeld[static_cast<std::size_t>(key)] = gameKey;
+    HeldMove.Press(gameKey, RepeatNow(), RepeatTiming);
+    FormKeyDown(gameKey);
+    ScheduleRepeat();
 }
 
 void TfmMain::keyReleaseEvent(QKeyEvent* event) {
-    // A held key repeats its press only; the releases that X11 sends between the repeats are
-    // not the player letting go.
+    // X11 sends a release before every repeated press; the key is still held.
     if (event->isAutoRepeat()) return;
     const int key = VirtualKeyCode(event->key(), event->modifiers());
     if (key == 0) {
         QMainWindow::keyReleaseEvent(event);
         return;
     }
-    if (key > 0 && key < static_cast<int>(KeysHeld.size()))
-        KeysHeld[static_cast<std::size_t>(key)] = false;
-    FormKeyUp(key);
+    if (key < 0 || key >= static_cast<int>(KeysHeld.size())) return;
+    const int gameKey = std::exchange(KeysHeld[static_cast<std::size_t>(key)], 0);
+    if (gameKey == 0) return;
+    HeldMove.Release(gameKey);
+    ScheduleRepeat();
+    FormKeyUp(gameKey);
+}
+
+std::int64_t TfmMain::RepeatNow() const {
+    if (RepeatClock) return RepeatClock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The timer wakes when the held move's next repeat is due, and only while one is held.
+void TfmMain::ScheduleRepeat() {
+    if (HeldMove.Held() == 0) {
+        RepeatTimer->stop();
+        return;
+    }
+    const std::int64_t wait = std::max<std::int64_t>(0, HeldMove.NextMs() - RepeatNow());
+    RepeatTimer->start(static_cast<int>(std::min<std::int64_t>(wait, RepeatTiming.MaxDelayMs)));
+}
+
+void TfmMain::RepeatHeldMove() {
+    if (const int key = HeldMove.Due(RepeatNow(), RepeatTiming)) FormKeyDown(key);
+    ScheduleRepeat();
+}
+
+void TfmMain::ChangeHandling(const frame::TKeyBindings& bindings,
+                             const frame::TRepeatTiming& timing) {
+    // The keys held now were pressed under the old keys: they are let go first.
+    ReleaseHeldKeys();
+    KeyBindings = bindings;
+    RepeatTiming = timing;
+    Settings.Handling.RepeatDelayMs = timing.DelayMs;
+    Settings.Handling.RepeatIntervalMs = timing.IntervalMs;
+    Settings.Handling.Keys = frame::KeysText(bindings);
+    Settings.Handling.PadButtons = frame::ButtonsText(bindings);
+    if (Gamepads) Gamepads->Pads.SetHandling(KeyBindings, RepeatTiming);
+    // Kept at once, so that another window's close does not write over them; if the store
+    // cannot take them now, the close writes them with the other settings.
+    try {
+        SaveHandlingFile(Host.StorePath(), Settings.Handling);
+        HandlingUnsaved = false;
+    } catch (const ERegistryException& error) {
+        HandlingUnsaved = true;
+        ShowError(text::SettingsNotSaved, error.what());
+    }
 }
 
 void TfmMain::changeEvent(QEvent* event) {
@@ -430,11 +508,10 @@ void TfmMain::focusOutEvent(QFocusEvent* event) {
 // commands one after another); one held when the menu or another window takes the keyboard, at
 // once.
 void TfmMain::ReleaseHeldKeys() {
-    for (std::size_t key = 0; key < KeysHeld.size(); ++key) {
-        if (!KeysHeld[key]) continue;
-        KeysHeld[key] = false;
-        FormKeyUp(static_cast<int>(key));
-    }
+    HeldMove.ReleaseAll();
+    if (RepeatTimer) RepeatTimer->stop();
+    for (int& gameKey : KeysHeld)
+        if (gameKey != 0) FormKeyUp(std::exchange(gameKey, 0));
 }
 
 void TfmMain::FormKeyDown(int key) {

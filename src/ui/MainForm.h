@@ -6,6 +6,8 @@
 
 #include "GameRecording.h"
 #include "GameView.h"
+#include "HeldRepeat.h"
+#include "KeyBindings.h"
 #include "Language.h"
 #include "MenuPlan.h"
 #include "PanelPlan.h"
@@ -149,6 +151,18 @@ public:
     void FormDestroy();
     void TimerTimer();
 
+    // The player's keys and the repeat of a held side move (the keys' dialog, KeysDialog.h):
+    // used from the next key on, for the keyboard and the pads, and kept in the store with the
+    // other settings.
+    const frame::TKeyBindings& Bindings() const { return KeyBindings; }
+    const frame::TRepeatTiming& Repeat() const { return RepeatTiming; }
+    void ChangeHandling(const frame::TKeyBindings& bindings, const frame::TRepeatTiming& timing);
+    // The game's own repeat of a held side move runs on this timer, on a steady clock in
+    // milliseconds unless a test sets its own.
+    QTimer* RepeatTimer = nullptr;
+    void SetRepeatClock(std::function<std::int64_t()> clock) { RepeatClock = std::move(clock); }
+    void RepeatHeldMove();
+
     // The window size whose client area, below the menu bar, is the given size.
     QSize WindowSizeForClient(QSize client) const;
 
@@ -273,8 +287,19 @@ private:
     TGameRecording Recording;
 
     void ReleaseHeldKeys();
-    // The keyboard's keys held down on this window, by virtual-key code.
-    std::array<bool, 256> KeysHeld{};
+    // The keyboard's keys held down on this window, by virtual-key code: the game's key each
+    // one sent when pressed, 0 for none.
+    std::array<int, 256> KeysHeld{};
+    frame::TKeyBindings KeyBindings = frame::TKeyBindings::Defaults();
+    frame::TRepeatTiming RepeatTiming;
+    frame::THeldMove HeldMove;
+    // The store could not take the handling values when they were chosen: the close writes them.
+    bool HandlingUnsaved = false;
+    std::function<std::int64_t()> RepeatClock;
+    std::int64_t RepeatNow() const;
+    void ScheduleRepeat();
+    // The keys' dialog (Game > Keys...).
+    void mnKeysClick();
 
     void BuildControls();
     void BuildMenu();

@@ -1,6 +1,8 @@
 // The menu of the window and its commands.
 #include "MainForm.h"
 
+#include "KeysDialog.h"
+
 #include "About.h"
 #include "DocumentLauncher.h"
 #include "ErrorBox.h"
@@ -221,6 +223,9 @@ void TfmMain::MenuChosen(const frame::TMenuEntry& entry) {
     case frame::TMenuAction::Versus:
         mnVersusClick(entry.Argument);
         return;
+    case frame::TMenuAction::Keys:
+        mnKeysClick();
+        return;
     }
 }
 
@@ -322,6 +327,16 @@ void TfmMain::mnStatisticsClick() {
     AddStatistics(statistics, Host.UnsavedStatistics);
     const TRenderedMessage shown = RenderStatistics(statistics, TQtTranslator{});
     Host.MessageBox(QString::fromStdString(shown.Caption), QString::fromStdString(shown.Text));
+}
+
+// The dialog works on a copy; the window takes its keys and repeat only when it is accepted. A
+// game under way is paused first, as Esc pauses it, so that nothing falls while keys are chosen.
+void TfmMain::mnKeysClick() {
+    const TGameView view = Game.View();
+    if (!Watcher.Watching() && view.State() != gsWaiting && view.Timer().Enabled)
+        Command(TCommand::Pause);
+    TKeysDialog dialog(KeyBindings, RepeatTiming, this);
+    if (dialog.exec() == QDialog::Accepted) ChangeHandling(dialog.Bindings(), dialog.Timing());
 }
 
 void TfmMain::mnAboutClick() {

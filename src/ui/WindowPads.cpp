@@ -36,26 +36,18 @@ void Cancel(QWidget& modal) {
 
 } // namespace
 
-void AnswerModal(QWidget& modal, int key) {
-    switch (key) {
-    case VirtualKey::Return: // Start
-    case VirtualKey::Z:      // A
+void AnswerModal(QWidget& modal, int key, frame::TPadButton button) {
+    if (key == VirtualKey::Return || button == frame::TPadButton::South)
         Confirm(modal);
-        break;
-    case VirtualKey::X:      // B
-    case VirtualKey::Escape: // Back
+    else if (key == VirtualKey::Escape || button == frame::TPadButton::East)
         Cancel(modal);
-        break;
-    default:
-        break;
-    }
 }
 
 TWindowPads::TWindowPads(TfmMain& form) : Pads(form, *this), Form(form) {}
 
-void TWindowPads::PadKeyDown(int key) {
+void TWindowPads::PadKeyDown(int key, frame::TPadButton button) {
     if (QWidget* modal = QApplication::activeModalWidget()) {
-        AnswerModal(*modal, key);
+        AnswerModal(*modal, key, button);
         return;
     }
     // Enter and Esc are the shortcuts of Start and Pause, which take them before the game.
@@ -70,7 +62,7 @@ void TWindowPads::PadKeyDown(int key) {
 
 // Releases reach the game whatever is open, so a fast drop held when a box opened ends when
 // the pad lets go.
-void TWindowPads::PadKeyUp(int key) {
+void TWindowPads::PadKeyUp(int key, frame::TPadButton) {
     Form.FormKeyUp(key);
 }
 

@@ -17,8 +17,8 @@ class TWindowPads final : public TPadKeySink {
 public:
     explicit TWindowPads(TfmMain& form);
 
-    void PadKeyDown(int key) override;
-    void PadKeyUp(int key) override;
+    void PadKeyDown(int key, frame::TPadButton button) override;
+    void PadKeyUp(int key, frame::TPadButton button) override;
 
     TGamepads Pads;
 
@@ -26,7 +26,8 @@ private:
     TfmMain& Form;
 };
 
-// What a pad's key does to an open box or dialog: confirm, cancel, or nothing.
-void AnswerModal(QWidget& modal, int key);
+// What a pad's control does to an open box or dialog: Start or A confirms, Back or B cancels,
+// whatever the player bound them to in the game.
+void AnswerModal(QWidget& modal, int key, frame::TPadButton button);
 
 } // namespace vostral

@@ -207,6 +207,43 @@ TEST_F(SettingsTest, AssistsOfAnotherTypeReadAsNoneAndCostNothingElse) {
     Load();
     EXPECT_EQ(Settings.Assists, 0);
     EXPECT_EQ(Settings.Language, "en");
+}
+
+TEST_F(SettingsTest, TheHandlingIsKeptBesideTheOtherValuesAndAbsentUntilChosen) {
+    Save();
+    EXPECT_EQ(Folder.Read("Kelvane/Vostral.reg").find("Handling"), std::string::npos);
+    Load();
+    EXPECT_FALSE(Settings.Handling.Chosen());
+
+    const THandlingSettings chosen{400, 30, "MoveLeft=65", "MoveLeft=West"};
+    {
+        TRegistryFile store(StorePath());
+        SaveHandling(store, chosen);
+    }
+    EXPECT_NE(Folder.Read("Kelvane/Vostral.reg")
+                  .find("[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Handling]\n"
+                        "\"RepeatDelay\"=dword:00000190\n\"RepeatInterval\"=dword:0000001e\n"
+                        "\"Keys\"=\"MoveLeft=65\"\n\"PadButtons\"=\"MoveLeft=West\"\n"),
+              std::string::npos);
+    Load();
+    EXPECT_EQ(Settings.Handling, chosen);
+    // The window's close writes them back with the rest, and the next start reads them again.
+    Save();
+    TSettings loaded;
+    TRegistryFile store(StorePath());
+    LoadSettings(store, loaded, Record);
+    EXPECT_EQ(loaded.Handling, chosen);
+}
+
+// A hand-edited or damaged file: each handling value of another type reads as none kept (the
+// front ends take its default), and costs nothing else.
+TEST_F(SettingsTest, AHandlingValueOfAnotherTypeIsNoneKept) {
+    WriteStore("[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Handling]\n"
+               "\"RepeatDelay\"=\"fast\"\n\"RepeatInterval\"=dword:00000028\n"
+               "\"Keys\"=dword:00000001\n\"PadButtons\"=hex:01,02\n\n"
+               "[HKEY_CURRENT_USER\\Software\\Kelvane\\Vostral\\Picture]\n\"Main\"=\"x.bmp\"\n");
+    Load();
+    EXPECT_EQ(Settings.Handling, (THandlingSettings{0, 40, "", ""}));
     EXPECT_EQ(Settings.MainPicture, "x.bmp");
 }
 
@@ -410,6 +447,11 @@ TEST(SettingsOrderTest, LoadingAsksForEachValueInTurn) {
                                   "exists HighContrast",
                                   "exists Assists",
                                   "exists Lesson",
+                                  "open \\Software\\Kelvane\\Vostral\\Handling",
+                                  "exists RepeatDelay",
+                                  "exists RepeatInterval",
+                                  "exists Keys",
+                                  "exists PadButtons",
                                   "open \\Software\\Kelvane\\Vostral create",
                                   "exists Score",
                                   "release",

@@ -32,8 +32,8 @@ using test::TVirtualPad;
 // What the pads sent, in order: +key for a press, −key for a release.
 class TRecordingSink final : public TPadKeySink {
 public:
-    void PadKeyDown(int key) override { Keys.push_back(key); }
-    void PadKeyUp(int key) override { Keys.push_back(-key); }
+    void PadKeyDown(int key, frame::TPadButton) override { Keys.push_back(key); }
+    void PadKeyUp(int key, frame::TPadButton) override { Keys.push_back(-key); }
     std::vector<int> Take() { return std::exchange(Keys, {}); }
     std::vector<int> Keys;
 };
@@ -83,7 +83,8 @@ constexpr TButtonCase ButtonCases[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, VirtualKey::Left},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, VirtualKey::Right},
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, VirtualKey::Down},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, VirtualKey::Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, VirtualKey::Z}, // the turn's key, as A's
+    {SDL_CONTROLLER_BUTTON_Y, VirtualKey::InstantDrop},
     {SDL_CONTROLLER_BUTTON_A, VirtualKey::Z},
     {SDL_CONTROLLER_BUTTON_B, VirtualKey::X},
     {SDL_CONTROLLER_BUTTON_START, VirtualKey::Return},
@@ -123,10 +124,9 @@ TEST_F(GamepadsTest, EachControlOfEachPadSendsItsKeyDownAndUp) {
             pad.Set(c.Axis, 0);
             EXPECT_EQ(PollAt(10), std::vector<int>{-c.Key});
         }
-        // Pushed up, the stick turns nothing; the other buttons send nothing.
+        // Pushed up, the stick turns nothing; the buttons bound to nothing send nothing.
         pad.Set(SDL_CONTROLLER_AXIS_LEFTY, -32768);
         pad.Set(SDL_CONTROLLER_BUTTON_X, true);
-        pad.Set(SDL_CONTROLLER_BUTTON_Y, true);
         pad.Set(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
         pad.Set(SDL_CONTROLLER_AXIS_RIGHTX, -32768);
         EXPECT_EQ(PollAt(20), std::vector<int>{});
@@ -162,6 +162,31 @@ TEST_F(GamepadsTest, HeldSideMoveRepeatsLikeTheKeyboard) {
     EXPECT_EQ(PollAt(2000), std::vector<int>{VirtualKey::Right});
     EXPECT_EQ(PollAt(2200), std::vector<int>{});
     EXPECT_EQ(PollAt(2250), std::vector<int>{VirtualKey::Right});
+}
+
+// The player's buttons and repeat: a button bound to a side move repeats at the repeat chosen,
+// one the player unbound sends nothing, and a key held when the buttons change is let go as it
+// was sent.
+TEST_F(GamepadsTest, ChosenButtonsAndRepeat) {
+    frame::TKeyBindings bindings = frame::TKeyBindings::Defaults();
+    ASSERT_EQ(frame::BindButton(bindings, frame::TPlayAction::MoveLeft, 0, frame::TPadButton::West)
+                  .Problem,
+              frame::TBindProblem::None);
+    Pads->SetHandling(bindings, {400, 100});
+    TVirtualPad& pad = PlugIn(PadModels[0]);
+    pad.Set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_EQ(PollAt(0), std::vector<int>{});
+    pad.Set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    pad.Set(SDL_CONTROLLER_BUTTON_X, true);
+    const std::vector<int> left{VirtualKey::Left};
+    EXPECT_EQ(PollAt(1000), left);
+    EXPECT_EQ(PollAt(1399), std::vector<int>{});
+    EXPECT_EQ(PollAt(1400), left);
+    EXPECT_EQ(PollAt(1499), std::vector<int>{});
+    EXPECT_EQ(PollAt(1500), left);
+    Pads->SetHandling(frame::TKeyBindings::Defaults(), {});
+    pad.Set(SDL_CONTROLLER_BUTTON_X, false);
+    EXPECT_EQ(PollAt(1510), std::vector<int>{-VirtualKey::Left});
 }
 
 // The stick counts past half-way and lets go under three-eighths; the D-pad and the stick

@@ -76,13 +76,14 @@ TEST_F(MainFormTest, MenuHasTheDesignCaptionsInOrder) {
     const QList<QAction*> game = top[0]->menu()->actions();
     EXPECT_EQ(Captions(game),
               QStringList({"開始(&S)", "一時停止(&P)", "中止(&C)", "今日のゲーム(&D)",
-                           "対戦 (2人)(&V)", "コンピューターと対戦(&O)", "リプレイを開く(&R)...",
-                           "保存したリプレイ(&K)...", "リプレイの再生(&W)", "-", "終了(&X)"}));
+                           "対戦 (2人)(&V)", "コンピューターと対戦(&O)", "キー設定(&Y)...",
+                           "リプレイを開く(&R)...", "保存したリプレイ(&K)...", "リプレイの再生(&W)",
+                           "-", "終了(&X)"}));
     ASSERT_NE(game[5]->menu(), nullptr);
     EXPECT_EQ(Captions(game[5]->menu()->actions()),
               QStringList({"レベル &1", "レベル &2", "レベル &3", "レベル &4", "レベル &5"}));
-    ASSERT_NE(game[8]->menu(), nullptr);
-    EXPECT_EQ(Captions(game[8]->menu()->actions()),
+    ASSERT_NE(game[9]->menu(), nullptr);
+    EXPECT_EQ(Captions(game[9]->menu()->actions()),
               QStringList({"一時停止(&P)", "遅く(&L)", "速く(&F)", "一手戻る(&B)", "一手進む(&N)",
                            "最初へ(&S)", "最後へ(&E)", "時刻へ移動(&J)...", "ここから遊ぶ(&H)",
                            "視聴をやめる(&Q)"}));
@@ -198,17 +199,75 @@ TEST_F(MainFormTest, KeysMoveAndTurnThePair) {
     EXPECT_EQ(pivot.X, column - 1);
     QTest::keyClick(Form.get(), Qt::Key_6, Qt::KeypadModifier);
     EXPECT_EQ(pivot.X, column);
-    // Held keys repeat their presses, and every press counts.
+    // The system's repeated presses count for nothing: the game repeats a held move itself.
     SendKey(QEvent::KeyPress, Qt::Key_Right, false);
     SendKey(QEvent::KeyPress, Qt::Key_Right, true);
+    SendKey(QEvent::KeyPress, Qt::Key_Right, true);
     SendKey(QEvent::KeyRelease, Qt::Key_Right, false);
-    EXPECT_EQ(pivot.X, column + 2);
+    EXPECT_EQ(pivot.X, column + 1);
     // X turns the pair clockwise: the partner goes from the right to below the pivot.
     const int facing = pivot.Dir;
     QTest::keyClick(Form.get(), Qt::Key_X);
     EXPECT_EQ(test::Probe(Game()).Falling()[1]->X, pivot.X);
     EXPECT_EQ(test::Probe(Game()).Falling()[1]->Y, pivot.Y + 1);
     EXPECT_EQ(pivot.Dir, (facing + 6) % 8);
+    // Space drops the pair at once.
+    QTest::keyClick(Form.get(), Qt::Key_Space);
+    EXPECT_EQ(Game().View().State(), gsPairReleased);
+}
+
+// A held side move repeats at the game's pace, on the window's own timer: the first repeat after
+// the delay, then one each interval, with the system's repeated presses ignored; a changed
+// setting changes the pace from the next press on. The clock is the test's.
+TEST_F(MainFormTest, AHeldSideMoveRepeatsAtTheChosenPace) {
+    std::int64_t now = 0;
+    Form->SetRepeatClock([&] { return now; });
+    struct TCase {
+        frame::TRepeatTiming Timing;
+        std::vector<std::int64_t> Looks; // when the timer fires
+        int Moves;                       // columns moved by then, the press's own included
+    };
+    const std::vector<TCase> cases{
+        {{}, {100, 249, 250, 299, 300, 350}, 4},    // 250 ms, then every 50 ms
+        {{400, 100}, {250, 399, 400, 499, 500}, 3}, // a slower pace
+        {{50, 16}, {50, 66, 82}, 4},                // the quickest the settings offer
+    };
+    StartWithAPair(); // no events are handled: no tick lets the pair fall meanwhile
+    const TGame::TChara& pivot = *test::Probe(Game()).Falling()[0];
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Timing.DelayMs);
+        Form->ChangeHandling(Form->Bindings(), c.Timing);
+        // To the left wall, so that every repeat has room.
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(Form.get(), Qt::Key_Left);
+        ASSERT_EQ(pivot.X, 1);
+        const int column = pivot.X;
+        now = 0;
+        SendKey(QEvent::KeyPress, Qt::Key_Right, false);
+        EXPECT_TRUE(Form->RepeatTimer->isActive());
+        EXPECT_EQ(Form->RepeatTimer->interval(), c.Timing.DelayMs);
+        for (const std::int64_t at : c.Looks) {
+            now = at;
+            SendKey(QEvent::KeyPress, Qt::Key_Right, true); // the system's repeat
+            Form->RepeatHeldMove();
+        }
+        EXPECT_EQ(pivot.X, column + c.Moves);
+        SendKey(QEvent::KeyRelease, Qt::Key_Right, false);
+        EXPECT_FALSE(Form->RepeatTimer->isActive());
+        now += 1000;
+        Form->RepeatHeldMove();
+        EXPECT_EQ(pivot.X, column + c.Moves);
+    }
+}
+
+// A turn, a fast drop and an instant drop held do not repeat.
+TEST_F(MainFormTest, OnlyTheSideMovesRepeat) {
+    StartWithAPair();
+    for (const Qt::Key key : {Qt::Key_X, Qt::Key_Down, Qt::Key_Z, Qt::Key_Space}) {
+        SendKey(QEvent::KeyPress, key, false);
+        EXPECT_FALSE(Form->RepeatTimer->isActive()) << key;
+        SendKey(QEvent::KeyRelease, key, false);
+    }
 }
 
 TEST_F(MainFormTest, FastDropLastsUntilTheRealRelease) {

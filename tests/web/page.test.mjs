@@ -49,7 +49,7 @@ describe('the page', () => {
     // 終了 only where the browser lets the page close its window: Chromium's new tab has a page
     // before the game, Firefox's has none.
     const closable = await page.evaluate(() => history.length === 1);
-    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', '今日のゲーム(D)', 'リプレイを開く(R)...',
+    assert.deepEqual(items, ['開始(S)Enter', '一時停止(P)Esc', '中止(C)', '今日のゲーム(D)', 'キー設定(Y)...', 'リプレイを開く(R)...',
       '保存したリプレイ(K)...', 'リプレイの再生(W)', '一時停止(P)Space', '遅く(L)Down', '速く(F)Up', '一手戻る(B)Left',
       '一手進む(N)Right', '最初へ(S)Home', '最後へ(E)End', '時刻へ移動(J)...J', 'ここから遊ぶ(H)P', '視聴をやめる(Q)Q', 'リンクをコピー(C)', ...(closable ? ['終了(X)'] : []), 'なし(N) ',
       'ステージ 1', 'ハイスコア(H)', '通常モード(N)', 'ステージモード(S)', '今日のゲーム(D)', '統計(T)...',

@@ -17,6 +17,7 @@
 #include "HeldRepeat.h"
 #include "HelpPages.h"
 #include "HiScore.h"
+#include "KeyBindings.h"
 #include "Language.h"
 #include "MenuPlan.h"
 #include "Messages.h"
@@ -219,12 +220,29 @@ void Keys() {
     table("The keypad's operators by their place (KeyboardEvent.code).", "KeypadOperators",
           page::KeypadOperators);
 
-    out << "/** A held side move repeats: which keys, after how long, how often (ms). */\n"
+    using plan::TRepeatTiming;
+    out << "/**\n * A held side move repeats: which of the game's keys; after how long and how "
+           "often (ms)\n"
+           " * by default, and the least and most the settings offer.\n */\n"
            "export const HeldRepeat = Object.freeze({\n  keys: Object.freeze([";
     for (std::size_t i = 0; i < plan::HeldRepeat.Keys.size(); ++i)
         out << (i ? ", " : "") << plan::HeldRepeat.Keys[i];
-    out << "]),\n  delay: " << plan::HeldRepeat.DelayMs
-        << ",\n  interval: " << plan::HeldRepeat.IntervalMs << ",\n});\n\n";
+    out << "]),\n  delay: " << TRepeatTiming::DefaultDelayMs
+        << ",\n  interval: " << TRepeatTiming::DefaultIntervalMs
+        << ",\n  minDelay: " << TRepeatTiming::MinDelayMs
+        << ",\n  maxDelay: " << TRepeatTiming::MaxDelayMs
+        << ",\n  minInterval: " << TRepeatTiming::MinIntervalMs
+        << ",\n  maxInterval: " << TRepeatTiming::MaxIntervalMs << ",\n});\n\n";
+
+    out << "/**\n * The actions of play the player binds keys to, in the order of the keys panel, "
+           "with\n"
+           " * their caption (context Keys), and how many keys each may have.\n"
+           " * @type {ReadonlyArray<{name: string, caption: string}>}\n */\n"
+           "export const PlayActions = Object.freeze([\n";
+    for (const plan::TPlayActionPlan& action : plan::PlayActionPlans)
+        out << "  { name: " << Quoted(action.Name) << ", caption: " << Quoted(action.Caption)
+            << " },\n";
+    out << "]);\nexport const KeysPerAction = " << plan::KeysPerAction << ";\n\n";
 
     out << "/**\n * The touch screen's buttons, by group: a key sent while held, or a command.\n"
            " * @type {ReadonlyArray<{group: 'moves' | 'turns', label: string, name: string, "
@@ -416,6 +434,15 @@ void Layout() {
         << ",\n  NameRefused: " << text(text::WorldNameRefused)
         << ",\n  Yes: " << text(text::WorldYes) << ",\n  No: " << text(text::WorldNo)
         << ",\n  TokenNotKept: " << text(text::WorldTokenNotKept) << ",\n});\n\n";
+    out << "/** The keys panel's texts, as the window's keys dialog has them. */\nexport const "
+           "KeysText = Object.freeze({\n  title: "
+        << text(text::KeysTitle) << ",\n  keyboard: " << text(text::KeysKeyboard)
+        << ",\n  press: " << text(text::KeysPress) << ",\n  hint: " << text(text::KeysHint)
+        << ",\n  defaults: " << text(text::KeysDefaults)
+        << ",\n  delay: " << text(text::RepeatDelayLabel)
+        << ",\n  interval: " << text(text::RepeatIntervalLabel)
+        << ",\n  milliseconds: " << text(text::Milliseconds) << ",\n  none: " << text(text::NoKey)
+        << ",\n  context: " << Quoted("Keys") << ",\n});\n\n";
     out << "/** A record keeps a name of this many bytes of code page 932, and its NUL. */\n"
         << "export const NameBytes = " << THiScore::NameBytes - 1 << ";\n\n";
     PageNotices();
@@ -452,6 +479,8 @@ std::string_view ActionName(plan::TMenuAction action) {
         return "assist";
     case plan::TMenuAction::Versus:
         return "versus";
+    case plan::TMenuAction::Keys:
+        return "keys";
     case plan::TMenuAction::Command:
         break;
     }
@@ -483,7 +512,7 @@ void Menu() {
     out << "/**\n"
            " * @typedef {{name: string, caption: string, action: 'command' | 'exit' | "
            "'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world' | 'volume' | 'mute' |\n"
-           " *   'fullScreen' | 'highContrast' | 'assist' | 'versus',\n"
+           " *   'fullScreen' | 'highContrast' | 'assist' | 'versus' | 'keys',\n"
            " *   command: number, argument: number, shortcut: string, shortcutKey: number,\n"
            " *   radio: boolean, toggle: boolean}} MenuItem\n"
            " * @typedef {{separator: true, name: string}} MenuSeparator\n"
@@ -693,6 +722,14 @@ void ModuleType() {
  * @property {() => number} _vostral_assists the assists on, bits of Assist
  * @property {(assists: number) => number} _vostral_keep_assists a C string, empty or the failure
  * @property {(context: number, source: number) => number} _vostral_translate a C string
+ * @property {(key: number) => number} _vostral_game_key the game's key for a key pressed, 0 for one bound to nothing
+ * @property {(action: number, place: number) => number} _vostral_key_at the key in that place, 0 for none
+ * @property {(key: number) => number} _vostral_key_name a C string
+ * @property {(action: number, place: number, key: number) => number} _vostral_bind_key a C
+ *   string, empty, or why the key was refused, or what went wrong keeping it
+ * @property {(part: number) => number} _vostral_repeat the held move's delay (0) or interval (1), in ms
+ * @property {(delay: number, interval: number) => number} _vostral_set_repeat a C string, empty or the failure
+ * @property {() => number} _vostral_keys_defaults today's keys back; a C string, empty or the failure
  * @property {() => number} _vostral_replays_start the kept replays' shelf opened; a C string, empty or the failure
  * @property {(rowsToo: number) => number} _vostral_drop_replay_for_room the kept replay removed to
  *   make room in the storage (the oldest last game, then with rowsToo a row's); a C string, its

@@ -5,6 +5,8 @@
 #include "Game.h"
 #include "GameRecording.h"
 #include "GameView.h"
+#include "HeldRepeat.h"
+#include "KeyBindings.h"
 #include "ReplayShelf.h"
 #include "Settings.h"
 #include "WatchController.h"
@@ -24,6 +26,10 @@ struct TPage {
     // them also while another game is on the board.
     TViewLook ControlsLook;
     TSettings Settings;
+    // The player's keys and the repeat of a held side move (PageKeys.cpp), from the store file's
+    // handling values: the page sends the game the key an action is bound to.
+    frame::TKeyBindings Bindings = frame::TKeyBindings::Defaults();
+    frame::TRepeatTiming Repeat;
     // Every game the page plays is recorded (PageReplays.cpp) and kept on the shelf, a folder
     // of the module's file system that the page mirrors into the browser's storage.
     TGameRecording Recording;
@@ -63,6 +69,12 @@ void KeepRowReplay(TPage& page, const THiScore& entered, const THiScore& kept);
 // The record changed otherwise (records loaded from a file): the rows that left the tables take
 // their replays with them.
 void PruneReplays(TPage& page, const THiScore& record);
+// The page's handling values (Settings.Handling) written into the store file now, from the text
+// the browser keeps; "" or what went wrong (PageStore.cpp).
+std::string KeepHandling(TPage& page);
+// The keys and the repeat the store file's handling values give (PageKeys.cpp).
+void ReadHandling(TPage& page);
+
 // The kept replay named file, read for watching, and whose it is when it is a table row's (the
 // row's name: a replay ends before its player is asked for one); none, and why, if it cannot be.
 std::optional<std::vector<std::uint8_t>> KeptReplayBytes(TPage& page, const std::string& file,

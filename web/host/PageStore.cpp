@@ -58,6 +58,17 @@ void MergeKept(TRegistryFile& store, THiScore& record) {
 
 } // namespace
 
+// The page then copies the store file into the browser's storage, as after a language chosen.
+std::string vostral::web::KeepHandling(TPage& page) {
+    try {
+        TRegistryFile store = KeptStore();
+        SaveHandling(store, page.Settings.Handling);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
 // The record is written the moment it changes, merged with what another tab kept meanwhile. If
 // the browser refuses it, the page says so and the record stays in memory, to be tried again
 // with the next change.
@@ -109,6 +120,7 @@ EMSCRIPTEN_KEEPALIVE const char* vostral_start() {
         ClearHiScore(record);
         result = Failure(error);
     }
+    ReadHandling(page);
     page.Game.ReplaceRecord(record);
     page.Host.Compositor.UseHighlights(frame::HighlightsFor(page.Settings.Options.HighContrast));
     // The assists the player keeps on, from the first game.

@@ -185,12 +185,34 @@ export const KeypadOperators = Object.freeze({
   "NumpadEnter": 13,
 });
 
-/** A held side move repeats: which keys, after how long, how often (ms). */
+/**
+ * A held side move repeats: which of the game's keys; after how long and how often (ms)
+ * by default, and the least and most the settings offer.
+ */
 export const HeldRepeat = Object.freeze({
   keys: Object.freeze([37, 39]),
   delay: 250,
   interval: 50,
+  minDelay: 50,
+  maxDelay: 1000,
+  minInterval: 16,
+  maxInterval: 500,
 });
+
+/**
+ * The actions of play the player binds keys to, in the order of the keys panel, with
+ * their caption (context Keys), and how many keys each may have.
+ * @type {ReadonlyArray<{name: string, caption: string}>}
+ */
+export const PlayActions = Object.freeze([
+  { name: "MoveLeft", caption: "左へ移動" },
+  { name: "MoveRight", caption: "右へ移動" },
+  { name: "TurnLeft", caption: "左回転" },
+  { name: "TurnRight", caption: "右回転" },
+  { name: "FastDrop", caption: "高速落下" },
+  { name: "InstantDrop", caption: "即落下" },
+]);
+export const KeysPerAction = 3;
 
 /**
  * The touch screen's buttons, by group: a key sent while held, or a command.
@@ -317,6 +339,20 @@ export const WorldText = Object.freeze({
   TokenNotKept: { context: "World", source: "世界ランキングのプレイヤーの鍵（トークン）を保存できませんでした：%1\u000a記録はサーバーに届いています。この鍵はゲームを終えるまで覚えておき、次の保存でもう一度保存を試みます。保存できないまま終えると、この機械からはこの名前で記録を送れなくなります。" },
 });
 
+/** The keys panel's texts, as the window's keys dialog has them. */
+export const KeysText = Object.freeze({
+  title: { context: "Keys", source: "キー設定" },
+  keyboard: { context: "Keys", source: "キーボード" },
+  press: { context: "Keys", source: "キーを押してください（Backspace で消す、Esc でやめる）" },
+  hint: { context: "Keys", source: "変えるキーを選んで、新しいキーを押してください。" },
+  defaults: { context: "Keys", source: "既定のキー(&D)" },
+  delay: { context: "Keys", source: "横移動の繰り返しまで(&R)：" },
+  interval: { context: "Keys", source: "繰り返しの間隔(&I)：" },
+  milliseconds: { context: "Keys", source: " ミリ秒" },
+  none: { context: "Keys", source: "－" },
+  context: "Keys",
+});
+
 /** A record keeps a name of this many bytes of code page 932, and its NUL. */
 export const NameBytes = 19;
 
@@ -398,7 +434,7 @@ export const BoardNotes = Object.freeze({
 
 /**
  * @typedef {{name: string, caption: string, action: 'command' | 'exit' | 'normalSize' | 'pieceSet' | 'language' | 'statistics' | 'world' | 'volume' | 'mute' |
- *   'fullScreen' | 'highContrast' | 'assist' | 'versus',
+ *   'fullScreen' | 'highContrast' | 'assist' | 'versus' | 'keys',
  *   command: number, argument: number, shortcut: string, shortcutKey: number,
  *   radio: boolean, toggle: boolean}} MenuItem
  * @typedef {{separator: true, name: string}} MenuSeparator
@@ -424,6 +460,7 @@ export const MenuBar = [
       { name: "mnVersusLevel4", caption: "レベル &4", action: 'versus', command: 0, argument: 4, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
       { name: "mnVersusLevel5", caption: "レベル &5", action: 'versus', command: 0, argument: 5, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
     ] },
+    { name: "mnKeys", caption: "キー設定(&Y)...", action: 'keys', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
     { separator: true, name: "N1" },
     { name: "mnExit", caption: "終了(&X)", action: 'exit', command: 0, argument: 0, shortcut: "", shortcutKey: 0, radio: false, toggle: false },
   ] },
@@ -617,6 +654,14 @@ export const Watch = Object.freeze({
  * @property {() => number} _vostral_assists the assists on, bits of Assist
  * @property {(assists: number) => number} _vostral_keep_assists a C string, empty or the failure
  * @property {(context: number, source: number) => number} _vostral_translate a C string
+ * @property {(key: number) => number} _vostral_game_key the game's key for a key pressed, 0 for one bound to nothing
+ * @property {(action: number, place: number) => number} _vostral_key_at the key in that place, 0 for none
+ * @property {(key: number) => number} _vostral_key_name a C string
+ * @property {(action: number, place: number, key: number) => number} _vostral_bind_key a C
+ *   string, empty, or why the key was refused, or what went wrong keeping it
+ * @property {(part: number) => number} _vostral_repeat the held move's delay (0) or interval (1), in ms
+ * @property {(delay: number, interval: number) => number} _vostral_set_repeat a C string, empty or the failure
+ * @property {() => number} _vostral_keys_defaults today's keys back; a C string, empty or the failure
  * @property {() => number} _vostral_replays_start the kept replays' shelf opened; a C string, empty or the failure
  * @property {(rowsToo: number) => number} _vostral_drop_replay_for_room the kept replay removed to
  *   make room in the storage (the oldest last game, then with rowsToo a row's); a C string, its

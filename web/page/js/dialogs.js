@@ -24,7 +24,7 @@ const answers = new Map(/** @type {Array<[HTMLDialogElement, (value: string) => 
  * @param {HTMLDialogElement} dialog
  * @returns {Promise<string>}
  */
-function showModal(dialog) {
+export function showModal(dialog) {
   return new Promise((resolve) => {
     dialog.returnValue = '';
     answers.set(dialog, resolve);

@@ -4,6 +4,7 @@
 
 import { Command, Files, PageOption, StageItemBits, State } from './constants.js';
 import { cancelDialogsNow } from './dialogs.js';
+import { HeldMove } from './repeat.js';
 
 export { Command };
 
@@ -164,7 +165,43 @@ export class Engine {
     this.held = new Set();
     /** Releases that came while a dialog held the game: they follow once it is closed. @type {Set<number>} */
     this.releases = new Set();
+    /** The repeat of a held side move, the game's own. */
+    this.move = new HeldMove((key) => this.run(Command.KeyDown, key), () => this.repeat());
   }
+
+  /**
+   * A key of the game held down (a key or a touch button): pressed, and a side move repeated
+   * while it is held. The browser's own repeated presses are never sent.
+   * @param {number} key the game's key
+   */
+  hold(key) {
+    this.run(Command.KeyDown, key);
+    this.move.held(key);
+  }
+
+  /** @param {number} key the game's key, let go */
+  letGo(key) {
+    this.move.released(key);
+    if (this.held.has(key)) this.run(Command.KeyUp, key);
+  }
+
+  /** @param {number} key a key pressed (a virtual-key code) @returns {number} the game's key bound to it, 0 for none */
+  gameKey(key) { return this.module._vostral_game_key(key); }
+  /** @param {number} action @param {number} place @returns {number} the key there, 0 for none */
+  keyAt(action, place) { return this.module._vostral_key_at(action, place); }
+  /** @param {number} key @returns {string} its name as the keys panel shows it */
+  keyName(key) { return this.module.UTF8ToString(this.module._vostral_key_name(key)); }
+  /**
+   * @param {number} action @param {number} place @param {number} key 0 to empty the place
+   * @returns {string} empty, or why the key was refused, or what went wrong keeping it
+   */
+  bindKey(action, place, key) { return this.module.UTF8ToString(this.module._vostral_bind_key(action, place, key)); }
+  /** @returns {{delay: number, interval: number}} the held move's repeat, in ms */
+  repeat() { return { delay: this.module._vostral_repeat(0), interval: this.module._vostral_repeat(1) }; }
+  /** @param {number} delay @param {number} interval @returns {string} empty or what went wrong keeping it */
+  setRepeat(delay, interval) { return this.module.UTF8ToString(this.module._vostral_set_repeat(delay, interval)); }
+  /** @returns {string} today's keys back: empty or what went wrong keeping them */
+  keysDefaults() { return this.module.UTF8ToString(this.module._vostral_keys_defaults()); }
 
   /**
    * Runs a command; during play it completes at once and allocates nothing.
@@ -226,6 +263,7 @@ export class Engine {
    * window or tab took it), and the releases will go there.
    */
   releaseHeld() {
+    this.move.stop();
     for (const key of [...this.held]) this.run(Command.KeyUp, key);
   }
 

@@ -18,6 +18,7 @@ import { followOtherTabs } from './other-tabs.js';
 import { setUpWatching } from './watch.js';
 import { setUpWorld } from './world.js';
 import { setUpTouch } from './touch.js';
+import { KeysPanel } from './keys-panel.js';
 import { View } from './view.js';
 import { Loader, compileModule, decodePicture } from './loader.js';
 import { showNotice } from './notice.js';
@@ -424,6 +425,10 @@ async function start() {
     asked.catch((/** @type {Error} */ error) => showNotice(error.message, null, 'fullScreen'));
   };
   document.addEventListener('fullscreenchange', markOptions);
+  const keysPanel = new KeysPanel(engine, texts, () => {
+    pressed.clear();
+    engine.releaseHeld();
+  }, keepRecords);
   // The window's own actions, and the commands the page answers itself; the rest go to the game.
   /** @type {Record<number, () => void>} */
   const pageCommands = { [Command.Help]: openHelp, [Command.Version]: about };
@@ -440,6 +445,7 @@ async function start() {
     else if (item.action === 'highContrast') changeOptions({ highContrast: !engine.options().highContrast });
     else if (item.action === 'fullScreen') toggleFullScreen();
     else if (item.action === 'assist') chooseAssist(item.argument);
+    else if (item.action === 'keys') keysPanel.open();
     else if (pageCommands[item.command]) pageCommands[item.command]();
     else engine.run(item.command, item.argument);
   };
@@ -490,6 +496,8 @@ async function start() {
   // The page keeps them for itself: the arrows never scroll it.
   let tabbed = false;
   window.addEventListener('pointerdown', () => { tabbed = false; }, true);
+  /** The keys held on the page, by virtual-key code: the game's key each one sent. @type {Map<number, number>} */
+  const pressed = new Map();
   window.addEventListener('keydown', (event) => {
     sound.unlock();
     if (dialogOpen()) return;
@@ -516,23 +524,38 @@ async function start() {
       if (!event.repeat) act(item);
       return;
     }
-    engine.run(Command.KeyDown, key);
+    // The key the player bound to an action reaches the game as that action's own key; the
+    // game repeats a held side move itself, at the player's pace, so the browser's repeated
+    // presses count for nothing.
+    if (event.repeat) return;
+    const gameKey = engine.gameKey(key);
+    if (gameKey === 0) return;
+    pressed.set(key, gameKey);
+    engine.hold(gameKey);
   });
   // The game hears the release of a key it heard pressed, whatever is open meanwhile, and once:
   // a key let go when the page lost the keyboard is not let go again.
   window.addEventListener('keyup', (event) => {
     const key = virtualKeyCode(event);
-    if (!engine.held.has(key)) return;
+    const gameKey = pressed.get(key);
+    if (gameKey === undefined) return;
+    pressed.delete(key);
     event.preventDefault();
-    engine.run(Command.KeyUp, key);
+    engine.letGo(gameKey);
   });
   // The keys' releases go elsewhere once another window or tab has the keyboard.
-  window.addEventListener('blur', () => engine.releaseHeld());
+  window.addEventListener('blur', () => {
+    pressed.clear();
+    engine.releaseHeld();
+  });
   window.addEventListener('pointerdown', () => sound.unlock());
 
   // A hidden tab or a minimised browser pauses a running game, as Esc does.
   document.addEventListener('visibilitychange', () => {
-    if (document.hidden) engine.releaseHeld();
+    if (document.hidden) {
+      pressed.clear();
+      engine.releaseHeld();
+    }
     if (document.hidden && engine.playing && engine.timerEnabled && !engine.busy) {
       engine.run(Command.Pause);
     }

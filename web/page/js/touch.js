@@ -2,7 +2,7 @@
 // (a held side move repeats as a held key does; the drop button drops fast while held), start
 // and pause. They appear on a screen whose main pointer is coarse, and the page is then laid
 // out for fingers (the touch-screen class).
-import { Command, HeldRepeat, TouchButtons, VirtualKey } from './constants.js';
+import { TouchButtons, VirtualKey } from './constants.js';
 
 /**
  * @param {import('./engine.js').Engine} engine
@@ -60,15 +60,10 @@ export function setUpTouch(engine, sound, translate, shown) {
  * @param {import('./sound.js').Sound} sound
  */
 function holdable(button, key, command, engine, sound) {
-  /** @type {number | undefined} */
-  let repeat;
   const release = () => {
     if (!button.classList.contains('held')) return;
     button.classList.remove('held');
-    clearTimeout(repeat);
-    clearInterval(repeat);
-    repeat = undefined;
-    engine.run(Command.KeyUp, key);
+    engine.letGo(key);
   };
   button.addEventListener('pointerdown', (event) => {
     event.preventDefault();
@@ -77,11 +72,7 @@ function holdable(button, key, command, engine, sound) {
     if (!key) return;
     button.setPointerCapture(event.pointerId);
     button.classList.add('held');
-    engine.run(Command.KeyDown, key);
-    if (!HeldRepeat.keys.includes(key)) return;
-    repeat = window.setTimeout(() => {
-      repeat = window.setInterval(() => engine.run(Command.KeyDown, key), HeldRepeat.interval);
-    }, HeldRepeat.delay);
+    engine.hold(key); // a side move repeats at the player's pace, as a held key does
   });
   button.addEventListener('pointerup', release);
   button.addEventListener('pointercancel', release);
