@@ -141,6 +141,11 @@ void TfmMain::BuildControls() {
     Timer->setInterval(TTimerModel::PlayInterval);
     connect(Timer, &QTimer::timeout, this, &TfmMain::TimerTimer);
 
+    AheadTimer = new QTimer(this);
+    AheadTimer->setObjectName(QStringLiteral("AheadTimer"));
+    AheadTimer->setTimerType(Qt::PreciseTimer);
+    connect(AheadTimer, &QTimer::timeout, this, [this] { Host.DrawAhead(); });
+
     lbWatch = new QLabel(Panel);
     lbWatch->setObjectName(QStringLiteral("lbWatch"));
     lbWatch->setGeometry(0, frame::WatchLineTop, PanelWidth - frame::GaugeWidth,
@@ -299,6 +304,7 @@ void TfmMain::FormDestroy() {
     Host.Closing = true;
     Timer->stop();
     VersusTimer->stop();
+    AheadTimer->stop();
     // A run that ended just before the close (its game-over box was open) keeps its place.
     Game.Command(TCommand::Close);
     try {
@@ -321,6 +327,7 @@ void TfmMain::TerminationSignal() {
     Host.Signalled = true;
     Host.Closing = true;
     Timer->stop();
+    AheadTimer->stop();
 }
 
 void TfmMain::showEvent(QShowEvent* event) {
@@ -338,6 +345,7 @@ void TfmMain::moveEvent(QMoveEvent* event) {
 void TfmMain::closeEvent(QCloseEvent* event) {
     Host.Closing = true;
     Timer->stop();
+    AheadTimer->stop();
     QMainWindow::closeEvent(event);
 }
 
@@ -351,7 +359,7 @@ void TfmMain::FormResize() {
     const int side = std::max(0, std::min(client.width() - PanelWidth, client.height()));
     Board->resize(side, side);
     // The frame on show follows at once, not only with the next tick.
-    Host.ShowFrame(Host.bmpWork.isNull() ? Host.bmpBoard : Host.bmpWork);
+    Host.BoardResized();
 }
 
 void TfmMain::EditEnter() {
@@ -499,6 +507,9 @@ void TfmMain::MirrorGame() {
     if (changes & vcTime) ShowText(*edTime, view.Time());
     if (changes & vcGauge) ggJama->SetProgress(view.Gauge());
     ShowWatchLine();
+    // The frame the game drew has its falling pieces where the tick left them; the time since
+    // then takes them further at once, before the window paints.
+    if (AheadTimer->isActive()) Host.DrawAhead();
     // The items are compared with the game's model, not only when it changed: a click may have
     // moved the radio check in between.
     // The Stage menu is the window's game's, also while a replay is on show.
@@ -516,9 +527,19 @@ void TfmMain::SyncTimer() {
     const TTimerModel& model = Game.View().Timer();
     if (!model.Enabled || Host.Closing || Watcher.Watching()) {
         Timer->stop();
+        AheadTimer->stop();
         return;
     }
     if (!Timer->isActive() || Timer->interval() != model.Interval) Timer->start(model.Interval);
+    // Only a tick of play moves pieces; the steps of the captures stand still between theirs.
+    if (model.Interval != TTimerModel::PlayInterval) {
+        AheadTimer->stop();
+    } else if (!AheadTimer->isActive()) {
+        const QScreen* screen = this->screen();
+        const qreal rate =
+            screen != nullptr && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+        AheadTimer->start(std::max(1, static_cast<int>(1000.0 / rate)));
+    }
 }
 
 } // namespace vostral

@@ -91,6 +91,8 @@ public:
     bool VersusOn() const;
     // The match's timer fired.
     void VersusTick();
+    // Draws the falling pieces between the game's ticks at the screen's rate while they fall.
+    QTimer* AheadTimer = nullptr;
 
     // Menu.
     QAction* mnStart = nullptr;
