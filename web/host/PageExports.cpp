@@ -143,6 +143,14 @@ EMSCRIPTEN_KEEPALIVE int vostral_stage_item(int tag) {
     return (item.Visible ? mbVisible : 0) | (item.Checked ? mbChecked : 0);
 }
 
+// The page's own game on show with its pieces falling: they are drawn as far ahead as the time
+// since the last tick takes them. Returns 1 when the frame was composed again (the page puts it
+// on its canvas), 0 when it stands as it was; a replay on show moves by its own clock.
+EMSCRIPTEN_KEEPALIVE int vostral_draw_ahead() {
+    if (Made->Host.Shown != &Made->Game || Made->Watcher.Watching()) return 0;
+    return Made->Host.DrawAhead() ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE const TPixel* vostral_frame() {
     return Made->Host.Compositor.Frame();
 }

@@ -408,6 +408,12 @@ export class Engine {
       });
   }
 
+  /**
+   * The falling pieces drawn as far ahead as the time since the game's last tick takes them.
+   * @returns {boolean} whether a new frame was composed, to be put on the canvas
+   */
+  drawAhead() { return this.module._vostral_draw_ahead() !== 0; }
+
   /** @returns {number} the address of the RGBA frame, Layout.FrameSide pixels a side */
   get framePointer() { return this.module._vostral_frame(); }
   /** @returns {number} the address of the RGBA next pair, Layout.NextWidth × Layout.NextHeight */

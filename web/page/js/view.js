@@ -49,6 +49,10 @@ export class View {
     this.stillCredits = window.matchMedia('(prefers-reduced-motion: reduce)');
     /** The text written over the board last, as the board's description. */
     this.captionShown = '';
+    /** @type {number} the board's side in CSS pixels, as the page's size makes it */
+    this.boardSide = FrameSide;
+    /** Called when the board's size has changed. */
+    this.onResize = () => {};
     new ResizeObserver(() => this.resize()).observe(this.client);
     this.resize();
   }
@@ -60,6 +64,7 @@ export class View {
    */
   useScale(scale) {
     this.scale = scale;
+    this.smoothen();
     this.board.width = this.board.height = FrameSide * scale;
     this.next.width = NextWidth * scale;
     this.next.height = NextHeight * scale;
@@ -283,5 +288,20 @@ export class View {
     const side = Math.max(0, Math.min(width - PanelWidth, height));
     this.board.style.width = `${side}px`;
     this.board.style.height = `${side}px`;
+    const changed = side !== this.boardSide;
+    this.boardSide = side;
+    this.smoothen();
+    if (changed) this.onResize();
+  }
+
+  /**
+   * A frame of the larger pictures, or one shown smaller than it is, is scaled smoothly by the
+   * browser; the game's own pictures shown larger keep their hard pixels, as on the desktop.
+   */
+  smoothen() {
+    const devicePixels = this.boardSide * (window.devicePixelRatio || 1);
+    const smooth = this.scale > 1 || devicePixels < this.board.width;
+    this.board.classList.toggle('smooth', smooth);
+    this.next.classList.toggle('smooth', this.scale > 1);
   }
 }
