@@ -350,16 +350,56 @@ void TfmMain::closeEvent(QCloseEvent* event) {
 }
 
 // The panel keeps to the right edge with the gauge at its own right edge; the board is the
-// largest square left of the panel.
+// largest square left of the panel, which grows with a board larger than the game's size.
 void TfmMain::FormResize() {
     const QSize client = Client->size();
-    Panel->setGeometry(client.width() - PanelWidth, 0, PanelWidth, client.height());
-    ggJama->setGeometry(PanelWidth - frame::GaugeWidth, 0, frame::GaugeWidth, client.height());
+    const frame::TPanelFit fit = frame::FitPanel(client.width(), client.height());
+    Panel->setGeometry(client.width() - fit.Width, 0, fit.Width, client.height());
+    const int gauge = frame::PanelLength(frame::GaugeWidth, fit.Scale);
+    ggJama->setGeometry(fit.Width - gauge, 0, gauge, client.height());
     Versus->setGeometry(0, 0, client.width(), client.height());
-    const int side = std::max(0, std::min(client.width() - PanelWidth, client.height()));
+    ScalePanel(fit.Scale);
+    const int side = fit.BoardSide;
     Board->resize(side, side);
     // The frame on show follows at once, not only with the next tick.
     Host.BoardResized();
+}
+
+void TfmMain::ScalePanel(double scale) {
+    // Resizes may come while the window still builds its panel.
+    if (scale == PanelScale || lbWatch == nullptr) return;
+    PanelScale = scale;
+    const auto length = [scale](int design) { return frame::PanelLength(design, scale); };
+    QFont face = font();
+    face.setPixelSize(length(DesignFont().pixelSize()));
+    const std::array<std::pair<QLabel*, const frame::TPanelLabel*>, 4> labels{
+        {{lbPoint, &frame::PointLabel},
+         {lbLevel, &frame::LevelLabel},
+         {lbTime, &frame::TimeLabel},
+         {lbNext, &frame::NextLabel}}};
+    for (const auto& [shown, plan] : labels) {
+        shown->setFont(face);
+        shown->move(0, length(plan->Top));
+        shown->adjustSize();
+    }
+    const std::array<std::pair<QLineEdit*, const frame::TPanelDisplay*>, 3> displays{
+        {{edPoint, &frame::PointDisplay},
+         {edLevel, &frame::LevelDisplay},
+         {edTime, &frame::TimeDisplay}}};
+    for (const auto& [shown, plan] : displays) {
+        shown->setFont(face);
+        shown->setGeometry(0, length(plan->Top), length(frame::DisplayWidth),
+                           length(frame::DisplayHeight));
+    }
+    imgNext->setGeometry(0, length(frame::NextTop), length(frame::NextWidth),
+                         length(frame::NextHeight));
+    lbWatch->setGeometry(0, length(frame::WatchLineTop), length(PanelWidth - frame::GaugeWidth),
+                         length(frame::NormalClientHeight - frame::WatchLineTop));
+    QFont small = face;
+    small.setPixelSize(length(frame::WatchLinePixels));
+    lbWatch->setFont(small);
+    // The next pair at its new size at once.
+    if (!Host.bmpNext.isNull()) Host.ShowNext();
 }
 
 void TfmMain::EditEnter() {

@@ -186,6 +186,9 @@ private:
     // The client area of the design, which holds the board at its frame's size beside the panel.
     static constexpr int PanelWidth = frame::PanelWidth;
     static constexpr QSize NormalClientSize{frame::NormalClientWidth, frame::NormalClientHeight};
+    // The panel's places, sizes and type at a scale of its design (frame::FitPanel).
+    void ScalePanel(double scale);
+    double PanelScale = 1.0;
 
     // The panel's labels, captioned in the language on show.
     QLabel* lbPoint = nullptr;

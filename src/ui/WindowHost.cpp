@@ -129,12 +129,12 @@ void TWindowHost::ShowFrame(const QImage& frame) {
 
 void TWindowHost::ShowNext() {
     const qreal ratio = Next->devicePixelRatioF();
-    if (ratio == bmpNext.devicePixelRatio()) {
+    const QSize pixels = DevicePixels(Next->size(), ratio);
+    if (pixels == bmpNext.size() && ratio == bmpNext.devicePixelRatio()) {
         Next->SetPicture(bmpNext);
         return;
     }
     try {
-        const QSize pixels = DevicePixels(rendering::NextSize, ratio);
         if (bmpNext.devicePixelRatio() > 1.0)
             rendering::ScaleSmoothly(bmpNext, bmpNextView, pixels);
         else

@@ -3,12 +3,16 @@
 // blockily; and the falling pieces glide between the game's ticks.
 #include "FramePlan.h"
 #include "GameProbe.h"
+#include "Gauge.h"
 #include "ImageView.h"
 #include "MainForm.h"
+#include "PanelPlan.h"
 #include "SmoothFall.h"
 #include "UiTestSupport.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -50,8 +54,15 @@ protected:
         Form.reset();
     }
 
+    // The client area whose board is side pixels: beside the panel that grows with it.
+    static QSize ClientFor(int side) {
+        if (side <= frame::FrameSide) return {frame::PanelWidth + side, side};
+        const int whole = frame::FrameSide + frame::PanelWidth;
+        return {(side * whole + frame::FrameSide - 1) / frame::FrameSide, side};
+    }
+
     void ResizeBoard(int side) {
-        Form->resize(Form->WindowSizeForClient({frame::PanelWidth + side, side}));
+        Form->resize(Form->WindowSizeForClient(ClientFor(side)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Board->size() == QSize(side, side); }, 2000))
             << side;
         Form->Host.DrawBoard();
@@ -91,6 +102,35 @@ TEST_F(FitBoardTest, EachSizeIsDrawnFromThePicturesOfTheNextLargerScale) {
         EXPECT_EQ(Form->Host.PictureScale, c.Scale) << c.Side;
         EXPECT_EQ(Form->Host.bmpWork.size(), QSize(316, 316) * c.Scale) << c.Side;
         EXPECT_EQ(Form->Board->Picture().size(), QSize(c.Side, c.Side)) << c.Side;
+    }
+}
+
+// The panel grows with the board: at twice the game's size every length of it doubles, and the
+// board and the panel fill the client area between them.
+TEST_F(FitBoardTest, ThePanelAndTheNextPairGrowWithTheBoard) {
+    struct TCase {
+        int Side;
+        int Panel;
+        int Type; // the displays' type, in pixels
+    };
+    for (const TCase c : {TCase{200, 88, 16}, TCase{316, 88, 16}, TCase{632, 176, 32},
+                          TCase{474, 132, 24}, TCase{316, 88, 16}}) {
+        ResizeBoard(c.Side);
+        EXPECT_EQ(Form->Panel->width(), c.Panel) << c.Side;
+        EXPECT_EQ(Form->Board->width() + Form->Panel->width(), Form->Client->width()) << c.Side;
+        EXPECT_EQ(Form->edPoint->font().pixelSize(), c.Type) << c.Side;
+        const double scale = c.Panel / double(frame::PanelWidth);
+        EXPECT_EQ(Form->imgNext->geometry(), QRect(0, frame::PanelLength(frame::NextTop, scale),
+                                                   frame::PanelLength(frame::NextWidth, scale),
+                                                   frame::PanelLength(frame::NextHeight, scale)))
+            << c.Side;
+        EXPECT_EQ(Form->imgNext->Picture().size(), Form->imgNext->size()) << c.Side;
+        EXPECT_EQ(Form->ggJama->width(), frame::PanelLength(frame::GaugeWidth, scale)) << c.Side;
+        // The labels stay above their displays.
+        const auto* label = Form->findChild<QLabel*>(QStringLiteral("lbPoint"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->font().pixelSize(), c.Type) << c.Side;
+        EXPECT_LE(label->geometry().bottom(), Form->edPoint->geometry().top()) << c.Side;
     }
 }
 
