@@ -256,6 +256,9 @@ async function start() {
     if (sharpening.has(asked)) return;
     sharpening.add(asked);
     const larger = scale > shown.scale ? await scaledPictures(loader, set, scale) : null;
+    // The module takes no call while a box holds the game in the middle of a command: the
+    // pictures wait for it to be closed.
+    while (engine.busy && engine.waiting) await engine.waiting;
     sharpening.delete(asked);
     if (larger && set === pieceSet && scale > shown.scale && usePictures(larger)) {
       shown = larger;
