@@ -98,7 +98,10 @@ function canvasesAt(scale) {
  * @param {number} side
  */
 function boardOf(side) {
-  return { width: Layout.PanelWidth + side, height: side + 120 };
+  // The panel grows with a board larger than the game's size.
+  const whole = Layout.FrameSide + Layout.PanelWidth;
+  const width = side <= Layout.FrameSide ? Layout.PanelWidth + side : Math.ceil(side * whole / Layout.FrameSide);
+  return { width, height: side + 120 };
 }
 
 /** @param {import('puppeteer-core').Page} page */
@@ -112,7 +115,9 @@ function boardShown(page) {
 describe('the pictures at the screen\'s scale', () => {
   const screens = [
     { what: 'a phone of 3 device pixels', ratio: 3, width: 390, height: 844, touch: true, scale: 3 },
-    { what: 'a phone of 2 device pixels', ratio: 2, width: 390, height: 844, touch: true, scale: 2 },
+    // Held upright the board is as wide as the phone: 390 CSS pixels are 780 device pixels.
+    { what: 'a phone of 2 device pixels', ratio: 2, width: 390, height: 844, touch: true, scale: 3 },
+    { what: 'a screen of 2 device pixels with a board of the game\'s size', ratio: 2, ...boardOf(Layout.FrameSide), scale: 2 },
     { what: 'a screen of 2.625 device pixels', ratio: 2.625, width: 412, height: 915, touch: true, scale: 3 },
     { what: 'a screen of 1.5 device pixels', ratio: 1.5, ...boardOf(Layout.FrameSide), scale: 2 },
     { what: 'a screen of 4 device pixels', ratio: 4, width: 360, height: 780, touch: true, scale: 3 },
@@ -174,7 +179,7 @@ describe('the pictures at the screen\'s scale', () => {
 
   it('with a larger sheet of the wrong size draw the game\'s own pictures', async () => {
     const { page, errors, pictures } = await openOn({
-      ratio: 2, width: 390, height: 844, touch: true, swapped: { 'Shogi@2x.bmp': 'Shogi.bmp' },
+      ratio: 2, ...boardOf(Layout.FrameSide), swapped: { 'Shogi@2x.bmp': 'Shogi.bmp' },
     });
     assert.ok(pictures.includes('Shogi@2x.bmp') && pictures.includes('Shogi.bmp'), pictures.join(', '));
     assert.deepEqual(await boardPixels(page), canvasesAt(1));

@@ -278,7 +278,6 @@ async function start() {
   loader.done();
   // The first frame with the pictures is on the canvas: the start-up time ends here.
   performance.mark('vostral-first-frame');
-  sharpen();
 
   // The timer of the game: on while the game has it on, at the game's interval.
   /** @type {number | undefined} */
@@ -589,6 +588,9 @@ async function start() {
   texts.shown.push(setUpTouch(engine, sound, (text) => texts.get(TextContext.Touch, text), () => view?.frame()));
   // The words written over the board follow the language chosen, at rest as well.
   texts.shown.push(() => view?.frame());
+  // The larger pictures once the board has its size: a touch screen's layout is known now.
+  view.resize();
+  sharpen();
   setUpRecords(module, engine, runBox, keepRecords);
   // From now on what another tab keeps reaches this one; until now this tab's first save would
   // merge it in.
