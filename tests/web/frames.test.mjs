@@ -108,7 +108,9 @@ describe('frames', () => {
   for (const scale of [1, 2, 3]) {
     it(`of the board "highlights" in high contrast at scale ${scale} equal the desktop renderer's`, async () => {
       const lines = Boards.highlights;
-      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`, { scale });
+      // A board of the game's size in CSS pixels: drawn from the pictures of the screen's scale.
+      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`,
+        { scale, width: Layout.PanelWidth + Layout.FrameSide });
       const printed = await runPageSim(page, lines);
       assert.doesNotMatch(printed, /^error:/m);
       await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));
