@@ -125,7 +125,7 @@ void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TS
     frame::ForEachFrameChara(game.View(), lead,
                              [&](const TGame::TChara& chara, bool reached, int ahead) {
                                  DrawChara(painter, chara, charas, highlights, reached, ahead);
-    });
+                             });
     frame::ForEachAssistMark(game.View(), [&](const frame::TRect& rect, frame::TRgb colour) {
         painter.fillRect(rect.Left, rect.Top, rect.Width, rect.Height, QColor(ToQRgb(colour)));
     });

@@ -118,7 +118,7 @@ void TCompositor::ComposeFrame(const TGame& game, const frame::TFallLead& lead) 
     frame::ForEachFrameChara(game.View(), lead,
                              [&](const TGame::TChara& chara, bool reached, int ahead) {
                                  Draw(Work, width, chara, reached, ahead);
-    });
+                             });
     frame::ForEachAssistMark(game.View(), [&](const frame::TRect& rect, frame::TRgb colour) {
         Fill(Work, width, rect, PictureScale, Opaque(colour));
     });
