@@ -1,5 +1,6 @@
-// One whole frame of the window (DrawBoard: compose the board with its pieces, stretch it to
-// the board's size, draw the preview), at the normal size and stretched to 1000 × 1000, on a
+// One whole frame of the window (DrawBoard: compose the board with its pieces from the pictures
+// of the scale that fits, scale it to the board's size, draw the preview), at the normal size,
+// between the scales (400), at twice the size (632) and beyond the largest (1000), on a
 // crowded board with a pair falling, without and with the board's notes over it, and at the
 // normal size in the high-contrast highlights, whose marks take several rectangles each, and with
 // every assist drawn. Runs on Qt's offscreen platform, in the game's folder (for its pictures)
@@ -58,7 +59,7 @@ void DrawBoard(benchmark::State& state, int side, const frame::THighlightSet& hi
 void DrawBoardAtSize(benchmark::State& state) {
     DrawBoard(state, static_cast<int>(state.range(0)), frame::PlainHighlights);
 }
-BENCHMARK(DrawBoardAtSize)->Arg(316)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawBoardAtSize)->Arg(316)->Arg(400)->Arg(632)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The same frame with notes over it: a stage played, paused (its band and the pause's veil and
 // words, in the window's font).

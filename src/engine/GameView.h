@@ -46,6 +46,14 @@ public:
     // has doubled with each, which the next step scores at.
     int ChainSteps() const { return Game.ChainSteps; }
     int ChainRate() const { return Game.ChainRate; }
+    // The fall between two ticks, for a front end that draws the falling pieces at the
+    // display's rate: the milliseconds a pixel of fall takes in the state now, the milliseconds
+    // of fall carried over since the last fall step, the host's monotonic clock when the last
+    // tick read it, and whether the fast-drop key is held (FastDropBonus pixels more a tick).
+    int FallInterval() const { return Game.FallInterval(); }
+    std::int32_t FallCarried() const { return Game.FallCount; }
+    std::int64_t LastClockReading() const { return Game.LastTime; }
+    bool FastDropHeld() const { return Game.FastDrop; }
     // The Stage menu by the items' tags, 0 "none" to TGame::LastStage.
     const TMenuItemModel& StageItem(int tag) const {
         return Game.mnStage[static_cast<std::size_t>(tag)];

@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "GameView.h"
 #include "PieceType.h"
+#include "SmoothFall.h"
 
 #include <array>
 #include <cstdint>
@@ -48,6 +49,17 @@ inline constexpr int LargestPictureScale = 3;
 constexpr int PictureScaleFor(double ratio) {
     const int nearest = static_cast<int>(ratio + 0.5);
     return nearest < 1 ? 1 : nearest > LargestPictureScale ? LargestPictureScale : nearest;
+}
+
+// The scale of the pictures that a board of devicePixels a side is drawn from: the smallest
+// whose frame is at least as large, scaled down smoothly to the board, so that a board shown
+// larger or smaller than the game's size is never the small pictures stretched; a board larger
+// than the largest frame is that frame scaled up.
+constexpr int PictureScaleForSide(int devicePixels) {
+    int scale = 1;
+    while (scale < LargestPictureScale && FrameSide * scale < devicePixels)
+        ++scale;
+    return scale;
 }
 
 // path with "@<scale>x" before the extension of its file name ("Shogi.bmp", 2: "Shogi@2x.bmp").
@@ -164,10 +176,11 @@ constexpr TRect CellInterior(int x, int y) {
 }
 
 // reached: the cell is in the move range the lesson draws; a capture's or a target's mark
-// goes over it.
+// goes over it. ahead: pixels of fall a falling piece is drawn below its offset between two
+// ticks (SmoothFall.h); its square stays on its cell.
 constexpr TCharaDrawing PlanChara(const TGame::TChara& chara,
                                   const THighlightSet& highlights = PlainHighlights,
-                                  bool reached = false) {
+                                  bool reached = false, int ahead = 0) {
     TCharaDrawing drawing;
     if (chara.Taken || chara.Taker || chara.Target || reached) {
         drawing.Highlighted = true;
@@ -186,7 +199,7 @@ constexpr TCharaDrawing PlanChara(const TGame::TChara& chara,
         constexpr int pitch = TGame::CellPitch;
         drawing.Sprite = SpriteNumber(chara.Type, chara.Dir / 2);
         drawing.SpriteLeft = pitch * chara.X - 33;
-        drawing.SpriteTop = pitch * chara.Y + chara.Offset - 33;
+        drawing.SpriteTop = pitch * chara.Y + chara.Offset + ahead - 33;
     }
     return drawing;
 }
@@ -243,14 +256,14 @@ void ForEachHighlightRect(const TCharaDrawing& drawing, Fill&& fill) {
 
 // The charas of a frame in drawing order, each with whether its cell is in the move range the
 // lesson draws: rows 1 to 9 of the grid (the hidden row 0 and the walls are never drawn), then
-// the falling pieces over them.
+// the falling pieces over them, each drawn the pixels of lead ahead (none for the grid's pieces).
 template <class Draw>
-void ForEachFrameChara(const TGameView& view, Draw&& draw) {
+void ForEachFrameChara(const TGameView& view, const TFallLead& lead, Draw&& draw) {
     for (int y = TGame::TopRow; y <= TGame::BottomRow; ++y)
         for (int x = TGame::FirstColumn; x <= TGame::LastColumn; ++x)
-            draw(view.Cell(x, y), view.LessonReaches(x, y));
+            draw(view.Cell(x, y), view.LessonReaches(x, y), 0);
     for (int slot = 0; slot < TGame::FallingSlots; ++slot)
-        draw(view.Falling(slot), false);
+        draw(view.Falling(slot), false, lead.Pixels[static_cast<std::size_t>(slot)]);
 }
 
 // The waiting pair, drawn on the window's colour.

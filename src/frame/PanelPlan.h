@@ -6,6 +6,7 @@
 #include "FramePlan.h"
 #include "SourceText.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -23,6 +24,30 @@ inline constexpr int NextTop = 224;
 inline constexpr int NormalClientWidth = 408;
 inline constexpr int NormalClientHeight = FrameSide;
 static_assert(NormalClientWidth >= FrameSide + PanelWidth, "the board fits beside the panel");
+
+// A board larger than the game's size takes the panel with it: every length of the panel (its
+// width, places, displays, the next pair, the gauge and its type) grows by the board's side over
+// the game's, so that a large window shows a large panel beside the board rather than a narrow
+// one in a wide green field. Up to the game's size the panel keeps its design.
+struct TPanelFit {
+    int BoardSide = 0;
+    int Width = PanelWidth; // the panel's
+    double Scale = 1.0;     // of the panel's lengths
+};
+
+// The largest board beside the panel that grows with it, in a client area of width × height.
+constexpr TPanelFit FitPanel(int width, int height) {
+    const int plain = std::min(width - PanelWidth, height);
+    if (plain <= FrameSide) return {std::max(0, plain), PanelWidth, 1.0};
+    const int side = std::min(height, width * FrameSide / (FrameSide + PanelWidth));
+    const double scale = static_cast<double>(side) / FrameSide;
+    return {side, std::min(width - side, static_cast<int>(PanelWidth * scale + 0.5)), scale};
+}
+
+// A length of the panel's design at a scale, rounded to a whole pixel.
+constexpr int PanelLength(int design, double scale) {
+    return static_cast<int>(design * scale + 0.5);
+}
 
 inline constexpr TRgb GaugeBarColour{0, 0, 255};
 inline constexpr TRgb GaugeWellColour{0, 0, 96};

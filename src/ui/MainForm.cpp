@@ -149,6 +149,10 @@ void TfmMain::BuildControls() {
     RepeatTimer->setTimerType(Qt::PreciseTimer);
     RepeatTimer->setSingleShot(true);
     connect(RepeatTimer, &QTimer::timeout, this, &TfmMain::RepeatHeldMove);
+    AheadTimer = new QTimer(this);
+    AheadTimer->setObjectName(QStringLiteral("AheadTimer"));
+    AheadTimer->setTimerType(Qt::PreciseTimer);
+    connect(AheadTimer, &QTimer::timeout, this, [this] { Host.DrawAhead(); });
 
     lbWatch = new QLabel(Panel);
     lbWatch->setObjectName(QStringLiteral("lbWatch"));
@@ -317,6 +321,7 @@ void TfmMain::FormDestroy() {
     Host.Closing = true;
     Timer->stop();
     VersusTimer->stop();
+    AheadTimer->stop();
     // A run that ended just before the close (its game-over box was open) keeps its place.
     Game.Command(TCommand::Close);
     try {
@@ -339,6 +344,7 @@ void TfmMain::TerminationSignal() {
     Host.Signalled = true;
     Host.Closing = true;
     Timer->stop();
+    AheadTimer->stop();
 }
 
 void TfmMain::showEvent(QShowEvent* event) {
@@ -356,20 +362,61 @@ void TfmMain::moveEvent(QMoveEvent* event) {
 void TfmMain::closeEvent(QCloseEvent* event) {
     Host.Closing = true;
     Timer->stop();
+    AheadTimer->stop();
     QMainWindow::closeEvent(event);
 }
 
 // The panel keeps to the right edge with the gauge at its own right edge; the board is the
-// largest square left of the panel.
+// largest square left of the panel, which grows with a board larger than the game's size.
 void TfmMain::FormResize() {
     const QSize client = Client->size();
-    Panel->setGeometry(client.width() - PanelWidth, 0, PanelWidth, client.height());
-    ggJama->setGeometry(PanelWidth - frame::GaugeWidth, 0, frame::GaugeWidth, client.height());
+    const frame::TPanelFit fit = frame::FitPanel(client.width(), client.height());
+    Panel->setGeometry(client.width() - fit.Width, 0, fit.Width, client.height());
+    const int gauge = frame::PanelLength(frame::GaugeWidth, fit.Scale);
+    ggJama->setGeometry(fit.Width - gauge, 0, gauge, client.height());
     Versus->setGeometry(0, 0, client.width(), client.height());
-    const int side = std::max(0, std::min(client.width() - PanelWidth, client.height()));
+    ScalePanel(fit.Scale);
+    const int side = fit.BoardSide;
     Board->resize(side, side);
     // The frame on show follows at once, not only with the next tick.
-    Host.ShowFrame(Host.bmpWork.isNull() ? Host.bmpBoard : Host.bmpWork);
+    Host.BoardResized();
+}
+
+void TfmMain::ScalePanel(double scale) {
+    // Resizes may come while the window still builds its panel.
+    if (scale == PanelScale || lbWatch == nullptr) return;
+    PanelScale = scale;
+    const auto length = [scale](int design) { return frame::PanelLength(design, scale); };
+    QFont face = font();
+    face.setPixelSize(length(DesignFont().pixelSize()));
+    const std::array<std::pair<QLabel*, const frame::TPanelLabel*>, 4> labels{
+        {{lbPoint, &frame::PointLabel},
+         {lbLevel, &frame::LevelLabel},
+         {lbTime, &frame::TimeLabel},
+         {lbNext, &frame::NextLabel}}};
+    for (const auto& [shown, plan] : labels) {
+        shown->setFont(face);
+        shown->move(0, length(plan->Top));
+        shown->adjustSize();
+    }
+    const std::array<std::pair<QLineEdit*, const frame::TPanelDisplay*>, 3> displays{
+        {{edPoint, &frame::PointDisplay},
+         {edLevel, &frame::LevelDisplay},
+         {edTime, &frame::TimeDisplay}}};
+    for (const auto& [shown, plan] : displays) {
+        shown->setFont(face);
+        shown->setGeometry(0, length(plan->Top), length(frame::DisplayWidth),
+                           length(frame::DisplayHeight));
+    }
+    imgNext->setGeometry(0, length(frame::NextTop), length(frame::NextWidth),
+                         length(frame::NextHeight));
+    lbWatch->setGeometry(0, length(frame::WatchLineTop), length(PanelWidth - frame::GaugeWidth),
+                         length(frame::NormalClientHeight - frame::WatchLineTop));
+    QFont small = face;
+    small.setPixelSize(length(frame::WatchLinePixels));
+    lbWatch->setFont(small);
+    // The next pair at its new size at once.
+    if (!Host.bmpNext.isNull()) Host.ShowNext();
 }
 
 void TfmMain::EditEnter() {
@@ -576,6 +623,9 @@ void TfmMain::MirrorGame() {
     if (changes & vcTime) ShowText(*edTime, view.Time());
     if (changes & vcGauge) ggJama->SetProgress(view.Gauge());
     ShowWatchLine();
+    // The frame the game drew has its falling pieces where the tick left them; the time since
+    // then takes them further at once, before the window paints.
+    if (AheadTimer->isActive()) Host.DrawAhead();
     // The items are compared with the game's model, not only when it changed: a click may have
     // moved the radio check in between.
     // The Stage menu is the window's game's, also while a replay is on show.
@@ -593,9 +643,19 @@ void TfmMain::SyncTimer() {
     const TTimerModel& model = Game.View().Timer();
     if (!model.Enabled || Host.Closing || Watcher.Watching()) {
         Timer->stop();
+        AheadTimer->stop();
         return;
     }
     if (!Timer->isActive() || Timer->interval() != model.Interval) Timer->start(model.Interval);
+    // Only a tick of play moves pieces; the steps of the captures stand still between theirs.
+    if (model.Interval != TTimerModel::PlayInterval) {
+        AheadTimer->stop();
+    } else if (!AheadTimer->isActive()) {
+        const QScreen* screen = this->screen();
+        const qreal rate =
+            screen != nullptr && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+        AheadTimer->start(std::max(1, static_cast<int>(1000.0 / rate)));
+    }
 }
 
 } // namespace vostral

@@ -93,6 +93,8 @@ public:
     bool VersusOn() const;
     // The match's timer fired.
     void VersusTick();
+    // Draws the falling pieces between the game's ticks at the screen's rate while they fall.
+    QTimer* AheadTimer = nullptr;
 
     // Menu.
     QAction* mnStart = nullptr;
@@ -198,6 +200,9 @@ private:
     // The client area of the design, which holds the board at its frame's size beside the panel.
     static constexpr int PanelWidth = frame::PanelWidth;
     static constexpr QSize NormalClientSize{frame::NormalClientWidth, frame::NormalClientHeight};
+    // The panel's places, sizes and type at a scale of its design (frame::FitPanel).
+    void ScalePanel(double scale);
+    double PanelScale = 1.0;
 
     // The panel's labels, captioned in the language on show.
     QLabel* lbPoint = nullptr;

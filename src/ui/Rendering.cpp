@@ -108,8 +108,8 @@ TSpriteList LoadCharasAtScale(const QString& mainPicture, int scale, const TSpri
 }
 
 void DrawChara(QPainter& painter, const TGame::TChara& chara, const TSpriteList& charas,
-               const frame::THighlightSet& highlights, bool reached) {
-    const frame::TCharaDrawing drawing = frame::PlanChara(chara, highlights, reached);
+               const frame::THighlightSet& highlights, bool reached, int ahead) {
+    const frame::TCharaDrawing drawing = frame::PlanChara(chara, highlights, reached, ahead);
     frame::ForEachHighlightRect(drawing, [&](const frame::TRect& rect, frame::TRgb colour) {
         painter.fillRect(rect.Left, rect.Top, rect.Width, rect.Height, QColor(ToQRgb(colour)));
     });
@@ -119,12 +119,13 @@ void DrawChara(QPainter& painter, const TGame::TChara& chara, const TSpriteList&
 }
 
 void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas,
-                  const frame::THighlightSet& highlights) {
+                  const frame::THighlightSet& highlights, const frame::TFallLead& lead) {
     CopyPixels(board, work);
     QPainter painter(&work);
-    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara, bool reached) {
-        DrawChara(painter, chara, charas, highlights, reached);
-    });
+    frame::ForEachFrameChara(game.View(), lead,
+                             [&](const TGame::TChara& chara, bool reached, int ahead) {
+                                 DrawChara(painter, chara, charas, highlights, reached, ahead);
+                             });
     frame::ForEachAssistMark(game.View(), [&](const frame::TRect& rect, frame::TRgb colour) {
         painter.fillRect(rect.Left, rect.Top, rect.Width, rect.Height, QColor(ToQRgb(colour)));
     });
@@ -234,6 +235,35 @@ void CopyPixels(const QImage& from, QImage& to) {
     const auto rowBytes = static_cast<std::size_t>(from.bytesPerLine());
     for (int y = 0; y < from.height(); ++y)
         std::memcpy(to.scanLine(y), from.constScanLine(y), rowBytes);
+}
+
+namespace {
+
+// view made size in RGB32 unless it already is; throws when it cannot be had.
+void SizeView(QImage& view, QSize size) {
+    if (view.size() == size && view.format() == QImage::Format_RGB32) return;
+    view = QImage(size, QImage::Format_RGB32);
+    // A picture too large for the memory is not made at all: there is nothing to draw into.
+    if (view.isNull()) {
+        throw TPictureError(Translated(text::BoardPictureTooLarge)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .toStdString());
+    }
+}
+
+} // namespace
+
+void ScaleSmoothly(const QImage& frame, QImage& view, QSize size) {
+    if (size.isEmpty() || frame.isNull()) {
+        view = QImage();
+        return;
+    }
+    SizeView(view, size);
+    view.setDevicePixelRatio(1.0);
+    QPainter painter(&view);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), frame, frame.rect());
 }
 
 void StretchFrame(const QImage& work, QImage& view, QSize size) {

@@ -65,14 +65,16 @@ QString AtScale(const QString& path, int scale);
 TSpriteList LoadCharasAtScale(const QString& mainPicture, int scale, const TSpriteList& plain);
 
 // One record: its highlight square (in the set of highlights given), then its sprite at its
-// falling offset.
+// falling offset, ahead pixels lower.
 void DrawChara(QPainter& painter, const TGame::TChara& record, const TSpriteList& charas,
                const frame::THighlightSet& highlights = frame::PlainHighlights,
-               bool reached = false);
+               bool reached = false, int ahead = 0);
 
-// The board with the pieces of rows 1 to 9 and the falling pieces over them, composed in work.
+// The board with the pieces of rows 1 to 9 and the falling pieces over them, composed in work;
+// lead: how far the falling pieces are drawn ahead between two ticks.
 void ComposeFrame(QImage& work, const QImage& board, const TGame& game, const TSpriteList& charas,
-                  const frame::THighlightSet& highlights = frame::PlainHighlights);
+                  const frame::THighlightSet& highlights = frame::PlainHighlights,
+                  const frame::TFallLead& lead = {});
 
 // The waiting pair on the window's green, at the sprites' scale.
 void ComposeNext(QImage& next, const TGame& game, const TSpriteList& charas,
@@ -94,6 +96,11 @@ QFont CellFont(QFont face, int cellHeight);
 // view (whose buffer serves again while its size stays). Throws TPictureError, leaving view
 // null, when the memory for a picture of that size is not there.
 void StretchFrame(const QImage& work, QImage& view, QSize size);
+
+// The frame scaled smoothly to size, drawn into view (whose buffer serves again while its size
+// stays): a frame composed from the larger pictures, shown a little smaller or larger than it
+// is. Throws TPictureError, leaving view null, when the memory for that size is not there.
+void ScaleSmoothly(const QImage& frame, QImage& view, QSize size);
 
 // Copies the pixels of from into to, in to's own buffer when it already has the size and
 // format: the frames of a game reuse their surfaces instead of making new ones each tick.

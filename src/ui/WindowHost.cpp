@@ -36,16 +36,32 @@ std::int64_t TWindowHost::MonotonicMs() {
     return duration_cast<milliseconds>(steady_clock::now() - ClockOrigin).count();
 }
 
-// On a plain screen, or without the sheet of the screen's scale, the frame is composed at the
-// plan's size and stretched to the screen; with it, the frame is composed at the screen's
-// scale from the larger pictures, so the pieces are drawn sharp instead of stretched.
+// The frame is composed from the pictures of the scale that fits the board's size on screen
+// in device pixels (the next larger, frame::PictureScaleForSide), so that the pieces are drawn
+// sharp at any size; without the sheet of that scale it is composed at the plan's size and
+// stretched pixel by pixel, as a sheet of the player's own without larger pictures is.
 void TWindowHost::LoadPictures() {
-    const int screen = frame::PictureScaleFor(Board->devicePixelRatioF());
+    const int wanted = FittingScale();
     const rendering::TSpriteList plain = rendering::LoadCharas(MainPicture);
-    Charas = rendering::LoadCharasAtScale(MainPicture, screen, plain);
+    Charas = rendering::LoadCharasAtScale(MainPicture, wanted, plain);
     PictureScale = Charas.empty() ? 1 : static_cast<int>(Charas.front().devicePixelRatio());
-    PicturesForScreen = screen;
+    PicturesForSize = wanted;
     bmpBoard = rendering::MakeBoard(BoardPicture, PictureScale);
+}
+
+int TWindowHost::FittingScale() const {
+    const QSize pixels = DevicePixels(Board->size(), Board->devicePixelRatioF());
+    // Before the window has laid the board out, the screen's scale stands for its size.
+    if (pixels.isEmpty()) return frame::PictureScaleFor(Board->devicePixelRatioF());
+    return frame::PictureScaleForSide(std::max(pixels.width(), pixels.height()));
+}
+
+void TWindowHost::BoardResized() {
+    if (ShownGame && FittingScale() != PicturesForSize) {
+        DrawBoard(); // from the pictures of the new size's scale
+        return;
+    }
+    ShowFrame(bmpWork.isNull() ? bmpBoard : bmpWork);
 }
 
 void TWindowHost::DrawEnding(QImage& bitmap) {
@@ -54,16 +70,17 @@ void TWindowHost::DrawEnding(QImage& bitmap) {
 
 // The frame is composed off screen, credits included, and only then stretched and shown.
 void TWindowHost::DrawBoard() {
-    // A window moved to a screen of another scale takes that scale's pictures.
-    if (frame::PictureScaleFor(Board->devicePixelRatioF()) != PicturesForScreen) {
+    // A board resized, or moved to a screen of another scale, takes the pictures of its scale.
+    if (FittingScale() != PicturesForSize) {
         try {
             LoadPictures();
         } catch (const rendering::TPictureError& error) {
             // The sheet went away since the start: the sprites in memory serve on.
-            PicturesForScreen = frame::PictureScaleFor(Board->devicePixelRatioF());
+            PicturesForSize = FittingScale();
             std::cerr << "vostral: " << error.what() << '\n';
         }
     }
+    Lead = {};
     rendering::ComposeFrame(bmpWork, bmpBoard, ShownGame(), Charas, *Highlights);
     if (ShownGame().View().CreditsShown()) DrawEnding(bmpWork);
     rendering::DrawBoardNotes(bmpWork, ShownGame(), Window.font());
@@ -71,6 +88,14 @@ void TWindowHost::DrawBoard() {
     ShowFrame(bmpWork);
     rendering::ComposeNext(bmpNext, ShownGame(), Charas, *Highlights);
     ShowNext();
+}
+
+void TWindowHost::DrawAhead() {
+    const frame::TFallLead lead = frame::FallLead(ShownGame().View(), MonotonicMs());
+    if (lead == Lead || bmpBoard.isNull()) return;
+    Lead = lead;
+    rendering::ComposeFrame(bmpWork, bmpBoard, ShownGame(), Charas, *Highlights, Lead);
+    ShowFrame(bmpWork);
 }
 
 // At the normal size on a plain screen the frame goes to the screen as it is; otherwise it is
@@ -84,7 +109,11 @@ void TWindowHost::ShowFrame(const QImage& frame) {
         return;
     }
     try {
-        rendering::StretchFrame(frame, bmpView, pixels);
+        // A frame of the larger pictures is scaled smoothly; the plain one keeps hard pixels.
+        if (frame.devicePixelRatio() > 1.0 || frame.width() > pixels.width())
+            rendering::ScaleSmoothly(frame, bmpView, pixels);
+        else
+            rendering::StretchFrame(frame, bmpView, pixels);
         bmpView.setDevicePixelRatio(ratio);
         Board->SetPicture(bmpView);
     } catch (const rendering::TPictureError& error) {
@@ -100,12 +129,16 @@ void TWindowHost::ShowFrame(const QImage& frame) {
 
 void TWindowHost::ShowNext() {
     const qreal ratio = Next->devicePixelRatioF();
-    if (ratio == bmpNext.devicePixelRatio()) {
+    const QSize pixels = DevicePixels(Next->size(), ratio);
+    if (pixels == bmpNext.size() && ratio == bmpNext.devicePixelRatio()) {
         Next->SetPicture(bmpNext);
         return;
     }
     try {
-        rendering::StretchFrame(bmpNext, bmpNextView, DevicePixels(rendering::NextSize, ratio));
+        if (bmpNext.devicePixelRatio() > 1.0)
+            rendering::ScaleSmoothly(bmpNext, bmpNextView, pixels);
+        else
+            rendering::StretchFrame(bmpNext, bmpNextView, pixels);
     } catch (const rendering::TPictureError& error) {
         Next->SetPicture(QImage()); // the panel's green, as with no pair waiting
         std::cerr << "vostral: " << error.what() << '\n';

@@ -76,8 +76,9 @@ public:
     QString MainPicture;
     QString BoardPicture;
     rendering::TSpriteList Charas;
-    // The frame's scale: 2 or 3 on a scaled screen when the sheet of that scale is there, the
-    // board, the sprites and the frame having as many device pixels to a pixel of the plan.
+    // The frame's scale: 2 or 3 for a board larger than the plan's size in device pixels (on a
+    // scaled screen, or a larger window) when the sheet of that scale is there, the board, the
+    // sprites and the frame having as many device pixels to a pixel of the plan.
     int PictureScale = 1;
     QImage bmpBoard;
     QImage bmpWork;
@@ -86,12 +87,22 @@ public:
     // The highlights the frames are drawn with: plain, or high contrast (View > ハイコントラスト).
     const frame::THighlightSet* Highlights = &frame::PlainHighlights;
 
-    // The board and the sprites for the screen the window is on, from the stored paths.
+    // The board and the sprites for the board's size on screen, from the stored paths.
     // Throws rendering::TPictureError when the piece picture cannot be read.
     void LoadPictures();
+    // The falling pieces drawn ahead, between two ticks, by the time since the game's last
+    // tick (frame::FallLead): the frame is composed again only when they are to be drawn
+    // elsewhere than on the frame on show. The game on show must be the window's own, whose
+    // clock this host is.
+    void DrawAhead();
+    // How far the frame on show draws the falling pieces ahead; the game's own frames, none.
+    frame::TFallLead Lead;
     // The frame and the preview on screen, stretched to their areas in device pixels.
     void ShowFrame(const QImage& frame);
     void ShowNext();
+    // The board has a new size: the frame on show follows at once, from the pictures of the
+    // new size's scale when that is another.
+    void BoardResized();
     // The pictures and surfaces let go, as the window goes.
     void DropPictures();
 
@@ -127,8 +138,10 @@ private:
     // the room of the oldest last games, one after the other, until it is saved or none is left.
     void SaveMakingRoom(const std::function<void()>& save);
     static QSize DevicePixels(QSize points, qreal ratio);
-    // The screen's scale the pictures were chosen for.
-    int PicturesForScreen = 1;
+    // The scale of pictures that fits the board's size on screen, and the one the pictures were
+    // chosen for.
+    int FittingScale() const;
+    int PicturesForSize = 1;
     QImage bmpNextView; // the preview at the screen's scale, when that is not 1
 
     QWidget& Window;

@@ -70,7 +70,8 @@ TEST_F(ScaleTest, TheBoardHasHardPixelEdges) {
 
 // A stretched board (not a whole multiple of the frame) is still made of frame pixels only.
 TEST_F(ScaleTest, AStretchedBoardMixesNoColours) {
-    Form->resize(Form->WindowSizeForClient({88 + 400, 400}));
+    // The panel grows with the board: a fourth more than the game's size beside it.
+    Form->resize(Form->WindowSizeForClient({(400 * (316 + 88) + 315) / 316, 400}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Board->size() == QSize(400, 400); }, 2000));
     // An empty position set up: the plain board and its grid, without the title board's prompt.
     Form->Game.ClearBoard();

@@ -10,6 +10,7 @@ import { describe, it } from 'node:test';
 import {
   canvasPixels, chooseMenu, nativeBuild, openGame, readPpm, runPageSim, runTool, useTestSite,
 } from './support.mjs';
+import { Layout } from '../../web/page/js/constants.js';
 
 /** @type {Record<string, string[]>} */
 const Boards = {
@@ -61,7 +62,9 @@ function compare(page, desktop, width) {
 describe('frames', () => {
   for (const [name, lines] of Object.entries(Boards)) for (const scale of [1, 2, 3]) {
     it(`of the board "${name}" at scale ${scale} equal the desktop renderer's pixel for pixel`, async () => {
-      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`, { scale });
+      // A board of the game's size in CSS pixels: drawn from the pictures of the screen's scale.
+      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`,
+        { scale, width: Layout.PanelWidth + Layout.FrameSide });
       let printed = await runPageSim(page, lines);
       await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));
       printed += await runPageSim(page, ['print']);
@@ -105,7 +108,9 @@ describe('frames', () => {
   for (const scale of [1, 2, 3]) {
     it(`of the board "highlights" in high contrast at scale ${scale} equal the desktop renderer's`, async () => {
       const lines = Boards.highlights;
-      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`, { scale });
+      // A board of the game's size in CSS pixels: drawn from the pictures of the screen's scale.
+      const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`,
+        { scale, width: Layout.PanelWidth + Layout.FrameSide });
       const printed = await runPageSim(page, lines);
       assert.doesNotMatch(printed, /^error:/m);
       await page.evaluate(() => /** @type {any} */ (window).vostral.module._vostral_sim_show(1));

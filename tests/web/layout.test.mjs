@@ -1,11 +1,14 @@
 // The page on phones and on a wide screen: on a phone held either way every target a finger uses
-// is at least 44 × 44 CSS pixels, on the screen and clear of every other; on its side the board
-// takes the height with the moves on one side and the turns and the drop on the other; the menus
-// and the high-score tables stay on the screen; on a wide screen the board and the panel stay
-// together.
+// is at least 44 × 44 CSS pixels, on the screen and clear of every other; held upright the board
+// is as wide as the screen with the panel's band, the pads and the records buttons under it and
+// no empty band; on its side the board takes the height with the moves on one side and the turns
+// and the drop on the other, and the records buttons above the moves; the menus and the
+// high-score tables stay on the screen; on a wide screen the board and the panel stay together,
+// the panel grown with the board.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { openGame, useTestSite, waitDialog, waitNoDialog } from './support.mjs';
+import { Layout } from '../../web/page/js/constants.js';
 
 const session = useTestSite('vostral-layout-');
 
@@ -170,6 +173,49 @@ describe('a phone', () => {
     await page.close();
   });
 
+  // Held upright, the board is as wide as the screen and nothing is left empty: under the menu the
+  // board, the panel's band, the pads and the records buttons follow one another to the bottom.
+  for (const [width, height] of [[360, 740], [360, 640], [390, 844], [412, 915]]) {
+    it(`held upright at ${width} × ${height} has the board as wide as the screen and no empty band`, async () => {
+      const { page, errors } = await openGame(session.chromium.browser, session.server.url,
+        { width, height, touch: true, scale: 3 });
+      const box = async (/** @type {string} */ selector) => (await boxes(page, selector))[0];
+      const [menubar, board, panel, touch, records] = [await box('#menubar'), await box('#board'),
+        await box('#panel'), await box('#touch'), await box('.records')];
+      assert.equal(board.left, 0);
+      assert.equal(board.right, width, 'the board is as wide as the screen');
+      assert.equal(board.top, menubar.bottom, 'the board is right under the menu');
+      assert.equal(panel.top, board.bottom, 'the panel is right under the board');
+      assert.ok(panel.left === 0 && panel.right === width, 'the panel spans the screen');
+      assert.equal(touch.top, panel.bottom, 'the pads are right under the panel');
+      assert.equal(records.top, touch.bottom, 'the records buttons are right under the pads');
+      assert.equal(records.bottom, height, 'down to the bottom of the screen');
+      // The panel's displays and the next pair side by side in its band.
+      const shown = await boxes(page, '#edPoint, #edLevel, #edTime, #imgNext, #ggJama');
+      assert.equal(shown.length, 5);
+      for (const item of shown) assert.ok(item.top >= panel.top && item.bottom <= panel.bottom, `${item.name} in the band`);
+      assertApart(shown, 'in the band');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  it('on its side has the records buttons above the moves, away from the thumbs', async () => {
+    const { page } = await openGame(session.chromium.browser, session.server.url,
+      { width: 740, height: 360, touch: true, scale: 3 });
+    const [menubar] = await boxes(page, '#menubar');
+    const records = await boxes(page, '.records button');
+    const moves = await boxes(page, '.moves button');
+    assert.ok(records.length === 2 && moves.length > 0);
+    for (const button of records) {
+      assert.ok(button.top >= menubar.bottom, `${button.name} under the menu`);
+      for (const move of moves) {
+        assert.ok(button.bottom + Finger <= move.top, `${button.name} a finger's width above ${move.name}`);
+      }
+    }
+    await page.close();
+  });
+
   it('shows a whole high-score table on a small phone', async () => {
     const { page } = await openGame(session.chromium.browser, session.server.url,
       { width: 360, height: 640, touch: true, scale: 3 });
@@ -190,6 +236,21 @@ describe('a phone', () => {
 });
 
 describe('a wide screen', () => {
+  it('grows the panel with a board larger than the game\'s size', async () => {
+    const { page } = await openGame(session.chromium.browser, session.server.url, { width: 1280, height: 800 });
+    const [board] = await boxes(page, '#board');
+    const [panel] = await boxes(page, '#panel');
+    const [display] = await boxes(page, '#edPoint');
+    const [next] = await boxes(page, '#imgNext');
+    const scale = (board.right - board.left) / Layout.FrameSide;
+    assert.ok(scale > 2, `the board is ${board.right - board.left} wide`);
+    assert.ok(Math.abs(panel.right - panel.left - Layout.PanelWidth * scale) <= 1, `the panel is ${panel.right - panel.left} wide`);
+    assert.ok(Math.abs(display.right - display.left - Layout.DisplayWidth * scale) <= 1);
+    assert.ok(Math.abs(next.right - next.left - Layout.NextWidth * scale) <= 1);
+    assert.ok(Math.abs(next.top - board.top - Layout.NextTop * scale) <= 1);
+    await page.close();
+  });
+
   it('keeps the board and the panel together', async () => {
     const { page } = await openGame(session.chromium.browser, session.server.url, { width: 1280, height: 800 });
     const [board] = await boxes(page, '#board');

@@ -6,6 +6,7 @@ import { after, before, describe, it } from 'node:test';
 import {
   canvasPixels, chromiumOnly, gameState, launch, openGame, serve, sleep, waitCanvasChange, waitReady, webBuild,
 } from './support.mjs';
+import { Layout } from '../../web/page/js/constants.js';
 
 /** @type {Awaited<ReturnType<typeof launch>>} */
 let chromium;
@@ -23,12 +24,13 @@ after(async () => {
  * pair falls (or -1).
  * @param {Buffer} frame
  * @param {Buffer} empty
+ * @param {number} [width] the canvas's width: the frame at its pictures' scale
  */
-function leftmostChange(frame, empty) {
+function leftmostChange(frame, empty, width = Layout.FrameSide) {
   let left = -1;
-  for (let y = 0; y < 140; ++y) {
-    for (let x = 0; x < 316; ++x) {
-      const i = (y * 316 + x) * 3;
+  for (let y = 0; y < 140 * width / Layout.FrameSide; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const i = (y * width + x) * 3;
       if (frame[i] !== empty[i] || frame[i + 1] !== empty[i + 1] || frame[i + 2] !== empty[i + 2]) {
         if (left < 0 || x < left) left = x;
         break;
@@ -112,11 +114,14 @@ describe('a touch screen', () => {
     /** @param {string} label */
     const find = (label) => /** @type {{x: number, y: number}} */ (buttons.find((b) => b.label === label));
     const empty = await canvasPixels(page, 'board');
+    // The canvas holds the frame at its pictures' scale: a board as wide as the phone is drawn
+    // from the larger ones.
+    const width = await page.$eval('#board', (board) => /** @type {HTMLCanvasElement} */ (board).width);
     const start = find('開始');
     await page.touchscreen.tap(start.x, start.y);
     // The title board's prompt goes at once; the pair comes into view in the rows above it.
     const deadline = Date.now() + 10000;
-    while (leftmostChange(await canvasPixels(page, 'board'), empty) < 0) {
+    while (leftmostChange(await canvasPixels(page, 'board'), empty, width) < 0) {
       assert.ok(Date.now() < deadline, 'the pair comes into view');
       await sleep(50);
     }
@@ -130,7 +135,7 @@ describe('a touch screen', () => {
     // is measured: the note's veil covers the whole board).
     await page.touchscreen.tap(pause.x, pause.y);
     await sleep(150);
-    const before = leftmostChange(await canvasPixels(page, 'board'), empty);
+    const before = leftmostChange(await canvasPixels(page, 'board'), empty, width);
     const right = find('右');
     // Each tap is let go and handled before the next, as a thumb does; two taps in quick
     // succession could reach a loaded browser as one.
@@ -138,11 +143,11 @@ describe('a touch screen', () => {
       await page.touchscreen.tap(right.x, right.y);
       await sleep(300);
     }
-    const after = leftmostChange(await canvasPixels(page, 'board'), empty);
+    const after = leftmostChange(await canvasPixels(page, 'board'), empty, width);
     assert.ok(before >= 0, 'a pair is on the board');
     // Compared by cell: the pair fell a little while it moved, and the leftmost pixel of a piece
     // shows more or less of its slanted edge depending on how far it has come into view.
-    const cell = (/** @type {number} */ x) => Math.floor(x / 35);
+    const cell = (/** @type {number} */ x) => Math.floor(x / (35 * width / Layout.FrameSide));
     assert.equal(cell(after) - cell(before), 2, `moved from ${before} to ${after}`);
     assert.deepEqual(errors, []);
     await page.close();

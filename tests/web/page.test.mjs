@@ -7,6 +7,7 @@ import {
   EmptyTables, canvasPixels, chooseMenu, fillToTheEntry, gameState, inFirefox, openGame, runSim, sleep, unescapeSim,
   useTestSite, waitCanvasChange, waitDialog, waitNoDialog,
 } from './support.mjs';
+import { Layout } from '../../web/page/js/constants.js';
 
 const session = useTestSite('vostral-web-');
 
@@ -94,7 +95,11 @@ describe('the page', () => {
         return { board: { width: b.width, height: b.height }, client: { width: c.clientWidth, height: c.clientHeight } };
       });
       assert.equal(board.width, board.height, `square at ${width} × ${height}`);
-      assert.equal(board.width, Math.min(client.width - 88, client.height), `largest at ${width} × ${height}`);
+      // Beside the panel, which grows with a board larger than the game's size.
+      const plain = Math.min(client.width - Layout.PanelWidth, client.height);
+      const side = plain <= Layout.FrameSide ? plain
+        : Math.min(client.height, Math.floor(client.width * Layout.FrameSide / (Layout.FrameSide + Layout.PanelWidth)));
+      assert.equal(board.width, side, `largest at ${width} × ${height}`);
     }
     await page.close();
   });

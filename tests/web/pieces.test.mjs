@@ -8,6 +8,7 @@ import { describe, it } from 'node:test';
 import {
   canvasPixels, nativeBuild, openGame, readPpm, runPageSim, runTool, useTestSite, waitCanvasChange, waitReady,
 } from './support.mjs';
+import { Layout } from '../../web/page/js/constants.js';
 
 const session = useTestSite('vostral-pieces-');
 
@@ -46,7 +47,9 @@ function differing(a, b) {
 
 describe('the piece sets', () => {
   it('draws the move-mark pieces as the desktop does, and keeps the choice for the next visit', async () => {
-    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`);
+    // A board of the game's size: drawn from the game's own pictures, as vostral-frame draws it.
+    const { page, errors } = await openGame(session.chromium.browser, `${session.server.url}?test`,
+      { width: Layout.PanelWidth + Layout.FrameSide });
     await page.evaluate(() => localStorage.removeItem('Vostral.pieces'));
     assert.deepEqual(await checked(page), ['mnPiecesKanji true', 'mnPiecesMoves false']);
     assert.doesNotMatch(await runPageSim(page, Board), /error/);

@@ -92,14 +92,40 @@ function canvasesAt(scale) {
   };
 }
 
+/**
+ * A desktop browser's window whose board is side CSS pixels a side: the panel beside it, and
+ * room to spare below it for the menu bar and the records buttons.
+ * @param {number} side
+ */
+function boardOf(side) {
+  // The panel grows with a board larger than the game's size.
+  const whole = Layout.FrameSide + Layout.PanelWidth;
+  const width = side <= Layout.FrameSide ? Layout.PanelWidth + side : Math.ceil(side * whole / Layout.FrameSide);
+  return { width, height: side + 120 };
+}
+
+/** @param {import('puppeteer-core').Page} page */
+function boardShown(page) {
+  return page.evaluate(() => {
+    const board = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
+    return { side: board.getBoundingClientRect().width, rendering: getComputedStyle(board).imageRendering };
+  });
+}
+
 describe('the pictures at the screen\'s scale', () => {
   const screens = [
     { what: 'a phone of 3 device pixels', ratio: 3, width: 390, height: 844, touch: true, scale: 3 },
-    { what: 'a phone of 2 device pixels', ratio: 2, width: 390, height: 844, touch: true, scale: 2 },
+    // Held upright the board is as wide as the phone: 390 CSS pixels are 780 device pixels.
+    { what: 'a phone of 2 device pixels', ratio: 2, width: 390, height: 844, touch: true, scale: 3 },
+    { what: 'a screen of 2 device pixels with a board of the game\'s size', ratio: 2, ...boardOf(Layout.FrameSide), scale: 2 },
     { what: 'a screen of 2.625 device pixels', ratio: 2.625, width: 412, height: 915, touch: true, scale: 3 },
-    { what: 'a screen of 1.5 device pixels', ratio: 1.5, scale: 2 },
+    { what: 'a screen of 1.5 device pixels', ratio: 1.5, ...boardOf(Layout.FrameSide), scale: 2 },
     { what: 'a screen of 4 device pixels', ratio: 4, width: 360, height: 780, touch: true, scale: 3 },
-    { what: 'a plain screen', ratio: 1, scale: 1 },
+    { what: 'a plain screen', ratio: 1, ...boardOf(Layout.FrameSide), scale: 1 },
+    // A board shown larger than the game's size on a plain screen: the next larger pictures.
+    { what: 'a plain screen with a board of 500 pixels', ratio: 1, ...boardOf(500), scale: 2 },
+    { what: 'a plain screen with a board of 700 pixels', ratio: 1, ...boardOf(700), scale: 3 },
+    { what: 'a screen of 1.5 device pixels with a board of 500', ratio: 1.5, ...boardOf(500), scale: 3 },
     { what: 'a phone that saves data', ratio: 3, width: 390, height: 844, touch: true, saveData: true, scale: 1 },
   ];
   for (const screen of screens) {
@@ -132,9 +158,28 @@ describe('the pictures at the screen\'s scale', () => {
     await page.close();
   });
 
+  it('on a board made larger take the pictures of the scale that fits, scaled smoothly', async () => {
+    const { page, errors, pictures } = await openOn({ ratio: 1, ...boardOf(Layout.FrameSide) });
+    assert.deepEqual(await boardPixels(page), canvasesAt(1));
+    assert.deepEqual(await boardShown(page), { side: Layout.FrameSide, rendering: 'crisp-edges' });
+    await page.setViewport({ ...boardOf(700), deviceScaleFactor: 1 });
+    await page.waitForFunction((side) => document.getElementById('board')?.width === side,
+      {}, Layout.FrameSide * 3);
+    assert.deepEqual(await boardPixels(page), canvasesAt(3));
+    assert.deepEqual(await boardShown(page), { side: 700, rendering: 'auto' });
+    assert.ok(pictures.includes('Shogi@3x.bmp') && pictures.includes('Board@3x.bmp'), pictures.join(', '));
+    // Smaller again: the larger pictures serve on, scaled down smoothly.
+    await page.setViewport({ ...boardOf(400), deviceScaleFactor: 1 });
+    await page.waitForFunction(() => document.getElementById('board')?.getBoundingClientRect().width === 400);
+    assert.deepEqual(await boardPixels(page), canvasesAt(3));
+    assert.deepEqual(await boardShown(page), { side: 400, rendering: 'auto' });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   it('with a larger sheet of the wrong size draw the game\'s own pictures', async () => {
     const { page, errors, pictures } = await openOn({
-      ratio: 2, width: 390, height: 844, touch: true, swapped: { 'Shogi@2x.bmp': 'Shogi.bmp' },
+      ratio: 2, ...boardOf(Layout.FrameSide), swapped: { 'Shogi@2x.bmp': 'Shogi.bmp' },
     });
     assert.ok(pictures.includes('Shogi@2x.bmp') && pictures.includes('Shogi.bmp'), pictures.join(', '));
     assert.deepEqual(await boardPixels(page), canvasesAt(1));

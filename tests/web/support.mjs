@@ -208,8 +208,9 @@ export async function openGame(browser, url, options = {}) {
   });
   await page.goto(url, { waitUntil: 'load' });
   await waitReady(page);
-  // On a screen of more device pixels the pictures at its scale follow the first frame.
-  if ((options.scale ?? 1) > 1) await page.waitForFunction(() => document.body.dataset.sharpened !== undefined);
+  // On a screen of more device pixels, or with a board larger than the game's size, the pictures
+  // at its scale follow the first frame.
+  await page.waitForFunction(() => document.body.dataset.sharpened !== undefined);
   return { page, errors };
 }
 

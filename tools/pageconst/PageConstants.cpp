@@ -675,6 +675,10 @@ void ModuleType() {
  * @property {(which: number) => number} _vostral_display a C string
  * @property {() => number} _vostral_changes bits of Change
  * @property {(tag: number) => number} _vostral_stage_item 1 visible, 2 checked
+ * @property {(width: number, height: number) => number} _vostral_fit_panel the address of
+ *   three doubles: the board's side, the panel's width and the scale of the panel's lengths
+ * @property {() => number} _vostral_draw_ahead 1 when the falling pieces were drawn ahead
+ *   into a new frame
  * @property {() => number} _vostral_frame the address of the RGBA frame
  * @property {() => number} _vostral_next the address of the RGBA next pair
  * @property {() => number} _vostral_show_ending

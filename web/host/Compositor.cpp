@@ -86,8 +86,8 @@ void TCompositor::CutSheet(const TPicture& sheet) {
 }
 
 void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara,
-                       bool reached) {
-    const frame::TCharaDrawing drawing = frame::PlanChara(chara, *Highlights, reached);
+                       bool reached, int ahead) {
+    const frame::TCharaDrawing drawing = frame::PlanChara(chara, *Highlights, reached, ahead);
     frame::ForEachHighlightRect(drawing, [&](const frame::TRect& rect, frame::TRgb colour) {
         Fill(target, targetWidth, rect, PictureScale, Opaque(colour));
     });
@@ -112,12 +112,13 @@ void TCompositor::Draw(std::span<TPixel> target, int targetWidth, const TGame::T
     }
 }
 
-void TCompositor::ComposeFrame(const TGame& game) {
+void TCompositor::ComposeFrame(const TGame& game, const frame::TFallLead& lead) {
     std::copy(Board.begin(), Board.end(), Work.begin());
     const int width = frame::FrameSide * PictureScale;
-    frame::ForEachFrameChara(game.View(), [&](const TGame::TChara& chara, bool reached) {
-        Draw(Work, width, chara, reached);
-    });
+    frame::ForEachFrameChara(game.View(), lead,
+                             [&](const TGame::TChara& chara, bool reached, int ahead) {
+                                 Draw(Work, width, chara, reached, ahead);
+                             });
     frame::ForEachAssistMark(game.View(), [&](const frame::TRect& rect, frame::TRgb colour) {
         Fill(Work, width, rect, PictureScale, Opaque(colour));
     });

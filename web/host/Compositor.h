@@ -45,7 +45,8 @@ public:
     void UseHighlights(const frame::THighlightSet& highlights) { Highlights = &highlights; }
     bool HighContrast() const { return Highlights == &frame::HighContrastHighlights; }
 
-    void ComposeFrame(const TGame& game);
+    // lead: how far the falling pieces are drawn ahead between two ticks.
+    void ComposeFrame(const TGame& game, const frame::TFallLead& lead = {});
     void ComposeNext(const TGame& game);
 
     const TPixel* Frame() const { return Work.data(); }
@@ -55,9 +56,10 @@ public:
 private:
     void MakeBoard(const TPicture& picture);
     void CutSheet(const TPicture& sheet);
-    // reached: the cell is in the move range the lesson draws.
+    // reached: the cell is in the move range the lesson draws; ahead: pixels of fall drawn
+    // ahead between two ticks.
     void Draw(std::span<TPixel> target, int targetWidth, const TGame::TChara& chara,
-              bool reached = false);
+              bool reached = false, int ahead = 0);
 
     int PictureScale = 1;
     const frame::THighlightSet* Highlights = &frame::PlainHighlights;

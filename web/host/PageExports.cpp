@@ -11,6 +11,7 @@
 #include "Catalogues.h"
 #include "GameView.h"
 #include "PagePlan.h"
+#include "PanelPlan.h"
 #include "Render.h"
 #include "ShiftJisCodec.h"
 #include "Version.h"
@@ -141,6 +142,24 @@ EMSCRIPTEN_KEEPALIVE int vostral_stage_item(int tag) {
     if (tag < 0 || tag > TGame::LastStage) return 0;
     const TMenuItemModel& item = Made->Game.View().StageItem(tag);
     return (item.Visible ? mbVisible : 0) | (item.Checked ? mbChecked : 0);
+}
+
+// The board's side, the panel's width and the scale of the panel's lengths for a client area of
+// width × height CSS pixels, as the window lays them out (frame::FitPanel): three doubles that
+// live until the next call.
+EMSCRIPTEN_KEEPALIVE const double* vostral_fit_panel(int width, int height) {
+    static std::array<double, 3> fitted{};
+    const frame::TPanelFit fit = frame::FitPanel(width, height);
+    fitted = {static_cast<double>(fit.BoardSide), static_cast<double>(fit.Width), fit.Scale};
+    return fitted.data();
+}
+
+// The page's own game on show with its pieces falling: they are drawn as far ahead as the time
+// since the last tick takes them. Returns 1 when the frame was composed again (the page puts it
+// on its canvas), 0 when it stands as it was; a replay on show moves by its own clock.
+EMSCRIPTEN_KEEPALIVE int vostral_draw_ahead() {
+    if (Made->Host.Shown != &Made->Game || Made->Watcher.Watching()) return 0;
+    return Made->Host.DrawAhead() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const TPixel* vostral_frame() {

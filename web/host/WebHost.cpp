@@ -53,9 +53,19 @@ std::int64_t TWebHost::MonotonicMs() {
 
 void TWebHost::DrawBoard() {
     if (!Shown) return;
+    Lead = {};
     Compositor.ComposeFrame(*Shown);
     Compositor.ComposeNext(*Shown);
     PageFrame();
+}
+
+bool TWebHost::DrawAhead() {
+    if (!Shown) return false;
+    const frame::TFallLead lead = frame::FallLead(Shown->View(), MonotonicMs());
+    if (lead == Lead) return false;
+    Lead = lead;
+    Compositor.ComposeFrame(*Shown, Lead);
+    return true;
 }
 
 void TWebHost::Show(const TGame& game) {

@@ -41,12 +41,18 @@ public:
 
     // Puts the game on show, its displays and frames all new to the page, and draws it.
     void Show(const TGame& game);
+    // The falling pieces of the game on show drawn ahead, between two ticks, by the time since
+    // the game's last tick (frame::FallLead); the game must be one whose clock this host is.
+    // Returns whether a new frame was composed: only when they are to be drawn elsewhere.
+    bool DrawAhead();
 
     // The game whose frames are shown: the page's own, or one that a test has set up; and what
     // the board and the panel last showed of it.
     const TGame* Shown = nullptr;
     TViewLook BoardLook;
     TCompositor Compositor;
+    // How far the frame composed last draws the falling pieces ahead; the game's own, none.
+    frame::TFallLead Lead;
     // The language the boxes and the name dialog speak, as the page chose it.
     TLanguage Language = TLanguage::Japanese;
     // The page is going (its tab closed): as in a window that closes, no box opens and the name

@@ -54,6 +54,17 @@ self.addEventListener('message', (event) => {
   if (event.data === 'take') self.skipWaiting();
   // Not held with waitUntil: a new version waiting to be taken would wait for it too. If the
   // worker is stopped half-way, the rest is kept when first used.
+  // The larger pictures a page took before this worker served it (a first visit): kept now, so
+  // that the page finds them with the network gone. Only the site's own larger pictures.
+  if (Array.isArray(event.data?.keep)) {
+    const asked = event.data.keep.map((/** @type {unknown} */ file) => new URL(String(file), self.location.href).href);
+    const scaled = new Set(ScaledFiles.map((file) => new URL(file, self.location.href).href));
+    caches.open(Cache).then(async (cache) => {
+      for (const file of asked.filter((/** @type {string} */ href) => scaled.has(href))) {
+        if (!(await cache.match(file))) await keep(cache, file).catch(() => {});
+      }
+    });
+  }
   if (event.data === 'keep-the-rest') {
     caches.open(Cache).then(async (cache) => {
       for (const file of LaterFiles) {

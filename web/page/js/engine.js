@@ -446,6 +446,25 @@ export class Engine {
       });
   }
 
+  /**
+   * The board and the panel in a client area of width × height CSS pixels, as the window lays
+   * them out: the panel grows with a board larger than the game's size.
+   * @param {number} width
+   * @param {number} height
+   * @returns {{side: number, panel: number, scale: number}}
+   */
+  fitPanel(width, height) {
+    const address = this.module._vostral_fit_panel(Math.floor(width), Math.floor(height));
+    const [side, panel, scale] = new Float64Array(this.module.HEAPU8.buffer, address, 3);
+    return { side, panel, scale };
+  }
+
+  /**
+   * The falling pieces drawn as far ahead as the time since the game's last tick takes them.
+   * @returns {boolean} whether a new frame was composed, to be put on the canvas
+   */
+  drawAhead() { return this.module._vostral_draw_ahead() !== 0; }
+
   /** @returns {number} the address of the RGBA frame, Layout.FrameSide pixels a side */
   get framePointer() { return this.module._vostral_frame(); }
   /** @returns {number} the address of the RGBA next pair, Layout.NextWidth × Layout.NextHeight */

@@ -6,6 +6,8 @@ import { Colours, Layout, PanelDisplays, PanelLabels } from './constants.js';
 export function layOutWindow() {
   const root = document.documentElement.style;
   const px = (/** @type {number} */ value) => `${value}px`;
+  // The panel's places grow with it beside a board larger than the game's size (view.js).
+  const scaled = (/** @type {number} */ value) => `calc(${value}px * var(--panel-scale, 1))`;
   root.setProperty('--green', Colours.Window);
   root.setProperty('--panel-text', Colours.PanelText);
   root.setProperty('--panel', px(Layout.PanelWidth));
@@ -24,7 +26,7 @@ export function layOutWindow() {
   const next = /** @type {HTMLCanvasElement} */ (document.getElementById('imgNext'));
   next.width = Layout.NextWidth;
   next.height = Layout.NextHeight;
-  next.style.top = px(Layout.NextTop);
+  next.style.top = scaled(Layout.NextTop);
 
   // Labels and displays in the order of their places, top to bottom, as a reader meets them.
   /** @type {{top: number, element: HTMLElement}[]} */
@@ -46,7 +48,7 @@ export function layOutWindow() {
   });
   placed.sort((a, b) => a.top - b.top);
   for (const { top, element } of placed) {
-    element.style.top = px(top);
+    element.style.top = scaled(top);
     next.before(element);
   }
 }

@@ -25,7 +25,7 @@ import { showNotice } from './notice.js';
 import { chosenPieceSet, keepPieceSet } from './pieces.js';
 import { pictureNames, pictureScale, plainPictures, scaledPictures } from './pictures.js';
 import { Texts, say } from './texts.js';
-import { announceUpdate, gameUnderWay, installWorker, keepTheRest } from './updates.js';
+import { announceUpdate, gameUnderWay, installWorker, keepPictures, keepTheRest } from './updates.js';
 
 /** Larger than any records file can be (one is a few KB): a bigger file is refused unread. */
 const MaxRecordsFileBytes = 256 * 1024;
@@ -226,6 +226,10 @@ async function start() {
   view = new View(module, engine);
   /** @type {import('./pictures.js').Pictures} the pictures the game is drawn from */
   let shown = await pictures;
+  // A board made larger than its pictures' scale fits takes the pictures of the scale that does.
+  view.onResize = () => {
+    if (pictureScale(view?.boardSide ?? 0) > shown.scale) sharpen();
+  };
   /**
    * The pieces and the board from pictures, at their scale, and the frame drawn again with them.
    * @param {import('./pictures.js').Pictures} use
@@ -245,12 +249,27 @@ async function start() {
    * sheet of another layout, or a set changed meanwhile, leaves the game as it is.
    */
   async function sharpen() {
-    const scale = pictureScale();
+    if (!view) return;
+    const scale = pictureScale(view.boardSide);
     const set = pieceSet;
+    // A board being resized asks on every frame: a scale already on its way is not asked again.
+    const asked = `${set}@${scale}`;
+    if (sharpening.has(asked)) return;
+    sharpening.add(asked);
     const larger = scale > shown.scale ? await scaledPictures(loader, set, scale) : null;
-    if (larger && set === pieceSet && scale > shown.scale && usePictures(larger)) shown = larger;
+    // The module takes no call while a box holds the game in the middle of a command: the
+    // pictures wait for it to be closed.
+    while (engine.busy && engine.waiting) await engine.waiting;
+    sharpening.delete(asked);
+    if (larger && set === pieceSet && scale > shown.scale && usePictures(larger)) {
+      shown = larger;
+      const names = pictureNames(set, scale);
+      if (!test) keepPictures([names.sheet, names.board]);
+    }
     document.body.dataset.sharpened = String(shown.scale);
   }
+  /** @type {Set<string>} the sets and scales whose pictures are on their way */
+  const sharpening = new Set();
   /**
    * @param {{context: string, source: string}} notice
    * @param {string} name the sheet's file
@@ -260,12 +279,15 @@ async function start() {
   loader.done();
   // The first frame with the pictures is on the canvas: the start-up time ends here.
   performance.mark('vostral-first-frame');
-  sharpen();
 
   // The timer of the game: on while the game has it on, at the game's interval.
   /** @type {number | undefined} */
   let timer;
   let timerInterval = 0;
+  // Between two ticks the falling pieces move on at the display's rate, as far as the game's
+  // speed takes them in the time since the tick; the module composes a frame only when they
+  // are to be drawn elsewhere. The loop stops with the game's timer.
+  let gliding = false;
   function tick() {
     if (!engine.busy) engine.run(Command.Tick);
   }
@@ -281,6 +303,19 @@ async function start() {
       timerInterval = interval;
       timer = setInterval(tick, interval);
     }
+    if (!gliding) requestAnimationFrame(glide);
+    gliding = true;
+  }
+  function drawAhead() {
+    if (!engine.busy && engine.drawAhead()) view?.frame();
+  }
+  function glide() {
+    if (timer === undefined) {
+      gliding = false;
+      return;
+    }
+    drawAhead();
+    requestAnimationFrame(glide);
   }
 
   /** @type {HTMLElement[]} */
@@ -316,6 +351,9 @@ async function start() {
     takeOtherTabs();
     syncTimer();
     if (!view) return;
+    // The frame a tick drew has the pieces where the game left them; the time since then takes
+    // them on before the browser paints.
+    if (timer !== undefined) drawAhead();
     watching?.afterBox();
     world?.afterCommand();
     const changes = engine.changes();
@@ -573,6 +611,9 @@ async function start() {
   texts.shown.push(setUpTouch(engine, sound, (text) => texts.get(TextContext.Touch, text), () => view?.frame()));
   // The words written over the board follow the language chosen, at rest as well.
   texts.shown.push(() => view?.frame());
+  // The larger pictures once the board has its size: a touch screen's layout is known now.
+  view.resize();
+  sharpen();
   setUpRecords(module, engine, runBox, keepRecords);
   // From now on what another tab keeps reaches this one; until now this tab's first save would
   // merge it in.

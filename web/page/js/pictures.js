@@ -1,10 +1,12 @@
-// The pieces and the board at the screen's scale: on a phone of two or three device pixels to a
-// CSS pixel the page draws from the pictures drawn at that size (Shogi@3x.bmp beside Shogi.bmp).
+// The pieces and the board at the scale of the board on screen: on a phone of two or three device
+// pixels to a CSS pixel, or on a board shown larger than the game's size, the page draws from the
+// pictures drawn at that size (Shogi@3x.bmp beside Shogi.bmp), the next larger for a size between,
+// scaled down smoothly by the browser.
 // The first frame is drawn from the game's own pictures and the larger ones follow it: they are
 // up to nine times the bytes, and on a phone's slow connection they would hold the first frame
 // back for seconds. A scale between two takes the next larger picture; where a larger picture
 // cannot be had, the game's own size serves, stretched as on any plain screen.
-import { PictureScales } from './constants.js';
+import { Layout, PictureScales } from './constants.js';
 import { decodePicture } from './loader.js';
 
 /** @typedef {{pixels: Uint8ClampedArray, width: number, height: number}} Picture */
@@ -14,14 +16,17 @@ import { decodePicture } from './loader.js';
 const RatioSlack = 0.05;
 
 /**
- * The pictures' scale for a screen of ratio device pixels to a CSS pixel; the game's own size
- * where the player asks the browser to save data (the larger sheets are nine times the bytes).
+ * The pictures' scale for a board of side CSS pixels on a screen of ratio device pixels to a CSS
+ * pixel: the smallest whose frame has at least as many pixels, the largest for a larger board;
+ * the game's own size where the player asks the browser to save data (the larger sheets are nine
+ * times the bytes).
+ * @param {number} side
  * @param {number} ratio
  */
-export function pictureScale(ratio = window.devicePixelRatio || 1) {
+export function pictureScale(side, ratio = window.devicePixelRatio || 1) {
   if (/** @type {any} */ (navigator).connection?.saveData) return 1;
-  const largest = PictureScales[PictureScales.length - 1].scale;
-  return Math.min(largest, Math.max(1, Math.ceil(ratio - RatioSlack)));
+  const fits = PictureScales.find(({ scale }) => side * ratio <= Layout.FrameSide * (scale + RatioSlack));
+  return (fits ?? PictureScales[PictureScales.length - 1]).scale;
 }
 
 /**

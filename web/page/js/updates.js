@@ -118,6 +118,16 @@ export function announceUpdate(worker, betweenGames) {
 }
 
 /**
+ * The larger pictures the page draws from, kept by the worker as soon as it serves the page (on
+ * a first visit they came before it did).
+ * @param {string[]} files
+ */
+export function keepPictures(files) {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({ keep: files }));
+}
+
+/**
  * Once the game runs: the files that it needs only later (the help, the tune, the effects)
  * are kept in the background, unless the connection is marked as saving data; then each is
  * kept when first used.

@@ -6,7 +6,7 @@
 // the clock.
 import { BoardNotes, Caption, Change, Colours, Credits, Layout, PanelDisplays, PanelLabels } from './constants.js';
 
-const { FrameSide, NextWidth, NextHeight, PanelWidth } = Layout;
+const { FrameSide, NextWidth, NextHeight } = Layout;
 /** The score, level and time displays' change bits, in the order of PanelDisplays. */
 const DisplayChanges = [Change.Score, Change.Level, Change.Time];
 const Font = '"MS PGothic", "ＭＳ Ｐゴシック", "IPAPGothic", "IPAGothic", sans-serif';
@@ -40,6 +40,10 @@ export class View {
     this.gaugeBar = /** @type {HTMLElement} */ (document.querySelector('#ggJama .gauge-bar'));
     this.gauge = /** @type {HTMLElement} */ (document.getElementById('ggJama'));
     this.client = /** @type {HTMLElement} */ (document.getElementById('client'));
+    this.touch = /** @type {HTMLElement} */ (document.getElementById('touch'));
+    this.panel = /** @type {HTMLElement} */ (document.getElementById('panel'));
+    /** A phone held upright: the board as wide as the screen, the panel and the pads under it. */
+    this.upright = window.matchMedia('(orientation: portrait)');
     this.announcer = /** @type {HTMLElement} */ (document.getElementById('announce'));
     // The score's and the level's labels: the clock is never read out.
     this.labels = PanelLabels.slice(0, 2).map(
@@ -49,7 +53,15 @@ export class View {
     this.stillCredits = window.matchMedia('(prefers-reduced-motion: reduce)');
     /** The text written over the board last, as the board's description. */
     this.captionShown = '';
-    new ResizeObserver(() => this.resize()).observe(this.client);
+    /** @type {number} the board's side in CSS pixels, as the page's size makes it */
+    this.boardSide = FrameSide;
+    /** Called when the board's size has changed. */
+    this.onResize = () => {};
+    const observer = new ResizeObserver(() => this.resize());
+    observer.observe(this.client);
+    // On a phone held upright the band of the panel under the board takes its height from its
+    // type, which may come after the first layout.
+    observer.observe(this.panel);
     this.resize();
   }
 
@@ -60,6 +72,7 @@ export class View {
    */
   useScale(scale) {
     this.scale = scale;
+    this.smoothen();
     this.board.width = this.board.height = FrameSide * scale;
     this.next.width = NextWidth * scale;
     this.next.height = NextHeight * scale;
@@ -276,12 +289,47 @@ export class View {
     this.resize();
   }
 
-  /** The board is the largest square left of the panel, as in the desktop window. */
+  /**
+   * The board is the largest square left of the panel, which grows with it, as in the desktop
+   * window. On a phone held upright the board is as wide as the screen with the panel under it,
+   * and the touch pads take whatever height is left, so that no green band stays empty.
+   */
   resize() {
-    const width = this.client.clientWidth;
-    const height = this.client.clientHeight;
-    const side = Math.max(0, Math.min(width - PanelWidth, height));
+    const root = document.documentElement;
+    let side;
+    if (root.classList.contains('touch-screen') && this.upright.matches && !this.touch.hidden) {
+      root.style.setProperty('--panel-scale', '1');
+      root.style.removeProperty('--panel');
+      // The pads' own height first, then the room the board and the panel leave them.
+      this.touch.style.minHeight = '';
+      const pads = this.touch.getBoundingClientRect().height;
+      const rest = this.client.getBoundingClientRect().height + pads;
+      const strip = this.panel.getBoundingClientRect().height;
+      side = Math.max(0, Math.min(this.client.clientWidth, rest - pads - strip));
+      this.touch.style.minHeight = `${Math.max(pads, rest - side - strip)}px`;
+    } else {
+      this.touch.style.minHeight = '';
+      const fit = this.engine.fitPanel(this.client.clientWidth, this.client.clientHeight);
+      side = fit.side;
+      root.style.setProperty('--panel', `${fit.panel}px`);
+      root.style.setProperty('--panel-scale', String(fit.scale));
+    }
     this.board.style.width = `${side}px`;
     this.board.style.height = `${side}px`;
+    const changed = side !== this.boardSide;
+    this.boardSide = side;
+    this.smoothen();
+    if (changed) this.onResize();
+  }
+
+  /**
+   * A frame of the larger pictures, or one shown smaller than it is, is scaled smoothly by the
+   * browser; the game's own pictures shown larger keep their hard pixels, as on the desktop.
+   */
+  smoothen() {
+    const devicePixels = this.boardSide * (window.devicePixelRatio || 1);
+    const smooth = this.scale > 1 || devicePixels < this.board.width;
+    this.board.classList.toggle('smooth', smooth);
+    this.next.classList.toggle('smooth', this.scale > 1);
   }
 }

@@ -42,7 +42,7 @@ export function setUpWatching({ engine, texts, showMessage, runBox }) {
   const line = document.createElement('div');
   line.id = 'lbWatch';
   line.className = 'watch-line';
-  line.style.top = `${Watch.lineTop}px`;
+  line.style.top = `calc(${Watch.lineTop}px * var(--panel-scale, 1))`;
   line.style.fontSize = `${Watch.linePixels}px`;
   /** @type {HTMLElement} */ (document.getElementById('panel')).append(line);
 
