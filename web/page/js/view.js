@@ -5,6 +5,7 @@
 // the desktop window's. A screen reader hears the score and the level when they change, never
 // the clock.
 import { BoardNotes, Caption, Change, Colours, Credits, Layout, PanelDisplays, PanelLabels } from './constants.js';
+import { wrapLines } from './wrap.js';
 
 const { FrameSide, NextWidth, NextHeight } = Layout;
 /** The score, level and time displays' change bits, in the order of PanelDisplays. */
@@ -224,17 +225,7 @@ export class View {
     const room = FrameSide - 2 * Caption.Margin;
     // The prompt is a line and its offer a line; the instruction wraps.
     /** @type {string[]} */
-    const lines = prompt ? text.split('\n') : [];
-    let line = '';
-    for (const character of prompt ? '' : text) {
-      if (line && context.measureText(line + character).width > room) {
-        lines.push(line);
-        line = character === ' ' ? '' : character;
-      } else {
-        line += character;
-      }
-    }
-    if (line) lines.push(line);
+    const lines = prompt ? text.split('\n') : wrapLines(text, room, (line) => context.measureText(line).width);
     // The prompt's offer of the lesson, its second line, is in the lesson's smaller type.
     const top = prompt ? Caption.PromptTop : 0;
     const height = prompt ? lineHeight + (lines.length - 1) * Caption.LessonLineHeight
