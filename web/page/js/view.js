@@ -201,8 +201,8 @@ export class View {
 
   /**
    * The lesson's instruction in a band along the top, or the title board's prompt across the
-   * middle: white on a dark band the pieces show through, wrapped to the board's width at any
-   * character, as Japanese wraps.
+   * middle: white on a dark band the pieces show through, wrapped to the board's width between
+   * words, or between characters where there are none, as Japanese wraps (wrap.js).
    */
   drawCaption() {
     const touch = document.documentElement.classList.contains('touch-screen');
